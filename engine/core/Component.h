@@ -15,6 +15,7 @@
 // created first and then awoken in creation order, so Awake can find siblings.
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class Component : public Object {
 
   // The registered type name (set by the component registry); "Component" otherwise.
   virtual const char* TypeName() const { return "Component"; }
+  // The authored fields, in declaration order; derived types call their base first.
+  virtual void Fields(FieldVisitor&) {}
 
  protected:
   virtual void Awake() {}
