@@ -1,6 +1,7 @@
 #pragma once
-// Engine services that take part in the frame (tasks, tweens, input, physics,
-// rendering) implement FrameSystem and are registered with the world.
+// Engine services owned by the world (tasks, tweens, input, physics, stored
+// settings, assets, rendering) derive from FrameSystem; those that take part in
+// the frame override Step.
 
 namespace engine {
 
@@ -17,7 +18,7 @@ enum class FramePhase {
 class FrameSystem {
  public:
   virtual ~FrameSystem() = default;
-  virtual void Step(FramePhase phase) = 0;
+  virtual void Step(FramePhase) {}
 };
 
 }  // namespace engine
