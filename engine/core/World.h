@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Device.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -30,6 +31,7 @@ class World {
 
   Clock& GetClock() { return clock; }
   Random& GetRandom() { return random; }
+  DeviceInfo& GetDevice() { return device; }
   SceneManager& Scenes() { return *scenes; }
 
   // Frame systems run in the order they were added within each phase.
@@ -111,6 +113,7 @@ class World {
 
   Clock clock;
   Random random;
+  DeviceInfo device;
   std::unique_ptr<SceneManager> scenes;
   std::vector<std::unique_ptr<FrameSystem>> systems;
   std::vector<Component*> components;  // creation order; null where destroyed

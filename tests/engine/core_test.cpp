@@ -267,3 +267,20 @@ TEST(RandomRanges, IntegerTopExcludedRealEndsIncluded) {
   Random a(7), b(7);
   EXPECT_EQ(a.Range(0, 1000000), b.Range(0, 1000000));
 }
+
+TEST(Dates, ParseFormatAndCountDays) {
+  struct Case {
+    const char* text;
+    bool valid;
+  } cases[] = {{"2026-12-22", true}, {"2024-02-29", true}, {"2023-02-29", false}, {"2026-13-01", false},
+               {"2026-1-01", false}, {"20261222", false},  {"", false},           {"abcd-ef-gh", false}};
+  for (const Case& c : cases) {
+    auto d = Date::Parse(c.text);
+    EXPECT_EQ(d.has_value(), c.valid) << c.text;
+    if (d) EXPECT_EQ(d->ToString(), c.text);
+  }
+  Date a = *Date::Parse("2026-12-31"), b = *Date::Parse("2027-01-01");
+  EXPECT_EQ(b.DayNumber() - a.DayNumber(), 1);
+  EXPECT_EQ(Date::FromDayNumber(a.DayNumber()), a);
+  EXPECT_EQ(Date::Parse("1970-01-01")->DayNumber(), 0);
+}
