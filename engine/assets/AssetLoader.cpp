@@ -1,0 +1,89 @@
+#include "engine/assets/AssetLoader.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+AssetLoader::AssetLoader(std::string contentRoot) : contentRoot(std::move(contentRoot)) {
+  while (this->contentRoot.size() > 1 && this->contentRoot.back() == '/') this->contentRoot.pop_back();
+}
+
+AssetLoader* AssetLoader::Find() {
+  return World::HasCurrent() ? World::Current().FindSystem<AssetLoader>() : nullptr;
+}
+
+bool AssetLoader::Resolve(const std::string& path, std::string& fullPath, std::string& error) const {
+  if (path.empty()) {
+    error = "empty asset path";
+    return false;
+  }
+  auto refuse = [&](const char* why) {
+    error = path + ": refused, " + why;
+    return false;
+  };
+  if (path.front() == '/') return refuse("absolute paths leave content/");
+  if (path.find('\\') != std::string::npos) return refuse("backslashes are not allowed, use '/'");
+  if (path.find(':') != std::string::npos) return refuse("':' is not allowed (drive or scheme)");
+  if (path.find('\0') != std::string::npos) return refuse("contains a NUL character");
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (path.compare(start, end - start, "..") == 0) return refuse("\"..\" leaves content/");
+    start = end + 1;
+  }
+  fullPath = contentRoot.empty() ? path : contentRoot + "/" + path;
+  return true;
+}
+
+bool AssetLoader::Exists(const std::string& path) const {
+  std::string fullPath, error;
+  std::error_code ec;
+  return Resolve(path, fullPath, error) && std::filesystem::is_regular_file(fullPath, ec);
+}
+
+std::shared_ptr<void> AssetLoader::LoadErased(std::type_index type, const std::string& path, std::string& error) {
+  auto entry = types.find(type);
+  if (entry == types.end()) {
+    error = path + ": no loader registered for this asset type";
+    return nullptr;
+  }
+  std::string filePath = path;
+  const std::string& extension = entry->second.DefaultExtension;
+  if (!extension.empty() && filePath.find('.', filePath.rfind('/') + 1) == std::string::npos)
+    filePath += extension;
+
+  auto cached = cache.find({type, filePath});
+  if (cached != cache.end()) return cached->second;
+
+  std::string fullPath;
+  if (!Resolve(filePath, fullPath, error)) return nullptr;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fullPath, ec)) {
+    error = filePath + ": no such file";
+    return nullptr;
+  }
+  std::string loadError;
+  std::shared_ptr<void> asset = entry->second.Load(fullPath, loadError);
+  if (!asset) {
+    error = filePath + ": " + (loadError.empty() ? "could not be loaded" : loadError);
+    return nullptr;
+  }
+  cache[{type, filePath}] = asset;
+  return asset;
+}
+
+bool AssetLoader::LoadInto(AssetRefBase& ref, std::string& error) {
+  if (ref.Path.empty()) {
+    ref.Assign(nullptr);
+    return true;
+  }
+  std::shared_ptr<void> asset = LoadErased(std::type_index(ref.AssetType()), ref.Path, error);
+  ref.Assign(asset);
+  return asset != nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The asset loader: turns a path under content/ ("sprites/star.png") into a
+// loaded asset and keeps it cached by type and path, so every user of one file
+// shares one copy. Each asset type says once how it loads from disk:
+//
+//   loader.RegisterType<Texture>([](const std::string& fullPath, std::string& error) {
+//     return Texture::FromFile(fullPath, error);  // null with `error` set on failure
+//   });
+//   std::shared_ptr<Texture> t = loader.Load<Texture>("sprites/star.png", &error);
+//
+// Paths never leave content/: absolute paths, ".." steps, backslashes and empty
+// paths are refused. A type may have a default extension (Template has ".json"),
+// appended when the path's last name has none: "StageLevel/Level_3" loads
+// content/StageLevel/Level_3.json.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include "engine/core/Fields.h"
+#include "engine/core/FrameSystem.h"
+
+namespace engine {
+
+class AssetLoader : public FrameSystem {
+ public:
+  explicit AssetLoader(std::string contentRoot);
+  // The loader in World::Current(); null when there is none.
+  static AssetLoader* Find();
+  const std::string& ContentRoot() const { return contentRoot; }
+
+  // Registers how to load one asset type from a file on disk (full path given).
+  template <class T>
+  void RegisterType(std::function<std::shared_ptr<T>(const std::string& fullPath, std::string& error)> load) {
+    types[std::type_index(typeid(T))].Load = [load = std::move(load)](const std::string& fullPath,
+                                                                      std::string& error) {
+      return std::static_pointer_cast<void>(load(fullPath, error));
+    };
+  }
+  // Appends `extension` (".json") to paths of type T whose last name has none.
+  template <class T>
+  void SetDefaultExtension(std::string extension) {
+    types[std::type_index(typeid(T))].DefaultExtension = std::move(extension);
+  }
+
+  // Loads (or returns the cached) asset; null with `error` set ("sprites/a.png: no such file").
+  template <class T>
+  std::shared_ptr<T> Load(const std::string& path, std::string* error = nullptr) {
+    std::string message;
+    std::shared_ptr<void> asset = LoadErased(std::type_index(typeid(T)), path, message);
+    if (!asset && error) *error = message;
+    return std::static_pointer_cast<T>(asset);
+  }
+  // Type-erased form used by the field visitors for AssetRefBase: loads ref.Path
+  // and assigns it. An empty path clears the reference and succeeds.
+  bool LoadInto(AssetRefBase& ref, std::string& error);
+
+  // Resolves a content path to a full path; false (with error) for a path that
+  // leaves content/ (absolute, "..", backslashes, empty): the loader refuses those.
+  bool Resolve(const std::string& path, std::string& fullPath, std::string& error) const;
+  // True when the path is allowed and names a regular file.
+  bool Exists(const std::string& path) const;
+
+  // Forgets every cached asset (those still in use stay alive with their users).
+  void ClearCache() { cache.clear(); }
+
+ private:
+  struct TypeEntry {
+    std::function<std::shared_ptr<void>(const std::string&, std::string&)> Load;
+    std::string DefaultExtension;
+  };
+  std::shared_ptr<void> LoadErased(std::type_index type, const std::string& path, std::string& error);
+
+  std::string contentRoot;
+  std::map<std::type_index, TypeEntry> types;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+};
+
+}  // namespace engine
