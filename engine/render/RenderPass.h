@@ -1,0 +1,16 @@
+#pragma once
+// A pass drawn after the world's sprites each frame: the seam where the
+// interface canvases (and anything else laid over the stage) join the frame.
+namespace engine {
+
+class Camera;
+class RenderBackend;
+
+class RenderPass {
+ public:
+  virtual ~RenderPass() = default;
+  // `camera` is the main camera, or null when the scene has none.
+  virtual void Draw(RenderBackend& backend, const Camera* camera) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void SpriteRenderer::Fields(FieldVisitor& v) {
+  v.Field("sprite", sprite);
+  v.Field("color", color);
+  v.Field("flipX", FlipX);
+  v.Field("flipY", FlipY);
+  v.Field("sortingOrder", SortingOrder);
+}
+
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> value) {
+  sprite.Path.clear();
+  sprite.Asset = std::move(value);
+}
+
+bool SpriteRenderer::Visible() const {
+  const Sprite* s = sprite.Get();
+  return IsActiveAndEnabled() && s && s->GetTexture() && !s->TextureRect().Empty();
+}
+
+Mat4 SpriteRenderer::QuadToWorld() const {
+  Mat4 quad;  // identity without a sprite
+  if (const Sprite* s = sprite.Get()) {
+    Rect local = s->LocalBounds();
+    quad = Mat4::TRS({local.X, local.Y, 0}, {}, {local.Width, local.Height, 1});
+  }
+  Mat4 flip = Mat4::TRS({}, {}, {FlipX ? -1.0f : 1.0f, FlipY ? -1.0f : 1.0f, 1});
+  return GetTransform().LocalToWorld() * flip * quad;
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+  if (!sprite) return {GetTransform().Position(), {}};
+  Mat4 toWorld = QuadToWorld();
+  Vec3 min = toWorld.MultiplyPoint({0, 0, 0}), max = min;
+  for (Vec3 corner : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 1, 0}}) {
+    Vec3 p = toWorld.MultiplyPoint(corner);
+    min = {std::min(min.X, p.X), std::min(min.Y, p.Y), std::min(min.Z, p.Z)};
+    max = {std::max(max.X, p.X), std::max(max.Y, p.Y), std::max(max.Z, p.Z)};
+  }
+  return Bounds::FromMinMax(min, max);
+}
+
+}  // namespace engine
