@@ -63,6 +63,8 @@ struct AssetRefBase {
   virtual const std::type_info& AssetType() const = 0;
   virtual void Assign(std::shared_ptr<void> asset) = 0;
   virtual bool Loaded() const = 0;
+  // The loaded asset, type-erased (copies of an object share it, path or not).
+  virtual std::shared_ptr<void> Shared() const = 0;
 };
 
 template <class T>
@@ -71,6 +73,7 @@ struct AssetRef : AssetRefBase {
   const std::type_info& AssetType() const override { return typeid(T); }
   void Assign(std::shared_ptr<void> asset) override { Asset = std::static_pointer_cast<T>(asset); }
   bool Loaded() const override { return Asset != nullptr; }
+  std::shared_ptr<void> Shared() const override { return Asset; }
   T* Get() const { return Asset.get(); }
   T* operator->() const { return Asset.get(); }
   explicit operator bool() const { return Asset != nullptr; }
