@@ -1,0 +1,59 @@
+#include "app/GameHost.h"
+
+#include <filesystem>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/null/NullBackend.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/UiRegistration.h"
+
+#ifndef RUBOUT_CONTENT_DIR
+#define RUBOUT_CONTENT_DIR "content"
+#endif
+
+namespace app {
+
+GameHost::GameHost(const Options& o) : options(o) {
+  dataDir = options.DataDir.empty() ? DefaultDataDir() : options.DataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) engine::Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());
+  engine::Log::OpenFile(dataDir + "/game.log");
+  std::string content = options.ContentDir.empty() ? RUBOUT_CONTENT_DIR : options.ContentDir;
+
+  world = std::make_unique<engine::World>();
+  engine::World& w = *world;
+  w.GetRandom().Seed(options.Seed);
+  w.GetDevice().Region = options.Region.empty() ? LocaleRegion() : options.Region;
+  if (options.Today) w.GetDevice().Today = *options.Today;
+  engine::Screen::SetSize(options.ScreenWidth, options.ScreenHeight);
+
+  // Order matters within a frame phase: input first, then sequences, tweens, drawing.
+  w.AddSystem<engine::StoredSettings>(dataDir);
+  auto& assets = w.AddSystem<engine::AssetLoader>(content);
+  auto& registry = w.AddSystem<engine::ComponentRegistry>();
+  w.AddSystem<engine::Input>();
+  w.AddSystem<engine::TaskScheduler>(w);
+  w.AddSystem<engine::Renderer>(std::make_unique<engine::NullBackend>());
+
+  engine::RegisterRenderAssets(assets);
+  engine::RegisterUiAssets(assets);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterUiComponents(registry);
+
+  w.Scenes().LoadScene(options.StartScene);
+}
+
+GameHost::~GameHost() {
+  world.reset();  // flushes the stored settings on the way out
+  engine::Log::OpenFile("");
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// Builds the world the game runs in: the engine's services, the component
+// types, the content, and the start scene. The headless runner and the window
+// share it; only the backends differ.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/World.h"
+
+namespace engine {
+class SceneSource;
+}
+
+namespace app {
+
+class GameHost {
+ public:
+  // The data folder must exist or be creatable; the log opens there.
+  explicit GameHost(const Options& options);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  engine::World& World() { return *world; }
+  const Options& Settings() const { return options; }
+  const std::string& DataDir() const { return dataDir; }
+
+  static constexpr float FrameStep = 1.0f / 60.0f;
+  // One frame of the fixed headless clock.
+  void Step() { world->Tick(FrameStep); }
+
+ private:
+  Options options;
+  std::string dataDir;
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<engine::SceneSource> scenes;
+};
+
+}  // namespace app

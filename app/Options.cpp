@@ -1,0 +1,66 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cctype>
+#include <cstdlib>
+
+namespace app {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rubout";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/rubout";
+  return "rubout-data";
+}
+
+std::string LocaleRegion() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    std::string locale(value);
+    size_t underscore = locale.find('_');
+    if (underscore == std::string::npos || underscore + 3 > locale.size()) continue;
+    std::string region = locale.substr(underscore + 1, 2);
+    if (std::isupper(static_cast<unsigned char>(region[0])) && std::isupper(static_cast<unsigned char>(region[1])))
+      return region;
+  }
+  return "US";
+}
+
+ParsedOptions ParseOptions(int argc, char** argv) {
+  ParsedOptions parsed;
+  Options& o = parsed.Values;
+  CLI::App cli{"Rubout: rub out the right part of each picture."};
+  std::string screen = "1080x1920", today;
+  cli.add_flag("--headless", o.Headless, "Run without a window, on a fixed 1/60 s clock");
+  cli.add_option("--data-dir", o.DataDir, "Folder of the stored settings, the log and the event files");
+  cli.add_option("--content-dir", o.ContentDir, "Folder of the game's content");
+  cli.add_option("--screen", screen, "Screen size in pixels, WxH")->capture_default_str();
+  cli.add_option("--region", o.Region, "Two-letter region code of the device (default: from the locale)");
+  cli.add_option("--today", today, "The device's local date, YYYY-MM-DD");
+  cli.add_option("--seed", o.Seed, "Seed of the random numbers");
+  cli.add_option("--start-scene", o.StartScene, "Scene to start in")->capture_default_str();
+  cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
+  try {
+    cli.parse(argc, argv);
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 1 || h < 1 ||
+        w > 16384 || h > 16384)
+      throw CLI::ValidationError("--screen", "expected WxH with sizes from 1 to 16384, got '" + screen + "'");
+    o.ScreenWidth = w;
+    o.ScreenHeight = h;
+    if (!o.Region.empty() && (o.Region.size() != 2 || !std::isalpha(static_cast<unsigned char>(o.Region[0])) ||
+                              !std::isalpha(static_cast<unsigned char>(o.Region[1]))))
+      throw CLI::ValidationError("--region", "expected a two-letter region code, got '" + o.Region + "'");
+    for (char& c : o.Region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!today.empty()) {
+      o.Today = engine::Date::Parse(today);
+      if (!o.Today) throw CLI::ValidationError("--today", "expected a date YYYY-MM-DD, got '" + today + "'");
+    }
+  } catch (const CLI::ParseError& e) {
+    parsed.ExitCode = cli.exit(e);
+  }
+  return parsed;
+}
+
+}  // namespace app

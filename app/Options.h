@@ -1,0 +1,36 @@
+#pragma once
+// The rubout command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/Date.h"
+
+namespace app {
+
+struct Options {
+  bool Headless = false;
+  std::string DataDir;     // empty: the user's data folder
+  std::string ContentDir;  // empty: the content/ folder this build was made from
+  int ScreenWidth = 1080;
+  int ScreenHeight = 1920;
+  std::string Region;             // empty: from the machine's locale
+  std::optional<engine::Date> Today;  // empty: the machine's local date
+  uint64_t Seed = 0x5EED;
+  std::string StartScene = "Splash";
+  std::string ScriptPath;
+};
+
+struct ParsedOptions {
+  Options Values;
+  int ExitCode = -1;  // >= 0: stop now with this code (help shown, or a bad argument)
+};
+
+ParsedOptions ParseOptions(int argc, char** argv);
+
+// $XDG_DATA_HOME/rubout, else ~/.local/share/rubout, else ./rubout-data.
+std::string DefaultDataDir();
+// The region of the machine's locale (LC_ALL, LC_MESSAGES, LANG: "en_GB.UTF-8" gives "GB").
+std::string LocaleRegion();
+
+}  // namespace app

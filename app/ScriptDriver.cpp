@@ -1,0 +1,126 @@
+#include "app/ScriptDriver.h"
+
+#include <cmath>
+
+#include "app/GameHost.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace app {
+
+bool ScriptDriver::Run(const std::vector<ScriptCommand>& commands, std::string& error) {
+  for (const ScriptCommand& command : commands) {
+    bool quit = false;
+    std::string why;
+    if (!Execute(command, why, quit)) {
+      error = "line " + std::to_string(command.Line) + ": " + why;
+      return false;
+    }
+    if (quit) break;
+  }
+  return true;
+}
+
+void ScriptDriver::Frames(long count) {
+  for (long i = 0; i < count; ++i) host->Step();
+}
+
+engine::Vec2 ScriptDriver::ToScreen(float x, float y) const {
+  return {x, static_cast<float>(engine::Screen::Height()) - y};
+}
+
+bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& quit) {
+  engine::Input* input = host->World().FindSystem<engine::Input>();
+  auto needInput = [&] {
+    if (!input) error = "this game has no pointer input";
+    return input != nullptr;
+  };
+  const auto& n = c.Numbers;
+  switch (c.Op) {
+    case ScriptOp::Wait:
+      Frames(std::lround(n[0] / GameHost::FrameStep));
+      return true;
+    case ScriptOp::Frames:
+      Frames(std::lround(n[0]));
+      return true;
+    case ScriptOp::Press:
+      if (!needInput()) return false;
+      input->PointerDown(ToScreen(n[0], n[1]));
+      Frames(1);
+      return true;
+    case ScriptOp::Move:
+      if (!needInput()) return false;
+      input->PointerMove(ToScreen(n[0], n[1]));
+      Frames(1);
+      return true;
+    case ScriptOp::Release:
+      if (!needInput()) return false;
+      input->PointerUp();
+      Frames(1);
+      return true;
+    case ScriptOp::Drag: {
+      if (!needInput()) return false;
+      engine::Vec2 from = ToScreen(n[0], n[1]), to = ToScreen(n[2], n[3]);
+      long steps = std::max(1L, std::lround(n[4] / GameHost::FrameStep));
+      input->PointerDown(from);
+      Frames(1);
+      for (long i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        input->PointerMove(from + (to - from) * t);
+        Frames(1);
+      }
+      return true;
+    }
+    case ScriptOp::Tap:
+      if (!needInput()) return false;
+      return Tap(c.Text, error);
+    case ScriptOp::Dump:
+      return dump->WriteFile(host->World(), c.Text, error);
+    case ScriptOp::Quit:
+      quit = true;
+      return true;
+  }
+  return true;
+}
+
+engine::SceneObject* ScriptDriver::FindObject(const std::string& path) const {
+  for (engine::Scene* scene : host->World().Scenes().LoadedScenes())
+    if (engine::SceneObject* found = scene->Find(path)) return found;
+  return nullptr;
+}
+
+bool ScriptDriver::ScreenPointOf(engine::SceneObject& object, engine::Vec2& point) const {
+  if (auto* rect = object.GetComponent<engine::RectTransform>()) {
+    engine::Rect r = rect->ScreenRect();
+    point = {r.X + r.Width / 2, r.Y + r.Height / 2};
+    return true;
+  }
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    point = camera->WorldToScreenPoint(object.GetTransform().Position()).XY();
+    return true;
+  }
+  return false;
+}
+
+bool ScriptDriver::Tap(const std::string& target, std::string& error) {
+  engine::SceneObject* object = FindObject(target);
+  if (!object || !object->ActiveInHierarchy()) {
+    error = "tap: no active object at '" + target + "'";
+    return false;
+  }
+  engine::Vec2 point;
+  if (!ScreenPointOf(*object, point)) {
+    error = "tap: '" + target + "' has no place on the screen (no rect and no camera)";
+    return false;
+  }
+  engine::Input& input = *host->World().FindSystem<engine::Input>();
+  input.PointerDown(point);
+  Frames(1);
+  input.PointerUp();
+  Frames(1);
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+// Plays a parsed script against a running game: feeds the pointer, steps the
+// fixed clock, taps objects and writes state dumps.
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "app/StateDump.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace app {
+
+class GameHost;
+
+class ScriptDriver {
+ public:
+  ScriptDriver(GameHost& host, StateDump& dump) : host(&host), dump(&dump) {}
+
+  // Runs the commands in order; false (with `error` naming the line) when one
+  // cannot be carried out. A `quit` ends the run early and successfully.
+  bool Run(const std::vector<ScriptCommand>& commands, std::string& error);
+
+ private:
+  bool Execute(const ScriptCommand& command, std::string& error, bool& quit);
+  void Frames(long count);
+  // Script coordinates are top-left, the engine's bottom-left.
+  engine::Vec2 ToScreen(float x, float y) const;
+  bool Tap(const std::string& target, std::string& error);
+  // Where an object sits on the screen (bottom-left pixels); false when it has no place.
+  bool ScreenPointOf(engine::SceneObject& object, engine::Vec2& point) const;
+  engine::SceneObject* FindObject(const std::string& path) const;
+
+  GameHost* host;
+  StateDump* dump;
+};
+
+}  // namespace app
