@@ -1,0 +1,32 @@
+#pragma once
+// Walks the interface in draw order: canvases by ascending SortingOrder (equal
+// orders in creation order), each depth first in hierarchy order, so a later
+// sibling draws over an earlier one and a child over its parent. Inactive
+// objects and disabled canvases are skipped with everything below them;
+// disabled graphics are skipped alone. The renderer draws in this order and the
+// raycaster hits in its reverse.
+#include <functional>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiFrame.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class World;
+
+struct GraphicInCanvas {
+  Graphic& Item;
+  const Canvas& Root;
+  UiFrame Frame;      // where it sits on screen
+  GroupState Groups;  // alpha and touch state of the groups above it
+};
+
+// The enabled root canvases in draw order.
+std::vector<Canvas*> CanvasesInDrawOrder(const World& world);
+void ForEachGraphicInDrawOrder(const World& world, Vec2 screenSize,
+                               const std::function<void(const GraphicInCanvas&)>& visit);
+
+}  // namespace engine
