@@ -3,12 +3,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/assets/Template.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 AssetLoader::AssetLoader(std::string contentRoot) : contentRoot(std::move(contentRoot)) {
   while (this->contentRoot.size() > 1 && this->contentRoot.back() == '/') this->contentRoot.pop_back();
+  RegisterType<Template>([this](const std::string& fullPath, std::string& error) {
+    // Messages about the template's contents name it as "content/<path>".
+    std::string label = fullPath;
+    if (!this->contentRoot.empty() && label.rfind(this->contentRoot + "/", 0) == 0)
+      label = "content/" + label.substr(this->contentRoot.size() + 1);
+    return Template::FromFile(fullPath, label, error);
+  });
+  SetDefaultExtension<Template>(".json");
 }
 
 AssetLoader* AssetLoader::Find() {
@@ -45,16 +54,20 @@ bool AssetLoader::Exists(const std::string& path) const {
   return Resolve(path, fullPath, error) && std::filesystem::is_regular_file(fullPath, ec);
 }
 
+std::string AssetLoader::FilePath(std::type_index type, const std::string& path) const {
+  auto entry = types.find(type);
+  if (entry == types.end() || entry->second.DefaultExtension.empty()) return path;
+  const size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+  return path.find('.', nameStart) == std::string::npos ? path + entry->second.DefaultExtension : path;
+}
+
 std::shared_ptr<void> AssetLoader::LoadErased(std::type_index type, const std::string& path, std::string& error) {
   auto entry = types.find(type);
   if (entry == types.end()) {
     error = path + ": no loader registered for this asset type";
     return nullptr;
   }
-  std::string filePath = path;
-  const std::string& extension = entry->second.DefaultExtension;
-  if (!extension.empty() && filePath.find('.', filePath.rfind('/') + 1) == std::string::npos)
-    filePath += extension;
+  const std::string filePath = FilePath(type, path);
 
   auto cached = cache.find({type, filePath});
   if (cached != cache.end()) return cached->second;

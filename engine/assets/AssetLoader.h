@@ -26,7 +26,10 @@ namespace engine {
 
 class AssetLoader : public FrameSystem {
  public:
+  // Templates (engine/assets/Template.h) are registered from the start.
   explicit AssetLoader(std::string contentRoot);
+  AssetLoader(const AssetLoader&) = delete;
+  AssetLoader& operator=(const AssetLoader&) = delete;
   // The loader in World::Current(); null when there is none.
   static AssetLoader* Find();
   const std::string& ContentRoot() const { return contentRoot; }
@@ -62,6 +65,9 @@ class AssetLoader : public FrameSystem {
   bool Resolve(const std::string& path, std::string& fullPath, std::string& error) const;
   // True when the path is allowed and names a regular file.
   bool Exists(const std::string& path) const;
+  // The content path a load of this asset type reads: `path` with the type's
+  // default extension when its last name has none.
+  std::string FilePath(std::type_index type, const std::string& path) const;
 
   // Forgets every cached asset (those still in use stay alive with their users).
   void ClearCache() { cache.clear(); }
