@@ -19,6 +19,8 @@ class SqliteStatement {
   sqlite3_stmt* Get() const { return statement; }
 
   void BindText(int index, const std::string& text);
+  void BindInt(int index, int value) { sqlite3_bind_int(statement, index, value); }
+  void BindDouble(int index, double value) { sqlite3_bind_double(statement, index, value); }
   // Runs a statement that returns no rows; true on success, else Error() holds
   // the SQLite message. Resets it for the next bindings.
   bool Run();

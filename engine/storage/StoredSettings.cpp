@@ -47,10 +47,12 @@ std::string SchemaProblem(sqlite3* db, bool& empty) {
   }
   if (result != SQLITE_DONE) return ReadError(db);
   if (names.empty()) return "has no settings table";
-  if (names != "key, type, value") return "has a settings table with columns (" + names + ") instead of (key, type, value)";
+  if (names != "key, type, value")
+    return "has a settings table with columns (" + names + ") instead of (key, type, value)";
   if (!keyIsPrimary) return "has a settings table whose key column is not the primary key";
 
-  SqliteStatement unknown(db, "SELECT count(*) FROM settings WHERE type IS NULL OR type NOT IN ('int', 'float', 'string')");
+  SqliteStatement unknown(db,
+                          "SELECT count(*) FROM settings WHERE type IS NULL OR type NOT IN ('int', 'float', 'string')");
   if (!unknown.Ok() || sqlite3_step(unknown.Get()) != SQLITE_ROW) return ReadError(db);
   if (const int count = sqlite3_column_int(unknown.Get(), 0); count > 0)
     return "has " + std::to_string(count) + " settings of an unknown type (not int, float or string)";
@@ -100,8 +102,8 @@ std::string ReadRows(sqlite3* db, const std::string& file, std::map<std::string,
     if (sqlite3_column_type(select.Get(), 0) != SQLITE_TEXT) {
       Log::Warning("stored settings: " + file + ": skipped a setting whose key is not text");
     } else if (!ReadValue(select.Get(), type, value)) {
-      Log::Warning("stored settings: " + file + ": skipped key '" + key + "': its type is " + type + " but its value is " +
-                   StorageName(sqlite3_column_type(select.Get(), 2)) +
+      Log::Warning("stored settings: " + file + ": skipped key '" + key + "': its type is " + type +
+                   " but its value is " + StorageName(sqlite3_column_type(select.Get(), 2)) +
                    (type == "int" && sqlite3_column_type(select.Get(), 2) == SQLITE_INTEGER ? " out of range" : ""));
     } else {
       rows[key] = std::move(value);
@@ -220,10 +222,9 @@ bool StoredSettings::WritePending() {
       SqliteStatement& statement = it == values.end() ? remove : upsert;
       statement.BindText(1, *key);
       if (it != values.end()) {
-        sqlite3_stmt* s = upsert.Get();
-        sqlite3_bind_text(s, 2, TypeNames[it->second.index()], -1, SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&it->second)) sqlite3_bind_int(s, 3, *i);
-        if (const float* f = std::get_if<float>(&it->second)) sqlite3_bind_double(s, 3, *f);
+        upsert.BindText(2, TypeNames[it->second.index()]);
+        if (const int* number = std::get_if<int>(&it->second)) upsert.BindInt(3, *number);
+        if (const float* real = std::get_if<float>(&it->second)) upsert.BindDouble(3, *real);
         if (const std::string* text = std::get_if<std::string>(&it->second)) upsert.BindText(3, *text);
       }
       if (!statement.Run()) error = statement.Error();
@@ -267,7 +268,8 @@ std::string StoredSettings::Connect(std::map<std::string, SettingValue>& rows) {
   bool empty = false;
   std::string problem = SchemaProblem(db, empty);
   if (problem.empty() && empty) {
-    if (const std::string failed = ExecuteSql(db, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
+    if (const std::string failed =
+            ExecuteSql(db, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
         !failed.empty())
       problem = "cannot be written (" + failed + ")";
   }

@@ -30,9 +30,7 @@ std::string ReadBytes(const std::string& path) {
   return out.str();
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string RandomBytes(size_t count, unsigned seed) {
   std::mt19937 engine(seed);
@@ -347,7 +345,8 @@ TEST_F(StoredSettingsTest, RowWhoseValueDoesNotMatchItsTypeIsSkipped) {
             "('whole-float', 'float', 2), ('good', 'int', -4), ('text', 'string', 'hi');");
   Log::Capture capture;
   StoredSettings settings(folder);
-  for (const char* skipped : {"text-as-int", "real-as-int", "huge-int", "null-int", "number-as-string", "blob-string"}) {
+  for (const char* skipped :
+       {"text-as-int", "real-as-int", "huge-int", "null-int", "number-as-string", "blob-string"}) {
     EXPECT_FALSE(settings.HasKey(skipped)) << skipped;
     EXPECT_TRUE(capture.Contains(std::string("'") + skipped + "'")) << skipped;
   }
@@ -386,8 +385,9 @@ TEST_F(StoredSettingsTest, FailedFlushIsLoggedAndRetried) {
   StoredSettings settings(folder);
   settings.SetInt("kept", 1);
   settings.Flush();
-  QueryFile(file, "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'kept' "
-                  "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+  QueryFile(file,
+            "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'kept' "
+            "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
 
   settings.SetInt("kept", 2);
   settings.SetString("doc", "{}");  // written before "kept" fails, then rolled back
