@@ -1,0 +1,150 @@
+#include "engine/input/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRaycaster.h"
+
+namespace engine {
+namespace {
+
+// The enabled components of an object that handle H.
+template <class H>
+std::vector<Ref<Component>> HandlersOn(const SceneObject& object) {
+  std::vector<Ref<Component>> handlers;
+  if (!object.ActiveInHierarchy()) return handlers;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    Component& c = object.GetComponentAt(i);
+    if (c.IsActiveAndEnabled() && !c.IsDestroyed() && dynamic_cast<H*>(&c)) handlers.emplace_back(c);
+  }
+  return handlers;
+}
+
+// The first object from `start` up through its parents with a handler for H.
+template <class H>
+SceneObject* FindHandler(SceneObject* start) {
+  for (SceneObject* o = start; o; o = o->Parent())
+    if (!HandlersOn<H>(*o).empty()) return o;
+  return nullptr;
+}
+
+// Calls every handler for H on the object. A handler may destroy or deactivate
+// anything; those it switched off are not called.
+template <class H>
+void Deliver(SceneObject* target, const PointerEvent& event, void (H::*callback)(const PointerEvent&)) {
+  if (!target) return;
+  for (const Ref<Component>& ref : HandlersOn<H>(*target)) {
+    Component* c = ref.Get();
+    if (c && c->IsActiveAndEnabled() && !c->IsDestroyed()) (dynamic_cast<H*>(c)->*callback)(event);
+  }
+}
+
+bool Contains(const std::vector<SceneObject*>& list, const SceneObject* object) {
+  return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+}  // namespace
+
+PointerEvent EventSystem::MakeEvent() const {
+  PointerEvent e;
+  e.Position = position;
+  e.PressPosition = pressPosition;
+  e.Delta = delta;
+  e.Pressed = pressed;
+  e.Hovered = Hovered();
+  e.Dragging = dragging;
+  return e;
+}
+
+void EventSystem::Process(const World& world, const Input& input) {
+  // A press starts a new gesture: no movement is carried into it.
+  bool freshStart = input.WasPressed() || !hadPosition;
+  delta = freshStart ? Vec2{} : input.Position() - position;
+  position = input.Position();
+  hadPosition = input.HasPosition();
+
+  SceneObject* hit = nullptr;
+  if (input.HasPosition()) {
+    std::vector<Graphic*> hits = UiRaycaster::RaycastAll(world, position);
+    if (!hits.empty()) hit = &hits.front()->GetSceneObject();
+  }
+
+  UpdateHover(hit);
+  if (input.WasPressed()) Press(hit);
+  if (pressActive) Drag();
+  if (input.WasReleased()) Release(hit);
+}
+
+void EventSystem::UpdateHover(SceneObject* hit) {
+  std::vector<SceneObject*> now;
+  for (SceneObject* o = hit; o; o = o->Parent()) now.push_back(o);
+  std::vector<SceneObject*> before;
+  for (const Ref<SceneObject>& ref : hovered)
+    if (SceneObject* o = ref.Get()) before.push_back(o);
+
+  hovered.assign(now.begin(), now.end());
+  PointerEvent event = MakeEvent();
+  for (SceneObject* o : before)
+    if (!Contains(now, o)) Deliver(o, event, &PointerExitHandler::OnPointerExit);
+  for (SceneObject* o : now)
+    if (!Contains(before, o)) Deliver(o, event, &PointerEnterHandler::OnPointerEnter);
+}
+
+void EventSystem::Press(SceneObject* hit) {
+  pressActive = true;
+  dragging = false;
+  pressPosition = position;
+  SceneObject* downTarget = FindHandler<PointerDownHandler>(hit);
+  pressed = downTarget ? downTarget : FindHandler<PointerClickHandler>(hit);
+  dragTarget = FindHandler<DragHandler>(hit);
+  if (downTarget) Deliver(downTarget, MakeEvent(), &PointerDownHandler::OnPointerDown);
+}
+
+void EventSystem::Drag() {
+  if (!dragTarget) return;
+  if (!dragging) {
+    if ((position - pressPosition).Length() <= DragThreshold) return;
+    dragging = true;
+    Deliver(dragTarget.Get(), MakeEvent(), &BeginDragHandler::OnBeginDrag);
+    if (pressed && pressed.Get() != dragTarget.Get()) {  // the drag takes the press over
+      Deliver(pressed.Get(), MakeEvent(), &PointerUpHandler::OnPointerUp);
+      pressed.Reset();
+    }
+  }
+  if (delta.X != 0 || delta.Y != 0) Deliver(dragTarget.Get(), MakeEvent(), &DragHandler::OnDrag);
+}
+
+void EventSystem::Release(SceneObject* hit) {
+  PointerEvent event = MakeEvent();
+  Ref<SceneObject> wasPressed = pressed;
+  Ref<SceneObject> wasDragged = dragging ? dragTarget : Ref<SceneObject>();
+  pressActive = false;
+  dragging = false;
+  pressed.Reset();
+  dragTarget.Reset();
+
+  Deliver(wasPressed.Get(), event, &PointerUpHandler::OnPointerUp);
+  if (wasPressed && FindHandler<PointerClickHandler>(hit) == wasPressed.Get())
+    Deliver(wasPressed.Get(), event, &PointerClickHandler::OnPointerClick);
+  Deliver(wasDragged.Get(), event, &EndDragHandler::OnEndDrag);
+}
+
+EventSystem* EventSystem::Current() {
+  Input* input = Input::Find();
+  return input ? &input->Events() : nullptr;
+}
+
+bool EventSystem::IsPointerOverUi() {
+  const EventSystem* events = Current();
+  return events && events->PointerOverUi();
+}
+
+SceneObject* EventSystem::CurrentHovered() {
+  const EventSystem* events = Current();
+  return events ? events->Hovered() : nullptr;
+}
+
+}  // namespace engine

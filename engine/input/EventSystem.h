@@ -1,0 +1,66 @@
+#pragma once
+// The interface event system: each frame, after the pointer state is updated,
+// it finds the topmost raycast target under the pointer and delivers what
+// changed, in this order: exit and enter, down (on a press), drag begin and
+// drag (while held), then up, click and drag end (on a release).
+//
+// A press goes to the first object up from the hit one with a down handler
+// (failing that, with a click handler): that object "took" the press. The
+// first object with a drag handler receives the press's drags once the pointer
+// has moved more than DragThreshold pixels from where it went down; if that is
+// not the object that took the press, the press is handed over: the pressed
+// object gets its up at once and no click follows. On release the pressed
+// object gets its up, and a click when the pointer is released over it.
+// Objects destroyed or deactivated meanwhile receive nothing more.
+//
+// The pointer stays where it was released (like a mouse), so what it is over
+// stays hovered until it moves off.
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/input/PointerEvent.h"
+
+namespace engine {
+
+class Input;
+class World;
+
+class EventSystem {
+ public:
+  float DragThreshold = 10;  // screen pixels
+
+  // One frame of events; the Input system calls it in its phase.
+  void Process(const World& world, const Input& input);
+
+  // True while the pointer is over a raycast target of the interface.
+  bool PointerOverUi() const { return Hovered() != nullptr; }
+  // The topmost interface object under the pointer; null over none.
+  SceneObject* Hovered() const { return hovered.empty() ? nullptr : hovered.front().Get(); }
+  // The object that took the current press, and the one being dragged.
+  SceneObject* Pressed() const { return pressed.Get(); }
+  SceneObject* Dragged() const { return dragging ? dragTarget.Get() : nullptr; }
+
+  // The event system of the current world; null when it has no Input.
+  static EventSystem* Current();
+  static bool IsPointerOverUi();
+  static SceneObject* CurrentHovered();
+
+ private:
+  PointerEvent MakeEvent() const;
+  void UpdateHover(SceneObject* hit);
+  void Press(SceneObject* hit);
+  void Drag();
+  void Release(SceneObject* hit);
+
+  Vec2 position;
+  Vec2 pressPosition;
+  Vec2 delta;
+  bool hadPosition = false;
+  bool pressActive = false;
+  bool dragging = false;
+  std::vector<Ref<SceneObject>> hovered;  // the hit object first, then its parents
+  Ref<SceneObject> pressed;
+  Ref<SceneObject> dragTarget;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Input::PointerDown(Vec2 screen) { queue.push_back({RawKind::Down, screen}); }
+void Input::PointerMove(Vec2 screen) { queue.push_back({RawKind::Move, screen}); }
+void Input::PointerUp() { queue.push_back({RawKind::Up, {}}); }
+
+void Input::ApplyQueued() {
+  pressed = false;
+  released = false;
+  while (!queue.empty()) {
+    RawEvent e = queue.front();
+    queue.pop_front();
+    if (e.Kind != RawKind::Up) {
+      position = e.Position;
+      hasPosition = true;
+    }
+    // A press while held is only a move, a release while up is nothing.
+    if (e.Kind == RawKind::Down && !held) {
+      held = pressed = true;
+      return;
+    }
+    if (e.Kind == RawKind::Up && held) {
+      held = false;
+      released = true;
+      return;
+    }
+  }
+}
+
+void Input::Step(FramePhase phase) {
+  if (phase != FramePhase::Input) return;
+  ApplyQueued();
+  events.Process(World::Current(), *this);
+}
+
+Input* Input::Find() { return World::HasCurrent() ? World::Current().FindSystem<Input>() : nullptr; }
+
+bool Input::GetPointer() {
+  const Input* input = Find();
+  return input && input->IsHeld();
+}
+
+bool Input::GetPointerDown() {
+  const Input* input = Find();
+  return input && input->WasPressed();
+}
+
+bool Input::GetPointerUp() {
+  const Input* input = Find();
+  return input && input->WasReleased();
+}
+
+Vec2 Input::PointerPosition() {
+  const Input* input = Find();
+  return input ? input->Position() : Vec2{};
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The pointer (a finger or the mouse) frame by frame, and the interface events
+// it causes.
+//
+// Backends and the script driver feed raw events at any time; they queue and
+// are applied in order at the next Input phase. A frame applies the queued
+// moves and at most one press or release, stopping after it, so a press and a
+// release fed within one frame still give a frame that reads pressed and a
+// later one that reads released. After the state update the event system
+// delivers the interface events of the frame.
+#include <deque>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Math.h"
+#include "engine/input/EventSystem.h"
+
+namespace engine {
+
+class Input : public FrameSystem {
+ public:
+  // Raw events, in screen pixels with the origin at the bottom left.
+  void PointerDown(Vec2 screen);
+  void PointerMove(Vec2 screen);
+  void PointerUp();
+
+  bool IsHeld() const { return held; }
+  bool WasPressed() const { return pressed; }    // went down this frame
+  bool WasReleased() const { return released; }  // went up this frame
+  Vec2 Position() const { return position; }
+  // False until the first raw event gave the pointer a position.
+  bool HasPosition() const { return hasPosition; }
+
+  EventSystem& Events() { return events; }
+  const EventSystem& Events() const { return events; }
+
+  void Step(FramePhase phase) override;
+
+  // The input of World::Current(); null when it has none.
+  static Input* Find();
+  // The pointer of the current world (all false and (0, 0) without an Input).
+  static bool GetPointer();
+  static bool GetPointerDown();
+  static bool GetPointerUp();
+  static Vec2 PointerPosition();
+
+ private:
+  enum class RawKind { Down, Move, Up };
+  struct RawEvent {
+    RawKind Kind;
+    Vec2 Position;
+  };
+  void ApplyQueued();
+
+  std::deque<RawEvent> queue;
+  bool held = false;
+  bool pressed = false;
+  bool released = false;
+  bool hasPosition = false;
+  Vec2 position;
+  EventSystem events;
+};
+
+}  // namespace engine
