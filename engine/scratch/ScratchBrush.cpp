@@ -1,0 +1,71 @@
+#include "engine/scratch/ScratchBrush.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+ScratchBrush::ScratchBrush(int width, int height, std::vector<uint8_t> alpha)
+    : width(width), height(height), alpha(std::move(alpha)), spans(static_cast<size_t>(height)) {
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = Row(y);
+    int begin = 0, end = width;
+    while (begin < end && row[begin] == 0) ++begin;
+    while (end > begin && row[end - 1] == 0) --end;
+    bool solid = std::all_of(row + begin, row + end, [](uint8_t a) { return a == 255; });
+    spans[y] = {begin, end, solid};
+  }
+}
+
+ScratchBrush ScratchBrush::Round(float radius) {
+  if (!(radius > 0)) return {};
+  radius = std::min(radius, MaxSide * 0.5f);
+  int side = std::max(1, static_cast<int>(std::ceil(2 * radius)));
+  float centre = side * 0.5f;
+  float radiusSquared = radius * radius;
+  std::vector<uint8_t> disc(static_cast<size_t>(side) * side, 0);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      float dx = x + 0.5f - centre, dy = y + 0.5f - centre;
+      if (dx * dx + dy * dy <= radiusSquared) disc[static_cast<size_t>(y) * side + x] = 255;
+    }
+  }
+  return {side, side, std::move(disc)};
+}
+
+ScratchBrush ScratchBrush::FromAlpha(int width, int height, std::span<const uint8_t> alpha, float scale) {
+  if (width <= 0 || height <= 0 || alpha.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    return {};
+  if (!(scale > 0) || !std::isfinite(scale)) return {};
+  auto scaled = [scale](int side) {
+    float s = std::round(static_cast<float>(side) * scale);
+    return static_cast<int>(std::clamp(s, 1.0f, static_cast<float>(MaxSide)));
+  };
+  int outWidth = scaled(width), outHeight = scaled(height);
+  if (outWidth == width && outHeight == height) return {width, height, {alpha.begin(), alpha.end()}};
+
+  auto source = [&](int x, int y) {
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    return static_cast<float>(alpha[static_cast<size_t>(y) * width + x]);
+  };
+  float stepX = static_cast<float>(width) / outWidth, stepY = static_cast<float>(height) / outHeight;
+  std::vector<uint8_t> resized(static_cast<size_t>(outWidth) * outHeight);
+  for (int y = 0; y < outHeight; ++y) {
+    float sy = (y + 0.5f) * stepY - 0.5f;
+    int y0 = static_cast<int>(std::floor(sy));
+    float fy = sy - y0;
+    for (int x = 0; x < outWidth; ++x) {
+      float sx = (x + 0.5f) * stepX - 0.5f;
+      int x0 = static_cast<int>(std::floor(sx));
+      float fx = sx - x0;
+      float bottom = std::lerp(source(x0, y0), source(x0 + 1, y0), fx);
+      float top = std::lerp(source(x0, y0 + 1), source(x0 + 1, y0 + 1), fx);
+      resized[static_cast<size_t>(y) * outWidth + x] = static_cast<uint8_t>(std::lerp(bottom, top, fy) + 0.5f);
+    }
+  }
+  return {outWidth, outHeight, std::move(resized)};
+}
+
+}  // namespace engine

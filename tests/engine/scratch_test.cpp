@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/scratch/ScratchBrush.h"
+#include "engine/scratch/ScratchMask.h"
+
+using namespace engine;
+
+namespace {
+
+// A picture's alpha: a transparent frame around a body with random holes and
+// a few half-transparent pixels, like a cut-out sprite.
+std::vector<uint8_t> PictureAlpha(int width, int height, std::mt19937& rng) {
+  std::vector<uint8_t> alpha(static_cast<size_t>(width) * height, 0);
+  std::uniform_int_distribution<int> roll(0, 9);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bool frame = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+      int r = roll(rng);
+      if (frame && width > 2 && height > 2) continue;
+      alpha[static_cast<size_t>(y) * width + x] = r < 3 ? 0 : (r == 3 ? 40 : 255);
+    }
+  }
+  return alpha;
+}
+
+long long RecountErased(const ScratchMask& mask, const std::vector<uint8_t>& alpha) {
+  long long erased = 0;
+  for (size_t i = 0; i < alpha.size(); ++i)
+    if (alpha[i] != 0 && mask.Coverage()[i] < ScratchMask::ErasedBelow) ++erased;
+  return erased;
+}
+
+// The stamp as plainly as it can be written: every brush pixel on its own.
+void ReferenceStamp(std::vector<uint8_t>& coverage, int width, int height, Vec2 centre,
+                    const ScratchBrush& brush) {
+  int ox, oy;
+  ScratchMask::BrushOrigin(centre, brush, ox, oy);
+  for (int by = 0; by < brush.Height(); ++by) {
+    for (int bx = 0; bx < brush.Width(); ++bx) {
+      int x = ox + bx, y = oy + by;
+      if (x < 0 || y < 0 || x >= width || y >= height) continue;
+      uint8_t& c = coverage[static_cast<size_t>(y) * width + x];
+      c = static_cast<uint8_t>(std::lround(c * (255.0 - brush.At(bx, by)) / 255.0));
+    }
+  }
+}
+
+// A brush whose strength falls off from the centre: every row is soft.
+ScratchBrush SoftBrush(int side) {
+  std::vector<uint8_t> alpha(static_cast<size_t>(side) * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      float dx = x + 0.5f - side * 0.5f, dy = y + 0.5f - side * 0.5f;
+      float t = 1 - std::sqrt(dx * dx + dy * dy) / (side * 0.5f);
+      alpha[static_cast<size_t>(y) * side + x] = static_cast<uint8_t>(std::lround(Clamp01(t) * 255));
+    }
+  return ScratchBrush::FromAlpha(side, side, alpha);
+}
+
+// An L-shaped brush: mirrored or shifted placement would show.
+ScratchBrush LBrush() {
+  std::vector<uint8_t> alpha = {255, 0, 0,  //
+                                255, 0, 0,  //
+                                255, 255, 128};
+  return ScratchBrush::FromAlpha(3, 3, alpha);
+}
+
+}  // namespace
+
+TEST(ScratchBrush, RoundBrushIsASolidDiscOfTheGivenDiameter) {
+  ScratchBrush brush = ScratchBrush::Round(32);
+  ASSERT_EQ(brush.Width(), 64);
+  ASSERT_EQ(brush.Height(), 64);
+  int pixels = 0;
+  for (int y = 0; y < 64; ++y) {
+    EXPECT_TRUE(brush.Span(y).Solid) << "row " << y;
+    EXPECT_EQ(brush.Span(y).Begin, 64 - brush.Span(y).End) << "row " << y << " is not symmetric";
+    for (int x = 0; x < 64; ++x) pixels += brush.At(x, y) == 255;
+  }
+  EXPECT_EQ(brush.Span(32).Begin, 0);  // the middle row spans the whole width
+  EXPECT_GT(brush.Span(0).Begin, 20);  // the top and bottom rows are short
+  EXPECT_NEAR(pixels, Pi * 32 * 32, 64);
+}
+
+TEST(ScratchBrush, BadSizesGiveAnEmptyBrush) {
+  std::vector<uint8_t> four(4, 255);
+  EXPECT_TRUE(ScratchBrush::Round(0).Empty());
+  EXPECT_TRUE(ScratchBrush::Round(-3).Empty());
+  EXPECT_TRUE(ScratchBrush::Round(std::nanf("")).Empty());
+  EXPECT_TRUE(ScratchBrush::FromAlpha(3, 2, four).Empty());
+  EXPECT_TRUE(ScratchBrush::FromAlpha(2, 2, four, 0).Empty());
+  EXPECT_TRUE(ScratchBrush::FromAlpha(2, 2, four, std::nanf("")).Empty());
+  EXPECT_TRUE(ScratchBrush::FromAlpha(2, 2, four, INFINITY).Empty());
+  EXPECT_EQ(ScratchBrush::Round(1e9f).Width(), ScratchBrush::MaxSide);
+}
+
+TEST(ScratchBrush, ScaleResizesTheMask) {
+  std::vector<uint8_t> solid(16 * 8, 255);
+  ScratchBrush doubled = ScratchBrush::FromAlpha(16, 8, solid, 2);
+  ASSERT_EQ(doubled.Width(), 32);
+  ASSERT_EQ(doubled.Height(), 16);
+  for (int y = 0; y < doubled.Height(); ++y) EXPECT_TRUE(doubled.Span(y).Solid);
+
+  ScratchBrush halved = ScratchBrush::FromAlpha(16, 8, solid, 0.5f);
+  EXPECT_EQ(halved.Width(), 8);
+  EXPECT_EQ(halved.Height(), 4);
+
+  // A left-to-right ramp stays a ramp, with its ends kept.
+  std::vector<uint8_t> ramp = {0, 85, 170, 255};
+  ScratchBrush wide = ScratchBrush::FromAlpha(4, 1, ramp, 3);
+  ASSERT_EQ(wide.Width(), 12);
+  EXPECT_EQ(wide.At(0, 0), 0);
+  EXPECT_EQ(wide.At(11, 0), 255);
+  for (int x = 1; x < 12; ++x) EXPECT_GE(wide.At(x, 0), wide.At(x - 1, 0));
+  EXPECT_FALSE(wide.Span(0).Solid);
+  EXPECT_EQ(wide.Span(0).End, 12);
+}
+
+TEST(ScratchMask, ErasedCountMatchesARecountAfterEveryStamp) {
+  struct Case {
+    int Width, Height;
+  };
+  const Case sizes[] = {{1, 1}, {7, 3}, {64, 64}, {100, 37}, {257, 129}};
+  const ScratchBrush brushes[] = {ScratchBrush::Round(0.5f), ScratchBrush::Round(3),
+                                  ScratchBrush::Round(10.5f), ScratchBrush::Round(40), SoftBrush(13),
+                                  LBrush()};
+  std::mt19937 rng(1234);
+  for (const Case& size : sizes) {
+    std::vector<uint8_t> alpha = PictureAlpha(size.Width, size.Height, rng);
+    for (size_t b = 0; b < std::size(brushes); ++b) {
+      const ScratchBrush& brush = brushes[b];
+      SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " brush " << b);
+      ScratchMask mask(size.Width, size.Height, alpha);
+      std::vector<uint8_t> reference(mask.Coverage().begin(), mask.Coverage().end());
+      // Centres range a whole brush beyond every edge, so many stamps are partly outside.
+      std::uniform_real_distribution<float> x(-brush.Width(), size.Width + brush.Width());
+      std::uniform_real_distribution<float> y(-brush.Height(), size.Height + brush.Height());
+      for (int i = 0; i < 150; ++i) {
+        Vec2 centre{x(rng), y(rng)};
+        mask.Stamp(centre, brush);
+        ReferenceStamp(reference, size.Width, size.Height, centre, brush);
+        ASSERT_EQ(mask.ErasedCount(), RecountErased(mask, alpha)) << "after stamp " << i;
+      }
+      ASSERT_TRUE(std::equal(reference.begin(), reference.end(), mask.Coverage().begin()));
+      long long card = std::count_if(alpha.begin(), alpha.end(), [](uint8_t a) { return a != 0; });
+      EXPECT_EQ(mask.CardPixelCount(), card);
+      if (card > 0) {
+        EXPECT_FLOAT_EQ(mask.ErasedFraction(), static_cast<float>(mask.ErasedCount()) / card);
+      }
+    }
+  }
+}
+
+TEST(ScratchMask, TransparentPixelsAreNeverPartOfTheCard) {
+  // Left half transparent, right half opaque; a brush over everything erases
+  // exactly the right half, and the fraction reaches exactly 1.
+  std::vector<uint8_t> alpha(20 * 10, 0);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 10; x < 20; ++x) alpha[y * 20 + x] = 255;
+  ScratchMask mask(20, 10, alpha);
+  EXPECT_EQ(mask.CardPixelCount(), 100);
+  EXPECT_FALSE(mask.IsCardPixel(3, 3));
+  EXPECT_EQ(mask.CoverageAt(3, 3), 0);
+
+  mask.Stamp({4, 5}, ScratchBrush::Round(4));  // columns 0 to 7: transparent pixels only
+  EXPECT_EQ(mask.ErasedCount(), 0);
+  EXPECT_TRUE(mask.ChangedRect().Empty());
+
+  mask.Stamp({10, 5}, ScratchBrush::Round(100));
+  EXPECT_EQ(mask.ErasedCount(), 100);
+  EXPECT_EQ(mask.ErasedFraction(), 1.0f);
+
+  ScratchMask empty(4, 4, std::vector<uint8_t>(16, 0));
+  empty.Stamp({2, 2}, ScratchBrush::Round(8));
+  EXPECT_EQ(empty.ErasedFraction(), 0.0f);
+}
+
+TEST(ScratchMask, SoftBrushErasesAPixelOnceCoverageFallsBelowHalf) {
+  ScratchMask mask(1, 1, std::vector<uint8_t>{255});
+  std::vector<uint8_t> strength = {100};
+  ScratchBrush soft = ScratchBrush::FromAlpha(1, 1, strength);
+  mask.Stamp({0.5f, 0.5f}, soft);
+  EXPECT_EQ(mask.CoverageAt(0, 0), 155);  // 255 * (255 - 100) / 255
+  EXPECT_EQ(mask.ErasedFraction(), 0.0f);
+  mask.Stamp({0.5f, 0.5f}, soft);
+  EXPECT_EQ(mask.CoverageAt(0, 0), 94);  // 155 * 155 / 255, rounded
+  EXPECT_EQ(mask.ErasedFraction(), 1.0f);
+  mask.Stamp({0.5f, 0.5f}, soft);  // further rubbing does not count it twice
+  EXPECT_EQ(mask.ErasedCount(), 1);
+}
+
+TEST(ScratchMask, BadSizesGiveAnEmptyMaskThatIgnoresStamps) {
+  ScratchMask wrongCount(4, 4, std::vector<uint8_t>(15, 255));
+  ScratchMask negative(-4, 4, std::vector<uint8_t>(16, 255));
+  for (ScratchMask* mask : {&wrongCount, &negative}) {
+    EXPECT_EQ(mask->Width(), 0);
+    mask->Stamp({1, 1}, ScratchBrush::Round(4));
+    mask->StampSegment({0, 0}, {10, 10}, ScratchBrush::Round(4), 1);
+    mask->Clear();
+    EXPECT_EQ(mask->ErasedFraction(), 0.0f);
+    EXPECT_TRUE(mask->ChangedRect().Empty());
+  }
+}
+
+TEST(ScratchMask, ClearRestoresEverythingAndCountingStartsAfresh) {
+  std::mt19937 rng(7);
+  std::vector<uint8_t> alpha = PictureAlpha(50, 40, rng);
+  ScratchMask mask(50, 40, alpha);
+  std::vector<uint8_t> fresh(mask.Coverage().begin(), mask.Coverage().end());
+  for (int i = 0; i < 20; ++i) mask.Stamp({2.5f * i, 2.0f * i}, ScratchBrush::Round(5));
+  ASSERT_GT(mask.ErasedFraction(), 0.1f);
+  mask.ClearChanged();
+
+  mask.Clear();
+  EXPECT_EQ(mask.ErasedFraction(), 0.0f);
+  EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), mask.Coverage().begin()));
+  EXPECT_EQ(mask.ChangedRect(), mask.Bounds());
+
+  mask.Stamp({25, 20}, ScratchBrush::Round(5));
+  EXPECT_EQ(mask.ErasedCount(), RecountErased(mask, alpha));
+  EXPECT_GT(mask.ErasedCount(), 0);
+}
+
+TEST(ScratchMask, StampPlacesTheBrushWithoutMirroring) {
+  ScratchMask mask(5, 5, std::vector<uint8_t>(25, 255));
+  mask.Stamp({2.5f, 2.5f}, LBrush());  // brush lower left at pixel (1, 1)
+  // The L's bottom row (brush row 0: 255, 0, 0) lands on mask row 1.
+  EXPECT_EQ(mask.CoverageAt(1, 1), 0);
+  EXPECT_EQ(mask.CoverageAt(2, 1), 255);
+  EXPECT_EQ(mask.CoverageAt(1, 3), 0);
+  EXPECT_EQ(mask.CoverageAt(2, 3), 0);
+  EXPECT_EQ(mask.CoverageAt(3, 3), 127);  // half strength: 255 * 127 / 255
+  EXPECT_EQ(mask.ErasedCount(), 5);
+}
+
+TEST(ScratchMask, ChangedRectHoldsEveryChangedPixelAndNothingElse) {
+  ScratchMask mask(100, 80, std::vector<uint8_t>(100 * 80, 255));
+  EXPECT_TRUE(mask.ChangedRect().Empty());
+
+  mask.Stamp({50, 40}, ScratchBrush::Round(5));  // a 10-pixel disc with its lower left at (45, 35)
+  EXPECT_EQ(mask.ChangedRect(), (IntRect{45, 35, 10, 10}));
+
+  mask.ClearChanged();
+  mask.Stamp({50, 40}, ScratchBrush::Round(5));  // nothing left to erase there
+  EXPECT_TRUE(mask.ChangedRect().Empty());
+
+  mask.Stamp({-2, 78}, ScratchBrush::Round(5));  // lower left (-7, 73): clipped to the mask
+  EXPECT_EQ(mask.ChangedRect(), (IntRect{0, 74, 3, 6}));
+  mask.Stamp({20, 10}, ScratchBrush::Round(5));
+  EXPECT_EQ(mask.ChangedRect(), (IntRect{0, 5, 25, 75}));
+
+  // Random stamps: every pixel that changed lies inside the rectangle.
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<float> x(-10, 110), y(-10, 90);
+  for (int round = 0; round < 30; ++round) {
+    std::vector<uint8_t> before(mask.Coverage().begin(), mask.Coverage().end());
+    mask.ClearChanged();
+    for (int i = 0; i < 3; ++i) mask.Stamp({x(rng), y(rng)}, SoftBrush(9));
+    for (int py = 0; py < 80; ++py)
+      for (int px = 0; px < 100; ++px)
+        if (before[py * 100 + px] != mask.CoverageAt(px, py)) {
+          ASSERT_TRUE(mask.ChangedRect().Contains(px, py)) << px << "," << py;
+        }
+  }
+}
+
+TEST(ScratchMask, SegmentLeavesNoGapsAlongAFastDrag) {
+  // One frame's drag across the whole card, far longer than the brush.
+  const int width = 1000, height = 600;
+  ScratchMask mask(width, height, std::vector<uint8_t>(width * height, 255));
+  const float radius = 8, spacing = 4;
+  Vec2 from{10, 10}, to{990, 500};
+  mask.StampSegment(from, to, ScratchBrush::Round(radius), spacing);
+
+  // Every pixel within radius - spacing / 2 of the drag (less a pixel for
+  // snapping the brush to whole pixels) is erased, past the first step.
+  Vec2 d = to - from;
+  float length = d.Length();
+  Vec2 u = d / length;
+  const float band = radius - spacing / 2 - 1;
+  int checked = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      Vec2 p = Vec2{x + 0.5f, y + 0.5f} - from;
+      float along = p.X * u.X + p.Y * u.Y, across = std::fabs(p.X * u.Y - p.Y * u.X);
+      if (along < spacing || along > length || across > band) continue;
+      ++checked;
+      ASSERT_EQ(mask.CoverageAt(x, y), 0) << "gap at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(checked, 10000);
+  // The drag ends on its end point; its start is the previous segment's end.
+  EXPECT_EQ(mask.CoverageAt(990, 500), 0);
+  EXPECT_EQ(mask.CoverageAt(3, 10), 255);
+}
+
+TEST(ScratchMask, SegmentStampsEveryStepThatReachesTheMask) {
+  // Clipping the drag to the mask must give the very stamps of walking every step.
+  std::mt19937 rng(5);
+  std::vector<uint8_t> alpha = PictureAlpha(120, 90, rng);
+  const ScratchBrush brush = SoftBrush(11);
+  std::uniform_real_distribution<float> coord(-400, 500);
+  std::uniform_real_distribution<float> spacingRoll(0.5f, 9);
+  for (int i = 0; i < 200; ++i) {
+    Vec2 from{coord(rng), coord(rng)}, to{coord(rng), coord(rng)};
+    float spacing = spacingRoll(rng);
+    ScratchMask clipped(120, 90, alpha), walked(120, 90, alpha);
+    clipped.StampSegment(from, to, brush, spacing);
+    Vec2 d = to - from;
+    double steps = std::ceil(d.Length() / std::max(spacing, 1.0f));
+    for (double s = 1; s <= steps; ++s) {
+      double t = s / steps;
+      walked.Stamp({static_cast<float>(from.X + d.X * t), static_cast<float>(from.Y + d.Y * t)}, brush);
+    }
+    ASSERT_TRUE(std::equal(walked.Coverage().begin(), walked.Coverage().end(), clipped.Coverage().begin()))
+        << "segment " << i;
+    ASSERT_EQ(clipped.ErasedCount(), RecountErased(clipped, alpha));
+  }
+}
+
+TEST(ScratchMask, DegenerateSegments) {
+  ScratchMask mask(40, 40, std::vector<uint8_t>(1600, 255));
+  ScratchBrush brush = ScratchBrush::Round(3);
+  mask.StampSegment({20, 20}, {20, 20}, brush, 1);  // held still: the press stamped already
+  EXPECT_EQ(mask.ErasedCount(), 0);
+  mask.StampSegment({20, 20}, {20, 20.5f}, brush, 4);  // shorter than a step: lands on its end
+  EXPECT_EQ(mask.CoverageAt(20, 20), 0);
+  // A spacing below a pixel (or not a number) steps a pixel at a time.
+  ScratchMask nanSpacing(40, 40, std::vector<uint8_t>(1600, 255)), oneSpacing(40, 40, std::vector<uint8_t>(1600, 255));
+  nanSpacing.StampSegment({5, 5}, {35, 30}, SoftBrush(5), std::nanf(""));
+  oneSpacing.StampSegment({5, 5}, {35, 30}, SoftBrush(5), 1);
+  EXPECT_TRUE(std::equal(nanSpacing.Coverage().begin(), nanSpacing.Coverage().end(), oneSpacing.Coverage().begin()));
+  // Broken positions stamp nothing.
+  long long before = mask.ErasedCount();
+  mask.StampSegment({std::nanf(""), 3}, {10, 10}, brush, 1);
+  mask.StampSegment({0, 0}, {INFINITY, 10}, brush, 1);
+  mask.StampSegment({-3e38f, 0}, {3e38f, 10}, brush, 1);
+  mask.Stamp({std::nanf(""), 10}, brush);
+  EXPECT_EQ(mask.ErasedCount(), before);
+}
