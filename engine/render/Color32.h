@@ -14,13 +14,14 @@ struct Color32 {
   constexpr bool operator==(const Color32&) const = default;
 
   // Components are clamped to [0, 1] and rounded to the nearest byte.
-  static constexpr Color32 FromColor(Color c) {
-    return {ToByte(c.R), ToByte(c.G), ToByte(c.B), ToByte(c.A)};
-  }
+  static constexpr Color32 FromColor(Color c) { return {ToByte(c.R), ToByte(c.G), ToByte(c.B), ToByte(c.A)}; }
   constexpr Color ToColor() const { return {R / 255.0f, G / 255.0f, B / 255.0f, A / 255.0f}; }
 
  private:
-  static constexpr uint8_t ToByte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+  // Adding a half rounds correctly here: the value is never negative.
+  static constexpr uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+  }
 };
 
 static_assert(sizeof(Color32) == 4, "pixels are stored as four packed bytes");

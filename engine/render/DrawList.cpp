@@ -11,9 +11,8 @@ void DrawList::CollectSprites(const World& world) {
   std::vector<SpriteRenderer*> visible = world.FindObjectsOfType<SpriteRenderer>();
   std::erase_if(visible, [](const SpriteRenderer* renderer) { return !renderer->Visible(); });
   // The world lists components in creation order; a stable sort keeps it among equals.
-  std::stable_sort(visible.begin(), visible.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-    return a->SortingOrder < b->SortingOrder;
-  });
+  std::stable_sort(visible.begin(), visible.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->SortingOrder < b->SortingOrder; });
 
   items.clear();
   items.reserve(visible.size());

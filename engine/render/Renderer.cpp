@@ -10,9 +10,7 @@ namespace engine {
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend(std::move(backend)) {}
 
-Renderer* Renderer::Find() {
-  return World::HasCurrent() ? World::Current().FindSystem<Renderer>() : nullptr;
-}
+Renderer* Renderer::Find() { return World::HasCurrent() ? World::Current().FindSystem<Renderer>() : nullptr; }
 
 void Renderer::Step(FramePhase phase) {
   if (phase == FramePhase::Render) Render();

@@ -11,7 +11,7 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, IntRect rect, Vec2 pivot, float
       pivot(pivot),
       pixelsPerUnit(pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : DefaultPixelsPerUnit) {}
 
-Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit)
+Sprite::Sprite(const std::shared_ptr<Texture>& texture, Vec2 pivot, float pixelsPerUnit)
     : Sprite(texture, texture ? texture->Bounds() : IntRect{}, pivot, pixelsPerUnit) {}
 
 Vec2 Sprite::WorldSize() const {

@@ -19,7 +19,7 @@ class Sprite {
   Sprite(std::shared_ptr<Texture> texture, IntRect rect, Vec2 pivot = {0.5f, 0.5f},
          float pixelsPerUnit = DefaultPixelsPerUnit);
   // The whole of a texture.
-  explicit Sprite(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
+  explicit Sprite(const std::shared_ptr<Texture>& texture, Vec2 pivot = {0.5f, 0.5f},
                   float pixelsPerUnit = DefaultPixelsPerUnit);
 
   const std::shared_ptr<Texture>& GetTexture() const { return texture; }

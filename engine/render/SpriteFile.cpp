@@ -5,9 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 namespace engine {
 
@@ -61,8 +60,7 @@ bool ParseSpriteSettings(const std::string& text, const std::string& fileName, S
         return fieldError(key, "expected a number greater than 0");
       parsed.PixelsPerUnit = static_cast<float>(ppu);
     } else if (key == "rect") {
-      if (!ReadNumbers(value, 4, n) || !IsWholeInt(n[0]) || !IsWholeInt(n[1]) || !IsWholeInt(n[2]) ||
-          !IsWholeInt(n[3]))
+      if (!ReadNumbers(value, 4, n) || !IsWholeInt(n[0]) || !IsWholeInt(n[1]) || !IsWholeInt(n[2]) || !IsWholeInt(n[3]))
         return fieldError(key, "expected [x, y, width, height], four whole numbers");
       IntRect rect{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]), static_cast<int>(n[3])};
       if (rect.X < 0 || rect.Y < 0 || rect.Empty()) return fieldError(key, "needs x, y >= 0 and width, height > 0");

@@ -26,13 +26,15 @@ bool SpriteRenderer::Visible() const {
 }
 
 Mat4 SpriteRenderer::QuadToWorld() const {
-  Mat4 quad;  // identity without a sprite
-  if (const Sprite* s = sprite.Get()) {
-    Rect local = s->LocalBounds();
-    quad = Mat4::TRS({local.X, local.Y, 0}, {}, {local.Width, local.Height, 1});
-  }
-  Mat4 flip = Mat4::TRS({}, {}, {FlipX ? -1.0f : 1.0f, FlipY ? -1.0f : 1.0f, 1});
-  return GetTransform().LocalToWorld() * flip * quad;
+  // Mirroring about the pivot negates the quad's offset and size on that axis.
+  const float flipX = FlipX ? -1.0f : 1.0f, flipY = FlipY ? -1.0f : 1.0f;
+  Rect local = sprite ? sprite->LocalBounds() : Rect{0, 0, 1, 1};
+  Mat4 quad;  // scale, then offset; no rotation, so it is written out directly
+  quad.At(0, 0) = local.Width * flipX;
+  quad.At(1, 1) = local.Height * flipY;
+  quad.At(0, 3) = local.X * flipX;
+  quad.At(1, 3) = local.Y * flipY;
+  return GetTransform().LocalToWorld() * quad;
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, Color32 fill)
-    : width(std::max(width, 0)), height(std::max(height, 0)) {
+Texture::Texture(int width, int height, Color32 fill) : width(std::max(width, 0)), height(std::max(height, 0)) {
   pixels.assign(static_cast<size_t>(this->width) * static_cast<size_t>(this->height), fill);
   dirty = Bounds().Empty() ? IntRect{} : Bounds();
 }

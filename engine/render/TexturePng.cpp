@@ -54,8 +54,8 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string& 
     return nullptr;
   }
   int width = 0, height = 0, channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                           &channels, STBI_rgb_alpha);
+  stbi_uc* decoded =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, STBI_rgb_alpha);
   if (!decoded) {
     error = path + ": not a readable PNG (" + stbi_failure_reason() + ")";
     return nullptr;

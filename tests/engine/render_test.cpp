@@ -59,8 +59,9 @@ Texture Pattern(int width, int height) {
   Texture t(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      t.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 50),
-                               static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x * 10 - y)));
+      t.SetPixel(x, y,
+                 Color32(static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 50), static_cast<uint8_t>(x + y),
+                         static_cast<uint8_t>(255 - x * 10 - y)));
   return t;
 }
 
@@ -229,8 +230,8 @@ TEST(Sprites, WorldSizeAndBoundsFollowPixelsPerUnitAndPivot) {
 TEST(SpriteSettingsParsing, ReadsEveryField) {
   SpriteSettings s;
   std::string error;
-  ASSERT_TRUE(ParseSpriteSettings(R"({"pivot":[0.25,1],"pixelsPerUnit":50,"rect":[2,4,16,8]})", "girl.png.json",
-                                  s, error))
+  ASSERT_TRUE(
+      ParseSpriteSettings(R"({"pivot":[0.25,1],"pixelsPerUnit":50,"rect":[2,4,16,8]})", "girl.png.json", s, error))
       << error;
   EXPECT_EQ(s.Pivot, (Vec2{0.25f, 1}));
   EXPECT_EQ(s.PixelsPerUnit, 50);
@@ -333,11 +334,8 @@ TEST_F(RenderTest, OrthographicCameraMapsScreenCornersToTheStageEdges) {
     Vec3 world;
   };
   const Case cases[] = {
-      {{540, 960, 10}, {0, 0, 0}},
-      {{0, 0, 10}, {-2.8125f, -5, 0}},
-      {{1080, 1920, 10}, {2.8125f, 5, 0}},
-      {{1080, 0, 10}, {2.8125f, -5, 0}},
-      {{0, 1920, 4}, {-2.8125f, 5, -6}},
+      {{540, 960, 10}, {0, 0, 0}},       {{0, 0, 10}, {-2.8125f, -5, 0}},   {{1080, 1920, 10}, {2.8125f, 5, 0}},
+      {{1080, 0, 10}, {2.8125f, -5, 0}}, {{0, 1920, 4}, {-2.8125f, 5, -6}},
   };
   for (const Case& c : cases) {
     ExpectNear(camera.ScreenToWorldPoint(c.screen), c.world);
@@ -381,8 +379,8 @@ TEST_F(RenderTest, ScreenWorldRoundTripsForBothProjections) {
       rig.GetTransform().LocalPosition = {0.5f, -2, -10};
       rig.GetTransform().LocalEulerAngles = rotation;
       for (Vec3 screen : screens) {
-        SCOPED_TRACE(::testing::Message() << (orthographic ? "ortho" : "persp") << " rot z " << rotation.Z
-                                          << " screen " << screen.X << "," << screen.Y << "," << screen.Z);
+        SCOPED_TRACE(::testing::Message() << (orthographic ? "ortho" : "persp") << " rot z " << rotation.Z << " screen "
+                                          << screen.X << "," << screen.Y << "," << screen.Z);
         Vec3 point = camera.ScreenToWorldPoint(screen);
         ExpectNear(camera.WorldToScreenPoint(point), screen, 2e-2f);
         // The depth is the distance along the view direction.
