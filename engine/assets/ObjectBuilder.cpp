@@ -13,13 +13,14 @@
 namespace engine {
 namespace {
 
-// "engine::ScratchCard" rather than "N6engine11ScratchCardE".
+// "ScratchCard" rather than "N6engine11ScratchCardE".
 std::string ReadableTypeName(const std::string& mangled) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : mangled;
   std::free(demangled);
-  if (name.rfind("engine::", 0) == 0) name.erase(0, 8);
+  const size_t scope = name.rfind("::");
+  if (name.find('<') == std::string::npos && scope != std::string::npos) name.erase(0, scope + 2);
   return name;
 }
 
