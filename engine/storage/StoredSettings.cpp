@@ -247,8 +247,14 @@ bool StoredSettings::Open(std::map<std::string, SettingValue>& rows) {
   }
   std::string problem = Connect(rows);
   if (problem.empty()) return true;
+  const int code = sqlite3_errcode(db);
   Close();
   rows.clear();
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    // Another program holds the file: it is not ours to move.
+    Log::Error("stored settings: " + filePath + " " + problem + "; settings are kept in memory until it can be opened");
+    return false;
+  }
   if (!MoveAside(problem)) return false;
   problem = Connect(rows);
   if (problem.empty()) return true;
@@ -286,8 +292,9 @@ std::string StoredSettings::Connect(std::map<std::string, SettingValue>& rows) {
 }
 
 bool StoredSettings::MoveAside(const std::string& reason) const {
-  std::string aside = filePath + ".corrupt-" + TimeStamp();
-  for (int n = 2; Exists(aside); ++n) aside = filePath + ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
+  const std::string stamped = filePath + ".corrupt-" + TimeStamp();
+  std::string aside = stamped;
+  for (int n = 2; Exists(aside); ++n) aside = stamped + "-" + std::to_string(n);
   std::error_code error;
   fs::rename(filePath, aside, error);
   if (error) {

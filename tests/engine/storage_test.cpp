@@ -406,6 +406,28 @@ TEST_F(StoredSettingsTest, FailedFlushIsLoggedAndRetried) {
   EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"doc|string|'{}'", "kept|int|2"}));
 }
 
+TEST_F(StoredSettingsTest, FileLockedByAnotherProgramIsNotMovedAside) {
+  QueryFile(file,
+            "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+            "INSERT INTO settings VALUES('Coin', 'int', 40);");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    Log::Capture capture;
+    StoredSettings settings(folder);
+    EXPECT_TRUE(capture.Contains("locked"));
+    EXPECT_FALSE(settings.HasKey("Coin"));
+    settings.SetInt("LoginDay", 2);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  }
+  EXPECT_TRUE(AsideFiles().empty());
+  StoredSettings settings(folder);
+  EXPECT_EQ(settings.GetInt("Coin"), 40);
+  EXPECT_EQ(settings.GetInt("LoginDay"), 2);
+}
+
 TEST_F(StoredSettingsTest, FolderThatCannotBeCreatedKeepsSettingsInMemory) {
   const std::string blocker = folder + "/blocker";
   WriteBytes(blocker, "a file where the data folder should be");
