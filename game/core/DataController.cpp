@@ -1,0 +1,190 @@
+#include "game/core/DataController.h"
+
+#include <charconv>
+#include <ctime>
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/storage/JsonRecord.h"
+#include "engine/storage/StoredSettings.h"
+#include "game/core/Constants.h"
+#include "game/core/GlobalController.h"
+#include "game/core/LoginDate.h"
+#include "game/items/AssetController.h"
+
+namespace game {
+namespace {
+
+// Grows `list` with `fill` up to `size` entries; a longer list is kept.
+template <class T>
+void PadTo(std::vector<T>& list, size_t size, const T& fill) {
+  if (list.size() < size) list.resize(size, fill);
+}
+
+// The pieces of "0,3,5" as numbers; a piece that is not a number is logged and skipped.
+std::vector<int> ParseItemIds(const std::string& text, const std::string& field) {
+  std::vector<int> ids;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view piece(text.data() + start, end - start);
+    int id = 0;
+    const auto [last, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+    if (error == std::errc() && last == piece.data() + piece.size() && !piece.empty())
+      ids.push_back(id);
+    else
+      engine::Log::Warning(field + ": '" + std::string(piece) + "' is not an item number; skipped");
+    start = end + 1;
+  }
+  return ids;
+}
+
+}  // namespace
+
+void DataController::Awake() {
+  if (GetSceneObject().IsDestroyed()) return;  // a second core object, on its way out
+  instance = this;
+  dataName = Constants::PackageName() + ".gamedata";
+  statsName = Constants::PackageName() + ".gamestats";
+  LoadData();
+}
+
+void DataController::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void DataController::LoadData() {
+  const AssetController* catalogue = AssetController::Instance();
+  if (!catalogue) engine::Log::Warning("DataController: no item catalogue yet; progress lists are not sized to it");
+  const size_t skins = catalogue ? catalogue->SkinCount() : 0;
+  const size_t weapons = catalogue ? catalogue->WeaponCount() : 0;
+  const size_t decoSlots = catalogue ? catalogue->DecoSlotCount() : 0;
+
+  engine::StoredSettings* settings = engine::StoredSettings::Find();
+  if (!settings) {
+    engine::Log::Error("DataController: no stored settings; progress starts new and cannot be saved");
+    Data = GameData::NewGame(skins, weapons, decoSlots);
+    Stats = GameStats{};
+    return;
+  }
+
+  // The data reset key makes the first launch of this version start a new game.
+  const bool resetProgress = settings->GetInt(DataResetKey, 1) == 1;
+  settings->SetInt(DataResetKey, 0);
+  const std::string document = resetProgress ? std::string() : settings->GetString(dataName);
+  if (!ReadDocument(*settings, dataName, document, Data)) Data = GameData::NewGame(skins, weapons, decoSlots);
+
+  // A document from before the finished-levels list existed.
+  if (Data.Levels.empty())
+    for (int level = 1; level < Data.LevelIndex; ++level) Data.Levels.push_back(level);
+
+  RestoreCatalogueProgress();
+
+  if (!ReadDocument(*settings, statsName, settings->GetString(statsName), Stats)) Stats = GameStats{};
+
+  RateCancel = settings->GetInt("CancelRateUs", 0);
+  RestoreSettingsFlags(*settings);
+  UpdateDailyLogin(*settings);
+}
+
+template <class Record>
+bool DataController::ReadDocument(engine::StoredSettings& settings, const std::string& key, const std::string& text,
+                                  Record& record) {
+  if (text.empty()) return false;
+  Record loaded;
+  if (const engine::JsonReadResult result = engine::JsonRecord::Read(text, loaded); !result) {
+    KeepAside(settings, key, text, result.Error);
+    return false;
+  }
+  record = std::move(loaded);
+  return true;
+}
+
+void DataController::KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
+                               const std::string& fault) {
+  const std::string base = key + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string aside = base;
+  for (int n = 2; settings.HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
+  settings.SetString(aside, text);
+  settings.Flush();
+  engine::Log::Error(key + ": the stored document cannot be read (" + fault + "); kept aside as " + aside +
+                     ", starting from new values");
+}
+
+void DataController::RestoreCatalogueProgress() {
+  AssetController* catalogue = AssetController::Instance();
+  if (!catalogue) return;
+
+  PadTo(Data.SkinUnlockProgress, catalogue->SkinCount(), 0);
+  for (size_t id = 0; id < Data.SkinUnlockProgress.size(); ++id)
+    catalogue->UpdateSkinItemUC(static_cast<int>(id), Data.SkinUnlockProgress[id], false);
+
+  PadTo(Data.WeaponUnlockProgress, catalogue->WeaponCount(), 0);
+  for (size_t id = 0; id < Data.WeaponUnlockProgress.size(); ++id)
+    catalogue->UpdateWeaponItemUC(static_cast<int>(id), Data.WeaponUnlockProgress[id], false);
+
+  PadTo(Data.DecoItemIDs, catalogue->DecoSlotCount(), std::string("0"));
+  for (size_t slot = 0; slot < Data.DecoItemIDs.size(); ++slot) {
+    const std::string field = "DecoItemIDs[" + std::to_string(slot) + "]";
+    auto unlocked = catalogue->ListUnlockedDecoItems.find(static_cast<int>(slot));
+    if (unlocked == catalogue->ListUnlockedDecoItems.end()) {
+      engine::Log::Warning(field + ": the catalogue has no such decoration slot; its items are not restored");
+      continue;
+    }
+    for (int id : ParseItemIds(Data.DecoItemIDs[slot], field)) unlocked->second.push_back(id);
+  }
+
+  PadTo(Data.DecoItemInUseIDs, catalogue->DecoSlotCount(), 0);
+}
+
+void DataController::RestoreSettingsFlags(const engine::StoredSettings& settings) {
+  GlobalController::IsRated = settings.GetInt("RateUs", 0) == 1;
+  GlobalController::IsTutDone = settings.GetInt("TutDone", 0) == 1;
+  GlobalController::IsHapticOn = settings.GetInt("IsHapticOn", 1) == 1;
+  GlobalController::IsSoundOn = settings.GetInt("IsSoundOn", 1) == 1;
+  GlobalController::IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1;
+  GlobalController::LoginDay = settings.GetInt(LoginDayKey, -1);
+}
+
+void DataController::UpdateDailyLogin(engine::StoredSettings& settings) {
+  LastLogin = settings.GetString(LastLoginKey, "");
+  const engine::Date today = engine::Device::Today();
+  std::optional<LocalSeconds> since;
+  if (!LastLogin.empty()) {
+    since = ParseLoginDate(LastLogin);
+    if (!since)
+      engine::Log::Warning(std::string(LastLoginKey) + ": cannot read the stored date '" + LastLogin +
+                           "'; counted as a first launch");
+  }
+  if (!since) {  // first launch
+    GlobalController::IsDailyShown = false;
+    settings.SetString(LastLoginKey, FormatLoginDate(today));
+    return;
+  }
+  if (WholeDaysSince(*since, today) < 1) {  // same day, or a stored date in the future
+    GlobalController::IsDailyShown = true;
+    return;
+  }
+  // A later day. The in-memory counter keeps the value read until the next launch.
+  GlobalController::IsDailyShown = false;
+  settings.SetInt(LoginDayKey, (GlobalController::LoginDay + 1) % 7);
+  settings.SetString(LastLoginKey, FormatLoginDate(today));
+}
+
+template <class Record>
+void DataController::Save(Record& record, const std::string& key) {
+  engine::StoredSettings* settings = engine::StoredSettings::Find();
+  if (!settings) {
+    engine::Log::Error(key + ": no stored settings; not saved");
+    return;
+  }
+  settings->SetString(key, engine::JsonRecord::Write(record));
+  settings->Flush();
+}
+
+void DataController::SaveData() { Save(Data, dataName); }
+void DataController::SaveStats() { Save(Stats, statsName); }
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// Owns the player's persisted progress (GameData) and statistics (GameStats).
+// It lives on the application core object and exists once for the whole
+// process. When created it loads both records from the stored settings,
+// repairs them against the item catalogue (which must already be indexed: put
+// AssetController before it on the object), restores GlobalController's
+// settings flags and works out the daily login. Every other part changes
+// Data and Stats in place and calls SaveData or SaveStats.
+//
+// A stored document that cannot be read is not lost: it is kept aside under
+// "<key>.corrupt-<unix time>" with a log line naming the key and the fault,
+// and the record starts from new-game values.
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/GameData.h"
+#include "game/core/GameStats.h"
+
+namespace engine {
+class StoredSettings;
+}
+
+namespace game {
+
+class DataController : public engine::Component {
+  RUBOUT_COMPONENT(DataController)
+
+ public:
+  // Stored-settings keys.
+  static constexpr const char* DataResetKey = "Data163920210421";
+  static constexpr const char* LastLoginKey = "LastLogin";
+  static constexpr const char* LoginDayKey = "LoginDay";
+
+  static DataController* Instance() { return instance.Get(); }
+
+  GameData Data;
+  GameStats Stats;
+  // Stored "CancelRateUs" at start.
+  int RateCancel = 0;
+  // Stored "LastLogin" at start.
+  std::string LastLogin;
+
+  const std::string& DataName() const { return dataName; }
+  const std::string& StatsName() const { return statsName; }
+
+  // Loads both records and the settings flags; runs once, when created.
+  void LoadData();
+  // Writes the whole record under its key and flushes the store to disk.
+  void SaveData();
+  void SaveStats();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // Reads the document under `key` into `record`; false when there is none,
+  // or when it could not be read (then kept aside and logged).
+  template <class Record>
+  bool ReadDocument(engine::StoredSettings& settings, const std::string& key, const std::string& text, Record& record);
+  void KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
+                 const std::string& fault);
+  // Pads the progress lists to the catalogue and hands them to it.
+  void RestoreCatalogueProgress();
+  void RestoreSettingsFlags(const engine::StoredSettings& settings);
+  void UpdateDailyLogin(engine::StoredSettings& settings);
+  template <class Record>
+  void Save(Record& record, const std::string& key);
+
+  static inline engine::Ref<DataController> instance;
+  std::string dataName;
+  std::string statsName;
+};
+
+}  // namespace game

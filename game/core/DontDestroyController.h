@@ -1,0 +1,25 @@
+#pragma once
+// Marks the application core object (GlobalController, AssetController,
+// DataController) to survive scene loads, and removes a second core object.
+// Put it first on the object: the core components after it see a duplicate
+// already marked for destruction and leave the live ones alone.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class DontDestroyController : public engine::Component {
+  RUBOUT_COMPONENT(DontDestroyController)
+
+ public:
+  static DontDestroyController* Instance() { return instance.Get(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  static inline engine::Ref<DontDestroyController> instance;
+};
+
+}  // namespace game

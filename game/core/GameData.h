@@ -1,0 +1,62 @@
+#pragma once
+// The player's progress, saved as one JSON document (DataController). The
+// fields are the document's members, in this order; a member absent from a
+// stored document leaves the field at its default, an absent list reads empty.
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+struct GameData {
+  int ChestKey = 0;
+  int Coin = 0;
+  int BestScore = 0;
+  int LevelCycleCount = 0;
+  // The main level the player continues with (raised to 1 at start).
+  int LevelIndex = 0;
+  // Main levels finished (won for the first time, or skipped); may repeat.
+  std::vector<int> Levels;
+  int SkinID = 0;
+  int WeaponID = 0;
+  int LastUnlockItemByLevel = -1;
+  // Owned skins, in the order they were claimed.
+  std::vector<int> SkinIDs;
+  // Unlock progress by skin ID.
+  std::vector<int> SkinUnlockProgress;
+  std::vector<int> WeaponIDs;
+  std::vector<int> WeaponUnlockProgress;
+  // The item shown in each decoration slot of the collection room.
+  std::vector<int> DecoItemInUseIDs;
+  // Unlocked items of each decoration slot: IDs in decimal joined by ",",
+  // in unlock order, starting with "0".
+  std::vector<std::string> DecoItemIDs;
+  // Special levels won and left through the result screen.
+  std::vector<int> ListLevelSpecialPlayed;
+
+  // A new game's record for a catalogue of this many skins, weapons and
+  // decoration slots.
+  static GameData NewGame(size_t skinCount, size_t weaponCount, size_t decoSlotCount);
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("ChestKey", ChestKey);
+    v.Field("Coin", Coin);
+    v.Field("BestScore", BestScore);
+    v.Field("LevelCycleCount", LevelCycleCount);
+    v.Field("LevelIndex", LevelIndex);
+    v.Field("Levels", Levels);
+    v.Field("SkinID", SkinID);
+    v.Field("WeaponID", WeaponID);
+    v.Field("LastUnlockItemByLevel", LastUnlockItemByLevel);
+    v.Field("SkinIDs", SkinIDs);
+    v.Field("SkinUnlockProgress", SkinUnlockProgress);
+    v.Field("WeaponIDs", WeaponIDs);
+    v.Field("WeaponUnlockProgress", WeaponUnlockProgress);
+    v.Field("DecoItemInUseIDs", DecoItemInUseIDs);
+    v.Field("DecoItemIDs", DecoItemIDs);
+    v.Field("ListLevelSpecialPlayed", ListLevelSpecialPlayed);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,168 @@
+#include "game/core/GlobalController.h"
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tween/Tween.h"
+#include "game/core/AdNetworks.h"
+#include "game/core/DataController.h"
+
+namespace game {
+namespace {
+
+// What became of a facade request, as recorded in ads.jsonl.
+constexpr const char* Sent = "sent";
+constexpr const char* NoController = "no ad controller";
+
+AdMediation* Mediation() { return engine::World::Current().FindFirstObjectOfType<AdMediation>(); }
+SecondAdNetwork* SecondNetwork() { return engine::World::Current().FindFirstObjectOfType<SecondAdNetwork>(); }
+
+}  // namespace
+
+float GlobalController::ScreenRatio() {
+  return static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+}
+
+engine::Vec2 GlobalController::ScreenSize() {
+  return {StageCameraSize * static_cast<float>(engine::Screen::Width()) * 2 / static_cast<float>(engine::Screen::Height()),
+          StageCameraSize * 2};
+}
+
+bool GlobalController::IsRu() { return engine::Device::Region() == "RU"; }
+
+float GlobalController::CanvasMatch() {
+  return ScreenRatio() < FixedStageResolution.X / FixedStageResolution.Y ? 0.0f : 1.0f;
+}
+
+void GlobalController::Awake() {
+  if (GetSceneObject().IsDestroyed()) return;  // a second core object, on its way out
+  instance = this;
+  engine::Tween::SetCapacity(TweenCapacity);
+  engine::World::Current().GetClock().TargetFrameRate = FrameRate;
+  StartSceneName = "Game";
+  CurrentStage = StageScreen::Home;
+}
+
+void GlobalController::Start() {
+  engine::Log::Info("Country Code: " + engine::Device::Region());
+  if (DataController* data = DataController::Instance()) {
+    if (data->Data.LevelIndex <= 0) data->Data.LevelIndex = 1;  // written at the next save
+    CurrentLevelIndex = data->Data.LevelIndex;
+  }
+}
+
+void GlobalController::OnDestroy() {
+  if (instance.Get() == this) instance.Reset();
+}
+
+void GlobalController::RateGame() {
+  IsRated = true;
+  if (engine::StoredSettings* settings = engine::StoredSettings::Find()) settings->SetInt("RateGame", 1);
+}
+
+void GlobalController::LikePageInstagram(MissionSuccessEvent* e) {
+  if (e) e->Invoke(0);
+}
+void GlobalController::FollowTwitter(MissionSuccessEvent* e) {
+  if (e) e->Invoke(1);
+}
+void GlobalController::SubscribeYoutube(MissionSuccessEvent* e) {
+  if (e) e->Invoke(2);
+}
+void GlobalController::LikePageFacebook(MissionSuccessEvent* e) {
+  if (e) e->Invoke(3);
+}
+
+bool GlobalController::AdsRemoved() {
+  const DataController* data = DataController::Instance();
+  return data && data->Stats.NoAds;
+}
+
+const char* GlobalController::Gate() const {
+  if (AdsRemoved()) return "ads removed";
+  if (ForTesting) return "testing";
+  return nullptr;
+}
+
+void GlobalController::Record(const std::string& event, nlohmann::ordered_json params, const std::string& outcome) {
+  params["outcome"] = outcome;
+  adsLog.Write(event, params);
+}
+
+void GlobalController::ShowBanner() {
+  const char* gate = Gate();
+  AdMediation* ads = gate ? nullptr : Mediation();
+  if (ads) ads->ShowBanner();
+  Record("banner show", nlohmann::ordered_json::object(), gate ? gate : ads ? Sent : NoController);
+}
+
+void GlobalController::HideBanner() {
+  AdMediation* ads = Mediation();
+  if (ads) ads->HideBanner();
+  Record("banner hide", nlohmann::ordered_json::object(), ads ? Sent : NoController);
+}
+
+void GlobalController::ShowMREC() {
+  const char* gate = Gate();
+  AdMediation* ads = gate ? nullptr : Mediation();
+  if (ads) ads->ShowMREC();
+  Record("mrec show", nlohmann::ordered_json::object(), gate ? gate : ads ? Sent : NoController);
+}
+
+void GlobalController::HideMREC() {
+  const char* gate = Gate();
+  AdMediation* ads = gate ? nullptr : Mediation();
+  if (ads) ads->HideMREC();
+  Record("mrec hide", nlohmann::ordered_json::object(), gate ? gate : ads ? Sent : NoController);
+}
+
+void GlobalController::ShowInterstitial(const std::string& placement, bool switchApp) {
+  const char* gate = Gate();
+  AdMediation* ads = gate ? nullptr : Mediation();
+  if (ads) ads->ShowInter(placement, switchApp);
+  Record("interstitial show", {{"placement", placement}, {"switchApp", switchApp}},
+         gate ? gate : ads ? Sent : NoController);
+}
+
+void GlobalController::ShowRewardedVideo(std::function<void()> callback, const std::string& placement) {
+  const nlohmann::ordered_json params = {{"placement", placement}};
+  // Removing ads does not remove rewarded videos.
+  if (ForTesting) {
+    Record("rewarded show", params, "testing: granted");
+    if (callback) callback();
+    return;
+  }
+  AdMediation* ads = Mediation();
+  Record("rewarded show", params, ads ? Sent : NoController);
+  if (ads) ads->ShowRewarded(std::move(callback), placement);
+}
+
+bool GlobalController::ShowAOA(std::function<void()> onClose) {
+  const char* gate = Gate();
+  bool shown = false;
+  std::string outcome = gate ? gate : NoController;
+  if (!gate) {
+    if (IsRu()) {
+      if (AdMediation* ads = Mediation()) {
+        shown = ads->ShowAOA(std::move(onClose));
+        outcome = Sent;
+      }
+    } else if (SecondAdNetwork* second = SecondNetwork()) {
+      shown = second->ShowAOAAdIfAvailable(std::move(onClose));
+      outcome = Sent;
+    }
+  }
+  // The start-up scene asks every frame until an ad shows: record only changes.
+  if (shown || outcome != lastAoaOutcome) Record("aoa show", {{"shown", shown}}, outcome);
+  lastAoaOutcome = shown ? std::string() : outcome;
+  return shown;
+}
+
+void GlobalController::OnApplicationPause(bool paused) {
+  if (!paused) ShowInterstitial("SwitchApp", true);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+// Application-wide state that outlives every scene reload, the settings made
+// at start, and the facade through which the rest of the game asks for ads.
+//
+// The static members belong to the class: they keep their values for the
+// whole process, across scene loads. The facade passes requests on to the ad
+// controllers when they exist (AdNetworks.h) and records every request, with
+// what became of it, as a line of ads.jsonl in the data folder.
+#include <functional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/core/EventSink.h"
+#include "game/core/LevelType.h"
+#include "game/core/MissionSuccessEvent.h"
+#include "game/core/StageScreen.h"
+
+namespace game {
+
+class GlobalController : public engine::Component {
+  RUBOUT_COMPONENT(GlobalController)
+
+ public:
+  // Room the tween pool is given at start; screens and endings rely on it.
+  static constexpr int TweenCapacity = 2000;
+  static constexpr int FrameRate = 60;
+
+  // Reference resolution of the scrolling backgrounds.
+  static constexpr engine::Vec2 ScreenResolution{1080, 1920};
+  // Half-height, in world units, of the stage camera's view.
+  static constexpr float StageCameraSize = 5;
+  // Design resolution of the stage; its width / height (0.5625) is the
+  // threshold between width-matched and height-matched canvases.
+  static constexpr engine::Vec2 FixedStageResolution{1080, 1920};
+
+  // Settings flags, restored from the stored settings by DataController.
+  static inline bool IsTutDone = false;
+  static inline bool IsHapticOn = true;
+  static inline bool IsSoundOn = true;
+  static inline bool IsMusicOn = true;
+  static inline bool IsBgmOn = false;
+  // The application was already opened earlier on the same calendar day.
+  static inline bool IsDailyShown = false;
+  // Daily-login day counter, 0 to 6; -1 before the first counted day.
+  static inline int LoginDay = -1;
+  static inline bool IsRated = false;
+
+  // Number (1-based) of the main level being played or about to be played.
+  static inline int CurrentLevelIndex = 0;
+  // Index (0-based) into the special-level list.
+  static inline int CurrentLevelSpecialIndex = 0;
+  static inline LevelType CurrentLevelType = LevelType::Main;
+  static inline StageScreen CurrentStage = StageScreen::None;
+  // "Game" unless the start-up scene ran: the game scene compares it with its own name.
+  static inline std::string StartSceneName = "Game";
+  // Level number kept across a restart's scene reload; 0 for none.
+  static inline int ReplayingLevel = 0;
+  // Restarts of the current level since it was last finished or skipped.
+  static inline int ReplayCount = 0;
+
+  // Test build: no interstitial, banner, MREC or app-open ad; rewards at once;
+  // every item and level counts as unlocked.
+  bool ForTesting = false;
+
+  static GlobalController* Instance() { return instance.Get(); }
+
+  // Screen width / height in pixels.
+  static float ScreenRatio();
+  // World-space size of what the stage camera shows on this screen.
+  static engine::Vec2 ScreenSize();
+  // The device's region is Russia: app-open ads come from the mediation network.
+  static bool IsRu();
+  // Width-or-height match of a canvas on this screen: 0 (match width) on a
+  // screen narrower than the stage's design, 1 (match height) otherwise.
+  static float CanvasMatch();
+
+  void Fields(engine::FieldVisitor& v) override { v.Field("ForTesting", ForTesting); }
+
+  // The rate-us popup was answered with a high rating.
+  void RateGame();
+  // Bound to the authored share and more-games buttons; the game offers neither.
+  void ShareScore(MissionSuccessEvent*) {}
+  void MoreGames() {}
+  // Social missions: raise `e` at once with 0, 1, 2 and 3; nothing is opened.
+  static void LikePageInstagram(MissionSuccessEvent* e);
+  static void FollowTwitter(MissionSuccessEvent* e);
+  static void SubscribeYoutube(MissionSuccessEvent* e);
+  static void LikePageFacebook(MissionSuccessEvent* e);
+
+  // Ad facade: the only way the game asks for ads.
+  void ShowBanner();
+  void HideBanner();
+  void ShowMREC();
+  void HideMREC();
+  void ShowInterstitial(const std::string& placement, bool switchApp);
+  // `callback` runs only when the reward is granted (at once in a test build).
+  void ShowRewardedVideo(std::function<void()> callback, const std::string& placement);
+  // True when an app-open ad was put on screen; `onClose` runs when it closes.
+  bool ShowAOA(std::function<void()> onClose);
+  // The application was paused (true) or came back to the foreground (false).
+  void OnApplicationPause(bool paused);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The persisted no-ads flag; false before the save data exists.
+  static bool AdsRemoved();
+  // Why a gated request goes no further, or nothing when it may pass.
+  const char* Gate() const;
+  void Record(const std::string& event, nlohmann::ordered_json params, const std::string& outcome);
+
+  static inline engine::Ref<GlobalController> instance;
+  EventSink adsLog{"ads.jsonl"};
+  std::string lastAoaOutcome;  // of the last app-open request that showed nothing
+};
+
+}  // namespace game

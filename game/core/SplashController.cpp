@@ -1,0 +1,65 @@
+#include "game/core/SplashController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/AdNetworks.h"
+#include "game/core/GlobalController.h"
+
+namespace game {
+namespace {
+
+SecondAdNetwork* SecondNetwork() { return engine::World::Current().FindFirstObjectOfType<SecondAdNetwork>(); }
+
+}  // namespace
+
+void SplashController::Start() {
+  engine::World& world = engine::World::Current();
+  engine::StoredSettings* settings = engine::StoredSettings::Find();
+  appOpen = (settings ? settings->GetInt(AppOpenCountKey, 0) : 0) + 1;
+  if (settings) settings->SetInt(AppOpenCountKey, appOpen);
+
+  loadSceneAsync = world.Scenes().LoadSceneAsync(sceneToLoad);
+  showAOA = appOpen > 0 && SecondNetwork() != nullptr;
+  // Without an app-open ad to wait for, the game scene appears once loaded.
+  loadSceneAsync->AllowSceneActivation = !showAOA;
+  GlobalController::StartSceneName = "Splash";
+
+  engine::Ref<SplashController> self(this);
+  auto done = [self] {
+    if (self) self->OnLoadingDone();
+  };
+  if (UIProgress* bar = loadingBar.Get()) {
+    bar->SetProgress(1, 0, loadTime, done);
+  } else {
+    engine::Log::Warning("SplashController: no loading bar; loading counts as done after loadTime");
+    engine::Tasks::Invoke(*this, loadTime, done);
+  }
+
+  const float match = GlobalController::CanvasMatch();
+  for (const engine::Ref<engine::CanvasScaler>& scaler : canvasScalers)
+    if (scaler) scaler->MatchWidthOrHeight = match;
+}
+
+void SplashController::Update() {
+  SecondAdNetwork* second = SecondNetwork();
+  if (loadSceneAsync && !loadSceneAsync->IsDone() && isDoneLoading && second && !second->IsShowingAOAAd()) {
+    loadSceneAsync->AllowSceneActivation = true;
+    return;
+  }
+  if (second && showAOA) {
+    GlobalController* global = GlobalController::Instance();
+    engine::Ref<SplashController> self(this);
+    // Tried every frame until an ad shows.
+    showAOA = !(global && global->ShowAOA([self] {
+      if (self) self->OnAOAClosed();
+    }));
+  }
+}
+
+void SplashController::OnAOAClosed() {
+  if (loadSceneAsync) loadSceneAsync->AllowSceneActivation = true;
+}
+
+}  // namespace game

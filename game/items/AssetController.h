@@ -1,0 +1,93 @@
+#pragma once
+// The item catalogue: the authored skins, weapons and decoration slots, their
+// unlock progress and the operations that advance it and record ownership in
+// the save data. It lives on the application core object and indexes itself
+// when created, before DataController loads (put it before DataController on
+// the object): loading sizes the progress lists from the sprite lists and
+// restores each item's progress here.
+//
+// Runtime progress exists only in memory and is rebuilt from the save data at
+// every start. A skin or weapon is owned when its ID is in GameData's SkinIDs
+// or WeaponIDs; a decoration item is unlocked when its ID is in its slot's
+// ListUnlockedDecoItems entry.
+#include <map>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "game/core/GameData.h"
+#include "game/items/CollectionDecoData.h"
+#include "game/items/ShopItemData.h"
+
+namespace game {
+
+class AssetController : public engine::Component {
+  RUBOUT_COMPONENT(AssetController)
+
+ public:
+  // Authored. The sprite lists size the progress lists: one sprite per skin,
+  // per weapon and per decoration slot.
+  std::vector<engine::AssetRef<engine::Sprite>> ListSkinSprites;
+  std::vector<engine::AssetRef<engine::Sprite>> ListHeadsetSprites;
+  std::vector<engine::AssetRef<engine::Sprite>> ListDecoSprites;
+  std::vector<ShopItemData> ListSkinItemData;    // in display order
+  std::vector<ShopItemData> ListWeaponItemData;  // in display order
+  std::vector<CollectionDecoData> ListDecoData;  // in room order
+
+  // Unlocked item IDs of each decoration slot, by DecoID, in unlock order
+  // (an ID claimed twice is listed twice). Filled by DataController.
+  std::map<int, std::vector<int>> ListUnlockedDecoItems;
+
+  static AssetController* Instance() { return instance.Get(); }
+
+  void Fields(engine::FieldVisitor& v) override {
+    v.Field("ListSkinSprites", ListSkinSprites);
+    v.Field("ListHeadsetSprites", ListHeadsetSprites);
+    v.Field("ListDecoSprites", ListDecoSprites);
+    v.Field("ListSkinItemData", ListSkinItemData);
+    v.Field("ListWeaponItemData", ListWeaponItemData);
+    v.Field("ListDecoData", ListDecoData);
+  }
+
+  size_t SkinCount() const { return ListSkinSprites.size(); }
+  size_t WeaponCount() const { return ListHeadsetSprites.size(); }
+  size_t DecoSlotCount() const { return ListDecoData.size(); }
+
+  // The record with this ID; null when the catalogue has none.
+  ShopItemData* SkinItem(int id);
+  ShopItemData* WeaponItem(int id);
+
+  // Records ownership of an unlocked item (a locked one is ignored). No
+  // duplicate check and no save: the caller saves.
+  void ClaimSkinID(int id);
+  void ClaimWeaponID(int id);
+  // Sets unlock progress; progress never goes down and an unknown ID is
+  // ignored. With `saveData` the value is also stored and saved.
+  void UpdateSkinItemUC(int id, int current, bool saveData);
+  void UpdateWeaponItemUC(int id, int current, bool saveData);
+  // Completes an item's progress (saved) and puts it in use (saved with the next save).
+  void UnlockSkin(int id);
+  void UnlockWeapon(int id);
+  // By the item's type; a decoration item is left alone.
+  void UnlockItem(const ShopItemData& item);
+  // Unlocks item `itemID` of slot `decoID`. No save: the caller saves.
+  void ClaimDecoItemID(int decoID, int itemID);
+  bool IsDecoItemUnlocked(int decoID, int itemID) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // The progress update shared by skins and weapons.
+  void UpdateItemUC(std::map<int, size_t>& index, std::vector<ShopItemData>& list,
+                    std::vector<int> GameData::*progress, int id, int current, bool saveData);
+
+  static inline engine::Ref<AssetController> instance;
+  std::map<int, size_t> skinItems;    // ID to position in ListSkinItemData
+  std::map<int, size_t> weaponItems;  // ID to position in ListWeaponItemData
+};
+
+}  // namespace game
