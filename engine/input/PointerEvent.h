@@ -19,9 +19,9 @@ namespace engine {
 class SceneObject;
 
 struct PointerEvent {
-  Vec2 Position;       // screen pixels, origin at the bottom left
-  Vec2 PressPosition;  // where the current press went down
-  Vec2 Delta;          // movement since the previous frame
+  Vec2 Position;             // screen pixels, origin at the bottom left
+  Vec2 PressPosition;        // where the current press went down
+  Vec2 Delta;                // movement since the previous frame
   Ref<SceneObject> Pressed;  // the object that took the current press
   Ref<SceneObject> Hovered;  // the topmost object under the pointer
   bool Dragging = false;

@@ -6,7 +6,11 @@
 
 namespace engine {
 
-void Canvas::Fields(FieldVisitor& v) { v.Field("sortingOrder", SortingOrder); }
+void Canvas::Fields(FieldVisitor& v) {
+  v.Field("sortingOrder", SortingOrder);
+  v.Field("renderMode", RenderMode);
+  v.Field("worldCamera", WorldCamera);
+}
 
 const Canvas& Canvas::RootCanvas() const {
   const Canvas* root = this;

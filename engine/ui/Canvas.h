@@ -3,17 +3,26 @@
 // draw in ascending SortingOrder (equal orders in creation order), each one
 // depth first in hierarchy order, later siblings on top. A canvas nested in
 // another draws as part of the outer one.
+//
+// An overlay canvas draws over everything; a camera canvas is drawn by its
+// world camera, in that camera's pass. Both cover the whole screen, so they lay
+// out and take the pointer alike.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
+
+enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 
 class Canvas : public Component {
   RUBOUT_COMPONENT(Canvas)
 
  public:
   int SortingOrder = 0;
+  CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  Ref<Camera> WorldCamera;  // draws a camera canvas
 
   void Fields(FieldVisitor& v) override;
 

@@ -8,8 +8,11 @@ namespace engine {
 
 bool Font::LooksLikeFont(const std::vector<unsigned char>& bytes) {
   if (bytes.size() < 12) return false;  // shorter than a font's table directory header
-  auto startsWith = [&](const char* tag) { return std::memcmp(bytes.data(), tag, 4) == 0; };
-  return startsWith("\0\1\0\0") || startsWith("OTTO") || startsWith("true") || startsWith("ttcf");
+  constexpr unsigned char trueType[4] = {0, 1, 0, 0};
+  if (std::memcmp(bytes.data(), trueType, 4) == 0) return true;
+  for (const char* tag : {"OTTO", "true", "ttcf"})
+    if (std::memcmp(bytes.data(), tag, 4) == 0) return true;
+  return false;
 }
 
 std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string& error) {

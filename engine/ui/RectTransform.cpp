@@ -34,8 +34,9 @@ UiFrame FrameOf(const SceneObject& object, Vec2 screenSize) {
   std::vector<const SceneObject*> chain;  // the object first, up to below the canvas
   for (const SceneObject* o = &object; o && o != canvasObject; o = o->Parent()) chain.push_back(o);
 
-  UiFrame frame = canvasObject ? UiFrame::ForScreen(screenSize, canvasObject->GetComponent<Canvas>()->ScaleFactor(screenSize))
-                               : UiFrame::ForScreen(screenSize, 1);
+  UiFrame frame = canvasObject
+                      ? UiFrame::ForScreen(screenSize, canvasObject->GetComponent<Canvas>()->ScaleFactor(screenSize))
+                      : UiFrame::ForScreen(screenSize, 1);
   for (size_t i = chain.size(); i-- > 0;)
     frame = UiFrame::ForChild(frame, chain[i]->GetComponent<RectTransform>(), chain[i]->GetTransform());
   return frame;

@@ -42,8 +42,8 @@ UiFrame UiFrame::ForChild(const UiFrame& parent, const RectTransform* rect, cons
   Vec2 span = cornerMax - cornerMin;
   Vec2 size = span + sizeDelta;
   // The anchored position places the pivot relative to the anchors' own pivot point.
-  Vec2 pivotInParent = Vec2{cornerMin.X + span.X * pivot.X, cornerMin.Y + span.Y * pivot.Y} +
-                       anchoredPosition + transform.LocalPosition.XY();
+  Vec2 pivotInParent = Vec2{cornerMin.X + span.X * pivot.X, cornerMin.Y + span.Y * pivot.Y} + anchoredPosition +
+                       transform.LocalPosition.XY();
 
   UiFrame frame;
   frame.Local = {-size.X * pivot.X, -size.Y * pivot.Y, size.X, size.Y};

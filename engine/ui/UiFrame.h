@@ -9,9 +9,9 @@ class RectTransform;
 class Transform;
 
 struct UiFrame {
-  Rect Local;                // the rectangle in its own units, its pivot at (0, 0)
-  Vec2 Origin;               // screen position of the pivot
-  Vec2 Scale = {1.0f, 1.0f}; // screen pixels per local unit, per axis
+  Rect Local;                 // the rectangle in its own units, its pivot at (0, 0)
+  Vec2 Origin;                // screen position of the pivot
+  Vec2 Scale = {1.0f, 1.0f};  // screen pixels per local unit, per axis
 
   Vec2 ToScreen(Vec2 local) const { return {Origin.X + local.X * Scale.X, Origin.Y + local.Y * Scale.Y}; }
   // The local point under a screen point; the pivot when the frame is scaled to nothing.

@@ -22,9 +22,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
 }
 
 void RegisterUiAssets(AssetLoader& loader) {
-  loader.RegisterType<Font>([](const std::string& fullPath, std::string& error) {
-    return Font::FromFile(fullPath, error);
-  });
+  loader.RegisterType<Font>(
+      [](const std::string& fullPath, std::string& error) { return Font::FromFile(fullPath, error); });
 }
 
 }  // namespace engine

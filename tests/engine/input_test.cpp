@@ -1,10 +1,11 @@
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -54,7 +55,11 @@ class Clickable : public Component,
   void OnPointerClick(const PointerEvent& e) override { Note("click", e); }
 };
 
-class Draggable : public Component, public Recorder, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class Draggable : public Component,
+                  public Recorder,
+                  public BeginDragHandler,
+                  public DragHandler,
+                  public EndDragHandler {
  public:
   using Recorder::Recorder;
   void OnBeginDrag(const PointerEvent& e) override { Note("begin", e); }
@@ -126,8 +131,7 @@ TEST_F(InputTest, PressAndReleaseInOneFrameGiveAFrameEach) {
   input.PointerDown({100, 200});
   input.PointerUp();
   Tick(3);
-  EXPECT_EQ((std::vector<std::string>{"0,0", "pressed held 100,200", "released 100,200", "100,200"}),
-            watcher.Frames);
+  EXPECT_EQ((std::vector<std::string>{"0,0", "pressed held 100,200", "released 100,200", "100,200"}), watcher.Frames);
 
   // Moves collapse into the frame of the next press or release; each edge waits its own frame.
   watcher.Frames.clear();

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -76,23 +75,25 @@ class UiTest : public ::testing::Test {
 
 TEST_F(UiTest, ScaleFactorBlendsWidthAndHeightLogarithmically) {
   struct Case {
-    Vec2 screen;
-    float match;
-    float expected;
+    Vec2 Size;
+    float Match;
+    float Expected;
   };
   const Case cases[] = {
-      {{1080, 1920}, 0, 1},          {{1080, 1920}, 1, 1},
-      {{1080, 2400}, 0, 1},          {{1080, 2400}, 1, 1.25f},
-      {{1536, 2048}, 1, 2048.0f / 1920}, {{1536, 2048}, 0, 1536.0f / 1080},
+      {{1080, 1920}, 0, 1},
+      {{1080, 1920}, 1, 1},
+      {{1080, 2400}, 0, 1},
+      {{1080, 2400}, 1, 1.25f},
+      {{1536, 2048}, 1, 2048.0f / 1920},
+      {{1536, 2048}, 0, 1536.0f / 1080},
       {{2160, 1920}, 0.5f, std::sqrt(2.0f)},  // twice as wide, as high: halfway in log terms
-      {{540, 3840}, 0.5f, 1},        // half as wide, twice as high: evens out
+      {{540, 3840}, 0.5f, 1},                 // half as wide, twice as high: evens out
       {{2160, 3840}, 0.3f, 2},
   };
   CanvasScaler scaler;
   for (const Case& c : cases) {
-    scaler.MatchWidthOrHeight = c.match;
-    EXPECT_NEAR(c.expected, scaler.ScaleFactor(c.screen), 1e-4f)
-        << c.screen.X << "x" << c.screen.Y << " match " << c.match;
+    scaler.MatchWidthOrHeight = c.Match;
+    EXPECT_NEAR(c.Expected, scaler.ScaleFactor(c.Size), 1e-4f) << c.Size.X << "x" << c.Size.Y << " match " << c.Match;
   }
 }
 
@@ -108,9 +109,9 @@ TEST_F(UiTest, AnchoredRectsFollowTheScreenUnderTheScaler) {
   SceneObject& badge = MakeRect(canvas, "Badge", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {80, 60});
 
   struct Case {
-    Vec2 screen;
-    float match;
-    Rect bar, button, label, badge;
+    Vec2 Size;
+    float Match;
+    Rect Bar, Button, Label, Badge;
   };
   const Case cases[] = {
       {{1080, 1920}, 0, {0, 1670, 1080, 200}, {390, 510, 300, 100}, {400, 520, 280, 80}, {990, 10, 80, 60}},
@@ -118,17 +119,21 @@ TEST_F(UiTest, AnchoredRectsFollowTheScreenUnderTheScaler) {
       // Taller screen matched by width: one pixel per unit, the canvas grows taller.
       {{1080, 2400}, 0, {0, 2150, 1080, 200}, {390, 750, 300, 100}, {400, 760, 280, 80}, {990, 10, 80, 60}},
       // Matched by height: 1.25 pixels per unit on an 864x1920 canvas.
-      {{1080, 2400}, 1, {0, 2087.5f, 1080, 250}, {352.5f, 637.5f, 375, 125}, {365, 650, 350, 100},
+      {{1080, 2400},
+       1,
+       {0, 2087.5f, 1080, 250},
+       {352.5f, 637.5f, 375, 125},
+       {365, 650, 350, 100},
        {967.5f, 12.5f, 100, 75}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.screen.X << "x" << c.screen.Y << " match " << c.match);
-    Screen::SetSize(static_cast<int>(c.screen.X), static_cast<int>(c.screen.Y));
-    canvas.GetComponent<CanvasScaler>()->MatchWidthOrHeight = c.match;
-    ExpectRect(c.bar, bar.GetComponent<RectTransform>()->ScreenRect());
-    ExpectRect(c.button, button.GetComponent<RectTransform>()->ScreenRect());
-    ExpectRect(c.label, label.GetComponent<RectTransform>()->ScreenRect());
-    ExpectRect(c.badge, badge.GetComponent<RectTransform>()->ScreenRect());
+    SCOPED_TRACE(testing::Message() << c.Size.X << "x" << c.Size.Y << " match " << c.Match);
+    Screen::SetSize(static_cast<int>(c.Size.X), static_cast<int>(c.Size.Y));
+    canvas.GetComponent<CanvasScaler>()->MatchWidthOrHeight = c.Match;
+    ExpectRect(c.Bar, bar.GetComponent<RectTransform>()->ScreenRect());
+    ExpectRect(c.Button, button.GetComponent<RectTransform>()->ScreenRect());
+    ExpectRect(c.Label, label.GetComponent<RectTransform>()->ScreenRect());
+    ExpectRect(c.Badge, badge.GetComponent<RectTransform>()->ScreenRect());
   }
   // The canvas itself covers the screen.
   ExpectRect({0, 0, 1080, 2400}, FrameOf(canvas, ScreenSize()).ScreenRect());
@@ -188,9 +193,8 @@ TEST_F(UiTest, RaycastListsHitsTopmostFirstAcrossCanvasesAndSiblings) {
   EXPECT_TRUE(HitNames({10, 10}).empty());
 
   std::vector<std::string> drawn;
-  ForEachGraphicInDrawOrder(world, ScreenSize(), [&](const GraphicInCanvas& g) {
-    drawn.push_back(g.Item.GetSceneObject().Name);
-  });
+  ForEachGraphicInDrawOrder(world, ScreenSize(),
+                            [&](const GraphicInCanvas& g) { drawn.push_back(g.Item.GetSceneObject().Name); });
   EXPECT_EQ((std::vector<std::string>{"Back", "BackChild", "Front", "PopupPanel"}), drawn);
 
   // Raising the HUD's order puts it over the popup.
@@ -300,16 +304,16 @@ TEST_F(UiTest, ImageFitsItsSpriteAndFillsLikeABar) {
   const Rect box{0, 0, 100, 100};
   ExpectRect(box, image.DrawRect(box));
   image.PreserveAspect = true;
-  ExpectRect({0, 25, 100, 50}, image.DrawRect(box));  // wide sprite, letterboxed
+  ExpectRect({0, 25, 100, 50}, image.DrawRect(box));               // wide sprite, letterboxed
   ExpectRect({100, 0, 200, 100}, FitAspect({0, 0, 400, 100}, 2));  // pillarboxed
 
   image.PreserveAspect = false;
   image.Type = ImageType::Filled;
   struct Case {
-    FillMethod method;
-    FillOrigin origin;
-    float amount;
-    Rect rect, uv;
+    FillMethod Method;
+    FillOrigin Origin;
+    float Amount;
+    Rect Area, Uv;
   };
   const Case cases[] = {
       {FillMethod::Horizontal, FillOrigin::LeftOrBottom, 0.25f, {0, 0, 25, 100}, {0, 0, 0.25f, 1}},
@@ -320,13 +324,13 @@ TEST_F(UiTest, ImageFitsItsSpriteAndFillsLikeABar) {
       {FillMethod::Horizontal, FillOrigin::LeftOrBottom, -1, {0, 0, 0, 100}, {0, 0, 0, 1}},
   };
   for (const Case& c : cases) {
-    image.Method = c.method;
-    image.Origin = c.origin;
-    image.FillAmount = c.amount;
-    SCOPED_TRACE(testing::Message() << "method " << int(c.method) << " origin " << int(c.origin) << " amount "
-                                    << c.amount);
-    ExpectRect(c.rect, image.DrawRect(box));
-    ExpectRect(c.uv, image.UvRect());
+    image.Method = c.Method;
+    image.Origin = c.Origin;
+    image.FillAmount = c.Amount;
+    SCOPED_TRACE(testing::Message() << "method " << int(c.Method) << " origin " << int(c.Origin) << " amount "
+                                    << c.Amount);
+    ExpectRect(c.Area, image.DrawRect(box));
+    ExpectRect(c.Uv, image.UvRect());
   }
 }
 
@@ -364,8 +368,7 @@ class NameCollector : public FieldVisitor {
 TEST(UiRegistration, GraphicsDeclareTheirBaseFieldsFirst) {
   NameCollector text;
   Text().Fields(text);
-  EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "text", "font", "fontSize", "alignment"}),
-            text.Names);
+  EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "text", "font", "fontSize", "alignment"}), text.Names);
   NameCollector raw;
   RawImage().Fields(raw);
   EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "texture", "uvPosition", "uvSize"}), raw.Names);
