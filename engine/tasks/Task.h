@@ -33,9 +33,9 @@ class Task {
   };
 
   struct promise_type {
-    TaskState* State = nullptr;             // the started sequence this frame runs in
-    std::coroutine_handle<> Continuation;   // the sequence awaiting this one, when nested
-    std::exception_ptr Failure;             // an escaped exception, for the awaiting sequence
+    TaskState* State = nullptr;            // the started sequence this frame runs in
+    std::coroutine_handle<> Continuation;  // the sequence awaiting this one, when nested
+    std::exception_ptr Failure;            // an escaped exception, for the awaiting sequence
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }

@@ -133,8 +133,7 @@ void TaskScheduler::Step(FramePhase phase) {
 }
 
 void TaskScheduler::Sweep() {
-  tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](auto& s) { return s->Ended && !s->Running; }),
-              tasks.end());
+  tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](auto& s) { return s->Ended && !s->Running; }), tasks.end());
 }
 
 namespace Tasks {

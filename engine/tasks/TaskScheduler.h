@@ -29,11 +29,11 @@ struct TaskState {
   std::coroutine_handle<> Resume;  // the innermost suspended frame
   WaitKind Kind = WaitKind::Frame;
   float Seconds = 0;
-  double Since = 0;            // clock reading when the wait began
-  long long SinceFrame = 0;    // frame in which the wait began
+  double Since = 0;          // clock reading when the wait began
+  long long SinceFrame = 0;  // frame in which the wait began
   std::function<bool()> Condition;
-  bool Running = false;        // being resumed right now
-  bool Ended = false;          // finished, stopped or orphaned
+  bool Running = false;  // being resumed right now
+  bool Ended = false;    // finished, stopped or orphaned
 };
 
 // A weak handle to a started sequence.

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+// One family a line.
+// clang-format off
 enum class Ease {
   Linear,
   InSine, OutSine, InOutSine,
@@ -18,6 +20,7 @@ enum class Ease {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // Number of curves, for walking them all.
 constexpr int EaseCount = static_cast<int>(Ease::InOutBounce) + 1;

@@ -56,9 +56,7 @@ TweenHandle ValueTween(SceneObject& target, TweenValue from, TweenValue to, floa
   return manager.HandleOf(s);
 }
 
-TweenManager* CurrentManager() {
-  return World::HasCurrent() ? World::Current().FindSystem<TweenManager>() : nullptr;
-}
+TweenManager* CurrentManager() { return World::HasCurrent() ? World::Current().FindSystem<TweenManager>() : nullptr; }
 
 }  // namespace
 
@@ -95,8 +93,9 @@ TweenHandle Value(SceneObject& target, float from, float to, float d, std::funct
 
 TweenHandle Value(SceneObject& target, Vec3 from, Vec3 to, float d, std::function<void(Vec3)> setter) {
   if (!setter) return ValueTween(target, ValueOf(from), ValueOf(to), d, nullptr);
-  return ValueTween(target, ValueOf(from), ValueOf(to), d,
-                    [setter = std::move(setter)](const TweenValue& v) { setter({v.V[0], v.V[1], v.V[2]}); });
+  return ValueTween(target, ValueOf(from), ValueOf(to), d, [setter = std::move(setter)](const TweenValue& v) {
+    setter({v.V[0], v.V[1], v.V[2]});
+  });
 }
 
 TweenHandle Value(SceneObject& target, engine::Color from, engine::Color to, float d,

@@ -227,10 +227,8 @@ void TweenManager::Finish(TweenSlot& s) {
 void TweenManager::Kill(TweenSlot& s, bool complete) {
   if (!s.Alive) return;
   CallbackScope scope(*this);
-  if (complete && TargetAlive(s))
-    Finish(s);
-  else
-    Release(s);
+  if (complete && TargetAlive(s)) Finish(s);
+  else Release(s);
 }
 
 template <class Match>
@@ -278,8 +276,7 @@ void TweenManager::Release(TweenSlot& s) {
 
 void TweenManager::Reclaim() {
   while (!released.empty()) {
-    order.erase(std::remove_if(order.begin(), order.end(), [&](uint32_t i) { return !slots[i]->Alive; }),
-                order.end());
+    order.erase(std::remove_if(order.begin(), order.end(), [&](uint32_t i) { return !slots[i]->Alive; }), order.end());
     std::vector<uint32_t> done;
     done.swap(released);
     // Dropping callbacks runs their captures' destructors, which may kill more tweens.

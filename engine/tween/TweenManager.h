@@ -35,7 +35,7 @@ class World;
 
 // What a tween drives.
 enum class TweenKind : uint8_t {
-  Position,       // world position
+  Position,  // world position
   LocalPosition,
   Scale,          // local scale
   Rotation,       // world Euler angles
@@ -52,19 +52,19 @@ struct TweenValue {
 };
 
 struct TweenSlot {
-  uint32_t Index = 0;     // place in the pool
+  uint32_t Index = 0;  // place in the pool
   uint32_t Generation = 0;
   bool Alive = false;
-  bool Started = false;   // delay over, start value read
+  bool Started = false;  // delay over, start value read
   bool Unscaled = false;
   bool HasTarget = false;
   TweenKind Kind = TweenKind::Call;
-  uint8_t Axes = 0b111;   // for moves: which of x, y, z are driven
+  uint8_t Axes = 0b111;  // for moves: which of x, y, z are driven
   Ease Curve = Ease::OutQuad;
   LoopType Loop = LoopType::Restart;
-  int Loops = 1;          // cycles in all; negative for ever
+  int Loops = 1;  // cycles in all; negative for ever
   long long MadeInFrame = 0;
-  double Elapsed = 0;     // delay included
+  double Elapsed = 0;  // delay included
   float Delay = 0;
   float Duration = 0;
   TweenValue From, To;
@@ -140,7 +140,7 @@ class TweenManager : public FrameSystem, public Object {
 
   World* world;
   std::vector<std::unique_ptr<TweenSlot[]>> chunks;  // stable storage
-  std::vector<TweenSlot*> slots;                      // by index
+  std::vector<TweenSlot*> slots;                     // by index
   std::vector<uint32_t> freeSlots;
   std::vector<uint32_t> order;     // live tweens in the order they were made
   std::vector<uint32_t> released;  // waiting for the callbacks to finish

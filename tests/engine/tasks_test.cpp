@@ -179,8 +179,8 @@ TEST_F(TaskTiming, NestedTasksRunToTheirEndBeforeTheParentContinues) {
   Tick(29);
   EXPECT_EQ(log.size(), 2u);
   Tick(1);  // frame 30: the first child ends and the parent goes straight on into the second
-  EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "parent after child",
-                                           "child start"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"parent start", "child start", "child end", "parent after child", "child start"}));
   Tick(30);
   EXPECT_EQ(log.back(), "parent end");
   EXPECT_FALSE(handle.IsRunning());
@@ -229,6 +229,21 @@ TEST_F(TaskEnding, StopEndsTheTaskWithoutResumingIt) {
   Tick(100);
   EXPECT_FALSE(resumed);
   handle.Stop();  // stopping twice is harmless
+}
+
+TEST_F(TaskEnding, StoppingAParentDestroysTheNestedTaskItAwaits) {
+  int destroyed = 0;
+  bool resumed = false;
+  struct Body {
+    static Task Run(int& destroyed, bool& resumed) { co_await GuardedWait(1, destroyed, resumed); }
+  };
+  TaskHandle handle = Tasks::Start(host, Body::Run(destroyed, resumed));
+  Tick(10);
+  EXPECT_EQ(destroyed, 0);
+  handle.Stop();
+  EXPECT_EQ(destroyed, 1);
+  Tick(100);
+  EXPECT_FALSE(resumed);
 }
 
 TEST_F(TaskEnding, StopAllEndsOnlyThatOwnersTasks) {

@@ -1,3 +1,5 @@
+#include "engine/tween/Tween.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
 using namespace engine;
@@ -73,12 +74,12 @@ TEST(Eases, KnownValuesInBetween) {
     float t, expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},   {Ease::InQuint, 0.5f, 0.03125f},
-      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InSine, 0.5f, 0.29289f},   {Ease::InExpo, 0.5f, 0.03125f},
-      {Ease::InCirc, 0.5f, 0.13397f},    {Ease::OutBounce, 0.5f, 0.765625f},
-      {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},     {Ease::InQuint, 0.5f, 0.03125f},
+      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InSine, 0.5f, 0.29289f},     {Ease::InExpo, 0.5f, 0.03125f},
+      {Ease::InCirc, 0.5f, 0.13397f},    {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(EaseName(c.ease));
@@ -114,9 +115,9 @@ TEST_F(TweenTest, ATweenMadeInAFrameStepsFromTheNextAndCompletesOnTime) {
   host.OnUpdate = [&] {
     if (madeIn >= 0) return;
     madeIn = Time::FrameCount();
-    Tween::LocalMove(transform, {10, 0, 0}, 1)
-        .OnUpdate([&] { ++updates; })
-        .OnComplete([&] { completed.push_back(Time::FrameCount()); });
+    Tween::LocalMove(transform, {10, 0, 0}, 1).OnUpdate([&] { ++updates; }).OnComplete([&] {
+      completed.push_back(Time::FrameCount());
+    });
     Tween::DelayedCall(0.2f, [&] { calls.push_back(Time::FrameCount()); });
   };
   Tick(1);
@@ -157,9 +158,7 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
     SCOPED_TRACE(complete ? "complete" : "no completion");
     transform.LocalPosition = {};
     int completions = 0;
-    TweenHandle h = Tween::LocalMove(transform, {10, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] {
-      ++completions;
-    });
+    TweenHandle h = Tween::LocalMove(transform, {10, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
     Tick(30);
     h.Kill(complete);
     EXPECT_FALSE(h.IsActive());
@@ -233,10 +232,9 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
     SCOPED_TRACE(c.type == LoopType::Yoyo ? "yoyo" : "restart");
     transform.LocalPosition = {};
     int completions = 0;
-    Tween::LocalMove(transform, {10, 0, 0}, 1)
-        .SetEase(Ease::Linear)
-        .SetLoops(2, c.type)
-        .OnComplete([&] { ++completions; });
+    Tween::LocalMove(transform, {10, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(2, c.type).OnComplete([&] {
+      ++completions;
+    });
     Tick(75);
     EXPECT_NEAR(X(), c.at75, 1e-3f);
     Tick(15);
@@ -251,10 +249,10 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   bool completed = false;
-  TweenHandle h = Tween::LocalMove(transform, {10, 0, 0}, 0.5f)
-                      .SetEase(Ease::Linear)
-                      .SetLoops(-1, LoopType::Yoyo)
-                      .OnComplete([&] { completed = true; });
+  TweenHandle h =
+      Tween::LocalMove(transform, {10, 0, 0}, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        completed = true;
+      });
   Tick(1000);  // 33 cycles and a third: on the way back
   EXPECT_TRUE(h.IsActive());
   EXPECT_FALSE(completed);
@@ -336,8 +334,9 @@ TEST_F(TweenTest, ValueTweensWriteThroughTheirSetter) {
   engine::Color colour;
   Tween::Value(object, 10.0f, 20.0f, 0.1f, [&](float v) { floats.push_back(v); }).SetEase(Ease::Linear);
   Tween::Value(object, Vec3(0, 0, 0), Vec3(2, 4, 6), 1, [&](Vec3 v) { vec = v; }).SetEase(Ease::Linear);
-  Tween::Value(object, engine::Color::Clear(), engine::Color::White(), 1, [&](engine::Color c) { colour = c; })
-      .SetEase(Ease::Linear);
+  Tween::Value(object, engine::Color::Clear(), engine::Color::White(), 1, [&](engine::Color c) {
+    colour = c;
+  }).SetEase(Ease::Linear);
   Tick(30);
   ASSERT_EQ(floats.size(), 6u);
   EXPECT_NEAR(floats[2], 15, 1e-3f);
@@ -389,9 +388,8 @@ TEST(TweenPool, GrowsPastItsCapacityWithOneWarningPerGrowthAndLosesNoTween) {
   SceneObject& object = world.Scenes().ActiveScene().CreateObject("Target");
   Log::Capture capture;
   int completions = 0;
-  for (int i = 0; i < 450; ++i) Tween::LocalMove(object.GetTransform(), {1, 0, 0}, 0.1f).OnComplete([&] {
-      ++completions;
-    });
+  for (int i = 0; i < 450; ++i)
+    Tween::LocalMove(object.GetTransform(), {1, 0, 0}, 0.1f).OnComplete([&] { ++completions; });
   EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"tween capacity 200 exceeded, growing to 400",
                                                        "tween capacity 400 exceeded, growing to 800"}));
   EXPECT_EQ(TweenManager::Of(world).ActiveCount(), 450);
