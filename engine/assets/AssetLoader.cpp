@@ -20,9 +20,7 @@ AssetLoader::AssetLoader(std::string contentRoot) : contentRoot(std::move(conten
   SetDefaultExtension<Template>(".json");
 }
 
-AssetLoader* AssetLoader::Find() {
-  return World::HasCurrent() ? World::Current().FindSystem<AssetLoader>() : nullptr;
-}
+AssetLoader* AssetLoader::Find() { return World::HasCurrent() ? World::Current().FindSystem<AssetLoader>() : nullptr; }
 
 bool AssetLoader::Resolve(const std::string& path, std::string& fullPath, std::string& error) const {
   if (path.empty()) {

@@ -37,8 +37,7 @@ class AssetLoader : public FrameSystem {
   // Registers how to load one asset type from a file on disk (full path given).
   template <class T>
   void RegisterType(std::function<std::shared_ptr<T>(const std::string& fullPath, std::string& error)> load) {
-    types[std::type_index(typeid(T))].Load = [load = std::move(load)](const std::string& fullPath,
-                                                                      std::string& error) {
+    types[std::type_index(typeid(T))].Load = [load = std::move(load)](const std::string& fullPath, std::string& error) {
       return std::static_pointer_cast<void>(load(fullPath, error));
     };
   }
@@ -63,7 +62,7 @@ class AssetLoader : public FrameSystem {
   // Resolves a content path to a full path; false (with error) for a path that
   // leaves content/ (absolute, "..", backslashes, empty): the loader refuses those.
   bool Resolve(const std::string& path, std::string& fullPath, std::string& error) const;
-  // True when the path is allowed and names a regular file.
+  // True when the path is allowed and names a regular file (no extension is added).
   bool Exists(const std::string& path) const;
   // The content path a load of this asset type reads: `path` with the type's
   // default extension when its last name has none.

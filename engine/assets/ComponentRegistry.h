@@ -25,11 +25,11 @@
 
 // Names a component type; put it first in the class body (it leaves the access
 // private, as a class body starts).
-#define RUBOUT_COMPONENT(Name)                                   \
- public:                                                         \
-  static constexpr const char* ComponentName = #Name;            \
+#define RUBOUT_COMPONENT(Name)                                    \
+ public:                                                          \
+  static constexpr const char* ComponentName = #Name;             \
   const char* TypeName() const override { return ComponentName; } \
-                                                                 \
+                                                                  \
  private:
 
 namespace engine {

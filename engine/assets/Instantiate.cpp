@@ -39,8 +39,7 @@ SceneObject& Instantiate(const Template& source, SceneObject* parent, std::vecto
   World& world = WorldOf(parent);
   SceneObject* root;
   {
-    ObjectBuilder builder(world, source.Label, world.FindSystem<ComponentRegistry>(),
-                          world.FindSystem<AssetLoader>());
+    ObjectBuilder builder(world, source.Label, world.FindSystem<ComponentRegistry>(), world.FindSystem<AssetLoader>());
     root = &BuildRoot(builder, source.Root, parent, world);
     builder.ResolveReferences(ReferencePaths::ForTemplate(*root));
     Append(builder.Errors(), errors);

@@ -4,8 +4,8 @@
 //   SceneObject& level = Instantiate(*levelTemplate, &levelParent);
 //   SceneObject& copy = Instantiate(original, nullptr);
 //
-// A copy goes into the parent's scene under the parent, or into the active
-// scene as a root when the parent is null. Its components are awoken after
+// A copy keeps its source's name and goes into the parent's scene under the
+// parent, or into the active scene as a root when the parent is null. Its components are awoken after
 // every component of the copy exists and its references are set. A copy of an
 // object reads the original through its fields: references inside the copied
 // subtree point into the copy, references outside it stay as they were.

@@ -205,11 +205,10 @@ SceneObject* ObjectBuilder::BuildObject(const OrderedJson& description, Scene& s
   return &object;
 }
 
-void ObjectBuilder::ReadTransform(const OrderedJson& description, Transform& transform,
-                                  const std::string& objectPath) {
+void ObjectBuilder::ReadTransform(const OrderedJson& description, Transform& transform, const std::string& objectPath) {
   if (!description.is_object()) return Error(objectPath, "transform: expected an object");
   for (const auto& [key, value] : description.items()) {
-    Vec3* target = key == "position" ? &transform.LocalPosition
+    Vec3* target = key == "position"   ? &transform.LocalPosition
                    : key == "rotation" ? &transform.LocalEulerAngles
                    : key == "scale"    ? &transform.LocalScale
                                        : nullptr;
@@ -220,7 +219,8 @@ void ObjectBuilder::ReadTransform(const OrderedJson& description, Transform& tra
     float parts[3] = {target->X, target->Y, target->Z};
     bool ok = value.is_array() && (value.size() == 2 || value.size() == 3);
     for (size_t i = 0; ok && i < value.size(); ++i) {
-      ok = value[i].is_number() && std::isfinite(value[i].get<double>()) && std::fabs(value[i].get<double>()) <= FLT_MAX;
+      ok =
+          value[i].is_number() && std::isfinite(value[i].get<double>()) && std::fabs(value[i].get<double>()) <= FLT_MAX;
       if (ok) parts[i] = static_cast<float>(value[i].get<double>());
     }
     if (ok) *target = {parts[0], parts[1], parts[2]};

@@ -25,8 +25,8 @@ class SceneObject;
 // leave the copied subtree (they keep pointing at the originals) and the assets
 // the copy shares with its original.
 struct CopyLinks {
-  std::vector<Object*> Outside;                // written as {"outside": i}
-  std::vector<std::shared_ptr<void>> Assets;   // written as {"path": "...", "asset": i}
+  std::vector<Object*> Outside;               // written as {"outside": i}
+  std::vector<std::shared_ptr<void>> Assets;  // written as {"path": "...", "asset": i}
 };
 
 class ObjectWriter {

@@ -32,8 +32,7 @@ std::string WriteSceneFile(Scene& scene, std::vector<std::string>& errors) {
   return JsonRecord::Dump(OrderedJson{{"objects", std::move(objects)}}, 2) + "\n";
 }
 
-void BuildScene(const OrderedJson& document, const std::string& label, Scene& into,
-                std::vector<std::string>& errors) {
+void BuildScene(const OrderedJson& document, const std::string& label, Scene& into, std::vector<std::string>& errors) {
   if (!document.is_object()) {
     errors.push_back(label + ": a scene file is an object {\"objects\": [...]}");
     return;

@@ -20,7 +20,6 @@ std::string WriteSceneFile(Scene& scene, std::vector<std::string>& errors);
 
 // Builds a parsed scene file's roots into `into`, components awoken at the end;
 // errors name the file by `label`.
-void BuildScene(const OrderedJson& document, const std::string& label, Scene& into,
-                std::vector<std::string>& errors);
+void BuildScene(const OrderedJson& document, const std::string& label, Scene& into, std::vector<std::string>& errors);
 
 }  // namespace engine

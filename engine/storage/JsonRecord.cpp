@@ -158,8 +158,7 @@ void JsonFieldReader::Field(const char* name, std::string& value) {
   value = v->get<std::string>();
 }
 
-void JsonFieldReader::ReadVectorMembers(const char* name, const char* const* members, float* values,
-                                        size_t count) {
+void JsonFieldReader::ReadVectorMembers(const char* name, const char* const* members, float* values, size_t count) {
   Member member(*this, name);
   const OrderedJson* v = member.Value();
   if (!v || options.ReferencesOnly) return;
@@ -331,7 +330,7 @@ void AppendNumber(double d, std::string& out) {
   // Our fields are floats: when the double is exactly a float, the float's
   // shortest form is the one that reads back to it.
   std::to_chars_result result = static_cast<double>(f) == d ? std::to_chars(buffer, buffer + sizeof buffer, f)
-                                                             : std::to_chars(buffer, buffer + sizeof buffer, d);
+                                                            : std::to_chars(buffer, buffer + sizeof buffer, d);
   out.append(buffer, result.ptr);
 }
 

@@ -16,10 +16,9 @@
 //
 // The field writer and reader below are also the base of the scene and
 // template format (engine/assets), which adds references and stricter checks.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Fields.h"
 
@@ -144,9 +143,7 @@ class JsonRecord {
  public:
   template <class Record>
     requires HasFields<Record>
-  static std::string Write(Record& record) {
-    return Dump(ToJson(record));
-  }
+  static std::string Write(Record& record) { return Dump(ToJson(record)); }
   template <class Record>
     requires HasFields<Record>
   static OrderedJson ToJson(Record& record) {

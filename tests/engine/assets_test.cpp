@@ -397,20 +397,25 @@ TEST_F(AssetsTest, EachProblemNamesTheFileTheObjectAndTheField) {
   };
   const Case cases[] = {
       {R"({"type":"Nope"})", R"(content/t.json: Level_1/Cloud: unknown component type "Nope")"},
-      {R"({"type":"Mover","Text":"notes/x.txt"})", R"(content/t.json: Level_1/Cloud: Mover.Text: no such asset "notes/x.txt")"},
-      {R"({"type":"Mover","Text":"../x"})", R"(content/t.json: Level_1/Cloud: Mover.Text: ../x: refused, ".." leaves content/)"},
+      {R"({"type":"Mover","Text":"notes/x.txt"})",
+       R"(content/t.json: Level_1/Cloud: Mover.Text: no such asset "notes/x.txt")"},
+      {R"({"type":"Mover","Text":"../x"})",
+       R"(content/t.json: Level_1/Cloud: Mover.Text: ../x: refused, ".." leaves content/)"},
       {R"({"type":"Mover","Text":"/etc/passwd"})",
        "content/t.json: Level_1/Cloud: Mover.Text: /etc/passwd: refused, absolute paths leave content/"},
       {R"({"type":"Mover","Text":"a\\b"})",
        "content/t.json: Level_1/Cloud: Mover.Text: a\\b: refused, backslashes are not allowed, use '/'"},
-      {R"({"type":"Mover","Text":"notes/bad.txt"})", "content/t.json: Level_1/Cloud: Mover.Text: notes/bad.txt: not a note"},
-      {R"({"type":"Mover","Spawn":"spawn/None"})", R"(content/t.json: Level_1/Cloud: Mover.Spawn: no such asset "spawn/None")"},
+      {R"({"type":"Mover","Text":"notes/bad.txt"})",
+       "content/t.json: Level_1/Cloud: Mover.Text: notes/bad.txt: not a note"},
+      {R"({"type":"Mover","Spawn":"spawn/None"})",
+       R"(content/t.json: Level_1/Cloud: Mover.Spawn: no such asset "spawn/None")"},
       {R"({"type":"Mover","Text":5})", "content/t.json: Level_1/Cloud: Mover.Text: expected an asset path (a string)"},
       {R"({"type":"Mover","Target":"Nobody"})", R"(content/t.json: Level_1/Cloud: Mover.Target: no object "Nobody")"},
       {R"({"type":"Mover","Mark":"."})", R"(content/t.json: Level_1/Cloud: Mover.Mark: no Marker on ".")"},
       {R"({"type":"Mover","Mark":"Cloud/Rain#1"})",
        R"(content/t.json: Level_1/Cloud: Mover.Mark: no Marker #1 on "Cloud/Rain" (it has 1))"},
-      {R"({"type":"Mover","Stops":[".",3]})", "content/t.json: Level_1/Cloud: Mover.Stops[1]: expected a reference path (a string)"},
+      {R"({"type":"Mover","Stops":[".",3]})",
+       "content/t.json: Level_1/Cloud: Mover.Stops[1]: expected a reference path (a string)"},
       {R"({"type":"Mover","Speed":"fast"})", "content/t.json: Level_1/Cloud: Mover.Speed: expected a number"},
       {R"({"type":"Mover","Route":[1,"2"]})", "content/t.json: Level_1/Cloud: Mover.Route[1]: expected an integer"},
       {R"({"type":"Mover","Tint":{"r":1,"q":0}})", "content/t.json: Level_1/Cloud: Mover.Tint.q: unknown field"},
@@ -419,8 +424,9 @@ TEST_F(AssetsTest, EachProblemNamesTheFileTheObjectAndTheField) {
       {R"({"Speed":2})", R"(content/t.json: Level_1/Cloud: components[0]: expected an object with a "type")"},
   };
   for (const Case& c : cases) {
-    const std::string text = std::string(R"({"name":"Level_1","children":[{"name":"Cloud","components":[)") +
-                             c.component + R"(,{"type":"Marker","Id":4}],"children":[{"name":"Rain","components":[{"type":"Marker"}]}]}]})";
+    const std::string text =
+        std::string(R"({"name":"Level_1","children":[{"name":"Cloud","components":[)") + c.component +
+        R"(,{"type":"Marker","Id":4}],"children":[{"name":"Rain","components":[{"type":"Marker"}]}]}]})";
     std::vector<std::string> errors;
     SceneObject& built = Build(text, errors);
     ASSERT_EQ(errors.size(), 1u) << c.component << (errors.empty() ? "" : "\n" + errors[0]);
@@ -451,9 +457,12 @@ TEST_F(AssetsTest, ObjectMembersOfTheWrongShapeAreNamed) {
   const Case cases[] = {
       {R"({"name":"A","active":"no"})", "content/t.json: A: active: expected true or false"},
       {R"({"name":"A","tag":1})", "content/t.json: A: tag: expected a string"},
-      {R"({"name":"A","transform":{"position":[1,"2",3]}})", "content/t.json: A: transform.position: expected [x, y, z] (numbers)"},
-      {R"({"name":"A","transform":{"scale":[1,2,3,4]}})", "content/t.json: A: transform.scale: expected [x, y, z] (numbers)"},
-      {R"({"name":"A","transform":{"position":[1e39,0,0]}})", "content/t.json: A: transform.position: expected [x, y, z] (numbers)"},
+      {R"({"name":"A","transform":{"position":[1,"2",3]}})",
+       "content/t.json: A: transform.position: expected [x, y, z] (numbers)"},
+      {R"({"name":"A","transform":{"scale":[1,2,3,4]}})",
+       "content/t.json: A: transform.scale: expected [x, y, z] (numbers)"},
+      {R"({"name":"A","transform":{"position":[1e39,0,0]}})",
+       "content/t.json: A: transform.position: expected [x, y, z] (numbers)"},
       {R"({"name":"A","transform":{"skew":[1,2,3]}})", "content/t.json: A: transform.skew: unknown member"},
       {R"({"name":"A","transform":[]})", "content/t.json: A: transform: expected an object"},
       {R"({"name":"A","components":{}})", "content/t.json: A: components: expected a list"},

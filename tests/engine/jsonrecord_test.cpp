@@ -1,10 +1,10 @@
+#include "engine/storage/JsonRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "engine/storage/JsonRecord.h"
 
 namespace engine {
 namespace {
@@ -238,8 +238,14 @@ TEST(JsonRecord, NestedAndTypedMembersNameTheirFullPath) {
 }
 
 TEST(JsonRecord, GarbageIsAMalformedDocumentError) {
-  const std::string inputs[] = {"", "{", "{\"Coin\":}", "nul", "{\"Coin\":1}}", std::string("{\"a\0\":1}", 9),
-                                "{\"Name\":\"\xFF\"}", "\xEF\xBB\xBF"};
+  const std::string inputs[] = {"",
+                                "{",
+                                "{\"Coin\":}",
+                                "nul",
+                                "{\"Coin\":1}}",
+                                std::string("{\"a\0\":1}", 9),
+                                "{\"Name\":\"\xFF\"}",
+                                "\xEF\xBB\xBF"};
   for (const std::string& input : inputs) {
     GameData read = NewGame();
     JsonReadResult result = JsonRecord::Read(input, read);
