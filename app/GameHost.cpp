@@ -12,6 +12,7 @@
 #include "engine/render/null/NullBackend.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRegistration.h"
 
 #ifndef RUBOUT_CONTENT_DIR
@@ -41,6 +42,7 @@ GameHost::GameHost(const Options& o) : options(o) {
   auto& registry = w.AddSystem<engine::ComponentRegistry>();
   w.AddSystem<engine::Input>();
   w.AddSystem<engine::TaskScheduler>(w);
+  w.AddSystem<engine::TweenManager>(w);
   w.AddSystem<engine::Renderer>(std::make_unique<engine::NullBackend>());
 
   engine::RegisterRenderAssets(assets);
