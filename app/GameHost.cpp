@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentSceneSource.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderAssets.h"
@@ -50,6 +51,8 @@ GameHost::GameHost(const Options& o) : options(o) {
   engine::RegisterRenderComponents(registry);
   engine::RegisterUiComponents(registry);
 
+  scenes = std::make_unique<engine::ContentSceneSource>(assets);
+  w.Scenes().SetSource(scenes.get());
   w.Scenes().LoadScene(options.StartScene);
 }
 
