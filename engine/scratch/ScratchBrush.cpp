@@ -7,14 +7,32 @@
 namespace engine {
 
 ScratchBrush::ScratchBrush(int width, int height, std::vector<uint8_t> alpha)
-    : width(width), height(height), alpha(std::move(alpha)), spans(static_cast<size_t>(height)) {
+    : width(width),
+      height(height),
+      solidWordsPerRow((width + 63) / 64 + 1),
+      alpha(std::move(alpha)),
+      rows(static_cast<size_t>(height)),
+      solid(static_cast<size_t>(solidWordsPerRow) * height, 0) {
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = Row(y);
-    int begin = 0, end = width;
-    while (begin < end && row[begin] == 0) ++begin;
-    while (end > begin && row[end - 1] == 0) --end;
-    bool solid = std::all_of(row + begin, row + end, [](uint8_t a) { return a == 255; });
-    spans[y] = {begin, end, solid};
+    RowInfo& info = rows[y];
+    info.Begin = width;
+    info.SoftBegin = width;
+    uint64_t* bits = solid.data() + static_cast<size_t>(y) * solidWordsPerRow;
+    for (int x = 0; x < width; ++x) {
+      if (row[x] == 0) continue;
+      info.Begin = std::min(info.Begin, x);
+      info.End = x + 1;
+      if (row[x] == 255) {
+        bits[x >> 6] |= 1ull << (x & 63);
+        info.HasSolid = true;
+      } else {
+        info.SoftBegin = std::min(info.SoftBegin, x);
+        info.SoftEnd = x + 1;
+      }
+    }
+    if (info.End == 0) info.Begin = 0;
+    if (info.SoftEnd == 0) info.SoftBegin = 0;
   }
 }
 

@@ -2,8 +2,10 @@
 // A brush for the scratch card: an alpha mask, 255 where it erases fully, 0
 // where it leaves the surface alone, values between erasing partly.
 //
-// Each row also keeps the span of its non-zero pixels and whether that span is
-// fully opaque, so a stamp walks spans instead of testing every pixel.
+// Each row also keeps its full-strength pixels as bits (bit i of word k is
+// pixel 64k + i) and the span of its partial ones, so a stamp clears whole
+// words of the card at once and visits single pixels only where the brush is
+// soft.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,11 +14,10 @@ namespace engine {
 
 class ScratchBrush {
  public:
-  // The span of one row's non-zero pixels, [Begin, End); empty when Begin == End.
-  struct RowSpan {
-    int Begin = 0;
-    int End = 0;
-    bool Solid = false;  // every pixel of the span is 255
+  struct RowInfo {
+    int Begin = 0, End = 0;          // the row's non-zero pixels lie in [Begin, End)
+    int SoftBegin = 0, SoftEnd = 0;  // its pixels between 1 and 254 lie in [SoftBegin, SoftEnd)
+    bool HasSolid = false;           // some pixel of the row is 255
   };
 
   // The largest brush side, in pixels; bigger requests are clamped to it.
@@ -40,15 +41,22 @@ class ScratchBrush {
   bool Empty() const { return width == 0 || height == 0; }
   uint8_t At(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
   const uint8_t* Row(int y) const { return alpha.data() + static_cast<size_t>(y) * width; }
-  const RowSpan& Span(int y) const { return spans[y]; }
+  const RowInfo& Info(int y) const { return rows[y]; }
+  // Words of full-strength bits per row, and row y's words. Each row ends in
+  // one zero word, so a row shifted onto the card's word grid is read word by
+  // word without a bounds check.
+  int SolidWordsPerRow() const { return solidWordsPerRow; }
+  const uint64_t* SolidBits(int y) const { return solid.data() + static_cast<size_t>(y) * solidWordsPerRow; }
 
  private:
   ScratchBrush(int width, int height, std::vector<uint8_t> alpha);
 
   int width = 0;
   int height = 0;
+  int solidWordsPerRow = 0;
   std::vector<uint8_t> alpha;
-  std::vector<RowSpan> spans;
+  std::vector<RowInfo> rows;
+  std::vector<uint64_t> solid;
 };
 
 }  // namespace engine

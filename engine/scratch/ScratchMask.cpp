@@ -4,7 +4,6 @@
 #include <bit>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -24,41 +23,38 @@ int FloorToPixel(float v) {
   return static_cast<int>(std::floor(v));
 }
 
-// A full-strength span clears the coverage. Only coverage at or above 128 has
-// its top bit set, so the pixels that become erased are counted eight at a
-// time by the top bits of each word. Returns whether any byte changed.
-static_assert(ScratchMask::ErasedBelow == 128, "the top-bit count below relies on the erased line at 128");
-bool EraseSolid(uint8_t* coverage, int count, long long& newlyErased) {
-  constexpr uint64_t TopBits = 0x8080808080808080ull;
-  uint64_t any = 0;
-  int covered = 0;
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, coverage + i, sizeof word);
-    any |= word;
-    covered += std::popcount(word & TopBits);
-  }
-  for (; i < count; ++i) {
-    any |= coverage[i];
-    covered += coverage[i] >> 7;
-  }
-  if (any == 0) return false;
-  std::memset(coverage, 0, static_cast<size_t>(count));
-  newlyErased += covered;
-  return true;
-}
+// Stamping counts bits word by word. The x86-64 baseline has no popcount
+// instruction, so there the stamp is built twice, with and without it, and
+// the loader picks the one the processor runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define SCRATCH_COUNTS_BITS_FAST __attribute__((target_clones("popcnt", "default")))
+#else
+#define SCRATCH_COUNTS_BITS_FAST
+#endif
 
-// A soft span lowers the coverage by the brush alpha, pixel by pixel.
-bool EraseSoft(uint8_t* coverage, const uint8_t* brush, int count, long long& newlyErased) {
-  unsigned any = 0;
+// Clears the full-strength bits of one brush row laid on a card row with its
+// first pixel at column x. `row` holds the card row's live and high words in
+// pairs; brush word k lands on card words x / 64 + k and x / 64 + k + 1.
+// Counts the high bits it clears into newlyErased; true when a live bit was
+// cleared. Bits past the card's right edge are never set, so clearing them
+// is harmless.
+inline bool EraseSolidRow(uint64_t* row, int wordsPerRow, int x, const uint64_t* brushBits, int brushWords,
+                          long long& newlyErased) {
+  int firstWord = x >> 6;  // rounds down for negative x too
+  unsigned shift = static_cast<unsigned>(x) & 63u;
+  uint64_t any = 0, carry = 0;
   int crossed = 0;
-  for (int i = 0; i < count; ++i) {
-    unsigned before = coverage[i];
-    unsigned after = MultiplyBytes(before, 255u - brush[i]);
-    crossed += static_cast<int>((before >= ScratchMask::ErasedBelow) & (after < ScratchMask::ErasedBelow));
-    any |= before ^ after;
-    coverage[i] = static_cast<uint8_t>(after);
+  for (int k = 0; k < brushWords; ++k) {
+    uint64_t word = brushBits[k];
+    uint64_t span = (word << shift) | carry;
+    carry = (word >> 1) >> (63 - shift);  // the bits shifted out; 0 when shift is 0
+    unsigned w = static_cast<unsigned>(firstWord + k);
+    if (w >= static_cast<unsigned>(wordsPerRow)) continue;
+    uint64_t* pair = row + 2 * w;
+    any |= pair[0] & span;
+    crossed += std::popcount(pair[1] & span);
+    pair[0] &= ~span;
+    pair[1] &= ~span;
   }
   newlyErased += crossed;
   return any != 0;
@@ -70,12 +66,19 @@ ScratchMask::ScratchMask(int width, int height, std::span<const uint8_t> alpha) 
   if (width <= 0 || height <= 0 || alpha.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return;
   this->width = width;
   this->height = height;
-  initial.resize(alpha.size());
-  for (size_t i = 0; i < alpha.size(); ++i) {
-    initial[i] = alpha[i] != 0 ? Covered : 0;
-    cardPixels += alpha[i] != 0;
+  wordsPerRow = (width + 63) / 64;
+  fresh.assign(2 * static_cast<size_t>(wordsPerRow) * height, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (alpha[static_cast<size_t>(y) * width + x] == 0) continue;
+      size_t w = WordIndex(x, y);
+      fresh[w] |= 1ull << (x & 63);
+      fresh[w + 1] |= 1ull << (x & 63);
+      ++cardPixels;
+    }
   }
-  coverage = initial;
+  bits = fresh;
+  coverage.assign(alpha.size(), Covered);
 }
 
 void ScratchMask::BrushOrigin(Vec2 centre, const ScratchBrush& brush, int& x, int& y) {
@@ -83,7 +86,29 @@ void ScratchMask::BrushOrigin(Vec2 centre, const ScratchBrush& brush, int& x, in
   y = FloorToPixel(centre.Y - static_cast<float>(brush.Height()) * 0.5f + 0.5f);
 }
 
-void ScratchMask::Stamp(Vec2 centre, const ScratchBrush& brush) {
+bool ScratchMask::EraseSoft(int y, int x, int end, const uint8_t* brush, long long& newlyErased) {
+  uint8_t* bytes = coverage.data() + static_cast<size_t>(y) * width;
+  bool any = false;
+  for (int px = x; px < end; ++px, ++brush) {
+    uint64_t* pair = bits.data() + WordIndex(px, y);
+    uint64_t bit = 1ull << (px & 63);
+    if (!(pair[0] & bit) || *brush == 0) continue;
+    unsigned before = bytes[px];
+    unsigned after = MultiplyBytes(before, 255u - *brush);
+    if (after == before) continue;
+    any = true;
+    bytes[px] = static_cast<uint8_t>(after);
+    if (after == 0) pair[0] &= ~bit;
+    if (before >= ErasedBelow && after < ErasedBelow) {
+      pair[1] &= ~bit;
+      ++newlyErased;
+    }
+  }
+  if (any) softWritten = softWritten.Union({x, y, end - x, 1});
+  return any;
+}
+
+SCRATCH_COUNTS_BITS_FAST void ScratchMask::Stamp(Vec2 centre, const ScratchBrush& brush) {
   if (brush.Empty() || coverage.empty()) return;
   int originX, originY;
   BrushOrigin(centre, brush, originX, originY);
@@ -94,16 +119,19 @@ void ScratchMask::Stamp(Vec2 centre, const ScratchBrush& brush) {
   int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
   long long newlyErased = 0;
   for (int by = firstRow; by < endRow; ++by) {
-    const ScratchBrush::RowSpan& span = brush.Span(by);
-    int begin = std::max(span.Begin, -originX), end = std::min(span.End, width - originX);
-    if (begin >= end) continue;
-    int x = originX + begin, y = originY + by, count = end - begin;
-    uint8_t* row = coverage.data() + static_cast<size_t>(y) * width + x;
-    bool rowChanged = span.Solid ? EraseSolid(row, count, newlyErased)
-                                 : EraseSoft(row, brush.Row(by) + begin, count, newlyErased);
+    const ScratchBrush::RowInfo& info = brush.Info(by);
+    int y = originY + by;
+    bool rowChanged = false;
+    if (info.HasSolid) {
+      uint64_t* row = bits.data() + 2 * static_cast<size_t>(y) * wordsPerRow;
+      rowChanged = EraseSolidRow(row, wordsPerRow, originX, brush.SolidBits(by), brush.SolidWordsPerRow(), newlyErased);
+    }
+    int softBegin = std::max(info.SoftBegin, -originX), softEnd = std::min(info.SoftEnd, width - originX);
+    if (softBegin < softEnd)
+      rowChanged |= EraseSoft(y, originX + softBegin, originX + softEnd, brush.Row(by) + softBegin, newlyErased);
     if (!rowChanged) continue;
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x + count);
+    minX = std::min(minX, std::max(0, originX + info.Begin));
+    maxX = std::max(maxX, std::min(width, originX + info.End));
     minY = std::min(minY, y);
     maxY = std::max(maxY, y + 1);
   }
@@ -145,7 +173,12 @@ void ScratchMask::StampSegment(Vec2 from, Vec2 to, const ScratchBrush& brush, fl
 }
 
 void ScratchMask::Clear() {
-  coverage = initial;
+  bits = fresh;
+  for (int y = softWritten.Y; y < softWritten.Top(); ++y) {
+    uint8_t* row = coverage.data() + static_cast<size_t>(y) * width;
+    std::fill(row + softWritten.X, row + softWritten.Right(), Covered);
+  }
+  softWritten = {};
   erased = 0;
   changed = changed.Union(Bounds());
 }

@@ -13,6 +13,12 @@
 // erased count is kept exactly by counting the crossings of the pixels a stamp
 // touches: ErasedFraction() is the exact share at any time, read in O(1).
 //
+// Two bits per pixel keep "coverage is not 0" (live) and "coverage is at
+// least 128" (high), 64 pixels a word, the two words of the same pixels side
+// by side. A full-strength row span then only clears bits and counts the high
+// bits it clears; the coverage bytes are read and written only by soft brush
+// pixels, and a pixel whose live bit is clear reads 0 whatever its byte holds.
+//
 // Coordinates are the picture's pixels, bottom-left origin: pixel (x, y)
 // covers [x, x + 1) x [y, y + 1), so its centre is (x + 0.5, y + 0.5).
 #include <cstdint>
@@ -58,13 +64,14 @@ class ScratchMask {
   long long ErasedCount() const { return erased; }
   long long CardPixelCount() const { return cardPixels; }
 
-  uint8_t CoverageAt(int x, int y) const { return coverage[static_cast<size_t>(y) * width + x]; }
-  std::span<const uint8_t> Coverage() const { return coverage; }
+  uint8_t CoverageAt(int x, int y) const {
+    return LiveBit(x, y) ? coverage[static_cast<size_t>(y) * width + x] : uint8_t{0};
+  }
   // True when pixel (x, y) is part of the card (its picture alpha is not 0).
-  bool IsCardPixel(int x, int y) const { return initial[static_cast<size_t>(y) * width + x] != 0; }
+  bool IsCardPixel(int x, int y) const { return (fresh[WordIndex(x, y)] >> (x & 63)) & 1; }
 
-  // The pixels whose coverage changed since the last ClearChanged (by whole
-  // changed row spans); empty when nothing changed.
+  // The pixels whose coverage changed since the last ClearChanged (by the
+  // whole brush rows that changed something); empty when nothing changed.
   const IntRect& ChangedRect() const { return changed; }
   void ClearChanged() { changed = {}; }
 
@@ -72,10 +79,21 @@ class ScratchMask {
   static void BrushOrigin(Vec2 centre, const ScratchBrush& brush, int& x, int& y);
 
  private:
+  // Pixel x of row y has its live bit in bits[2w] and its high bit in
+  // bits[2w + 1] (w = y * wordsPerRow + x / 64), bit x % 64 of each.
+  bool LiveBit(int x, int y) const { return (bits[WordIndex(x, y)] >> (x & 63)) & 1; }
+  size_t WordIndex(int x, int y) const { return 2 * (static_cast<size_t>(y) * wordsPerRow + (x >> 6)); }
+  // Erases the soft pixels [x, end) of row y under the brush alpha `brush`;
+  // true when a pixel's coverage changed.
+  bool EraseSoft(int y, int x, int end, const uint8_t* brush, long long& newlyErased);
+
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> coverage;
-  std::vector<uint8_t> initial;  // Covered on card pixels, 0 elsewhere
+  int wordsPerRow = 0;
+  std::vector<uint64_t> bits;
+  std::vector<uint64_t> fresh;    // the bits of an untouched card: both set on card pixels
+  std::vector<uint8_t> coverage;  // meaningful where the live bit is set
+  IntRect softWritten;            // bytes that soft stamps lowered since the last clear
   long long cardPixels = 0;
   long long erased = 0;
   IntRect changed;

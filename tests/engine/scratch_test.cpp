@@ -27,10 +27,19 @@ std::vector<uint8_t> PictureAlpha(int width, int height, std::mt19937& rng) {
   return alpha;
 }
 
+// Every pixel's coverage, bottom row first.
+std::vector<uint8_t> CoverageOf(const ScratchMask& mask) {
+  std::vector<uint8_t> out;
+  for (int y = 0; y < mask.Height(); ++y)
+    for (int x = 0; x < mask.Width(); ++x) out.push_back(mask.CoverageAt(x, y));
+  return out;
+}
+
 long long RecountErased(const ScratchMask& mask, const std::vector<uint8_t>& alpha) {
+  std::vector<uint8_t> coverage = CoverageOf(mask);
   long long erased = 0;
   for (size_t i = 0; i < alpha.size(); ++i)
-    if (alpha[i] != 0 && mask.Coverage()[i] < ScratchMask::ErasedBelow) ++erased;
+    if (alpha[i] != 0 && coverage[i] < ScratchMask::ErasedBelow) ++erased;
   return erased;
 }
 
@@ -69,6 +78,15 @@ ScratchBrush LBrush() {
   return ScratchBrush::FromAlpha(3, 3, alpha);
 }
 
+// Three rows, wider than one word: empty, then scattered full and soft pixels, then empty.
+ScratchBrush GappedBrush() {
+  std::vector<uint8_t> alpha(70 * 3, 0);
+  for (int x : {0, 1, 2, 40, 63, 64, 69}) alpha[70 + x] = 255;
+  alpha[70 + 30] = 90;
+  alpha[70 + 66] = 12;
+  return ScratchBrush::FromAlpha(70, 3, alpha);
+}
+
 }  // namespace
 
 TEST(ScratchBrush, RoundBrushIsASolidDiscOfTheGivenDiameter) {
@@ -77,13 +95,39 @@ TEST(ScratchBrush, RoundBrushIsASolidDiscOfTheGivenDiameter) {
   ASSERT_EQ(brush.Height(), 64);
   int pixels = 0;
   for (int y = 0; y < 64; ++y) {
-    EXPECT_TRUE(brush.Span(y).Solid) << "row " << y;
-    EXPECT_EQ(brush.Span(y).Begin, 64 - brush.Span(y).End) << "row " << y << " is not symmetric";
+    const ScratchBrush::RowInfo& row = brush.Info(y);
+    EXPECT_EQ(row.SoftBegin, row.SoftEnd) << "row " << y << " has soft pixels";
+    EXPECT_EQ(row.Begin, 64 - row.End) << "row " << y << " is not symmetric";
     for (int x = 0; x < 64; ++x) pixels += brush.At(x, y) == 255;
   }
-  EXPECT_EQ(brush.Span(32).Begin, 0);  // the middle row spans the whole width
-  EXPECT_GT(brush.Span(0).Begin, 20);  // the top and bottom rows are short
+  EXPECT_EQ(brush.Info(32).Begin, 0);  // the middle row spans the whole width
+  EXPECT_GT(brush.Info(0).Begin, 20);  // the top and bottom rows are short
   EXPECT_NEAR(pixels, Pi * 32 * 32, 64);
+}
+
+TEST(ScratchBrush, RowBitsAndSpansAgreeWithTheAlpha) {
+  const ScratchBrush brushes[] = {ScratchBrush::Round(40), SoftBrush(13), LBrush(), GappedBrush()};
+  for (const ScratchBrush& brush : brushes) {
+    for (int y = 0; y < brush.Height(); ++y) {
+      const ScratchBrush::RowInfo& row = brush.Info(y);
+      bool solid = false;
+      for (int x = 0; x < brush.Width(); ++x) {
+        uint8_t a = brush.At(x, y);
+        bool bit = (brush.SolidBits(y)[x / 64] >> (x % 64)) & 1;
+        ASSERT_EQ(bit, a == 255) << x << "," << y;
+        if (a != 0) ASSERT_TRUE(x >= row.Begin && x < row.End) << x << "," << y;
+        if (a != 0 && a != 255) ASSERT_TRUE(x >= row.SoftBegin && x < row.SoftEnd) << x << "," << y;
+        solid |= a == 255;
+      }
+      EXPECT_EQ(row.HasSolid, solid);
+    }
+  }
+  const ScratchBrush::RowInfo& gapped = brushes[3].Info(1);
+  EXPECT_EQ(gapped.Begin, 0);
+  EXPECT_EQ(gapped.End, 70);
+  EXPECT_EQ(gapped.SoftBegin, 30);
+  EXPECT_EQ(gapped.SoftEnd, 67);
+  EXPECT_FALSE(brushes[3].Info(0).HasSolid);
 }
 
 TEST(ScratchBrush, BadSizesGiveAnEmptyBrush) {
@@ -103,7 +147,7 @@ TEST(ScratchBrush, ScaleResizesTheMask) {
   ScratchBrush doubled = ScratchBrush::FromAlpha(16, 8, solid, 2);
   ASSERT_EQ(doubled.Width(), 32);
   ASSERT_EQ(doubled.Height(), 16);
-  for (int y = 0; y < doubled.Height(); ++y) EXPECT_TRUE(doubled.Span(y).Solid);
+  for (int y = 0; y < doubled.Height(); ++y) EXPECT_EQ(doubled.Info(y).SoftEnd, 0) << "row " << y;
 
   ScratchBrush halved = ScratchBrush::FromAlpha(16, 8, solid, 0.5f);
   EXPECT_EQ(halved.Width(), 8);
@@ -116,8 +160,7 @@ TEST(ScratchBrush, ScaleResizesTheMask) {
   EXPECT_EQ(wide.At(0, 0), 0);
   EXPECT_EQ(wide.At(11, 0), 255);
   for (int x = 1; x < 12; ++x) EXPECT_GE(wide.At(x, 0), wide.At(x - 1, 0));
-  EXPECT_FALSE(wide.Span(0).Solid);
-  EXPECT_EQ(wide.Span(0).End, 12);
+  EXPECT_EQ(wide.Info(0).End, 12);
 }
 
 TEST(ScratchMask, ErasedCountMatchesARecountAfterEveryStamp) {
@@ -127,25 +170,29 @@ TEST(ScratchMask, ErasedCountMatchesARecountAfterEveryStamp) {
   const Case sizes[] = {{1, 1}, {7, 3}, {64, 64}, {100, 37}, {257, 129}};
   const ScratchBrush brushes[] = {ScratchBrush::Round(0.5f), ScratchBrush::Round(3),
                                   ScratchBrush::Round(10.5f), ScratchBrush::Round(40), SoftBrush(13),
-                                  LBrush()};
+                                  LBrush(), GappedBrush()};
   std::mt19937 rng(1234);
   for (const Case& size : sizes) {
     std::vector<uint8_t> alpha = PictureAlpha(size.Width, size.Height, rng);
-    for (size_t b = 0; b < std::size(brushes); ++b) {
-      const ScratchBrush& brush = brushes[b];
+    // One run per brush, and a last one switching brushes at random, so soft
+    // stamps land on pixels that hard ones cleared and the other way round.
+    const size_t mixed = std::size(brushes);
+    for (size_t b = 0; b <= mixed; ++b) {
       SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " brush " << b);
       ScratchMask mask(size.Width, size.Height, alpha);
-      std::vector<uint8_t> reference(mask.Coverage().begin(), mask.Coverage().end());
-      // Centres range a whole brush beyond every edge, so many stamps are partly outside.
-      std::uniform_real_distribution<float> x(-brush.Width(), size.Width + brush.Width());
-      std::uniform_real_distribution<float> y(-brush.Height(), size.Height + brush.Height());
+      std::vector<uint8_t> reference = CoverageOf(mask);
+      std::uniform_int_distribution<size_t> pick(0, mixed - 1);
       for (int i = 0; i < 150; ++i) {
+        const ScratchBrush& brush = brushes[b == mixed ? pick(rng) : b];
+        // Centres range a whole brush beyond every edge, so many stamps are partly outside.
+        std::uniform_real_distribution<float> x(-brush.Width(), size.Width + brush.Width());
+        std::uniform_real_distribution<float> y(-brush.Height(), size.Height + brush.Height());
         Vec2 centre{x(rng), y(rng)};
         mask.Stamp(centre, brush);
         ReferenceStamp(reference, size.Width, size.Height, centre, brush);
         ASSERT_EQ(mask.ErasedCount(), RecountErased(mask, alpha)) << "after stamp " << i;
       }
-      ASSERT_TRUE(std::equal(reference.begin(), reference.end(), mask.Coverage().begin()));
+      ASSERT_EQ(CoverageOf(mask), reference);
       long long card = std::count_if(alpha.begin(), alpha.end(), [](uint8_t a) { return a != 0; });
       EXPECT_EQ(mask.CardPixelCount(), card);
       if (card > 0) {
@@ -210,14 +257,14 @@ TEST(ScratchMask, ClearRestoresEverythingAndCountingStartsAfresh) {
   std::mt19937 rng(7);
   std::vector<uint8_t> alpha = PictureAlpha(50, 40, rng);
   ScratchMask mask(50, 40, alpha);
-  std::vector<uint8_t> fresh(mask.Coverage().begin(), mask.Coverage().end());
+  std::vector<uint8_t> fresh = CoverageOf(mask);
   for (int i = 0; i < 20; ++i) mask.Stamp({2.5f * i, 2.0f * i}, ScratchBrush::Round(5));
   ASSERT_GT(mask.ErasedFraction(), 0.1f);
   mask.ClearChanged();
 
   mask.Clear();
   EXPECT_EQ(mask.ErasedFraction(), 0.0f);
-  EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), mask.Coverage().begin()));
+  EXPECT_EQ(CoverageOf(mask), fresh);
   EXPECT_EQ(mask.ChangedRect(), mask.Bounds());
 
   mask.Stamp({25, 20}, ScratchBrush::Round(5));
@@ -257,7 +304,7 @@ TEST(ScratchMask, ChangedRectHoldsEveryChangedPixelAndNothingElse) {
   std::mt19937 rng(99);
   std::uniform_real_distribution<float> x(-10, 110), y(-10, 90);
   for (int round = 0; round < 30; ++round) {
-    std::vector<uint8_t> before(mask.Coverage().begin(), mask.Coverage().end());
+    std::vector<uint8_t> before = CoverageOf(mask);
     mask.ClearChanged();
     for (int i = 0; i < 3; ++i) mask.Stamp({x(rng), y(rng)}, SoftBrush(9));
     for (int py = 0; py < 80; ++py)
@@ -316,7 +363,7 @@ TEST(ScratchMask, SegmentStampsEveryStepThatReachesTheMask) {
       double t = s / steps;
       walked.Stamp({static_cast<float>(from.X + d.X * t), static_cast<float>(from.Y + d.Y * t)}, brush);
     }
-    ASSERT_TRUE(std::equal(walked.Coverage().begin(), walked.Coverage().end(), clipped.Coverage().begin()))
+    ASSERT_EQ(CoverageOf(walked), CoverageOf(clipped))
         << "segment " << i;
     ASSERT_EQ(clipped.ErasedCount(), RecountErased(clipped, alpha));
   }
@@ -333,7 +380,7 @@ TEST(ScratchMask, DegenerateSegments) {
   ScratchMask nanSpacing(40, 40, std::vector<uint8_t>(1600, 255)), oneSpacing(40, 40, std::vector<uint8_t>(1600, 255));
   nanSpacing.StampSegment({5, 5}, {35, 30}, SoftBrush(5), std::nanf(""));
   oneSpacing.StampSegment({5, 5}, {35, 30}, SoftBrush(5), 1);
-  EXPECT_TRUE(std::equal(nanSpacing.Coverage().begin(), nanSpacing.Coverage().end(), oneSpacing.Coverage().begin()));
+  EXPECT_EQ(CoverageOf(nanSpacing), CoverageOf(oneSpacing));
   // Broken positions stamp nothing.
   long long before = mask.ErasedCount();
   mask.StampSegment({std::nanf(""), 3}, {10, 10}, brush, 1);

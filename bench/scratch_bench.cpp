@@ -1,0 +1,131 @@
+// Stamps per second of a 64-pixel round brush on a 1024 x 1024 scratch card:
+// our mask (keeping the exact erased share) against pixman compositing the
+// same brush onto an 8-bit mask with OUT_REVERSE, which does the same
+// arithmetic (coverage times one minus brush alpha) and nothing more. Both
+// stamp the same random centres and restore the card every StampsPerCard
+// stamps (untimed), so both mostly erase fresh coverage.
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/scratch/ScratchBrush.h"
+#include "engine/scratch/ScratchMask.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int CardSide = 1024;
+constexpr float BrushRadius = 32;  // a 64-pixel brush
+constexpr int StampsPerCard = 64;
+
+std::vector<Vec2> Centres() {
+  std::mt19937 rng(2024);
+  std::uniform_real_distribution<float> coord(0, CardSide);
+  std::vector<Vec2> centres(4096);
+  for (Vec2& c : centres) c = {coord(rng), coord(rng)};
+  return centres;
+}
+
+// An 8-bit pixman image over `bytes` (rows of `side` bytes; pixman wants a
+// stride that is a multiple of four).
+pixman_image_t* AlphaImage(std::vector<uint32_t>& words, int width, int height) {
+  return pixman_image_create_bits(PIXMAN_a8, width, height, words.data(), width);
+}
+
+struct PixmanCard {
+  std::vector<uint32_t> cardWords = std::vector<uint32_t>(CardSide * CardSide / 4);
+  std::vector<uint32_t> brushWords;
+  pixman_image_t* card = nullptr;
+  pixman_image_t* brush = nullptr;
+  ScratchBrush shape = ScratchBrush::Round(BrushRadius);
+
+  PixmanCard() {
+    brushWords.resize(static_cast<size_t>(shape.Width()) * shape.Height() / 4);
+    auto* bytes = reinterpret_cast<uint8_t*>(brushWords.data());
+    for (int y = 0; y < shape.Height(); ++y) std::memcpy(bytes + y * shape.Width(), shape.Row(y), shape.Width());
+    card = AlphaImage(cardWords, CardSide, CardSide);
+    brush = AlphaImage(brushWords, shape.Width(), shape.Height());
+    Restore();
+  }
+  ~PixmanCard() {
+    pixman_image_unref(card);
+    pixman_image_unref(brush);
+  }
+  PixmanCard(const PixmanCard&) = delete;
+  PixmanCard& operator=(const PixmanCard&) = delete;
+
+  void Restore() { std::memset(cardWords.data(), 255, cardWords.size() * 4); }
+  void Stamp(Vec2 centre) {
+    int x, y;
+    ScratchMask::BrushOrigin(centre, shape, x, y);
+    pixman_image_composite32(PIXMAN_OP_OUT_REVERSE, brush, nullptr, card, 0, 0, 0, 0, x, y, shape.Width(),
+                             shape.Height());
+  }
+  const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(cardWords.data()); }
+};
+
+ScratchMask FreshCard() {
+  return ScratchMask(CardSide, CardSide, std::vector<uint8_t>(CardSide * CardSide, 255));
+}
+
+// Both ways must leave the very same bytes, or the race means nothing.
+bool SameBytesAsPixman(const std::vector<Vec2>& centres) {
+  ScratchMask mask = FreshCard();
+  PixmanCard reference;
+  ScratchBrush brush = ScratchBrush::Round(BrushRadius);
+  for (int i = 0; i < 256; ++i) {
+    mask.Stamp(centres[i], brush);
+    reference.Stamp(centres[i]);
+  }
+  for (int y = 0; y < CardSide; ++y)
+    for (int x = 0; x < CardSide; ++x)
+      if (mask.CoverageAt(x, y) != reference.Bytes()[y * CardSide + x]) return false;
+  return true;
+}
+
+void BM_ScratchMaskStamp(benchmark::State& state) {
+  const std::vector<Vec2> centres = Centres();
+  if (!SameBytesAsPixman(centres)) {
+    state.SkipWithError("the mask and pixman disagree on the erased bytes");
+    return;
+  }
+  ScratchMask mask = FreshCard();
+  ScratchBrush brush = ScratchBrush::Round(BrushRadius);
+  size_t next = 0;
+  for (auto _ : state) {
+    mask.Stamp(centres[next], brush);
+    next = (next + 1) % centres.size();
+    if (next % StampsPerCard == 0) {
+      state.PauseTiming();
+      benchmark::DoNotOptimize(mask.ErasedFraction());
+      mask.Clear();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ScratchMaskStamp);
+
+void BM_PixmanOutReverseStamp(benchmark::State& state) {
+  const std::vector<Vec2> centres = Centres();
+  PixmanCard card;
+  size_t next = 0;
+  for (auto _ : state) {
+    card.Stamp(centres[next]);
+    next = (next + 1) % centres.size();
+    if (next % StampsPerCard == 0) {
+      state.PauseTiming();
+      benchmark::DoNotOptimize(card.Bytes()[0]);
+      card.Restore();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PixmanOutReverseStamp);
+
+}  // namespace
