@@ -1,0 +1,65 @@
+#include "game/core/CameraController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GlobalController.h"
+
+namespace game {
+
+void CameraController::Fields(engine::FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("GameCamera", GameCamera);
+  v.Field("UICamera", UICamera);
+  v.Field("minOrthoSize", minOrthoSize);
+  v.Field("minPerspectiveFOV", minPerspectiveFOV);
+  v.Field("maxPerspectiveFOV", maxPerspectiveFOV);
+  v.Field("anim", anim);
+  v.Field("followScript", followScript);
+  v.Field("camEndY", camEndY);
+  v.Field("camEndSize", camEndSize);
+}
+
+float CameraController::FittedOrthoSize(float authoredSize, int screenWidth, int screenHeight, float minSize) {
+  const float stageAspect = GlobalController::FixedStageResolution.X / GlobalController::FixedStageResolution.Y;
+  const float screenAspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  const float size = authoredSize * stageAspect / screenAspect;
+  return size < minSize ? minSize : size;
+}
+
+void CameraController::FitToScreen() {
+  if (!GameCamera) return;
+  const int width = engine::Screen::Width();
+  const int height = engine::Screen::Height();
+  // Landscape when the whole-number ratio is 1 or more.
+  GameCamera->FieldOfView = width / height >= 1 ? minPerspectiveFOV : maxPerspectiveFOV;
+  GameCamera->OrthographicSize = FittedOrthoSize(GameCamera->OrthographicSize, width, height, minOrthoSize);
+  if (UICamera) UICamera->OrthographicSize = GameCamera->OrthographicSize;
+  gameCameraOriginalSize = GameCamera->OrthographicSize;
+}
+
+void CameraController::EndCam(std::function<void()> onComplete) {
+  // Filled in with the finish point of the gameplay controller.
+  (void)onComplete;
+}
+
+void CameraController::ResetCam() {
+  GetTransform().LocalPosition = engine::Vec3(0, 0, 0);
+  if (GameCamera) GameCamera->OrthographicSize = gameCameraOriginalSize;
+}
+
+void CameraController::Shake() {
+  if (auto* animator = dynamic_cast<CameraAnimator*>(anim.Get())) animator->Play("Shake", 0, 0);
+}
+
+void CameraController::FollowTarget(engine::Ref<engine::SceneObject> target) {
+  if (auto* follow = dynamic_cast<CameraFollow*>(followScript.Get())) follow->SetTarget(target);
+}
+
+void CameraController::SetFollowOffset(engine::Vec3 v) {
+  if (auto* follow = dynamic_cast<CameraFollow*>(followScript.Get())) follow->SetOffset(v);
+}
+
+void CameraController::ChangeCameraAngle(engine::Vec3 v) { engine::Tween::LocalRotate(GetTransform(), v, 0.5f); }
+
+}  // namespace game

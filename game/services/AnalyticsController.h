@@ -1,0 +1,47 @@
+#pragma once
+// Sends the game's level, economy and navigation events to the analytics
+// service. The local service records each event as one line of analytics.jsonl
+// in the data folder:
+//
+//   {"t": 12.5, "event": "level_complete", "params": {"level": "007", "timeplayed": 42}}
+//
+// with the parameters in the order the event defines them, whole numbers as
+// numbers and texts as strings. Callers reach it through Instance().
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/core/EventSink.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class AnalyticsController : public Singleton<AnalyticsController> {
+  RUBOUT_COMPONENT(AnalyticsController)
+
+ public:
+  static constexpr const char* FileName = "analytics.jsonl";
+
+  // "level_start" with "level".
+  void LogLevelStart(int level);
+  // "skip_" + level, with "playtime" and "attempts".
+  void LogLevelSkip(int level, int playtime, int numAttempts);
+  // "level_complete", then "complete_level_" + level, each with "level" and
+  // "timeplayed"; the attempts are not sent.
+  void LogLevelComplete(int level, int playtime, int numAttempts);
+  // "level_fail" with "level" and "failcount" = attempts, then "fail_level_" +
+  // level with "level" and "timeplayed".
+  void LogLevelFail(int level, int playtime, int numAttempts);
+  // `name` + level, no parameters.
+  void LogUnlock(const std::string& name, int level);
+  // `name` with one text parameter.
+  void LogCustomEvent(const std::string& name, const std::string& param, const std::string& value);
+  // "earn_virtual_currency" with "virtual_currency_name", "value", "source".
+  void LogEarnCurrency(const std::string& currencyName, int value, const std::string& source);
+  // "spend_virtual_currency" with "virtual_currency_name", "value", "item_name".
+  void LogSpendCurrency(const std::string& currencyName, int value, const std::string& itemName);
+
+ private:
+  EventSink sink{FileName};
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/services/AppsflyerController.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void AppsflyerController::LogEvent(const std::string& eventName) { LogCustomEvent(eventName, EventValues{{"af_currency", "USD"}}); }
+
+void AppsflyerController::LogCustomEvent(const std::string& eventName, const std::string& paramName,
+                                         const std::string& value) {
+  LogCustomEvent(eventName, EventValues{{paramName, value}, {"af_currency", "USD"}});
+}
+
+void AppsflyerController::LogCustomEvent(const std::string& eventName, const EventValues& eventValues) {
+  nlohmann::ordered_json params = nlohmann::ordered_json::object();
+  for (const auto& [name, value] : eventValues) params[name] = value;
+  sink.Write(eventName, params);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/stage/LevelController.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+
+namespace game {
+
+namespace {
+
+// The number after the first "_" of a level root's name ("Level_12" gives 12); 0 when there is none.
+int NumberInName(const std::string& name) {
+  const size_t underscore = name.find('_');
+  if (underscore == std::string::npos) return 0;
+  const size_t end = name.find('_', underscore + 1);
+  const std::string piece = name.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
+  int number = 0;
+  const auto [rest, fault] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+  if (fault != std::errc() || rest != piece.data() + piece.size()) return 0;
+  return number;
+}
+
+}  // namespace
+
+void LevelController::Fields(engine::FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("ListLevelSpecials", ListLevelSpecials);
+}
+
+int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
+  Level = nullptr;
+  engine::SceneObject& self = GetSceneObject();
+  for (size_t i = 0; i < self.ChildCount() && !Level; ++i) {
+    engine::SceneObject& child = *self.Child(i);
+    if (!child.IsDestroyed()) Level = child.GetComponent<SingleLevelController>();
+  }
+  if (Level) {
+    if (!forcedChange) {
+      // A level placed in the scene while authoring is used as it is.
+      const std::string& name = Level->GetSceneObject().Name;
+      CurrentLevel = NumberInName(name);
+      if (CurrentLevel == 0) engine::Log::Warning("placed level \"" + name + "\" has no \"_\" and number in its name");
+      LoadedLevel = nullptr;
+      return CurrentLevel;
+    }
+    engine::Destroy(Level->GetSceneObject());
+    Level = nullptr;
+  }
+
+  if (levelLimit == 0) {
+    levelIndex = level;
+  } else {
+    const int r = level % levelLimit;
+    levelIndex = r != 0 ? r : levelLimit;
+  }
+
+  LoadedLevel = nullptr;
+  if (GlobalController::CurrentLevelType == LevelType::Special) {
+    const int special = GlobalController::CurrentLevelSpecialIndex;
+    if (special >= 0 && special < static_cast<int>(ListLevelSpecials.size()))
+      LoadedLevel = ListLevelSpecials[special].Prefab.Asset;
+    if (!LoadedLevel)
+      engine::Log::Error("special level " + std::to_string(special) + " has no template in ListLevelSpecials (" +
+                         std::to_string(ListLevelSpecials.size()) + " entries)");
+  } else {
+    const std::string path = levelPrefabPath + levelPrefix + std::to_string(levelIndex);
+    engine::AssetLoader* loader = engine::AssetLoader::Find();
+    std::string error = "no asset loader";
+    if (loader) LoadedLevel = loader->Load<engine::Template>(path, &error);
+    if (!LoadedLevel) engine::Log::Error("level template " + path + " not loaded: " + error);
+  }
+  CurrentLevel = level;
+  return level;
+}
+
+void LevelController::SetUpLevel() {
+  if (!LoadedLevel || Level) return;
+  engine::SceneObject& copy = engine::Instantiate(*LoadedLevel, &GetSceneObject());
+  Level = copy.GetComponent<SingleLevelController>();
+  if (Level) return;
+  engine::Log::Error(LoadedLevel->Label + ": the level's root has no SingleLevelController");
+  engine::Destroy(copy);
+}
+
+int LevelController::GetNextLevelInOrder() {
+  const GlobalController* global = GlobalController::Instance();
+  if (global && global->ForTesting) return GlobalController::CurrentLevelIndex + 1;
+  DataController* data = DataController::Instance();
+  if (!data) return 1;
+  std::vector<int>& levels = data->Data.Levels;
+  std::sort(levels.begin(), levels.end(), [](int x, int y) { return SortLevelsAccending(x, y) < 0; });
+  int candidate = 1;
+  for (int finished : levels) {
+    candidate = finished + 1;
+    if (std::find(levels.begin(), levels.end(), candidate) == levels.end()) break;
+  }
+  return candidate;
+}
+
+}  // namespace game

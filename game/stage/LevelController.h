@@ -1,0 +1,52 @@
+#pragma once
+// Turns a level number into a level template and the template into a live
+// level under its own scene object. Main levels load by path,
+// "StageLevel/Level_" + number, wrapping at the number of templates; special
+// levels are entries of the authored ListLevelSpecials. It also owns the rule
+// for which main level follows a finished one.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
+#include "game/stage/LevelAsset.h"
+#include "game/stage/SingleLevelController.h"
+
+namespace game {
+
+class LevelController : public Singleton<LevelController> {
+  RUBOUT_COMPONENT(LevelController)
+
+ public:
+  static constexpr const char* levelPrefix = "Level_";
+  // Asset-loader folder of the main level templates.
+  std::string levelPrefabPath = "StageLevel/";
+  // The level number of the last LoadLevel (or of a pre-placed level's name).
+  int CurrentLevel = 0;
+  // The template chosen by the last LoadLevel; null when none was found.
+  std::shared_ptr<const engine::Template> LoadedLevel;
+  // The live level under this object; absent until SetUpLevel, or once destroyed.
+  engine::Ref<SingleLevelController> Level;
+  // The template number actually loaded, after wrapping.
+  int levelIndex = 0;
+  // The special levels, in offer order; a position here is a special level's index.
+  std::vector<LevelAsset> ListLevelSpecials;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // Chooses the template for `level` (by GlobalController::CurrentLevelType)
+  // and returns the level number it stands for. A level already placed under
+  // this object is used as it is, unless `forcedChange` destroys it.
+  int LoadLevel(int level, int levelLimit, bool forcedChange);
+  // Creates the live copy of the loaded template when there is no live level.
+  void SetUpLevel();
+  // The main level that follows a win: the lowest gap above the lowest finished level.
+  int GetNextLevelInOrder();
+  // -1 when x < y, otherwise 1: the order GameData::Levels is sorted in.
+  static int SortLevelsAccending(int x, int y) { return x < y ? -1 : 1; }
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/stage/SingleLevelController.h"
+
+#include <cstring>
+
+#include "game/stage/LevelServices.h"
+
+namespace game {
+
+void SingleLevelController::Fields(engine::FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("listSkins", listSkins);
+  v.Field("eComplete", eComplete);
+  v.Field("nao", nao);
+  v.Field("willChangeSideButtonSpecialLevel", willChangeSideButtonSpecialLevel);
+  v.Field("hint", hint);
+}
+
+void SingleLevelController::SetUp() {
+  if (SkinPainter* painter = FindService<SkinPainter>()) painter->SetSkinTargets(listSkins);
+}
+
+void SingleLevelController::StartLevel() {
+  if (!nao) return;
+  if (NativeAdRequests* ads = FindService<NativeAdRequests>()) ads->ParseNativeAdsObject(*nao);
+}
+
+void SingleLevelController::DisableNativeObject() {
+  if (nao) nao->GetSceneObject().SetActive(false);
+}
+
+void SingleLevelController::Hint(bool show) {
+  if (!hint) return;
+  hint->SetActive(show);
+  for (size_t i = 0; i < hint->ComponentCount(); ++i) {
+    engine::Component& component = hint->GetComponentAt(i);
+    if (std::strcmp(component.TypeName(), "Hint") == 0) component.SetEnabled(show);
+  }
+}
+
+void SingleLevelController::ShowSingleFinishEffects() {
+  if (!eComplete) return;
+  // Activating the effect's object plays it from its start.
+  eComplete->SetActive(false);
+  eComplete->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// The root component of every level template. The stage flow calls SetUp once
+// the live copy exists and StartLevel one frame later. Templates may carry a
+// component derived from it that overrides the virtual steps.
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+struct ShopItemData;
+
+class SingleLevelController : public engine::Component {
+  RUBOUT_COMPONENT(SingleLevelController)
+
+ public:
+  // The most recently created level root; null once it is gone.
+  static SingleLevelController* Instance() { return instance.Get(); }
+
+  // The paintable character skins of this level, handed to the skin painter.
+  std::vector<engine::Ref<engine::Component>> listSkins;
+  // Completion effect: an object that plays when it is activated.
+  engine::Ref<engine::SceneObject> eComplete;
+  // The level's in-picture native-ad frame; may be absent.
+  engine::Ref<engine::Component> nao;
+  // Which side of the HUD the special-level button takes in this level.
+  bool willChangeSideButtonSpecialLevel = false;
+  // The level's hint object; may be absent.
+  engine::Ref<engine::SceneObject> hint;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  virtual void SetUp();
+  virtual void StartLevel();
+  virtual void ResetLevel() {}
+  virtual void ShowSingleFinishEffects();
+  virtual void RefreshCharacterSkins() {}
+  virtual void SetCharacterSkin(const ShopItemData&) {}
+
+  // Hides the native-ad frame (ads were removed).
+  void DisableNativeObject();
+  // Shows or hides the hint object, and enables its Hint component to match.
+  void Hint(bool show);
+
+ protected:
+  void Awake() override { instance = this; }
+
+ private:
+  static inline engine::Ref<SingleLevelController> instance;
+};
+
+}  // namespace game

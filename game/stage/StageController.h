@@ -1,0 +1,130 @@
+#pragma once
+// The game scene's conductor: decides at scene start between the home screen
+// and playing, starts levels through the level loader, ends them when the
+// erase-puzzle rules report a win or a loss, plays the end sequence up to the
+// result screen, and moves between home, the level selectors and the levels.
+// Moving to another level or restarting reloads the whole game scene; what
+// must survive lives in GlobalController's static state and in GameData.
+//
+// After the result: "next" pays the level's coins, then asks for a rating,
+// offers a special level or moves on; bonus coins and skips are paid by
+// rewarded video.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+
+namespace game {
+
+class StageController : public engine::Component {
+  RUBOUT_COMPONENT(StageController)
+
+ public:
+  static constexpr const char* PlayerEnteredKey = "PlayerEntered";
+  // Length of the cover fade of every level break.
+  static constexpr float LevelBreakDuration = 0.2f;
+
+  // The scene's stage flow; null while the scene is being left for the start-up scene.
+  static StageController* Instance() { return instance.Get(); }
+
+  // The current level has ended (win or loss).
+  bool IsOver = false;
+  // Real time since start-up, in seconds, when the current level started.
+  float playTimeInSeconds = 0;
+  // Authored: start every game scene in a level, never on the home screen.
+  bool noHomeScreen = false;
+  // Authored: a restart's kept level number chooses the level at scene start.
+  bool useSavedLevel = false;
+  // Authored: played when the result of a win comes up.
+  engine::AssetRef<engine::AudioClip> sfxWin;
+  // Authored: number of main level templates; main level numbers wrap at it.
+  int LevelLimit = 0;
+  // The level number returned by the last LoadLevel; a restart keeps it.
+  int mapIndex = 0;
+  // Authored: wrap limit for special levels picked in their selector.
+  int SpecialLevelLimit = 0;
+  // A level was started by the player in this process and no selector was
+  // opened since; level sounds and music play only while it is true.
+  static inline bool IsStart = false;
+  // Coins of the level reward (Next) and of the bonus video.
+  int earning = 0;
+  int earningX = 0;
+  // Interstitials may be shown on this scene's next transition; cleared by a
+  // rewarded bonus-coin, skip or special-level video.
+  bool showingInter = false;
+  // Authored; read by no operation.
+  int BonusEarning = 0;
+  // A special-level offer is due after this level.
+  bool willShowSpecialPopupIfAny = false;
+  // The special-level index drawn last.
+  int levelSpecialIndex = 0;
+  // Special-level indexes still eligible for the offer in this scene.
+  std::vector<int> listLevelSpecialIndexes;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // ---- Level lifecycle and navigation ----
+  // Ends the current level once: the HUD fades at once, the result follows.
+  void End(bool win);
+  // Plays from the home screen.
+  void StartGame();
+  // Plays main level `level` picked in the main selector.
+  void ForceStartLevel(int level);
+  // Plays special level number `level` (1-based) picked in the special selector.
+  void ForceStartLevelSpecial(int level);
+  // Reloads the game scene for the level in GlobalController::CurrentLevelIndex.
+  void NextLevel();
+  void Restart();
+  void GetBackHome();
+  void GetBackToLevelSelector();
+  void ShowLevelSpecialSelector();
+  // Loads the current level and runs the level-start sequence.
+  void StartLevel();
+  // Loads the active scene again in the background.
+  void ReloadScene();
+  void ShowEndAds();
+
+  // ---- After the result ----
+  void Next();
+  void NextLevelAfterRate();
+  void WatchAdsEarnX();
+  void EarnRewardX();
+  void WatchAdsSkipLevel();
+  void SkipLevel();
+  void CheckWillShowSpecialLevelPopup();
+  // Draws the special level to offer; -1 when none is eligible.
+  int GetRandomSpecialLevelID();
+  // -1 when `dividend` is not a multiple of 3, otherwise dividend / 3 - 1.
+  static int FindDivisibleNumber(int dividend);
+
+  // Whole seconds of real time since the current level started.
+  int LevelDurationSeconds() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::Task CoStart();
+  engine::Task CoStartLevel();
+  engine::Task CoEnd(bool win);
+  engine::Task CoResult(bool win);
+  // The first completion of a main level: its analytics and attribution events.
+  void ReportLevelAchieved(int level);
+  // Fades the cover in, then runs `action`.
+  void LevelBreak(std::function<void()> action);
+  // Behind a level break: clear the result, destroy the live level, then `show`.
+  void LeaveLevel(std::function<void()> show);
+  void ButtonClick();
+  void RequestNativeAd();
+
+  static inline engine::Ref<StageController> instance;
+};
+
+}  // namespace game
