@@ -1,0 +1,55 @@
+#pragma once
+// A level's own music: its start tracks one after another once the stage
+// starts, then its win or lose tracks once the level is decided. The lists
+// obey the sound setting (not the music setting) and play at most once each.
+#include <memory>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/tasks/Task.h"
+
+namespace game {
+
+class MusicPlaylistManager : public engine::Component {
+  RUBOUT_COMPONENT(MusicPlaylistManager)
+
+ public:
+  using TrackList = std::vector<engine::AssetRef<engine::AudioClip>>;
+
+  // Seconds between the stage starting and the first start track.
+  static constexpr float StartDelay = 0.2f;
+
+  TrackList tracksStart;
+  TrackList tracksWin;
+  TrackList tracksLose;
+  engine::Ref<engine::AudioSource> audioSource;  // the one on this object
+  int currentTrackIndex = 0;    // next of tracksStart
+  int currentTrackFinsish = 0;  // next of tracksWin or tracksLose
+  bool isStart = false;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  void PlayNextTrack();
+  void PlayWinTrack();
+  void PlayLoseTrack();
+  // Each waits the length of the clip playing when it starts, then plays the next.
+  engine::Task WaitForTrackToEnd();
+  engine::Task WaitForTrackToWin();
+  engine::Task WaitForTrackToLose();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  float CurrentClipLength() const;
+  // Plays `track` and starts `chain` to follow it; false when sound is off.
+  bool PlayTrack(const engine::AssetRef<engine::AudioClip>& track, engine::Task chain);
+};
+
+}  // namespace game

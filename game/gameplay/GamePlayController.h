@@ -1,0 +1,133 @@
+#pragma once
+// The rules of one level's erase puzzle. Every level template carries one.
+// On each finger release it judges the level's four groups of erasable areas
+// (scratch cards):
+//
+//   right      must all be erased to at least Percent to win
+//   fail       must all stay below PercentLimitFail, or the release is void
+//   lose       erasing one above PercentLose loses (every one, in a creative level)
+//   secondary  erasing one above PercentSecondary plays the endings' side animations
+//
+// and ends the level through the stage flow, or restores every area so the
+// player tries again. Once the stage is over it applies the level's end lists
+// once: objects shown, hidden, faded and scaled, bodies let fall, movers started.
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+class ScratchCard;
+}
+
+namespace game {
+
+class MusicPlaylistManager;
+class Movement;
+class MovementLose;
+class MovePingPong;
+class Rigidbody2D;
+class SetAnimEnd;
+
+class GamePlayController : public engine::Component {
+  RUBOUT_COMPONENT(GamePlayController)
+
+ public:
+  template <class T>
+  using RefList = std::vector<engine::Ref<T>>;
+  using ObjectList = RefList<engine::SceneObject>;
+
+  // The controller of the level now playing, from its first frame on.
+  static GamePlayController* Instance() { return instance.Get(); }
+
+  // HUD controls now under the pointer (HandleButtonEvent counts them); a
+  // release while it is above 0 is not judged. Lives for the whole run.
+  static inline int OverButtonsCount = 0;
+  static bool IsOverButtons() { return OverButtonsCount > 0; }
+
+  bool isDone = false;  // the end lists ran; no more judging
+  engine::Ref<engine::SceneObject> finish;  // where the end camera move goes
+  bool hasTutorial = false;
+  engine::Ref<engine::SceneObject> tutorial;
+  engine::Ref<engine::SceneObject> handMove;
+  ObjectList lsEnable;
+  ObjectList lsDisable;
+  ObjectList lsFadeIn;
+  ObjectList lsFadeOut;
+  RefList<Rigidbody2D> lsRigid;
+  ObjectList lsScaleUpWin;
+  ObjectList lsScaleDownWin;
+  ObjectList lsScaleUpLose;
+  ObjectList lsScaleDownLose;
+  ObjectList lsEnableLose;
+  ObjectList lsDisableLose;
+  float timeDelayMove = 0;  // seconds before the win movers, and the loss movers, start
+  RefList<Movement> listMoveObjects;
+  RefList<MovementLose> listMoveObjects_Lose;
+  float timeDelayMovePingPong = 0;
+  RefList<game::MovePingPong> listMovePingPong;
+  RefList<engine::ScratchCard> scratchCardManagers_right;
+  RefList<engine::ScratchCard> scratchCardManagers;  // the fail group
+  RefList<engine::ScratchCard> scratchCardManagers_lose;
+  RefList<engine::ScratchCard> scratchCardManagers_secondary;
+  engine::Ref<MusicPlaylistManager> playlistManager;  // the scene's, found on the first frame
+  float Percent = 0.7f;
+  float PercentLimitFail = 0.3f;
+  float PercentLose = 0.3f;
+  float PercentSecondary = 0.7f;
+  bool bg_sfx_1 = false;  // background loops the sound manager plays in this level
+  bool bg_sfx_2 = false;
+  bool isWin = false;
+  engine::Vec2 lastPos;  // world point of the last pointer move that asked for the erase sound
+  RefList<SetAnimEnd> lstSetEndAnim;
+  bool isCreativeLevel = false;  // lost only when every lose area is erased
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // Judges the areas now: win, loss or try again.
+  void CheckWin();
+  // True when every right area reached Percent.
+  bool CheckRightItems() const;
+  // True when every fail area is still below PercentLimitFail.
+  bool CheckFailItems() const;
+  // True when the lose areas do not lose the level.
+  bool CheckLoseItems() const;
+  // True when no secondary area is above PercentSecondary.
+  bool CheckSecondaryItems() const;
+
+  // Restore areas as if never erased. Right and lose skip areas whose object
+  // is inactive, so areas removed during play stay removed.
+  void ResetRightItems();
+  void ResetFailItems();
+  void ResetLoseItems();
+  void ResetSecondaryItems();
+  void ResetItem();  // every group
+
+  // Hides the tutorial from the sixth level on, or when the level has none.
+  void StartActive();
+  // Adds the scene's active scripted endings not yet listed.
+  void SetupListActionEnd();
+
+  // Timed sequences that start the movers after their delays.
+  engine::Task MoveObjects();
+  engine::Task MovePingPong();
+  engine::Task MoveObjects_Lose();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void RequestEraseSound();
+  void ApplyEndLists();
+  void Win();
+  void Lose();
+
+  static inline engine::Ref<GamePlayController> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/assets/ComponentRegistry.h"
+
+namespace game {
+
+// Registers the gameplay component types: GamePlayController, Movement,
+// MovementLose, MovePingPong, SetAnimEnd and the Rigidbody2D stand-in.
+void RegisterGameplayComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
