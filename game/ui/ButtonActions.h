@@ -1,0 +1,118 @@
+#pragma once
+// What a widget does when it is pressed, as authored data. A scene file binds a
+// widget event to a public operation of an interface component by naming the
+// component and the operation:
+//
+//   "onPress": [{"target": "Canvas/GameUI:GameUIController", "operation": "GameUIController.ShowSetting"}]
+//   "onPress": [{"target": "RateUs:UIRateUs", "operation": "UIRateUs.OnStarChosen", "argument": "4"}]
+//
+// The operations a binding may name live in one registry, "Type.Operation" to a
+// callable. Each game part registers its own operations when the application
+// starts, next to its components:
+//
+//   void RegisterStageButtonActions() {
+//     ButtonActions::Add<StageController>("StageController.Next", [](StageController& s, const std::string&) { s.Next(); });
+//   }
+//
+// The script driver lists widgets and presses them by the operation they are bound to.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// One authored listener of a widget event.
+struct ButtonBinding {
+  engine::Ref<engine::Component> target;
+  std::string operation;  // "Type.Operation", as registered in ButtonActions
+  std::string argument;   // passed to the operation; empty for most
+
+  void Fields(engine::FieldVisitor& v) {
+    v.Field("target", target);
+    v.Field("operation", operation);
+    v.Field("argument", argument);
+  }
+};
+
+class ButtonActions {
+ public:
+  using Action = std::function<void(engine::Component& target, const std::string& argument)>;
+
+  // Registers (or replaces) an operation. The target is checked against T when
+  // the binding runs; a target of another type is refused with an error line.
+  template <class T>
+  static void Add(const std::string& name, std::function<void(T&, const std::string&)> action) {
+    Table()[name] = [name, action = std::move(action)](engine::Component& target, const std::string& argument) {
+      T* typed = dynamic_cast<T*>(&target);
+      if (!typed) {
+        engine::Log::Error("button action " + name + ": target " + target.TypeName() + " is not a " + T::ComponentName);
+        return;
+      }
+      action(*typed, argument);
+    };
+  }
+  // Shorthand for an operation without an argument.
+  template <class T>
+  static void Add(const std::string& name, void (T::*operation)()) {
+    Add<T>(name, [operation](T& t, const std::string&) { (t.*operation)(); });
+  }
+
+  static bool Has(const std::string& name) { return Table().count(name) != 0; }
+  // Every registered name, sorted.
+  static std::vector<std::string> Names();
+  // Runs a binding. An unknown operation or a missing target is an error line
+  // naming the operation; nothing else happens.
+  static void Run(const ButtonBinding& binding);
+
+ private:
+  static std::map<std::string, Action>& Table();
+};
+
+// A widget event: authored bindings first, then the listeners code added.
+// Listeners added under a key replace an earlier one with the same key.
+class ActionEvent {
+ public:
+  std::vector<ButtonBinding> Bindings;
+
+  void AddListener(std::function<void()> listener, const void* key = nullptr);
+  void RemoveListener(const void* key);
+  bool HasListeners() const { return !Bindings.empty() || !listeners.empty(); }
+  void Invoke() const;
+
+ private:
+  struct Listener {
+    const void* Key;
+    std::function<void()> Call;
+  };
+  std::vector<Listener> listeners;
+};
+
+// An event with a boolean value (a toggle's new state). Authored bindings get
+// the value as their argument, "true" or "false".
+class BoolEvent {
+ public:
+  std::vector<ButtonBinding> Bindings;
+
+  void AddListener(std::function<void(bool)> listener, const void* key = nullptr);
+  void RemoveListener(const void* key);
+  size_t ListenerCount() const { return listeners.size(); }
+  void Invoke(bool value) const;
+
+ private:
+  struct Listener {
+    const void* Key;
+    std::function<void(bool)> Call;
+  };
+  std::vector<Listener> listeners;
+};
+
+// Registers the interface's own operations (GameUIController, UIRateUs,
+// UISpecialLevelOffer, UIToggleSpriteSwap).
+void RegisterUiButtonActions();
+
+}  // namespace game

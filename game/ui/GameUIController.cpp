@@ -1,0 +1,434 @@
+#include "game/ui/GameUIController.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/SoundController.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/CameraController.h"
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+#include "game/items/AssetController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/LevelText.h"
+#include "game/stage/LevelAsset.h"
+#include "game/stage/LevelController.h"
+#include "game/stage/SingleLevelController.h"
+#include "game/stage/StageController.h"
+#include "game/ui/CanvasGroups.h"
+#include "game/ui/EffectPlayer.h"
+#include "game/ui/PanelScreen.h"
+
+namespace game {
+
+namespace {
+
+constexpr float HudFadeOut = 0.3f;
+constexpr float HudHide = 0.1f;
+constexpr float ResultFadeIn = 0.2f;
+constexpr float ResultCoverIn = 0.4f;
+constexpr float ResultCoverOut = 0.1f;
+constexpr float ResultCoverOffScreen = 6;
+constexpr float CoinPulseScale = 1.5f;
+constexpr float CoinPulseUp = 0.05f;
+constexpr float CoinPulseDown = 0.25f;
+constexpr int SettingsOpen = 2;
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+  if (engine::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+void StopEffect(const engine::Ref<engine::SceneObject>& effect, bool clear) {
+  engine::SceneObject* object = effect.Get();
+  if (!object) return;
+  if (EffectPlayer* player = FindEffect(*object)) {
+    player->Stop();
+    if (clear) player->Clear();
+  }
+}
+
+void StoreFlag(const char* key, bool value) {
+  if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
+    settings->SetInt(key, value ? 1 : 0);
+    settings->Flush();
+  }
+}
+
+void MuteMusic(bool on) {
+  SoundController* sound = SoundController::Instance();
+  if (!sound) return;
+  if (on) {
+    sound->Unmute();
+  } else {
+    sound->Mute();
+  }
+}
+
+bool LevelIsOver() {
+  StageController* stage = StageController::Instance();
+  return stage && stage->IsOver;
+}
+
+// Whether an item of the list is unlocked and not yet owned.
+bool HasNewItem(const std::vector<ShopItemData>& items, const std::vector<int>& owned) {
+  for (const ShopItemData& item : items) {
+    if (!item.IsUnlocked()) continue;
+    bool isOwned = false;
+    for (int id : owned) isOwned = isOwned || id == item.ID;
+    if (!isOwned) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void GameUIController::Fields(engine::FieldVisitor& v) {
+  v.Field("canvasScalers", canvasScalers);
+  v.Field("cover", cover);
+  v.Field("rateUI", rateUI);
+  v.Field("uiSpecialLevelOffer", uiSpecialLevelOffer);
+  v.Field("btnToggleUI", btnToggleUI);
+  v.Field("uiToToggles", uiToToggles);
+  v.Field("startUI", startUI);
+  v.Field("shopNoti", shopNoti);
+  v.Field("btnNoAds", btnNoAds);
+  v.Field("inGameUI", inGameUI);
+  v.Field("levelCurrent", levelCurrent);
+  v.Field("btnSkip", btnSkip);
+  v.Field("btnSpecialLevelSelectors", btnSpecialLevelSelectors);
+  v.Field("btnLevelSpecialSelector", btnLevelSpecialSelector);
+  v.Field("btnHint", btnHint);
+  v.Field("txtCoin", txtCoin);
+  v.Field("resultCover", resultCover);
+  v.Field("resultLabel", resultLabel);
+  v.Field("resultWin", resultWin);
+  v.Field("resultFail", resultFail);
+  v.Field("resultButtons", resultButtons);
+  v.Field("resultButtonsFail", resultButtonsFail);
+  v.Field("btnNext", btnNext);
+  v.Field("btnReplay", btnReplay);
+  v.Field("btnNextByAds", btnNextByAds);
+  v.Field("eVictory", eVictory);
+  v.Field("settingUI", settingUI);
+  v.Field("btnSound", btnSound);
+  v.Field("btnMusic", btnMusic);
+  v.Field("btnHaptic", btnHaptic);
+  v.Field("levelSelectorUI", levelSelectorUI);
+  v.Field("specialSelectorUI", specialSelectorUI);
+  v.Field("animateButtonHintDelay", animateButtonHintDelay);
+}
+
+bool GameUIController::IsUIMatchWidth() {
+  const engine::Vec2 design = GlobalController::FixedStageResolution;
+  return GlobalController::ScreenRatio() < design.X / design.Y;
+}
+
+void GameUIController::Start() {
+  instance = this;
+  const GlobalController* global = GlobalController::Instance();
+  const bool forTesting = global && global->ForTesting;
+  isUION = !forTesting;
+  SetActive(btnToggleUI, forTesting);
+
+  const float match = IsUIMatchWidth() ? 0.0f : 1.0f;
+  for (const auto& scaler : canvasScalers)
+    if (scaler) scaler->MatchWidthOrHeight = match;
+
+  engine::Ref<GameUIController> self = this;
+  // Keyed by this controller, so a second registration replaces the first.
+  if (btnSound) btnSound->OnValueChange.AddListener([self](bool on) { if (self) self->ButtonSound(on); }, this);
+  if (btnHaptic) btnHaptic->OnValueChange.AddListener([self](bool on) { if (self) self->ButtonHaptic(on); }, this);
+  if (btnMusic) btnMusic->OnValueChange.AddListener([self](bool on) { if (self) self->ButtonMusic(on); }, this);
+  if (btnSound) btnSound->SetIsOn(GlobalController::IsSoundOn);
+  if (btnHaptic) btnHaptic->SetIsOn(GlobalController::IsHapticOn);
+  if (btnMusic) btnMusic->SetIsOn(GlobalController::IsMusicOn);
+
+  UpdateNoAdsButtons();
+  if (cover) cover->GetSceneObject().SetActive(true);
+}
+
+void GameUIController::Update() {
+  // Any new press anywhere, the panel included, closes an open settings panel.
+  if (set == SettingsOpen && engine::Input::GetPointerDown()) SettingOff();
+}
+
+void GameUIController::SwitchStageUI(bool willFadeCover) {
+  switch (GlobalController::CurrentStage) {
+    case StageScreen::LevelSelector:
+      if (startUI) SetGroup(*startUI, 0, false);
+      if (inGameUI) SetGroup(*inGameUI, 0, false);
+      break;
+    case StageScreen::InGame: {
+      if (LevelIsOver()) {
+        if (inGameUI) {
+          SetTouches(*inGameUI, false);
+          engine::Tween::Fade(*inGameUI, 0, HudFadeOut);
+        }
+      } else {
+        if (startUI) SetGroup(*startUI, 0, false);
+        if (inGameUI) SetGroup(*inGameUI, 1, true);
+      }
+      const bool isMain = GlobalController::CurrentLevelType == LevelType::Main;
+      SetActive(btnSkip, isMain);
+      if (levelCurrent) levelCurrent->GetSceneObject().SetActive(isMain);
+      SetActive(btnLevelSpecialSelector, isMain);
+      break;
+    }
+    case StageScreen::Home:
+      if (startUI) SetGroup(*startUI, 1, true);
+      if (inGameUI) SetGroup(*inGameUI, 0, false);
+      break;
+    case StageScreen::None:
+      break;
+  }
+
+  if (willFadeCover && cover) {
+    engine::Ref<engine::Image> coverRef = cover;
+    engine::Tween::Fade(*cover, 0, CoverFadeOut).OnComplete([coverRef] {
+      if (coverRef) coverRef->RaycastTarget = false;
+    });
+  }
+  SetActive(resultLabel, false);
+  StopEffect(eVictory, false);
+  if (resultButtons) SetGroup(*resultButtons, 0, false);
+  if (resultButtonsFail) SetGroup(*resultButtonsFail, 0, false);
+}
+
+void GameUIController::ShowInGameUI(int level) {
+  SwitchStageUI(true);
+  if (levelCurrent) levelCurrent->SetText("Lv." + std::to_string(level));
+  if (btnHint) engine::Tasks::Start(*this, CoAnimateButtonHint());
+}
+
+engine::Task GameUIController::CoAnimateButtonHint() {
+  // The hint button keeps its authored look; the wait is where an attention
+  // animation would start.
+  co_await engine::Wait(animateButtonHintDelay);
+}
+
+void GameUIController::ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) {
+  if (!cover) {
+    if (callback) callback();
+    return;
+  }
+  cover->RaycastTarget = true;
+  engine::Ref<GameUIController> self = this;
+  engine::Tween::Fade(*cover, 1, duration).OnComplete([self, callback = std::move(callback), duration, delay, hideCover] {
+    if (!self) return;
+    if (self->levelCurrent) self->levelCurrent->SetText("");
+    if (hideCover && self->cover) {
+      engine::Ref<engine::Image> coverRef = self->cover;
+      engine::Tween::Fade(*self->cover, 0, duration).SetDelay(delay).OnComplete([coverRef] {
+        if (coverRef) coverRef->RaycastTarget = false;
+      });
+    }
+    if (callback) callback();
+  });
+}
+
+void GameUIController::ShowGameEnd(bool win) {
+  SetActive(resultLabel, true);
+  if (resultCover) engine::Tween::Scale(resultCover->GetTransform(), engine::Vec3::One(), ResultCoverIn);
+  if (inGameUI) {
+    SetTouches(*inGameUI, false);
+    engine::Tween::Fade(*inGameUI, 0, HudHide);
+  }
+  const engine::Ref<engine::CanvasGroup>& title = win ? resultWin : resultFail;
+  const engine::Ref<engine::CanvasGroup>& buttons = win ? resultButtons : resultButtonsFail;
+  if (title) engine::Tween::Fade(*title, 1, ResultFadeIn);
+  if (buttons) {
+    engine::Ref<engine::CanvasGroup> row = buttons;
+    engine::Tween::Fade(*buttons, 1, ResultFadeIn).OnComplete([row] {
+      if (row) SetTouches(*row, true);
+    });
+  }
+  SetActive(btnNext, win);
+  SetActive(btnReplay, win);
+  SetActive(btnNextByAds, !win);
+}
+
+void GameUIController::ClearResultScreen() {
+  if (resultCover)
+    engine::Tween::Scale(resultCover->GetTransform(), engine::Vec3::One() * ResultCoverOffScreen, ResultCoverOut);
+  StopEffect(eVictory, true);
+  if (CameraController* camera = CameraController::Instance()) camera->ResetCam();
+}
+
+void GameUIController::ShowConfetti() {
+  engine::SceneObject* object = eVictory.Get();
+  if (!object) return;
+  if (EffectPlayer* player = FindEffect(*object)) player->Play();
+  if (SoundManager* sound = SoundManager::Instance()) sound->FireWork();
+}
+
+void GameUIController::UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) {
+  engine::Text* label = txtCoin.Get();
+  if (!label) {
+    if (callback) callback();
+    return;
+  }
+  engine::SceneObject& object = label->GetSceneObject();
+  engine::Tween::Kill(object);
+  engine::Transform& t = object.GetTransform();
+  engine::Ref<engine::SceneObject> weak = object;
+  engine::Tween::Scale(t, engine::Vec3::One() * CoinPulseScale, CoinPulseUp).OnComplete([weak] {
+    if (weak) engine::Tween::Scale(weak->GetTransform(), engine::Vec3::One(), CoinPulseDown);
+  });
+  engine::Ref<engine::Text> text = label;
+  engine::Tween::Value(object, static_cast<float>(previousValue), static_cast<float>(value), duration,
+                       [text](float amount) {
+                         if (text) text->SetText(std::to_string(std::lround(amount)));
+                       })
+      .OnComplete([callback = std::move(callback)] {
+        if (callback) callback();
+      });
+}
+
+void GameUIController::UpdateShopNoti() {
+  const AssetController* assets = AssetController::Instance();
+  const DataController* data = DataController::Instance();
+  bool hasNew = false;
+  if (assets && data) {
+    hasNew = HasNewItem(assets->ListSkinItemData, data->Data.SkinIDs) ||
+             HasNewItem(assets->ListWeaponItemData, data->Data.WeaponIDs);
+  }
+  SetActive(shopNoti, hasNew);
+}
+
+void GameUIController::UpdateNoAdsButtons() {
+  const DataController* data = DataController::Instance();
+  const bool noAds = data && data->Stats.NoAds;
+  for (const auto& button : btnNoAds) SetActive(button, !noAds);
+}
+
+void GameUIController::UpdateLevelProgress(float) {
+  // The HUD has no progress bar; the stage flow calls this when a level is set up.
+}
+
+void GameUIController::SetSideButtonSelectSpecialLevel(bool isLeft) {
+  if (btnSpecialLevelSelectors.size() < 2) {
+    engine::Log::Error("GameUIController: btnSpecialLevelSelectors needs two placements");
+    return;
+  }
+  btnLevelSpecialSelector = btnSpecialLevelSelectors[isLeft ? 1 : 0];
+  SetActive(btnSpecialLevelSelectors[1], isLeft);
+  SetActive(btnSpecialLevelSelectors[0], !isLeft);
+}
+
+void GameUIController::ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) {
+  if (uiSpecialLevelOffer) {
+    uiSpecialLevelOffer->OnClose = std::move(onClose);
+    uiSpecialLevelOffer->Show(level);
+  }
+  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
+}
+
+void GameUIController::ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive) {
+  if (!rateUI) return;
+  rateUI->OnClose = std::move(onClose);
+  rateUI->OnRatePositive = std::move(onRatePositive);
+  rateUI->Show();
+}
+
+void GameUIController::ShowLevelSelector() {
+  if (levelSelectorUI) ShowPanel(*levelSelectorUI, true);
+}
+
+void GameUIController::ShowSpecialLevelSelector() {
+  if (specialSelectorUI) ShowPanel(*specialSelectorUI, true);
+}
+
+void GameUIController::HideLevelSelector() {
+  GlobalController::CurrentStage = StageScreen::Home;
+  if (levelSelectorUI) ShowPanel(*levelSelectorUI, false);
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+}
+
+void GameUIController::HideLevelSpecialSelector() {
+  if (specialSelectorUI) ShowPanel(*specialSelectorUI, false);
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+}
+
+void GameUIController::ShowSetting() {
+  if (settingUI) SetGroup(*settingUI, 1, true);
+  if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+  set = SettingsOpen;
+}
+
+void GameUIController::SettingOff() {
+  if (settingUI) SetGroup(*settingUI, 0, false);
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  set = 0;
+}
+
+// Each toggle handler ignores the value the toggle reports and flips the flag it owns.
+void GameUIController::ButtonSound(bool) {
+  GlobalController::IsSoundOn = !GlobalController::IsSoundOn;
+  StoreFlag("IsSoundOn", GlobalController::IsSoundOn);
+}
+
+void GameUIController::ButtonMusic(bool) {
+  GlobalController::IsMusicOn = !GlobalController::IsMusicOn;
+  MuteMusic(GlobalController::IsMusicOn);
+  StoreFlag("IsMusicOn", GlobalController::IsMusicOn);
+}
+
+void GameUIController::ButtonHaptic(bool) {
+  GlobalController::IsHapticOn = !GlobalController::IsHapticOn;
+  StoreFlag("IsHapticOn", GlobalController::IsHapticOn);
+}
+
+void GameUIController::ToggleSound(bool) {
+  GlobalController::IsSoundOn = !GlobalController::IsSoundOn;
+  MuteMusic(GlobalController::IsSoundOn);
+  StoreFlag("IsSoundOn", GlobalController::IsSoundOn);
+}
+
+void GameUIController::WatchAdsHint() {
+  if (GlobalController* global = GlobalController::Instance()) {
+    engine::Ref<GameUIController> self = this;
+    global->ShowRewardedVideo(
+        [self] {
+          if (self) self->ShowHint();
+        },
+        "Hint");
+  }
+  const std::string level = LevelText(GlobalController::CurrentLevelIndex);
+  if (AnalyticsController* analytics = AnalyticsController::Instance())
+    analytics->LogCustomEvent("hint_level_" + level, "level", level);
+}
+
+void GameUIController::ShowHint() {
+  LevelController* levels = LevelController::Instance();
+  if (levels && levels->Level) levels->Level->Hint(true);
+  SetBtnHintActive(false);
+  isHint = true;
+}
+
+void GameUIController::SetBtnHintActive(bool isActive) { SetActive(btnHint, isActive); }
+
+void GameUIController::ToggleUI() {
+  isUION = !isUION;
+  SetUIEnd(isUION);
+}
+
+void GameUIController::SetUIEnd(bool b) {
+  for (const auto& part : uiToToggles) SetActive(part, b);
+}
+
+void GameUIController::SetEndResultLabelActive(bool win, bool isActive) {
+  SetActive(resultLabel, isActive);
+  engine::CanvasGroup* title = (win ? resultWin : resultFail).Get();
+  if (!title) return;
+  if (isActive) {
+    engine::Tween::Fade(*title, 1, ResultFadeIn);
+  } else {
+    title->Alpha = 1;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+// The game scene's screen-level interface: home screen, in-game HUD, result
+// screen, the full-screen fade cover between screens, the settings panel and
+// its toggles, the shop marker and the remove-ads buttons. The stage flow sets
+// GlobalController::CurrentStage and calls the operations below; this
+// component renders that state and animates the transitions.
+//
+// Every screen change goes "fade the cover in (0.2 s), act behind it, fade it
+// out (0.4 s)", the fade-out coming from the next SwitchStageUI(true).
+#include <functional>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UIRateUs.h"
+#include "game/ui/UISpecialLevelOffer.h"
+#include "game/ui/UIToggleSpriteSwap.h"
+
+namespace game {
+
+struct LevelAsset;
+
+class GameUIController : public engine::Component {
+  RUBOUT_COMPONENT(GameUIController)
+ public:
+  // Cover timings of every screen change.
+  static constexpr float CoverFadeIn = 0.2f;
+  static constexpr float CoverFadeOut = 0.4f;
+
+  std::vector<engine::Ref<engine::CanvasScaler>> canvasScalers;
+  engine::Ref<engine::Image> cover;  // blocks touches while it is a raycast target
+  engine::Ref<UIRateUs> rateUI;
+  engine::Ref<UISpecialLevelOffer> uiSpecialLevelOffer;
+  engine::Ref<engine::SceneObject> btnToggleUI;
+  std::vector<engine::Ref<engine::SceneObject>> uiToToggles;
+  bool isUION = true;
+  engine::Ref<engine::CanvasGroup> startUI;
+  engine::Ref<engine::SceneObject> shopNoti;
+  std::vector<engine::Ref<engine::SceneObject>> btnNoAds;
+  engine::Ref<engine::CanvasGroup> inGameUI;
+  engine::Ref<engine::Text> levelCurrent;
+  engine::Ref<engine::SceneObject> btnSkip;
+  // Element 1 is the left-side placement, element 0 the other one.
+  std::vector<engine::Ref<engine::SceneObject>> btnSpecialLevelSelectors;
+  engine::Ref<engine::SceneObject> btnLevelSpecialSelector;
+  engine::Ref<engine::SceneObject> btnHint;  // may be absent
+  engine::Ref<engine::Text> txtCoin;
+  engine::Ref<engine::Image> resultCover;
+  engine::Ref<engine::SceneObject> resultLabel;
+  engine::Ref<engine::CanvasGroup> resultWin;
+  engine::Ref<engine::CanvasGroup> resultFail;
+  engine::Ref<engine::CanvasGroup> resultButtons;
+  engine::Ref<engine::CanvasGroup> resultButtonsFail;
+  engine::Ref<engine::SceneObject> btnNext;
+  engine::Ref<engine::SceneObject> btnReplay;
+  engine::Ref<engine::SceneObject> btnNextByAds;
+  engine::Ref<engine::SceneObject> eVictory;  // the win confetti; may be absent
+  engine::Ref<engine::CanvasGroup> settingUI;
+  engine::Ref<UIToggleSpriteSwap> btnSound;
+  engine::Ref<UIToggleSpriteSwap> btnMusic;
+  engine::Ref<UIToggleSpriteSwap> btnHaptic;
+  int set = 0;  // 2 while the settings panel is open
+  engine::Ref<engine::SceneObject> levelSelectorUI;
+  engine::Ref<engine::SceneObject> specialSelectorUI;
+  float animateButtonHintDelay = 4;
+  bool isHint = false;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  static GameUIController* Instance() { return instance.Get(); }
+  // The screen is narrower than the stage's 1080 x 1920 design.
+  static bool IsUIMatchWidth();
+
+  // Called by the stage flow.
+  void SwitchStageUI(bool willFadeCover);
+  void ShowInGameUI(int level);
+  void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover);
+  void ShowGameEnd(bool win);
+  void ClearResultScreen();
+  void ShowConfetti();
+  void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback);
+  void UpdateShopNoti();
+  void UpdateNoAdsButtons();
+  void UpdateLevelProgress(float progress);
+  void SetSideButtonSelectSpecialLevel(bool isLeft);
+  void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose);
+  void ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive);
+  void ShowLevelSelector();
+  void ShowSpecialLevelSelector();
+  void HideLevelSelector();
+  void HideLevelSpecialSelector();
+
+  // Bound to buttons and toggles of the scene.
+  void ShowSetting();
+  void SettingOff();
+  void ButtonSound(bool on);
+  void ButtonMusic(bool on);
+  void ButtonHaptic(bool on);
+  void ToggleSound(bool isOn);
+  void WatchAdsHint();
+  void ShowHint();
+  void SetBtnHintActive(bool isActive);
+  void ToggleUI();
+  void SetUIEnd(bool b);
+  void SetEndResultLabelActive(bool win, bool isActive);
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Task CoAnimateButtonHint();
+  static inline engine::Ref<GameUIController> instance;
+};
+
+}  // namespace game

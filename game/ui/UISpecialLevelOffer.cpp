@@ -1,0 +1,93 @@
+#include "game/ui/UISpecialLevelOffer.h"
+
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/Tween.h"
+#include "game/core/GlobalController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/LevelText.h"
+#include "game/stage/LevelAsset.h"
+#include "game/stage/StageController.h"
+#include "game/ui/CanvasGroups.h"
+
+namespace game {
+
+namespace {
+
+constexpr float PopDuration = 0.2f;
+constexpr float PopFrom = 0.6f;
+
+void LogSpecialEvent(const std::string& prefix) {
+  const std::string level = LevelText(GlobalController::CurrentLevelSpecialIndex);
+  if (AnalyticsController* analytics = AnalyticsController::Instance())
+    analytics->LogCustomEvent(prefix + level, "level", level);
+}
+
+}  // namespace
+
+void UISpecialLevelOffer::Fields(engine::FieldVisitor& v) {
+  v.Field("content", content);
+  v.Field("canvas", canvas);
+  v.Field("levelAvatar", levelAvatar);
+  v.Field("btnSkip", btnSkip);
+}
+
+void UISpecialLevelOffer::Show(const LevelAsset& level) {
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  if (levelAvatar) levelAvatar->Sprite = level.Avatar;
+  if (engine::SceneObject* body = content.Get()) body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
+  GetSceneObject().SetActive(true);
+  if (engine::CanvasGroup* group = canvas.Get()) {
+    engine::Ref<engine::CanvasGroup> weak = group;
+    engine::Tween::Fade(*group, 1, PopDuration).OnComplete([weak] {
+      if (weak) SetTouches(*weak, true);
+    });
+  }
+  if (engine::SceneObject* body = content.Get())
+    engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);
+  engine::Tasks::Start(*this, CoShowSkip());
+}
+
+engine::Task UISpecialLevelOffer::CoShowSkip() {
+  co_await engine::Wait(SkipDelay);
+  if (btnSkip) btnSkip->SetActive(true);
+}
+
+void UISpecialLevelOffer::WatchAdsPlay() {
+  if (GlobalController* global = GlobalController::Instance()) {
+    engine::Ref<UISpecialLevelOffer> self = this;
+    global->ShowRewardedVideo(
+        [self] {
+          if (self) self->PlaySpecialLevel();
+        },
+        "Special");
+  }
+  LogSpecialEvent("special_level_play_");
+}
+
+void UISpecialLevelOffer::PlaySpecialLevel() {
+  if (StageController* stage = StageController::Instance()) stage->showingInter = false;
+  LogSpecialEvent("special_level_rewarded_");
+  GlobalController::CurrentLevelType = LevelType::Special;
+  FadeOutAndClose();
+}
+
+void UISpecialLevelOffer::Skip() {
+  if (canvas) SetTouches(*canvas, false);
+  FadeOutAndClose();
+}
+
+void UISpecialLevelOffer::FadeOutAndClose() {
+  engine::Ref<UISpecialLevelOffer> self = this;
+  auto close = [self] {
+    if (!self) return;
+    self->GetSceneObject().SetActive(false);
+    if (self->OnClose) self->OnClose();
+  };
+  if (engine::CanvasGroup* group = canvas.Get()) {
+    engine::Tween::Fade(*group, 0, PopDuration).OnComplete(close);
+  } else {
+    engine::Tween::DelayedCall(PopDuration, close, &GetSceneObject());
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/assets/ComponentRegistry.h"
+
+namespace game {
+
+// Registers the interface's component types (GameUIController, the widgets and
+// the popups) and their button actions.
+void RegisterUiComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
