@@ -1,9 +1,11 @@
 #include "game/core/CameraController.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GlobalController.h"
+#include "game/gameplay/GamePlayController.h"
 
 namespace game {
 
@@ -39,8 +41,25 @@ void CameraController::FitToScreen() {
 }
 
 void CameraController::EndCam(std::function<void()> onComplete) {
-  // Filled in with the finish point of the gameplay controller.
-  (void)onComplete;
+  const GamePlayController* gameplay = GamePlayController::Instance();
+  const engine::SceneObject* finish = gameplay ? gameplay->finish.Get() : nullptr;
+  if (!finish) {
+    engine::Log::Warning("end camera: the level has no finish point; the camera stays");
+    if (onComplete) onComplete();
+    return;
+  }
+  const engine::Vec3 target = finish->GetTransform().Position();
+  engine::Transform& rig = GetTransform();
+  engine::Tween::LocalMove(rig, engine::Vec3(target.X, target.Y - 5, target.Z), EndMoveSeconds).OnComplete(onComplete);
+  if (camEndSize <= 0) return;
+  // The zoom's height tween carries the completion too, so it runs twice.
+  engine::Tween::LocalMoveY(rig, camEndY, EndMoveSeconds).OnComplete(onComplete);
+  if (GameCamera) {
+    const engine::Ref<engine::Camera> camera = GameCamera;
+    engine::Tween::Value(camera->GetSceneObject(), camera->OrthographicSize, camEndSize, EndMoveSeconds, [camera](float size) {
+      if (camera) camera->OrthographicSize = size;
+    });
+  }
 }
 
 void CameraController::ResetCam() {
@@ -60,6 +79,6 @@ void CameraController::SetFollowOffset(engine::Vec3 v) {
   if (auto* follow = dynamic_cast<CameraFollow*>(followScript.Get())) follow->SetOffset(v);
 }
 
-void CameraController::ChangeCameraAngle(engine::Vec3 v) { engine::Tween::LocalRotate(GetTransform(), v, 0.5f); }
+void CameraController::ChangeCameraAngle(engine::Vec3 v) { engine::Tween::LocalRotate(GetTransform(), v, EndMoveSeconds); }
 
 }  // namespace game

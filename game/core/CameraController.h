@@ -53,6 +53,9 @@ class CameraController : public Singleton<CameraController> {
   // The fitted size, restored by ResetCam.
   float gameCameraOriginalSize = 0;
 
+  // Length of the end move, the end zoom and an angle change.
+  static constexpr float EndMoveSeconds = 0.5f;
+
   void Fields(engine::FieldVisitor& v) override;
 
   // The stage camera's half-height on a screen of this shape: the authored

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/stage/LevelServices.h"
+#include "game/ui/GameUIController.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void SingleLevelController::Fields(engine::FieldVisitor& v) {
 
 void SingleLevelController::SetUp() {
   if (SkinPainter* painter = FindService<SkinPainter>()) painter->SetSkinTargets(listSkins);
+  if (GameUIController* ui = GameUIController::Instance()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
 }
 
 void SingleLevelController::StartLevel() {
