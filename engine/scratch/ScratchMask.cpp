@@ -9,12 +9,6 @@ namespace engine {
 
 namespace {
 
-// a * b / 255, rounded as 8-bit compositing rounds it.
-inline uint8_t MultiplyBytes(unsigned a, unsigned b) {
-  unsigned t = a * b + 0x80;
-  return static_cast<uint8_t>(((t >> 8) + t) >> 8);
-}
-
 // Whole pixel of a coordinate, kept inside int range for any input.
 int FloorToPixel(float v) {
   constexpr float Limit = 1e9f;

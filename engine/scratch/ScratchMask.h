@@ -75,6 +75,11 @@ class ScratchMask {
   const IntRect& ChangedRect() const { return changed; }
   void ClearChanged() { changed = {}; }
 
+  // a * b / 255 for bytes, rounded as 8-bit compositing rounds it.
+  static constexpr uint8_t MultiplyBytes(unsigned a, unsigned b) {
+    unsigned t = a * b + 0x80;
+    return static_cast<uint8_t>(((t >> 8) + t) >> 8);
+  }
   // The lower left pixel a stamp of `brush` centred on `centre` covers.
   static void BrushOrigin(Vec2 centre, const ScratchBrush& brush, int& x, int& y);
 

@@ -4,8 +4,18 @@
 #include <random>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scratch/ScratchBrush.h"
+#include "engine/scratch/ScratchCard.h"
 #include "engine/scratch/ScratchMask.h"
+#include "engine/scratch/ScratchRegistration.h"
 
 using namespace engine;
 
@@ -115,8 +125,9 @@ TEST(ScratchBrush, RowBitsAndSpansAgreeWithTheAlpha) {
         uint8_t a = brush.At(x, y);
         bool bit = (brush.SolidBits(y)[x / 64] >> (x % 64)) & 1;
         ASSERT_EQ(bit, a == 255) << x << "," << y;
-        if (a != 0) ASSERT_TRUE(x >= row.Begin && x < row.End) << x << "," << y;
-        if (a != 0 && a != 255) ASSERT_TRUE(x >= row.SoftBegin && x < row.SoftEnd) << x << "," << y;
+        bool inSpan = x >= row.Begin && x < row.End, inSoftSpan = x >= row.SoftBegin && x < row.SoftEnd;
+        ASSERT_TRUE(a == 0 || inSpan) << x << "," << y;
+        ASSERT_TRUE(a == 0 || a == 255 || inSoftSpan) << x << "," << y;
         solid |= a == 255;
       }
       EXPECT_EQ(row.HasSolid, solid);
@@ -388,4 +399,270 @@ TEST(ScratchMask, DegenerateSegments) {
   mask.StampSegment({-3e38f, 0}, {3e38f, 10}, brush, 1);
   mask.Stamp({std::nanf(""), 10}, brush);
   EXPECT_EQ(mask.ErasedCount(), before);
+}
+
+// ---- The scratch card in a world -----------------------------------------
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+
+// A 200 x 100 picture (2 x 1 world units) at the origin, seen by an
+// orthographic camera 10 units high; its left quarter is transparent.
+class ScratchCardTest : public ::testing::Test {
+ protected:
+  ScratchCardTest() : input(world.AddSystem<Input>()) {
+    Screen::SetSize(1080, 1920);
+    SceneObject& rig = Stage().CreateObject("Main Camera");
+    rig.Tag = "MainCamera";
+    rig.GetTransform().LocalPosition = {0, 0, -10};
+    camera = &rig.AddComponent<Camera>();
+    camera->OrthographicSize = 5;
+
+    picture = std::make_shared<Texture>(200, 100, Color32{200, 50, 20, 255});
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 50; ++x) picture->SetPixel(x, y, {});
+    cardObject = &Stage().CreateObject("Card");
+    renderer = &cardObject->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(std::make_shared<Sprite>(picture));
+    card = &cardObject->AddComponent<ScratchCard>();
+    card->BrushRadius = 6;  // a 12-pixel brush
+  }
+
+  Scene& Stage() { return world.Scenes().ActiveScene(); }
+  void Frame(int count = 1) {
+    for (int i = 0; i < count; ++i) world.Tick(FrameTime);
+  }
+  // The screen point over a pixel of the card's picture.
+  Vec2 ScreenOf(Vec2 pixel) const {
+    Vec3 unit{pixel.X / 200, pixel.Y / 100, 0};
+    return camera->WorldToScreenPoint(renderer->QuadToWorld().MultiplyPoint(unit)).XY();
+  }
+  // Presses on the first pixel, moves to each next one a frame at a time, releases.
+  void Drag(std::initializer_list<Vec2> pixels) {
+    bool first = true;
+    for (Vec2 p : pixels) {
+      if (first) input.PointerDown(ScreenOf(p));
+      else input.PointerMove(ScreenOf(p));
+      first = false;
+      Frame();
+    }
+    input.PointerUp();
+    Frame();
+  }
+  uint8_t SurfaceAlpha(int x, int y) const { return card->SurfaceTexture()->GetPixel(x, y).A; }
+
+  World world;
+  Input& input;
+  Camera* camera = nullptr;
+  std::shared_ptr<Texture> picture;
+  SceneObject* cardObject = nullptr;
+  SpriteRenderer* renderer = nullptr;
+  ScratchCard* card = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScratchCardTest, DragErasesAlongItsPathAndTheRendererShowsIt) {
+  Frame();
+  ASSERT_NE(card->SurfaceTexture(), nullptr);
+  EXPECT_EQ(renderer->GetSprite()->GetTexture(), card->SurfaceTexture());
+  EXPECT_EQ(card->Mask().CardPixelCount(), 150 * 100);  // the transparent quarter is no part of it
+
+  // Starts off the card and jumps 65 to 90 pixels a frame, far more than the brush.
+  Drag({{-20, 50}, {60, 50}, {125, 50}, {190, 50}});
+  for (int x = 50; x < 190; ++x) ASSERT_EQ(card->Mask().CoverageAt(x, 50), 0) << "gap at x " << x;
+  EXPECT_EQ(card->Mask().CoverageAt(100, 80), 255);
+  EXPECT_EQ(SurfaceAlpha(100, 50), 0);
+  EXPECT_EQ(SurfaceAlpha(100, 80), 255);
+  EXPECT_EQ(card->SurfaceTexture()->GetPixel(100, 80), (Color32{200, 50, 20, 255}));
+  EXPECT_EQ(picture->GetPixel(100, 50).A, 255);  // the sprite's own texture is never touched
+
+  EXPECT_GT(card->Progress(), 0.05f);
+  EXPECT_EQ(card->Progress(), card->Mask().ErasedFraction());
+}
+
+TEST_F(ScratchCardTest, OnlyAHeldMovingPointerErases) {
+  Frame();
+  input.PointerMove(ScreenOf({100, 50}));  // hovering, not pressed
+  Frame(3);
+  EXPECT_EQ(card->Mask().ErasedCount(), 0);
+
+  input.PointerDown(ScreenOf({100, 50}));
+  Frame();
+  long long afterPress = card->Mask().ErasedCount();
+  EXPECT_GT(afterPress, 0);  // a press erases at once
+  card->SurfaceTexture()->ClearDirty();
+  Frame(5);  // held still
+  EXPECT_EQ(card->Mask().ErasedCount(), afterPress);
+  EXPECT_TRUE(card->SurfaceTexture()->DirtyRect().Empty());
+
+  input.PointerUp();
+  Frame();
+  input.PointerMove(ScreenOf({150, 50}));
+  Frame();
+  EXPECT_EQ(card->Mask().ErasedCount(), afterPress);
+}
+
+TEST_F(ScratchCardTest, OnlyTheChangedAreaOfTheSurfaceIsMarkedForUpload) {
+  Frame();
+  card->SurfaceTexture()->ClearDirty();
+  input.PointerDown(ScreenOf({120.5f, 40.5f}));
+  Frame();
+  IntRect dirty = card->SurfaceTexture()->DirtyRect();
+  EXPECT_TRUE(dirty.Contains(120, 40));
+  EXPECT_LE(dirty.Width, 12);
+  EXPECT_LE(dirty.Height, 12);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      ASSERT_TRUE(SurfaceAlpha(x, y) == picture->GetPixel(x, y).A || dirty.Contains(x, y)) << x << "," << y;
+}
+
+TEST_F(ScratchCardTest, ClearResetAndUpdateRestoreTheCard) {
+  Frame();
+  Drag({{60, 50}, {190, 50}});
+  float erased = card->Progress();
+  ASSERT_GT(erased, 0);
+
+  card->Clear();
+  EXPECT_EQ(SurfaceAlpha(100, 50), 255);  // restored at once, before any frame
+  EXPECT_EQ(card->Mask().ErasedFraction(), 0.0f);
+  EXPECT_EQ(card->Progress(), erased);  // the tracker keeps its value until measured
+  card->ResetProgress();
+  card->UpdateProgress();
+  EXPECT_EQ(card->Progress(), 0.0f);
+
+  // A fully erased card completes its tracker, which then stops following the
+  // surface until it is reset.
+  EXPECT_TRUE(card->ScratchTo(1));
+  EXPECT_EQ(card->Progress(), 1.0f);
+  EXPECT_TRUE(card->IsCompleted());
+  card->Clear();
+  Drag({{60, 20}, {120, 20}});
+  EXPECT_EQ(card->Progress(), 1.0f);
+  card->ResetProgress();
+  Drag({{60, 80}, {120, 80}});
+  EXPECT_FALSE(card->IsCompleted());
+  EXPECT_EQ(card->Progress(), card->Mask().ErasedFraction());
+  EXPECT_LT(card->Progress(), 0.5f);
+
+  card->Clear();
+  card->ResetProgress();
+  card->UpdateProgress();
+  EXPECT_EQ(card->Progress(), 0.0f);
+  EXPECT_EQ(SurfaceAlpha(100, 80), 255);
+}
+
+TEST_F(ScratchCardTest, ScratchToStopsAtTheFractionAndScreenRectFindsTheCard) {
+  Frame();
+  ASSERT_TRUE(card->ScratchTo(0.5f));
+  float oneStamp = static_cast<float>(12 * 12) / (150 * 100);
+  EXPECT_GE(card->Progress(), 0.5f);
+  EXPECT_LT(card->Progress(), 0.5f + oneStamp);
+  EXPECT_EQ(card->Progress(), card->Mask().ErasedFraction());
+
+  // 2 x 1 units at the centre of a 1080 x 1920 screen 10 units high: 192 pixels a unit.
+  Rect rect = card->ScreenRect(*camera);
+  EXPECT_NEAR(rect.X, 540 - 192, 0.01f);
+  EXPECT_NEAR(rect.Y, 960 - 96, 0.01f);
+  EXPECT_NEAR(rect.Width, 384, 0.01f);
+  EXPECT_NEAR(rect.Height, 192, 0.01f);
+
+  card->Clear();
+  input.PointerDown({rect.X + rect.Width * 0.75f, rect.Y + rect.Height * 0.5f});
+  Frame();
+  EXPECT_EQ(card->Mask().CoverageAt(150, 50), 0);
+}
+
+TEST_F(ScratchCardTest, PointerFindsThePixelThroughTheCardsTransform) {
+  // Where pixel (170, 25) of the picture lies in the world for each placement.
+  struct Case {
+    const char* Name;
+    Vec3 Position, Rotation, Scale;
+    bool FlipX, FlipY;
+    Vec3 World;
+  };
+  const Case cases[] = {
+      {"plain", {}, {}, Vec3::One(), false, false, {0.7f, -0.25f, 0}},
+      {"moved and scaled", {1, 2, 0}, {}, {2, 2, 1}, false, false, {2.4f, 1.5f, 0}},
+      {"turned a quarter", {}, {0, 0, 90}, Vec3::One(), false, false, {0.25f, 0.7f, 0}},
+      {"mirrored left to right", {}, {}, Vec3::One(), true, false, {-0.7f, -0.25f, 0}},
+      {"mirrored top to bottom", {}, {}, Vec3::One(), false, true, {0.7f, 0.25f, 0}},
+  };
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Transform& t = cardObject->GetTransform();
+    t.LocalPosition = c.Position;
+    t.LocalEulerAngles = c.Rotation;
+    t.LocalScale = c.Scale;
+    renderer->FlipX = c.FlipX;
+    renderer->FlipY = c.FlipY;
+    card->Clear();
+    input.PointerDown(camera->WorldToScreenPoint(c.World).XY());
+    Frame();
+    input.PointerUp();
+    Frame();
+    EXPECT_EQ(card->Mask().CoverageAt(170, 25), 0);
+    EXPECT_EQ(card->Mask().CoverageAt(170, 75), 255);
+    EXPECT_EQ(card->Mask().ErasedCount(), 112);  // the whole 12-pixel disc, on the card
+  }
+}
+
+TEST_F(ScratchCardTest, AnAuthoredCameraIsUsedBeforeTheMainOne) {
+  SceneObject& far = Stage().CreateObject("Far Camera");
+  far.Tag = "MainCamera";
+  far.GetTransform().LocalPosition = {100, 0, -10};
+  far.AddComponent<Camera>().OrthographicSize = 5;
+  camera->GetSceneObject().Tag = "Untagged";
+  Frame();
+
+  Drag({{100, 50}, {110, 50}});  // seen through the far camera, the card is not there
+  EXPECT_EQ(card->Mask().ErasedCount(), 0);
+  card->ViewCamera = camera;
+  Drag({{100, 50}, {110, 50}});
+  EXPECT_EQ(card->Mask().CoverageAt(105, 50), 0);
+}
+
+TEST_F(ScratchCardTest, BrushTextureIsScaledToTheSpritesPixels) {
+  auto square = std::make_shared<Texture>(4, 4, Color32{0, 0, 0, 255});
+  card->Brush.Asset = square;
+  card->BrushScale = 2;
+  Frame();
+  input.PointerDown(ScreenOf({100, 50}));
+  Frame();
+  EXPECT_EQ(card->Mask().ErasedCount(), 64);  // an 8 x 8 square
+  EXPECT_EQ(card->Mask().CoverageAt(96, 46), 0);
+  EXPECT_EQ(card->Mask().CoverageAt(103, 53), 0);
+  EXPECT_EQ(card->Mask().CoverageAt(104, 53), 255);
+}
+
+TEST_F(ScratchCardTest, ProblemsAreReportedOnceAndNothingBreaks) {
+  Log::Capture capture;
+  SceneObject& bare = Stage().CreateObject("Bare");
+  ScratchCard& lonely = bare.AddComponent<ScratchCard>();
+  card->BrushScale = -1;
+  input.PointerDown(ScreenOf({100, 50}));
+  Frame(3);
+
+  EXPECT_TRUE(capture.Contains("ScratchCard on Bare: no SpriteRenderer"));
+  EXPECT_TRUE(capture.Contains("ScratchCard on Card: brushScale"));
+  EXPECT_EQ(capture.Lines().size(), 2u);
+  EXPECT_EQ(lonely.Progress(), 0.0f);
+  EXPECT_FALSE(lonely.ScratchTo(1));
+  EXPECT_EQ(card->Mask().ErasedCount(), 0);
+
+  card->BrushScale = 1;  // fixed: erasing goes on
+  input.PointerMove(ScreenOf({120, 50}));
+  Frame();
+  EXPECT_GT(card->Mask().ErasedCount(), 0);
+}
+
+TEST(ScratchRegistration, CardsAreMadeByName) {
+  ComponentRegistry registry;
+  RegisterScratchComponents(registry);
+  std::unique_ptr<Component> made = registry.Create("ScratchCard");
+  ASSERT_NE(made, nullptr);
+  EXPECT_STREQ(made->TypeName(), "ScratchCard");
+  EXPECT_NE(dynamic_cast<ScratchCard*>(made.get()), nullptr);
 }

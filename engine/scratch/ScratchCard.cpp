@@ -1,0 +1,200 @@
+#include "engine/scratch/ScratchCard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+bool IsFinite(Vec3 v) { return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z); }
+
+}  // namespace
+
+void ScratchCard::Fields(FieldVisitor& v) {
+  v.Field("brush", Brush);
+  v.Field("brushScale", BrushScale);
+  v.Field("brushRadius", BrushRadius);
+  v.Field("stampSpacing", StampSpacing);
+  v.Field("camera", ViewCamera);
+}
+
+void ScratchCard::Awake() { Prepare(); }
+
+void ScratchCard::ReportOnce(const std::string& problem) {
+  if (problem == reported) return;
+  reported = problem;
+  Log::Error("ScratchCard on " + GetSceneObject().Path() + ": " + problem);
+}
+
+bool ScratchCard::Prepare() {
+  auto* renderer = GetSceneObject().GetComponent<SpriteRenderer>();
+  if (!renderer || !renderer->GetSprite() || !renderer->GetSprite()->GetTexture()) {
+    ReportOnce("no SpriteRenderer with a sprite on its object to lie over");
+    return false;
+  }
+  if (renderer->GetSprite() != surfaceSprite) BuildSurface(renderer->GetSprite());
+  bool brushChanged = !brushBuilt || brushSource != Brush.Get() || brushBuiltScale != BrushScale ||
+                      brushBuiltRadius != BrushRadius;
+  if (brushChanged && !BuildBrush()) return false;
+  if (brush.Empty()) return false;
+  reported.clear();
+  return true;
+}
+
+void ScratchCard::BuildSurface(const std::shared_ptr<Sprite>& sprite) {
+  const Texture& source = *sprite->GetTexture();
+  const IntRect rect = sprite->TextureRect();
+  int width = std::max(rect.Width, 0), height = std::max(rect.Height, 0);
+  sourcePixels.assign(static_cast<size_t>(width) * height, Color32{});
+  std::vector<uint8_t> alpha(sourcePixels.size());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      size_t i = static_cast<size_t>(y) * width + x;
+      sourcePixels[i] = source.GetPixel(rect.X + x, rect.Y + y);  // transparent outside the texture
+      alpha[i] = sourcePixels[i].A;
+    }
+  }
+  mask = ScratchMask(width, height, alpha);
+  surface = std::make_shared<Texture>(width, height);
+  surface->SetPixels(sourcePixels);
+  surfaceSprite = std::make_shared<Sprite>(surface, surface->Bounds(), sprite->Pivot(), sprite->PixelsPerUnit());
+  mask.ClearChanged();
+  dragging = false;
+  GetSceneObject().GetComponent<SpriteRenderer>()->SetSprite(surfaceSprite);
+}
+
+bool ScratchCard::BuildBrush() {
+  brushBuilt = true;
+  brushSource = Brush.Get();
+  brushBuiltScale = BrushScale;
+  brushBuiltRadius = BrushRadius;
+  brush = {};
+  if (!(BrushScale > 0) || !std::isfinite(BrushScale)) {
+    ReportOnce("brushScale must be a positive number");
+    return false;
+  }
+  if (const Texture* shape = Brush.Get()) {
+    std::vector<uint8_t> alpha;
+    alpha.reserve(shape->Pixels().size());
+    for (Color32 pixel : shape->Pixels()) alpha.push_back(pixel.A);
+    brush = ScratchBrush::FromAlpha(shape->Width(), shape->Height(), alpha, BrushScale);
+    if (brush.Empty()) ReportOnce("brush \"" + Brush.Path + "\" has no pixels");
+  } else {
+    brush = ScratchBrush::Round(BrushRadius * BrushScale);
+    if (brush.Empty()) ReportOnce("brushRadius must be a positive number");
+  }
+  return !brush.Empty();
+}
+
+float ScratchCard::Spacing() const {
+  float share = StampSpacing > 0 && std::isfinite(StampSpacing) ? StampSpacing : 0.25f;
+  return std::max(1.0f, share * static_cast<float>(brush.Width()));
+}
+
+const Camera* ScratchCard::PointerCamera() const {
+  if (const Camera* authored = ViewCamera.Get()) return authored;
+  return Camera::Main();
+}
+
+bool ScratchCard::ScreenToPixel(Vec2 screen, const Camera& camera, Vec2& pixel) const {
+  const Mat4 quad = GetSceneObject().GetComponent<SpriteRenderer>()->QuadToWorld();
+  const Vec3 corner = quad.MultiplyPoint({0, 0, 0});
+  const Vec3 normal = Cross(quad.MultiplyPoint({1, 0, 0}) - corner, quad.MultiplyPoint({0, 1, 0}) - corner);
+  const Ray ray = camera.ScreenPointToRay({screen.X, screen.Y, 0});
+  float facing = Dot(normal, ray.Direction);
+  if (facing == 0 || !std::isfinite(facing)) return false;
+  float distance = Dot(normal, corner - ray.Origin) / facing;
+  if (!(distance >= 0)) return false;
+  Vec3 unit = quad.Inverse().MultiplyPoint(ray.GetPoint(distance));
+  if (!IsFinite(unit)) return false;
+  pixel = {unit.X * static_cast<float>(mask.Width()), unit.Y * static_cast<float>(mask.Height())};
+  return true;
+}
+
+void ScratchCard::Update() {
+  if (!Prepare()) return;
+  const Camera* camera = PointerCamera();
+  Vec2 pixel;
+  if (!Input::GetPointer() || !camera || !ScreenToPixel(Input::PointerPosition(), *camera, pixel)) {
+    dragging = false;
+  } else if (!dragging || Input::GetPointerDown()) {
+    mask.Stamp(pixel, brush);  // a press erases at once, even without moving
+    dragging = true;
+    lastPixel = pixel;
+  } else if (pixel != lastPixel) {
+    mask.StampSegment(lastPixel, pixel, brush, Spacing());
+    lastPixel = pixel;
+  }
+  if (mask.ChangedRect().Empty()) return;
+  WriteSurface();
+  TrackProgress();
+}
+
+void ScratchCard::WriteSurface() {
+  const IntRect changed = mask.ChangedRect();
+  if (changed.Empty() || !surface) return;
+  std::span<Color32> pixels = surface->WritablePixels();
+  for (int y = changed.Y; y < changed.Top(); ++y) {
+    for (int x = changed.X; x < changed.Right(); ++x) {
+      size_t i = static_cast<size_t>(y) * mask.Width() + x;
+      pixels[i].A = ScratchMask::MultiplyBytes(sourcePixels[i].A, mask.CoverageAt(x, y));
+    }
+  }
+  surface->MarkDirty(changed);
+  mask.ClearChanged();
+}
+
+void ScratchCard::TrackProgress() {
+  if (!completed) UpdateProgress();
+}
+
+void ScratchCard::UpdateProgress() {
+  progress = mask.ErasedFraction();
+  completed = mask.CardPixelCount() > 0 && mask.ErasedCount() == mask.CardPixelCount();
+}
+
+void ScratchCard::Clear() {
+  mask.Clear();
+  WriteSurface();
+  dragging = false;
+}
+
+bool ScratchCard::ScratchTo(float fraction) {
+  if (!Prepare()) return false;
+  float target = Clamp01(fraction);
+  float rowStep = std::max(1.0f, static_cast<float>(brush.Height()) * 0.5f), step = Spacing();
+  float halfWidth = static_cast<float>(brush.Width()) * 0.5f, halfHeight = static_cast<float>(brush.Height()) * 0.5f;
+  bool reached = mask.ErasedFraction() >= target;
+  for (float y = halfHeight; !reached && y - halfHeight < static_cast<float>(mask.Height()); y += rowStep) {
+    for (float x = halfWidth; !reached && x - halfWidth < static_cast<float>(mask.Width()); x += step) {
+      mask.Stamp({x, y}, brush);
+      reached = mask.ErasedFraction() >= target;
+    }
+  }
+  WriteSurface();
+  TrackProgress();
+  return reached;
+}
+
+Rect ScratchCard::ScreenRect(const Camera& camera) const {
+  const auto* renderer = GetSceneObject().GetComponent<SpriteRenderer>();
+  if (!renderer) return {};
+  const Mat4 quad = renderer->QuadToWorld();
+  Vec3 first = camera.WorldToScreenPoint(quad.MultiplyPoint({0, 0, 0}));
+  float minX = first.X, maxX = first.X, minY = first.Y, maxY = first.Y;
+  for (Vec3 corner : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{1, 1, 0}}) {
+    Vec3 p = camera.WorldToScreenPoint(quad.MultiplyPoint(corner));
+    minX = std::min(minX, p.X);
+    maxX = std::max(maxX, p.X);
+    minY = std::min(minY, p.Y);
+    maxY = std::max(maxY, p.Y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace engine
