@@ -32,10 +32,8 @@ std::vector<int> ParseItemIds(const std::string& text, const std::string& field)
     const std::string_view piece(text.data() + start, end - start);
     int id = 0;
     const auto [last, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-    if (error == std::errc() && last == piece.data() + piece.size() && !piece.empty())
-      ids.push_back(id);
-    else
-      engine::Log::Warning(field + ": '" + std::string(piece) + "' is not an item number; skipped");
+    if (error == std::errc() && last == piece.data() + piece.size() && !piece.empty()) ids.push_back(id);
+    else engine::Log::Warning(field + ": '" + std::string(piece) + "' is not an item number; skipped");
     start = end + 1;
   }
   return ids;

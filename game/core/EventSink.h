@@ -7,9 +7,8 @@
 // where t is the game clock in seconds. A person or a test reads the file to
 // see what the game sent. The data folder is the one the stored settings live
 // in; without stored settings nothing is written.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace game {
 

@@ -27,8 +27,9 @@ float GlobalController::ScreenRatio() {
 }
 
 engine::Vec2 GlobalController::ScreenSize() {
-  return {StageCameraSize * static_cast<float>(engine::Screen::Width()) * 2 / static_cast<float>(engine::Screen::Height()),
-          StageCameraSize * 2};
+  return {
+      StageCameraSize * static_cast<float>(engine::Screen::Width()) * 2 / static_cast<float>(engine::Screen::Height()),
+      StageCameraSize * 2};
 }
 
 bool GlobalController::IsRu() { return engine::Device::Region() == "RU"; }
@@ -124,7 +125,9 @@ void GlobalController::ShowInterstitial(const std::string& placement, bool switc
   AdMediation* ads = gate ? nullptr : Mediation();
   if (ads) ads->ShowInter(placement, switchApp);
   Record("interstitial show", {{"placement", placement}, {"switchApp", switchApp}},
-         gate ? gate : ads ? Sent : NoController);
+         gate  ? gate
+         : ads ? Sent
+               : NoController);
 }
 
 void GlobalController::ShowRewardedVideo(std::function<void()> callback, const std::string& placement) {

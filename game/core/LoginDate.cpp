@@ -36,9 +36,8 @@ std::optional<LocalSeconds> ParseLoginDate(std::string_view text) {
   size_t pos = 0;
   int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
   const bool shaped = ReadNumber(text, pos, 1, 2, month) && Expect(text, pos, '/') &&
-                      ReadNumber(text, pos, 1, 2, day) && Expect(text, pos, '/') &&
-                      ReadNumber(text, pos, 4, 4, year) && Expect(text, pos, ' ') &&
-                      ReadNumber(text, pos, 1, 2, hour) && Expect(text, pos, ':') &&
+                      ReadNumber(text, pos, 1, 2, day) && Expect(text, pos, '/') && ReadNumber(text, pos, 4, 4, year) &&
+                      Expect(text, pos, ' ') && ReadNumber(text, pos, 1, 2, hour) && Expect(text, pos, ':') &&
                       ReadNumber(text, pos, 2, 2, minute) && Expect(text, pos, ':') &&
                       ReadNumber(text, pos, 2, 2, second) && pos == text.size();
   if (!shaped || hour > 23 || minute > 59 || second > 59) return std::nullopt;

@@ -4,7 +4,7 @@
 namespace game {
 
 enum class StageScreen {
-  None = 0,           // before GlobalController exists
+  None = 0,  // before GlobalController exists
   Home = 1,
   InGame = 2,
   LevelSelector = 3,  // main or special level selector

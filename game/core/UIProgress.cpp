@@ -17,8 +17,7 @@ void UIProgress::SetProgress(float amount, int starPass, float duration, std::fu
     progressTween = engine::Tween::Value(GetSceneObject(), FillAmount(), amount, duration, [this](float value) {
                       SetFill(value);
                       if (txtPercent) txtPercent->SetText(std::to_string(static_cast<int>(value * 100)) + "%");
-                    })
-                        .SetEase(engine::Ease::Linear);
+                    }).SetEase(engine::Ease::Linear);
     if (callback) progressTween.OnComplete(std::move(callback));
   } else {
     SetFill(amount);

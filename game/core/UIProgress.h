@@ -18,8 +18,8 @@ class UIProgress : public engine::Component {
   RUBOUT_COMPONENT(UIProgress)
 
  public:
-  engine::Ref<engine::Image> fill;           // drawn by its fill amount, 0 to 1
-  engine::Ref<engine::Text> txtPercent;      // may be absent
+  engine::Ref<engine::Image> fill;                          // drawn by its fill amount, 0 to 1
+  engine::Ref<engine::Text> txtPercent;                     // may be absent
   std::vector<engine::Ref<engine::SceneObject>> starsPass;  // may be empty
 
   void Fields(engine::FieldVisitor& v) override {

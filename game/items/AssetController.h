@@ -82,8 +82,8 @@ class AssetController : public engine::Component {
 
  private:
   // The progress update shared by skins and weapons.
-  void UpdateItemUC(std::map<int, size_t>& index, std::vector<ShopItemData>& list,
-                    std::vector<int> GameData::*progress, int id, int current, bool saveData);
+  void UpdateItemUC(std::map<int, size_t>& index, std::vector<ShopItemData>& list, std::vector<int> GameData::*progress,
+                    int id, int current, bool saveData);
 
   static inline engine::Ref<AssetController> instance;
   std::map<int, size_t> skinItems;    // ID to position in ListSkinItemData

@@ -17,9 +17,7 @@ bool ShopItemData::IsUnlocked() const {
   return UCCurrent() >= UCTotal;
 }
 
-int ShopItemData::CoinPrice() const {
-  return ValueInCoin > 0 ? (UCTotal - UCCurrent()) * ValueInCoin : UCTotal;
-}
+int ShopItemData::CoinPrice() const { return ValueInCoin > 0 ? (UCTotal - UCCurrent()) * ValueInCoin : UCTotal; }
 
 bool ShopItemData::IsOfferedForCoins(bool unlocked, int levelIndex) const {
   const bool forCoins =

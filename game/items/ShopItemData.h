@@ -19,7 +19,7 @@ struct ShopItemData {
   int ValueInCoin = 0;  // coins per unit of progress; 0 or less: no per-unit value
   int LevelLimit = 0;   // level index the player must reach before it is offered
   float AttackRange = 0;
-  int UCTotal = 1;      // units of progress needed; for Level items, the level index
+  int UCTotal = 1;  // units of progress needed; for Level items, the level index
   std::string UCDesc;
 
   void Fields(engine::FieldVisitor& v) {

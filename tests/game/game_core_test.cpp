@@ -187,9 +187,9 @@ TEST(SaveData, AShrunkCatalogueKeepsTheStoredEntriesAndDoesNotCrash) {
 
 TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
   const char* documents[] = {
-      "{\"Coin\":12,",            // cut short
-      "[1,2,3]",                  // not an object
-      R"({"Coin":"plenty"})",     // a member of the wrong type
+      "{\"Coin\":12,",             // cut short
+      "[1,2,3]",                   // not an object
+      R"({"Coin":"plenty"})",      // a member of the wrong type
       R"({"SkinIDs":[0,"one"]})",  // a list element of the wrong type
   };
   for (const char* document : documents) {
@@ -266,8 +266,8 @@ TEST(DailyLogin, TheCounterAdvancesOncePerLaterDayHoweverManyDaysPass) {
     int inMemory;
     bool dailyShown;
   };
-  const Launch launches[] = {{0, -1, -1, false}, {1, 0, -1, false}, {5, 1, 0, false},
-                             {5, 1, 1, true},    {6, 2, 1, false}};
+  const Launch launches[] = {
+      {0, -1, -1, false}, {1, 0, -1, false}, {5, 1, 0, false}, {5, 1, 1, true}, {6, 2, 1, false}};
   GameTestWorld game;
   for (const Launch& l : launches) {
     game.Launch(Day(l.day));
@@ -362,7 +362,8 @@ TEST(GlobalController, CanvasesMatchWidthOnlyBelowTheStageRatio) {
     int width, height;
     float match;
   };
-  const Case cases[] = {{1080, 1920, 1}, {900, 1600, 1}, {1080, 2340, 0}, {1079, 1920, 0}, {1200, 1920, 1}, {1920, 1080, 1}};
+  const Case cases[] = {{1080, 1920, 1}, {900, 1600, 1},  {1080, 2340, 0},
+                        {1079, 1920, 0}, {1200, 1920, 1}, {1920, 1080, 1}};
   for (const Case& c : cases) {
     engine::Screen::SetSize(c.width, c.height);
     EXPECT_EQ(GlobalController::CanvasMatch(), c.match) << c.width << "x" << c.height;
@@ -640,7 +641,8 @@ struct Splash {
 };
 
 // The start-up scene of a launch: the bar, two canvases and the controller,
-// with the second ad network's controller when asked for.
+// with the second ad network's controller when asked for. Only that one
+// outlives the start-up scene.
 Splash BuildSplash(GameTestWorld& game, NamedScenes& scenes, bool withSecondNetwork) {
   engine::World& world = game.World();
   world.Scenes().SetSource(&scenes);
@@ -657,7 +659,11 @@ Splash BuildSplash(GameTestWorld& game, NamedScenes& scenes, bool withSecondNetw
     splash.Controller->canvasScalers.emplace_back(&scene.CreateObject("Scaler").AddComponent<engine::CanvasScaler>());
   splash.Controller->loadingBar = splash.Bar;
   splash.Fill->FillAmount = 0;
-  if (withSecondNetwork) splash.Second = &scene.CreateObject("Google").AddComponent<FakeSecondNetwork>();
+  if (withSecondNetwork) {  // a long-lived controller, like the ad controllers
+    engine::SceneObject& google = scene.CreateObject("Google");
+    world.Scenes().KeepAcrossLoads(google);
+    splash.Second = &google.AddComponent<FakeSecondNetwork>();
+  }
   return splash;
 }
 
@@ -702,9 +708,9 @@ TEST(SplashScene, AppOpenCountGrowsByOnePerLaunch) {
   NamedScenes scenes;
   for (int launch = 1; launch <= 3; ++launch) {
     game.Launch(Day(0));
-    const Splash splash = BuildSplash(game, scenes, false);
-    game.Tick();
-    EXPECT_EQ(splash.Controller->AppOpen(), launch);
+    BuildSplash(game, scenes, false);
+    game.Tick();  // the game scene replaces the start-up scene at the end of it
+    EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), launch);
   }
   EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), 3);
 }

@@ -157,11 +157,9 @@ TEST(ItemRules, CoinPriceAndVideosRemaining) {
     int price, videos;
   };
   const Case cases[] = {
-      {3, 100, 1, 200, 2},  // per-unit value: the rest of the progress
+      {3, 100, 1, 200, 2},    // per-unit value: the rest of the progress
       {500, 0, 0, 500, 500},  // no per-unit value: the total is the price
-      {500, -5, 0, 500, 500},
-      {3, 100, 3, 0, 0},
-      {1, 250, 0, 250, 1},
+      {500, -5, 0, 500, 500}, {3, 100, 3, 0, 0}, {1, 250, 0, 250, 1},
   };
   for (const Case& c : cases) {
     ShopItemData item = Rule(UnlockConditions::VideoReward, c.valueInCoin, c.total);
@@ -191,9 +189,9 @@ TEST(ItemRules, WhatIsOfferedForCoinsAndForVideos) {
       {U::DailyLogin, 100, false, 0, 1, false, false},
       {U::Key, 100, false, 0, 1, false, false},
       {U::ComingSoon, 100, false, 0, 1, false, false},
-      {U::Coin, 0, true, 0, 1, false, false},         // already unlocked
+      {U::Coin, 0, true, 0, 1, false, false},  // already unlocked
       {U::VideoReward, 50, true, 0, 1, false, false},
-      {U::Coin, 0, false, 5, 4, false, false},        // below the level limit
+      {U::Coin, 0, false, 5, 4, false, false},  // below the level limit
       {U::VideoReward, 50, false, 5, 4, false, false},
       {U::VideoReward, 50, false, 5, 5, true, true},  // at it
   };
