@@ -65,6 +65,7 @@ void SceneManager::Activate(const std::string& name, const std::shared_ptr<void>
   std::unique_ptr<Scene> old = std::move(active);
   active = std::make_unique<Scene>(*world, name);
   world->DestroyScene(*old);
+  ++loadCount;
   World::ConstructionScope scope(*world);
   source->Build(prepared, *active);
 }

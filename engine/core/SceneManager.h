@@ -59,6 +59,10 @@ class SceneManager {
   // Active scene first, then the kept scene.
   std::vector<Scene*> LoadedScenes();
 
+  // How many scenes have replaced the open one so far; a listener that sees it
+  // change knows a new scene came in.
+  long long LoadCount() const { return loadCount; }
+
   // Runs queued loads; the world calls it at the end of each frame.
   void ProcessLoads();
 
@@ -70,6 +74,7 @@ class SceneManager {
   std::unique_ptr<Scene> active;
   std::unique_ptr<Scene> kept;
   std::vector<std::shared_ptr<AsyncLoad>> pending;
+  long long loadCount = 0;
 };
 
 }  // namespace engine

@@ -47,9 +47,10 @@ class MusicPlaylistManager : public engine::Component {
   void Update() override;
 
  private:
+  // Length of the clip on the source now; 0 without one.
   float CurrentClipLength() const;
-  // Plays `track` and starts `chain` to follow it; false when sound is off.
-  bool PlayTrack(const engine::AssetRef<engine::AudioClip>& track, engine::Task chain);
+  // Puts `track` on the source and plays it from its start.
+  void Play(const engine::AssetRef<engine::AudioClip>& track);
 };
 
 }  // namespace game

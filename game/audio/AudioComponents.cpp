@@ -1,0 +1,15 @@
+#include "game/audio/AudioComponents.h"
+
+#include "game/audio/MusicPlaylistManager.h"
+#include "game/audio/SoundController.h"
+#include "game/audio/SoundManager.h"
+
+namespace game {
+
+void RegisterAudioComponents(engine::ComponentRegistry& registry) {
+  registry.Register<SoundController>();
+  registry.Register<SoundManager>();
+  registry.Register<MusicPlaylistManager>();
+}
+
+}  // namespace game

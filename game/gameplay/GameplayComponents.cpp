@@ -1,0 +1,19 @@
+#include "game/gameplay/GameplayComponents.h"
+
+#include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/Movers.h"
+#include "game/gameplay/Rigidbody2D.h"
+#include "game/gameplay/SetAnimEnd.h"
+
+namespace game {
+
+void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
+  registry.Register<GamePlayController>();
+  registry.Register<Movement>();
+  registry.Register<MovementLose>();
+  registry.Register<MovePingPong>();
+  registry.Register<SetAnimEnd>();
+  registry.Register<Rigidbody2D>();
+}
+
+}  // namespace game
