@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <variant>
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -102,7 +103,17 @@ bool DataController::ReadDocument(engine::StoredSettings& settings, const std::s
 
 void DataController::KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
                                const std::string& fault) {
-  const std::string base = key + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  // A document left unread on an earlier launch (no save since) is kept once.
+  const std::string prefix = key + ".corrupt-";
+  for (const engine::StoredSettings::Entry& entry : settings.Entries()) {
+    const std::string* kept = std::get_if<std::string>(&entry.Value);
+    if (entry.Key.rfind(prefix, 0) == 0 && kept && *kept == text) {
+      engine::Log::Error(key + ": the stored document cannot be read (" + fault + "); already kept aside as " +
+                         entry.Key + ", starting from new values");
+      return;
+    }
+  }
+  const std::string base = prefix + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string aside = base;
   for (int n = 2; settings.HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
   settings.SetString(aside, text);

@@ -9,7 +9,8 @@
 //
 // A stored document that cannot be read is not lost: it is kept aside under
 // "<key>.corrupt-<unix time>" with a log line naming the key and the fault,
-// and the record starts from new-game values.
+// and the record starts from new-game values. The same text is kept only once,
+// however many launches meet it before the next save replaces it.
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"

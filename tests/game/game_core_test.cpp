@@ -214,12 +214,14 @@ TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
     EXPECT_TRUE(log.Contains(aside[0])) << "the log names where it went";
     ASSERT_EQ(KeysStartingWith(game.Settings(), StatsKey + ".corrupt-").size(), 1u);
 
-    // The copy survives the first save and the next launch.
+    // The copy survives the first save and the next launch; the statistics,
+    // not saved since, are not kept aside a second time.
     game.Tick();
     game.Data().SaveData();
     game.Launch(Day(0));
     EXPECT_EQ(game.Settings().GetString(aside[0]), document);
-    EXPECT_TRUE(KeysStartingWith(game.Settings(), DataKey + ".corrupt-").size() == 1u);
+    EXPECT_EQ(KeysStartingWith(game.Settings(), DataKey + ".corrupt-").size(), 1u);
+    EXPECT_EQ(KeysStartingWith(game.Settings(), StatsKey + ".corrupt-").size(), 1u);
   }
 }
 
