@@ -35,7 +35,7 @@ bool ParseSpriteSettings(const std::string& text, const std::string& fileName, S
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     error = fileName + ": not valid JSON (" + e.what() + ")";
     return false;
   }

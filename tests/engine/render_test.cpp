@@ -264,6 +264,7 @@ TEST(SpriteSettingsParsing, BadSidecarNamesFileAndField) {
       {R"({"rect":[0,0,1e12,4]})", "\"rect\""},
       {R"({"pixelPerUnit":100})", "\"pixelPerUnit\""},  // misspelt
       {R"({"pivot":[0.5,0.5],)", "not valid JSON"},
+      {R"({"re":[0.5e3232]})", "not valid JSON"},  // a number too large for a double
       {R"([0.5,0.5])", "expected an object"},
   };
   for (const Case& c : cases) {
