@@ -1,6 +1,7 @@
 #include "game/gameplay/GameplayComponents.h"
 
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/Rigidbody2D.h"
 #include "game/gameplay/SetAnimEnd.h"
@@ -14,6 +15,7 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<MovePingPong>();
   registry.Register<SetAnimEnd>();
   registry.Register<Rigidbody2D>();
+  registry.Register<HandleButtonEvent>();
 }
 
 }  // namespace game

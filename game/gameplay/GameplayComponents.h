@@ -4,7 +4,8 @@
 namespace game {
 
 // Registers the gameplay component types: GamePlayController, Movement,
-// MovementLose, MovePingPong, SetAnimEnd and the Rigidbody2D stand-in.
+// MovementLose, MovePingPong, SetAnimEnd, the Rigidbody2D stand-in
+// and HandleButtonEvent.
 void RegisterGameplayComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game
