@@ -30,19 +30,15 @@ std::vector<Vec2> Centres() {
   return centres;
 }
 
-// An 8-bit pixman image over `bytes` (rows of `side` bytes; pixman wants a
+// An 8-bit pixman image over `words` (rows of `width` bytes; pixman wants a
 // stride that is a multiple of four).
 pixman_image_t* AlphaImage(std::vector<uint32_t>& words, int width, int height) {
   return pixman_image_create_bits(PIXMAN_a8, width, height, words.data(), width);
 }
 
-struct PixmanCard {
-  std::vector<uint32_t> cardWords = std::vector<uint32_t>(CardSide * CardSide / 4);
-  std::vector<uint32_t> brushWords;
-  pixman_image_t* card = nullptr;
-  pixman_image_t* brush = nullptr;
-  ScratchBrush shape = ScratchBrush::Round(BrushRadius);
-
+// The same card as pixman sees it: an 8-bit image, and the brush as another.
+class PixmanCard {
+ public:
   PixmanCard() {
     brushWords.resize(static_cast<size_t>(shape.Width()) * shape.Height() / 4);
     auto* bytes = reinterpret_cast<uint8_t*>(brushWords.data());
@@ -66,11 +62,16 @@ struct PixmanCard {
                              shape.Height());
   }
   const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(cardWords.data()); }
+
+ private:
+  std::vector<uint32_t> cardWords = std::vector<uint32_t>(CardSide * CardSide / 4);
+  std::vector<uint32_t> brushWords;
+  ScratchBrush shape = ScratchBrush::Round(BrushRadius);
+  pixman_image_t* card = nullptr;
+  pixman_image_t* brush = nullptr;
 };
 
-ScratchMask FreshCard() {
-  return ScratchMask(CardSide, CardSide, std::vector<uint8_t>(CardSide * CardSide, 255));
-}
+ScratchMask FreshCard() { return ScratchMask(CardSide, CardSide, std::vector<uint8_t>(CardSide * CardSide, 255)); }
 
 // Both ways must leave the very same bytes, or the race means nothing.
 bool SameBytesAsPixman(const std::vector<Vec2>& centres) {

@@ -53,8 +53,7 @@ ScratchBrush ScratchBrush::Round(float radius) {
 }
 
 ScratchBrush ScratchBrush::FromAlpha(int width, int height, std::span<const uint8_t> alpha, float scale) {
-  if (width <= 0 || height <= 0 || alpha.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
-    return {};
+  if (width <= 0 || height <= 0 || alpha.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return {};
   if (!(scale > 0) || !std::isfinite(scale)) return {};
   auto scaled = [scale](int side) {
     float s = std::round(static_cast<float>(side) * scale);
@@ -80,7 +79,7 @@ ScratchBrush ScratchBrush::FromAlpha(int width, int height, std::span<const uint
       float fx = sx - x0;
       float bottom = std::lerp(source(x0, y0), source(x0 + 1, y0), fx);
       float top = std::lerp(source(x0, y0 + 1), source(x0 + 1, y0 + 1), fx);
-      resized[static_cast<size_t>(y) * outWidth + x] = static_cast<uint8_t>(std::lerp(bottom, top, fy) + 0.5f);
+      resized[static_cast<size_t>(y) * outWidth + x] = static_cast<uint8_t>(std::lround(std::lerp(bottom, top, fy)));
     }
   }
   return {outWidth, outHeight, std::move(resized)};

@@ -38,8 +38,8 @@ bool ScratchCard::Prepare() {
     return false;
   }
   if (renderer->GetSprite() != surfaceSprite) BuildSurface(renderer->GetSprite());
-  bool brushChanged = !brushBuilt || brushSource != Brush.Get() || brushBuiltScale != BrushScale ||
-                      brushBuiltRadius != BrushRadius;
+  bool brushChanged =
+      !brushBuilt || brushSource != Brush.Get() || brushBuiltScale != BrushScale || brushBuiltRadius != BrushRadius;
   if (brushChanged && !BuildBrush()) return false;
   if (brush.Empty()) return false;
   reported.clear();

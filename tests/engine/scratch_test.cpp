@@ -54,8 +54,7 @@ long long RecountErased(const ScratchMask& mask, const std::vector<uint8_t>& alp
 }
 
 // The stamp as plainly as it can be written: every brush pixel on its own.
-void ReferenceStamp(std::vector<uint8_t>& coverage, int width, int height, Vec2 centre,
-                    const ScratchBrush& brush) {
+void ReferenceStamp(std::vector<uint8_t>& coverage, int width, int height, Vec2 centre, const ScratchBrush& brush) {
   int ox, oy;
   ScratchMask::BrushOrigin(centre, brush, ox, oy);
   for (int by = 0; by < brush.Height(); ++by) {
@@ -82,8 +81,8 @@ ScratchBrush SoftBrush(int side) {
 
 // An L-shaped brush: mirrored or shifted placement would show.
 ScratchBrush LBrush() {
-  std::vector<uint8_t> alpha = {255, 0, 0,  //
-                                255, 0, 0,  //
+  std::vector<uint8_t> alpha = {255, 0,   0,  //
+                                255, 0,   0,  //
                                 255, 255, 128};
   return ScratchBrush::FromAlpha(3, 3, alpha);
 }
@@ -179,9 +178,13 @@ TEST(ScratchMask, ErasedCountMatchesARecountAfterEveryStamp) {
     int Width, Height;
   };
   const Case sizes[] = {{1, 1}, {7, 3}, {64, 64}, {100, 37}, {257, 129}};
-  const ScratchBrush brushes[] = {ScratchBrush::Round(0.5f), ScratchBrush::Round(3),
-                                  ScratchBrush::Round(10.5f), ScratchBrush::Round(40), SoftBrush(13),
-                                  LBrush(), GappedBrush()};
+  const ScratchBrush brushes[] = {ScratchBrush::Round(0.5f),
+                                  ScratchBrush::Round(3),
+                                  ScratchBrush::Round(10.5f),
+                                  ScratchBrush::Round(40),
+                                  SoftBrush(13),
+                                  LBrush(),
+                                  GappedBrush()};
   std::mt19937 rng(1234);
   for (const Case& size : sizes) {
     std::vector<uint8_t> alpha = PictureAlpha(size.Width, size.Height, rng);
@@ -374,8 +377,7 @@ TEST(ScratchMask, SegmentStampsEveryStepThatReachesTheMask) {
       double t = s / steps;
       walked.Stamp({static_cast<float>(from.X + d.X * t), static_cast<float>(from.Y + d.Y * t)}, brush);
     }
-    ASSERT_EQ(CoverageOf(walked), CoverageOf(clipped))
-        << "segment " << i;
+    ASSERT_EQ(CoverageOf(walked), CoverageOf(clipped)) << "segment " << i;
     ASSERT_EQ(clipped.ErasedCount(), RecountErased(clipped, alpha));
   }
 }
