@@ -22,7 +22,7 @@
 
 namespace app {
 
-GameHost::GameHost(const Options& o) : options(o) {
+GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> backend) : options(o) {
   dataDir = options.DataDir.empty() ? DefaultDataDir() : options.DataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
@@ -44,7 +44,8 @@ GameHost::GameHost(const Options& o) : options(o) {
   w.AddSystem<engine::Input>();
   w.AddSystem<engine::TaskScheduler>(w);
   w.AddSystem<engine::TweenManager>(w);
-  w.AddSystem<engine::Renderer>(std::make_unique<engine::NullBackend>());
+  if (!backend) backend = std::make_unique<engine::NullBackend>();
+  w.AddSystem<engine::Renderer>(std::move(backend));
 
   engine::RegisterRenderAssets(assets);
   engine::RegisterUiAssets(assets);

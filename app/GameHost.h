@@ -2,6 +2,7 @@
 // Builds the world the game runs in: the engine's services, the component
 // types, the content, and the start scene. The headless runner and the window
 // share it; only the backends differ.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 
 namespace engine {
+class RenderBackend;
 class SceneSource;
 }
 
@@ -16,8 +18,9 @@ namespace app {
 
 class GameHost {
  public:
-  // The data folder must exist or be creatable; the log opens there.
-  explicit GameHost(const Options& options);
+  // The data folder must exist or be creatable; the log opens there. Frames
+  // are drawn by `backend`, or by nothing at all when it is null.
+  explicit GameHost(const Options& options, std::unique_ptr<engine::RenderBackend> backend = nullptr);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -25,6 +28,9 @@ class GameHost {
   engine::World& World() { return *world; }
   const Options& Settings() const { return options; }
   const std::string& DataDir() const { return dataDir; }
+
+  // Called when the application goes to the background (true) and comes back (false).
+  std::function<void(bool paused)> OnApplicationPause = [](bool) {};
 
   static constexpr float FrameStep = 1.0f / 60.0f;
   // One frame of the fixed headless clock.

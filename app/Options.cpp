@@ -26,15 +26,31 @@ std::string LocaleRegion() {
   return "US";
 }
 
+namespace {
+
+// "WxH" with both sizes from 1 to 16384; throws naming the option otherwise.
+void ParseSize(const std::string& option, const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 1 || h < 1 || w > 16384 ||
+      h > 16384)
+    throw CLI::ValidationError(option, "expected WxH with sizes from 1 to 16384, got '" + text + "'");
+  width = w;
+  height = h;
+}
+
+}  // namespace
+
 ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
   Options& o = parsed.Values;
   CLI::App cli{"Rubout: rub out the right part of each picture."};
-  std::string screen = "1080x1920", today;
+  std::string screen = "1080x1920", window = "540x960", today;
   cli.add_flag("--headless", o.Headless, "Run without a window, on a fixed 1/60 s clock");
   cli.add_option("--data-dir", o.DataDir, "Folder of the stored settings, the log and the event files");
   cli.add_option("--content-dir", o.ContentDir, "Folder of the game's content");
   cli.add_option("--screen", screen, "Screen size in pixels, WxH")->capture_default_str();
+  cli.add_option("--window", window, "Size of the game window on the desktop, WxH")->capture_default_str();
   cli.add_option("--region", o.Region, "Two-letter region code of the device (default: from the locale)");
   cli.add_option("--today", today, "The device's local date, YYYY-MM-DD");
   cli.add_option("--seed", o.Seed, "Seed of the random numbers");
@@ -42,13 +58,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
   try {
     cli.parse(argc, argv);
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 1 || h < 1 ||
-        w > 16384 || h > 16384)
-      throw CLI::ValidationError("--screen", "expected WxH with sizes from 1 to 16384, got '" + screen + "'");
-    o.ScreenWidth = w;
-    o.ScreenHeight = h;
+    ParseSize("--screen", screen, o.ScreenWidth, o.ScreenHeight);
+    ParseSize("--window", window, o.WindowWidth, o.WindowHeight);
     if (!o.Region.empty() && (o.Region.size() != 2 || !std::isalpha(static_cast<unsigned char>(o.Region[0])) ||
                               !std::isalpha(static_cast<unsigned char>(o.Region[1]))))
       throw CLI::ValidationError("--region", "expected a two-letter region code, got '" + o.Region + "'");

@@ -14,6 +14,8 @@ struct Options {
   std::string ContentDir;  // empty: the content/ folder this build was made from
   int ScreenWidth = 1080;
   int ScreenHeight = 1920;
+  int WindowWidth = 540;  // the window's size on the desktop, 9:16
+  int WindowHeight = 960;
   std::string Region;             // empty: from the machine's locale
   std::optional<engine::Date> Today;  // empty: the machine's local date
   uint64_t Seed = 0x5EED;

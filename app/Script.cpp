@@ -19,6 +19,7 @@ constexpr CommandShape Shapes[] = {
     {"press", ScriptOp::Press, 2, false}, {"move", ScriptOp::Move, 2, false},
     {"release", ScriptOp::Release, 0, false}, {"drag", ScriptOp::Drag, 5, false},
     {"tap", ScriptOp::Tap, 0, true},      {"dump", ScriptOp::Dump, 0, true},
+    {"screenshot", ScriptOp::Screenshot, 0, true},
     {"quit", ScriptOp::Quit, 0, false},
 };
 

@@ -5,6 +5,7 @@
 #include "app/GameHost.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 
@@ -78,6 +79,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
       return Tap(c.Text, error);
     case ScriptOp::Dump:
       return dump->WriteFile(host->World(), c.Text, error);
+    case ScriptOp::Screenshot:
+      return Screenshot(c.Text, error);
     case ScriptOp::Quit:
       quit = true;
       return true;
@@ -102,6 +105,20 @@ bool ScriptDriver::ScreenPointOf(engine::SceneObject& object, engine::Vec2& poin
     return true;
   }
   return false;
+}
+
+bool ScriptDriver::Screenshot(const std::string& path, std::string& error) const {
+  engine::Renderer* renderer = host->World().FindSystem<engine::Renderer>();
+  if (!renderer) {
+    error = "screenshot: this game draws no frames";
+    return false;
+  }
+  std::string why;
+  if (!renderer->Backend().ReadPixels().SavePng(path, why)) {
+    error = "screenshot: " + why;
+    return false;
+  }
+  return true;
 }
 
 bool ScriptDriver::Tap(const std::string& target, std::string& error) {

@@ -1,7 +1,8 @@
-// rubout: the game. Until the window is built it always runs headless.
+// rubout: the game, in a window or headless.
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/GameHost.h"
@@ -9,7 +10,11 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
+#include "app/Window.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlBackend.h"
+#include "engine/render/sdl/SdlUiPass.h"
 
 namespace {
 
@@ -25,15 +30,26 @@ bool ReadFile(const std::string& path, std::string& text) {
   return true;
 }
 
+bool TakesScreenshots(const std::vector<app::ScriptCommand>& commands) {
+  for (const app::ScriptCommand& c : commands)
+    if (c.Op == app::ScriptOp::Screenshot) return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (parsed.ExitCode >= 0) return parsed.ExitCode;
   app::Options options = parsed.Values;
+  std::unique_ptr<app::Window> window;
   if (!options.Headless) {
-    std::cerr << "rubout: the game window is not built yet; running headless\n";
-    options.Headless = true;
+    std::string error;
+    window = app::Window::Open(options, error);
+    if (!window) {
+      std::cerr << "rubout: no display available (" << error << "); running headless\n";
+      options.Headless = true;
+    }
   }
 
   std::vector<app::ScriptCommand> commands;
@@ -51,8 +67,29 @@ int main(int argc, char** argv) {
     commands = std::move(script.Commands);
   }
 
-  app::GameHost host(options);
+  // Headless frames are drawn only when the script takes screenshots of them.
+  std::unique_ptr<engine::SdlBackend> backend;
+  if (window) {
+    backend = window->TakeBackend();
+  } else if (TakesScreenshots(commands)) {
+    std::string error;
+    backend = engine::SdlBackend::CreateOffscreen(options.ScreenWidth, options.ScreenHeight, error);
+    if (!backend) {
+      std::cerr << "rubout: cannot draw frames for screenshots: " << error << '\n';
+      return 2;
+    }
+  }
+  std::optional<engine::SdlUiPass> offscreenUi;
+  if (!window && backend) offscreenUi.emplace(*backend);
+
+  app::GameHost host(options, std::move(backend));
+  if (window) window->Attach(host);
+  if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
   app::StateDump dump;
+  if (options.ScriptPath.empty() && window) {
+    window->Run(host);
+    return 0;
+  }
   if (options.ScriptPath.empty()) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);

@@ -1,0 +1,133 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/GameHost.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+
+std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  engine::WindowSettings settings;
+  settings.Width = options.WindowWidth;
+  settings.Height = options.WindowHeight;
+  auto backend = engine::SdlBackend::OpenWindow(settings, error);
+  if (!backend) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(std::move(backend)));
+}
+
+Window::Window(std::unique_ptr<engine::SdlBackend> backend)
+    : owned(std::move(backend)), backend(owned.get()), ui(*this->backend) {}
+
+Window::~Window() {
+  if (attached)
+    if (auto* renderer = attached->World().FindSystem<engine::Renderer>()) renderer->RemovePass(ui);
+  owned.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::unique_ptr<engine::SdlBackend> Window::TakeBackend() { return std::move(owned); }
+
+void Window::Attach(GameHost& host) {
+  if (auto* renderer = host.World().FindSystem<engine::Renderer>()) {
+    renderer->AddPass(ui);
+    attached = &host;
+  }
+}
+
+bool Window::Handle(GameHost& host, const SDL_Event& event) {
+  engine::Input* input = host.World().FindSystem<engine::Input>();
+  switch (event.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused) {
+        paused = true;
+        engine::Log::Info("pause");
+        host.OnApplicationPause(true);
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused) {
+        paused = false;
+        engine::Log::Info("resume");
+        host.OnApplicationPause(false);
+      }
+      return true;
+    default:
+      break;
+  }
+  if (!input) return true;
+  // SDL repeats touches as mouse events; the finger events alone carry them.
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input->PointerDown(backend->WindowToScreen(engine::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        input->PointerMove(backend->WindowToScreen(engine::Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) input->PointerUp();
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Fingers report fractions of the window.
+      int width = 0, height = 0;
+      SDL_GetWindowSize(backend->NativeWindow(), &width, &height);
+      engine::Vec2 point = backend->WindowToScreen(
+          {event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)});
+      if (event.type == SDL_FINGERDOWN && !fingerDown) {
+        fingerDown = true;
+        finger = event.tfinger.fingerId;
+        input->PointerDown(point);
+      } else if (fingerDown && event.tfinger.fingerId == finger) {
+        if (event.type == SDL_FINGERMOTION) input->PointerMove(point);
+        if (event.type == SDL_FINGERUP) {
+          input->PointerMove(point);
+          input->PointerUp();
+          fingerDown = false;
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+void Window::Run(GameHost& host) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (;;) {
+    SDL_Event event;
+    bool running = true;
+    while (running && SDL_PollEvent(&event)) running = Handle(host, event);
+    if (!running) return;
+    Uint64 now = SDL_GetPerformanceCounter();
+    float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    delta = std::clamp(delta, 0.0f, MaxFrameDelta);
+    // vsync paces the frames: the present inside Tick waits for the display.
+    // Without it (a software renderer) the loop waits out the target frame rate.
+    host.World().Tick(delta, delta);
+    int targetRate = std::max(host.World().GetClock().TargetFrameRate, 1);
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    double left = 1.0 / targetRate - spent;
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+  }
+}
+
+}  // namespace app

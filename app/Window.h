@@ -1,0 +1,58 @@
+#pragma once
+// The game in a desktop window: opens SDL's video, hands the host a backend
+// that draws into the window, and runs the world at the display's pace with
+// the mouse and fingers as the pointer.
+//
+//   auto window = Window::Open(options, error);  // null: no display
+//   GameHost host(options, window->TakeBackend());
+//   window->Attach(host);
+//   window->Run(host);
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Math.h"
+#include "engine/render/sdl/SdlBackend.h"
+#include "engine/render/sdl/SdlUiPass.h"
+
+union SDL_Event;
+
+namespace app {
+
+class GameHost;
+
+class Window {
+ public:
+  // The longest frame the world is stepped by: after a stall the game slows
+  // down instead of jumping ahead.
+  static constexpr float MaxFrameDelta = 0.1f;
+
+  // Null with `error` set when there is no display to open a window on.
+  static std::unique_ptr<Window> Open(const Options& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The backend drawing into this window, for the host's renderer; the window
+  // keeps using it while the host lives.
+  std::unique_ptr<engine::SdlBackend> TakeBackend();
+  // Lays the interface over the host's frames.
+  void Attach(GameHost& host);
+  // Runs frames until the window is closed.
+  void Run(GameHost& host);
+  // Handles one SDL event; false when it asks to quit.
+  bool Handle(GameHost& host, const SDL_Event& event);
+
+ private:
+  explicit Window(std::unique_ptr<engine::SdlBackend> backend);
+
+  std::unique_ptr<engine::SdlBackend> owned;  // until the host takes it
+  engine::SdlBackend* backend;
+  engine::SdlUiPass ui;
+  GameHost* attached = nullptr;
+  bool paused = false;
+  bool fingerDown = false;
+  long long finger = 0;  // the finger that moves the pointer
+};
+
+}  // namespace app

@@ -1,0 +1,219 @@
+#include "engine/render/sdl/SdlBackend.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  Color32 bytes = Color32::FromColor(c);
+  return {bytes.R, bytes.G, bytes.B, bytes.A};
+}
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool accelerated)
+    : window(window),
+      surface(surface),
+      renderer(renderer),
+      accelerated(accelerated),
+      textures(std::make_unique<SdlTextureCache>(renderer)),
+      texts(std::make_unique<SdlTextCache>(renderer)) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowSettings& settings, std::string& error) {
+  SDL_Window* window =
+      SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.Width,
+                       settings.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = SdlError("cannot open the window");
+    return nullptr;
+  }
+  // The frame is drawn at the screen's size and scaled into the window smoothly.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 vsync = settings.VSync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  bool accelerated = true;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  if (!renderer) {
+    Log::Warning(SdlError("no accelerated renderer, drawing in software"));
+    accelerated = false;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer) {
+    error = SdlError("cannot create a renderer");
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("drawing with ") + info.name);
+  return std::unique_ptr<SdlBackend>(new SdlBackend(window, nullptr, renderer, accelerated));
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string& error) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SdlError("cannot create the offscreen frame");
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    error = SdlError("cannot create the offscreen renderer");
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(nullptr, surface, renderer, false));
+  backend->frameWidth = surface->w;
+  backend->frameHeight = surface->h;
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  // The caches hold textures of the renderer: they go first.
+  texts.reset();
+  textures.reset();
+  if (frameTarget) SDL_DestroyTexture(frameTarget);
+  SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (window) SDL_DestroyWindow(window);
+}
+
+bool SdlBackend::EnsureFrameTarget() {
+  int width = Screen::Width(), height = Screen::Height();
+  if (surface) {
+    // Offscreen the surface is the frame; it keeps the size it was made with.
+    if (width != frameWidth || height != frameHeight)
+      Log::Warning("the offscreen frame stays " + std::to_string(frameWidth) + "x" + std::to_string(frameHeight) +
+                   " while the screen is " + std::to_string(width) + "x" + std::to_string(height));
+    return true;
+  }
+  if (frameTarget && width == frameWidth && height == frameHeight) return true;
+  if (frameTarget) SDL_DestroyTexture(frameTarget);
+  frameTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!frameTarget) {
+    Log::Error(SdlError("cannot create the frame buffer"));
+    frameWidth = frameHeight = 0;
+    return false;
+  }
+  frameWidth = width;
+  frameHeight = height;
+  return true;
+}
+
+void SdlBackend::BeginFrame(Color background) {
+  textures->ResetUploadCount();
+  if (!EnsureFrameTarget()) return;
+  if (frameTarget) SDL_SetRenderTarget(renderer, frameTarget);
+  SDL_Color c = ToSdl(background);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlBackend::DrawSprites(const DrawList& list, const Camera& camera) {
+  const std::array<Vec3, 4> unitCorners{Vec3{0, 0}, Vec3{1, 0}, Vec3{1, 1}, Vec3{0, 1}};
+  for (const DrawItem& item : list.Items()) {
+    SDL_Texture* native = textures->Prepare(item.SourceTexture);
+    if (!native) continue;
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < 4; ++i)
+      corners[i] = camera.WorldToScreenPoint(item.World.MultiplyPoint(unitCorners[i])).XY();
+    // SDL's texture rows run from the texture's bottom row up, as the engine's do.
+    float w = static_cast<float>(item.SourceTexture->Width()), h = static_cast<float>(item.SourceTexture->Height());
+    const IntRect& r = item.SourceRect;
+    float u0 = static_cast<float>(r.X) / w, u1 = static_cast<float>(r.Right()) / w;
+    float v0 = static_cast<float>(r.Y) / h, v1 = static_cast<float>(r.Top()) / h;
+    DrawQuad(native, corners, {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, item.Tint);
+  }
+}
+
+void SdlBackend::DrawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+                          Color color) {
+  SDL_Color tint = ToSdl(color);
+  if (tint.a == 0) return;
+  std::array<SDL_Vertex, 4> vertices{};
+  for (size_t i = 0; i < 4; ++i)
+    vertices[i] = {{corners[i].X, static_cast<float>(frameHeight) - corners[i].Y}, tint, {uv[i].X, uv[i].Y}};
+  static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+  if (SDL_RenderGeometry(renderer, texture, vertices.data(), 4, Indices, 6) != 0)
+    Log::Error(SdlError("drawing a quad failed"));
+}
+
+void SdlBackend::DrawRect(const std::shared_ptr<Texture>& texture, Rect screen, Rect uv, Color color) {
+  SDL_Texture* native = texture ? textures->Prepare(texture) : nullptr;
+  if (texture && !native) return;
+  float x0 = screen.X, x1 = screen.X + screen.Width, y0 = screen.Y, y1 = screen.Y + screen.Height;
+  float u0 = uv.X, u1 = uv.X + uv.Width, v0 = uv.Y, v1 = uv.Y + uv.Height;
+  DrawQuad(native, {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}},
+           {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color);
+}
+
+SDL_FRect SdlBackend::FitFrame(int areaWidth, int areaHeight) const {
+  float scale = std::min(static_cast<float>(areaWidth) / static_cast<float>(std::max(frameWidth, 1)),
+                         static_cast<float>(areaHeight) / static_cast<float>(std::max(frameHeight, 1)));
+  float w = static_cast<float>(frameWidth) * scale, h = static_cast<float>(frameHeight) * scale;
+  return {(static_cast<float>(areaWidth) - w) / 2, (static_cast<float>(areaHeight) - h) / 2, w, h};
+}
+
+void SdlBackend::EndFrame() {
+  texts->EndFrame();
+  textures->DropUnused();
+  if (!frameTarget) {
+    SDL_RenderFlush(renderer);
+    return;
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  SDL_FRect shown = FitFrame(outputWidth, outputHeight);
+  SDL_RenderCopyF(renderer, frameTarget, nullptr, &shown);
+  SDL_RenderPresent(renderer);
+}
+
+Texture SdlBackend::ReadPixels() {
+  Texture frame(frameWidth, frameHeight);
+  if (frameWidth <= 0 || frameHeight <= 0) return frame;
+  std::vector<Color32> rows(static_cast<size_t>(frameWidth) * frameHeight);
+  int pitch = frameWidth * static_cast<int>(sizeof(Color32));
+  if (surface) {
+    SDL_RenderFlush(renderer);
+    for (int y = 0; y < frameHeight; ++y)
+      SDL_memcpy(rows.data() + static_cast<size_t>(y) * frameWidth, static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                 static_cast<size_t>(pitch));
+  } else {
+    SDL_SetRenderTarget(renderer, frameTarget);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), pitch) != 0)
+      Log::Error(SdlError("cannot read the frame back"));
+    SDL_SetRenderTarget(renderer, nullptr);
+  }
+  // SDL's rows run top first; a texture's bottom first.
+  std::span<Color32> out = frame.WritablePixels();
+  for (int y = 0; y < frameHeight; ++y)
+    std::copy_n(rows.begin() + static_cast<ptrdiff_t>(frameHeight - 1 - y) * frameWidth, frameWidth,
+                out.begin() + static_cast<ptrdiff_t>(y) * frameWidth);
+  frame.MarkDirty(frame.Bounds());
+  return frame;
+}
+
+Vec2 SdlBackend::WindowToScreen(Vec2 windowPoint) const {
+  int width = 0, height = 0;
+  if (window) SDL_GetWindowSize(window, &width, &height);
+  if (width <= 0 || height <= 0 || frameWidth <= 0 || frameHeight <= 0) return windowPoint;
+  SDL_FRect shown = FitFrame(width, height);
+  float x = (windowPoint.X - shown.x) / shown.w * static_cast<float>(frameWidth);
+  float y = (windowPoint.Y - shown.y) / shown.h * static_cast<float>(frameHeight);
+  return {x, static_cast<float>(frameHeight) - y};
+}
+
+}  // namespace engine

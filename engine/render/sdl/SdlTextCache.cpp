@@ -1,0 +1,161 @@
+#include "engine/render/sdl/SdlTextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/sdl/SdlBackend.h"
+#include "engine/render/sdl/TextMarkup.h"
+
+namespace engine {
+namespace {
+
+constexpr int MaxPixelSize = 1024;
+
+struct PlacedRun {
+  TTF_Font* Face;
+  int PixelSize;
+  const std::string* Text;
+};
+
+int HorizontalSlot(TextAlignment a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int VerticalSlot(TextAlignment a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer(renderer) {
+  if (TTF_Init() != 0) Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+SdlTextCache::~SdlTextCache() {
+  for (auto& [key, rendered] : strings) SDL_DestroyTexture(rendered.Native);
+  for (auto& [key, face] : faces) TTF_CloseFont(face.Handle);
+  TTF_Quit();
+}
+
+TTF_Font* SdlTextCache::FaceFor(const std::shared_ptr<Font>& font, int pixelSize) {
+  std::shared_ptr<Font> source = font;
+  if (!source) {
+    if (!defaultFont && !defaultFontMissing) {
+      std::string error;
+      defaultFont = Font::FromFile(DefaultFontPath, error);
+      if (!defaultFont) {
+        Log::Error("no default font for text labels: " + error);
+        defaultFontMissing = true;
+      }
+    }
+    source = defaultFont;
+  }
+  if (!source) return nullptr;
+  FaceKey key{source.get(), pixelSize};
+  if (auto found = faces.find(key); found != faces.end()) return found->second.Handle;
+  const std::vector<unsigned char>& bytes = source->Bytes();
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* handle = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+  if (!handle) Log::Error(std::string("cannot open a font face: ") + TTF_GetError());
+  // A face that failed is remembered as null, so the error is reported once.
+  faces[key] = {source, handle};
+  return handle;
+}
+
+const SdlTextCache::Rendered* SdlTextCache::StringFor(const std::shared_ptr<Font>& font, TTF_Font* face,
+                                                      int pixelSize, const std::string& text) {
+  StringKey key{font.get(), pixelSize, text};
+  if (auto found = strings.find(key); found != strings.end()) {
+    found->second.LastUsed = frame;
+    return &found->second;
+  }
+  // Rendered white; the label's colour tints it when drawn.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) {
+    Log::Error(std::string("cannot render text '") + text + "': " + TTF_GetError());
+    return nullptr;
+  }
+  SDL_Texture* native = SDL_CreateTextureFromSurface(renderer, surface);
+  Rendered rendered{native, surface->w, surface->h, frame};
+  SDL_FreeSurface(surface);
+  if (!native) return nullptr;
+  SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+  return &(strings[key] = rendered);
+}
+
+void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text,
+                        int fontSize, float scale, TextAlignment alignment, Rect box, Color color) {
+  auto pixelsOf = [&](int size) {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * std::fabs(scale))), 1, MaxPixelSize);
+  };
+  struct Line {
+    std::vector<PlacedRun> Runs;
+    int Ascent = 0;
+    int Height = 0;
+    int Width = 0;
+  };
+  // Measure every line first: alignment needs the whole block's size.
+  std::vector<TextLine> parsed = ParseSizeMarkup(text, fontSize);
+  std::vector<Line> lines;
+  int blockHeight = 0;
+  for (const TextLine& source : parsed) {
+    Line line;
+    if (source.Runs.empty()) {
+      TTF_Font* face = FaceFor(font, pixelsOf(source.Size));
+      if (!face) return;
+      line.Ascent = TTF_FontAscent(face);
+      line.Height = TTF_FontLineSkip(face);
+    }
+    int descent = 0;
+    for (const TextRun& run : source.Runs) {
+      int pixels = pixelsOf(run.Size);
+      TTF_Font* face = FaceFor(font, pixels);
+      if (!face) return;
+      int width = 0, height = 0;
+      TTF_SizeUTF8(face, run.Text.c_str(), &width, &height);
+      line.Runs.push_back({face, pixels, &run.Text});
+      line.Width += width;
+      line.Ascent = std::max(line.Ascent, TTF_FontAscent(face));
+      descent = std::max(descent, -TTF_FontDescent(face));
+      line.Height = std::max(line.Height, TTF_FontLineSkip(face));
+    }
+    line.Height = std::max(line.Height, line.Ascent + descent);
+    blockHeight += line.Height;
+    lines.push_back(std::move(line));
+  }
+
+  // Screen y grows upwards: lay the lines out from the top of the block down.
+  float top = box.Y + box.Height;
+  int vertical = VerticalSlot(alignment);
+  if (vertical == 1) top -= (box.Height - static_cast<float>(blockHeight)) / 2;
+  if (vertical == 2) top = box.Y + static_cast<float>(blockHeight);
+  for (const Line& line : lines) {
+    float x = box.X;
+    int horizontal = HorizontalSlot(alignment);
+    if (horizontal == 1) x += (box.Width - static_cast<float>(line.Width)) / 2;
+    if (horizontal == 2) x += box.Width - static_cast<float>(line.Width);
+    float baseline = top - static_cast<float>(line.Ascent);
+    for (const PlacedRun& run : line.Runs) {
+      const Rendered* rendered = StringFor(font, run.Face, run.PixelSize, *run.Text);
+      if (!rendered) continue;
+      // A rendered string has its face's ascent above the baseline, top row first.
+      float runTop = baseline + static_cast<float>(TTF_FontAscent(run.Face));
+      float w = static_cast<float>(rendered->Width), h = static_cast<float>(rendered->Height);
+      backend.DrawQuad(rendered->Native, {Vec2{x, runTop - h}, Vec2{x + w, runTop - h}, Vec2{x + w, runTop}, Vec2{x, runTop}},
+                       {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}, color);
+      x += w;
+    }
+    top -= static_cast<float>(line.Height);
+  }
+}
+
+void SdlTextCache::EndFrame() {
+  ++frame;
+  for (auto it = strings.begin(); it != strings.end();) {
+    if (frame - it->second.LastUsed > KeepFrames) {
+      SDL_DestroyTexture(it->second.Native);
+      it = strings.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine
