@@ -11,7 +11,8 @@
 // starts, next to its components:
 //
 //   void RegisterStageButtonActions() {
-//     ButtonActions::Add<StageController>("StageController.Next", [](StageController& s, const std::string&) { s.Next(); });
+//     ButtonActions::Add<StageController>("StageController.Next", [](StageController& s, const std::string&) {
+//     s.Next(); });
 //   }
 //
 // The script driver lists widgets and presses them by the operation they are bound to.

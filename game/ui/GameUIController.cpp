@@ -140,9 +140,24 @@ void GameUIController::Start() {
 
   engine::Ref<GameUIController> self = this;
   // Keyed by this controller, so a second registration replaces the first.
-  if (btnSound) btnSound->OnValueChange.AddListener([self](bool on) { if (self) self->ButtonSound(on); }, this);
-  if (btnHaptic) btnHaptic->OnValueChange.AddListener([self](bool on) { if (self) self->ButtonHaptic(on); }, this);
-  if (btnMusic) btnMusic->OnValueChange.AddListener([self](bool on) { if (self) self->ButtonMusic(on); }, this);
+  if (btnSound)
+    btnSound->OnValueChange.AddListener(
+        [self](bool on) {
+          if (self) self->ButtonSound(on);
+        },
+        this);
+  if (btnHaptic)
+    btnHaptic->OnValueChange.AddListener(
+        [self](bool on) {
+          if (self) self->ButtonHaptic(on);
+        },
+        this);
+  if (btnMusic)
+    btnMusic->OnValueChange.AddListener(
+        [self](bool on) {
+          if (self) self->ButtonMusic(on);
+        },
+        this);
   if (btnSound) btnSound->SetIsOn(GlobalController::IsSoundOn);
   if (btnHaptic) btnHaptic->SetIsOn(GlobalController::IsHapticOn);
   if (btnMusic) btnMusic->SetIsOn(GlobalController::IsMusicOn);
@@ -182,8 +197,7 @@ void GameUIController::SwitchStageUI(bool willFadeCover) {
       if (startUI) SetGroup(*startUI, 1, true);
       if (inGameUI) SetGroup(*inGameUI, 0, false);
       break;
-    case StageScreen::None:
-      break;
+    case StageScreen::None: break;
   }
 
   if (willFadeCover && cover) {
@@ -217,17 +231,18 @@ void GameUIController::ShowLevelBreak(std::function<void()> callback, float dura
   }
   cover->RaycastTarget = true;
   engine::Ref<GameUIController> self = this;
-  engine::Tween::Fade(*cover, 1, duration).OnComplete([self, callback = std::move(callback), duration, delay, hideCover] {
-    if (!self) return;
-    if (self->levelCurrent) self->levelCurrent->SetText("");
-    if (hideCover && self->cover) {
-      engine::Ref<engine::Image> coverRef = self->cover;
-      engine::Tween::Fade(*self->cover, 0, duration).SetDelay(delay).OnComplete([coverRef] {
-        if (coverRef) coverRef->RaycastTarget = false;
+  engine::Tween::Fade(*cover, 1, duration)
+      .OnComplete([self, callback = std::move(callback), duration, delay, hideCover] {
+        if (!self) return;
+        if (self->levelCurrent) self->levelCurrent->SetText("");
+        if (hideCover && self->cover) {
+          engine::Ref<engine::Image> coverRef = self->cover;
+          engine::Tween::Fade(*self->cover, 0, duration).SetDelay(delay).OnComplete([coverRef] {
+            if (coverRef) coverRef->RaycastTarget = false;
+          });
+        }
+        if (callback) callback();
       });
-    }
-    if (callback) callback();
-  });
 }
 
 void GameUIController::ShowGameEnd(bool win) {

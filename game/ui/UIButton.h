@@ -17,7 +17,7 @@ namespace game {
 class UIButton : public UIBaseInteractive {
   RUBOUT_COMPONENT(UIButton)
  public:
-  engine::Ref<engine::Image> avatar;  // none: the image on this object
+  engine::Ref<engine::Image> avatar;               // none: the image on this object
   engine::AssetRef<engine::Sprite> spritePressed;  // none: the normal sprite
   bool soundOn = true;
   engine::AssetRef<engine::AudioClip> sfxPress;  // none: the sound controller's button sound
@@ -29,7 +29,9 @@ class UIButton : public UIBaseInteractive {
   void Fields(engine::FieldVisitor& v) override;
 
   // StartColor with red, green and blue halved.
-  engine::Color pressedColor() const { return {StartColor.R * 0.5f, StartColor.G * 0.5f, StartColor.B * 0.5f, StartColor.A}; }
+  engine::Color pressedColor() const {
+    return {StartColor.R * 0.5f, StartColor.G * 0.5f, StartColor.B * 0.5f, StartColor.A};
+  }
 
   // The press animations, registered on the finger events when the button starts.
   void OnFingerDown();

@@ -31,7 +31,8 @@ int IntArgument(const std::string& operation, const std::string& argument) {
 // Registers "Type.Operation" for an operation taking the binding's argument as a flag.
 template <class T>
 void AddFlag(const std::string& name, void (T::*operation)(bool)) {
-  ButtonActions::Add<T>(name, [operation](T& t, const std::string& argument) { (t.*operation)(BoolArgument(argument)); });
+  ButtonActions::Add<T>(name,
+                        [operation](T& t, const std::string& argument) { (t.*operation)(BoolArgument(argument)); });
 }
 
 }  // namespace

@@ -1,0 +1,230 @@
+// The rate-us popup, the special-level offer, the hint by rewarded video and
+// the shop marker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/GlobalController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/stage/LevelAsset.h"
+#include "game/ui/UIRateUs.h"
+#include "game/ui/UISpecialLevelOffer.h"
+#include "tests/game/UiTestScene.h"
+
+using game::GlobalController;
+
+namespace {
+
+class UiPopupsTest : public ::testing::Test, public uitest::UiTestScene {
+ protected:
+  UiPopupsTest() {
+    engine::SceneObject& popup = Make("RateUs");
+    rate = &popup.AddComponent<game::UIRateUs>();
+    rate->canvas = popup.AddComponent<engine::CanvasGroup>();
+    game::SetGroup(*rate->canvas, 0, false);
+    engine::SceneObject& content = Make("Content", {540, 960}, {800, 600}, &popup);
+    rate->content = content;
+    rate->txtSay = Make("Say", {540, 1100}, {600, 100}, &content).AddComponent<engine::Text>();
+    for (int i = 0; i < 5; ++i) rate->stars.push_back(Make("Star", {300.0f + 100 * i, 900}, {80, 80}, &content));
+    ui->rateUI = *rate;
+    Tick();
+  }
+
+  void Open() {
+    ui->ShowRateUs([this] { closed.push_back("close"); }, [this] { closed.push_back("positive"); });
+  }
+  // Opens the popup and lets its fade-in end.
+  void Opened() {
+    Open();
+    Tick(12);
+  }
+
+  int ActiveStars() const {
+    int n = 0;
+    for (const auto& s : rate->stars) n += s->ActiveSelf() ? 1 : 0;
+    return n;
+  }
+
+  game::UIRateUs* rate = nullptr;
+  std::vector<std::string> closed;
+};
+
+TEST_F(UiPopupsTest, RateUsPopsInAndTakesTouchesAfterItsFade) {
+  Open();
+  EXPECT_FLOAT_EQ(0.6f, rate->content->GetTransform().LocalScale.X);
+  Tick(11);
+  EXPECT_FALSE(rate->canvas->BlocksRaycasts);
+  Tick();
+  EXPECT_FLOAT_EQ(1, rate->canvas->Alpha);
+  EXPECT_TRUE(rate->canvas->BlocksRaycasts);
+  EXPECT_FLOAT_EQ(1, rate->content->GetTransform().LocalScale.X);
+}
+
+TEST_F(UiPopupsTest, HighRatingClosesAfterPointFourSecondsAndRunsThePositiveAction) {
+  Opened();
+  rate->OnStarChosen(5);
+  EXPECT_TRUE(GlobalController::IsRated);
+  EXPECT_EQ(1, game.Settings().GetInt("RateUs", 0));
+  EXPECT_EQ(5, ActiveStars());
+  Tick(23);
+  EXPECT_TRUE(closed.empty());
+  EXPECT_GT(rate->canvas->Alpha, 0.0f);
+  Tick();
+  EXPECT_EQ(std::vector<std::string>{"positive"}, closed);
+  EXPECT_FLOAT_EQ(0, rate->canvas->Alpha);
+  EXPECT_FALSE(rate->GetSceneObject().ActiveSelf());
+}
+
+TEST_F(UiPopupsTest, LowRatingThanksThePlayerAndRunsTheCloseAction) {
+  Opened();
+  rate->OnStarChosen(3);
+  EXPECT_EQ("Thank you for your rating!", rate->txtSay->GetText());
+  EXPECT_FALSE(rate->canvas->BlocksRaycasts);
+  EXPECT_EQ(3, ActiveStars());
+  Tick(24);
+  EXPECT_EQ(std::vector<std::string>{"close"}, closed);
+  EXPECT_EQ(1, game.Settings().GetInt("RateUs", 0));
+}
+
+TEST_F(UiPopupsTest, RatingOfZeroClosesAsLowAndHidesEveryStar) {
+  Opened();
+  rate->OnStarChosen(0);
+  EXPECT_EQ(0, ActiveStars());
+  Tick(24);
+  EXPECT_EQ(std::vector<std::string>{"close"}, closed);
+}
+
+TEST_F(UiPopupsTest, AfterARatingTheRateUsRequestDoesNothing) {
+  Opened();
+  rate->OnStarChosen(4);
+  Tick(30);
+  closed.clear();
+  rate->GetSceneObject().SetActive(true);
+  rate->canvas->Alpha = 0;
+  Open();
+  Tick(60);
+  EXPECT_FLOAT_EQ(0, rate->canvas->Alpha);
+  EXPECT_TRUE(closed.empty());
+}
+
+class UiOfferTest : public ::testing::Test, public uitest::UiTestScene {
+ protected:
+  UiOfferTest() {
+    engine::SceneObject& popup = Make("Offer");
+    offer = &popup.AddComponent<game::UISpecialLevelOffer>();
+    offer->canvas = popup.AddComponent<engine::CanvasGroup>();
+    game::SetGroup(*offer->canvas, 0, false);
+    offer->content = Make("Content", {540, 960}, {800, 800}, &popup);
+    offer->levelAvatar = ImageAt("Avatar", {540, 1000}, {400, 400}, &*offer->content);
+    offer->btnSkip = Make("Skip", {540, 300}, {200, 100}, &popup);
+    offer->btnSkip->SetActive(false);
+    popup.SetActive(false);
+    ui->uiSpecialLevelOffer = *offer;
+    level.ID = 2;
+    level.Avatar = uitest::MakeSprite();
+    Tick();
+    ui->ShowSpecialLevelOffer(level, [this] { ++closes; });
+  }
+  game::UISpecialLevelOffer* offer = nullptr;
+  game::LevelAsset level;
+  int closes = 0;
+};
+
+TEST_F(UiOfferTest, OfferShowsTheLevelAndItsSkipButtonThreeSecondsAfterOpening) {
+  EXPECT_TRUE(offer->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(level.Avatar.Asset, offer->levelAvatar->Sprite.Asset);
+  Tick(12);
+  EXPECT_TRUE(offer->canvas->BlocksRaycasts);
+  EXPECT_FLOAT_EQ(1, offer->content->GetTransform().LocalScale.X);
+  Tick(167);
+  EXPECT_FALSE(offer->btnSkip->ActiveSelf());
+  Tick();
+  EXPECT_TRUE(offer->btnSkip->ActiveSelf());
+}
+
+TEST_F(UiOfferTest, SkipClosesAndKeepsTheNextMainLevel) {
+  Tick(12);
+  offer->Skip();
+  EXPECT_FALSE(offer->canvas->BlocksRaycasts);
+  Tick(12);
+  EXPECT_EQ(1, closes);
+  EXPECT_FALSE(offer->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(game::LevelType::Main, GlobalController::CurrentLevelType);
+}
+
+TEST_F(UiOfferTest, PlayingTheOfferedLevelSwitchesToSpecialAndLogsBothEvents) {
+  GlobalController::Instance()->ForTesting = true;  // the reward comes at once
+  GlobalController::CurrentLevelSpecialIndex = 4;
+  Make("Analytics").AddComponent<game::AnalyticsController>();
+  Tick(12);
+  offer->WatchAdsPlay();
+  Tick(12);
+  EXPECT_EQ(1, closes);
+  EXPECT_EQ(game::LevelType::Special, GlobalController::CurrentLevelType);
+  const auto lines = game.Lines(game::AnalyticsController::FileName);
+  std::string all;
+  for (const auto& l : lines) all += l + "\n";
+  EXPECT_NE(std::string::npos, all.find("special_level_rewarded_004"));
+  EXPECT_NE(std::string::npos, all.find("special_level_play_004"));
+}
+
+class UiHintTest : public ::testing::Test, public uitest::UiTestScene {};
+
+TEST_F(UiHintTest, HintEventIsLoggedWithTheThreeDigitLevelWhetherOrNotAVideoShows) {
+  Make("Analytics").AddComponent<game::AnalyticsController>();
+  Tick();
+  for (int level : {7, 123}) {
+    GlobalController::CurrentLevelIndex = level;
+    ui->WatchAdsHint();  // no ad network: no video, no reward
+  }
+  EXPECT_TRUE(ui->btnHint->ActiveSelf());
+  EXPECT_FALSE(ui->isHint);
+  const auto lines = game.Lines(game::AnalyticsController::FileName);
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_NE(std::string::npos, lines[0].find("\"hint_level_007\""));
+  EXPECT_NE(std::string::npos, lines[0].find("\"level\":\"007\""));
+  EXPECT_NE(std::string::npos, lines[1].find("\"hint_level_123\""));
+}
+
+TEST_F(UiHintTest, InATestBuildTheHintIsRevealedAtOnce) {
+  GlobalController::Instance()->ForTesting = true;
+  Tick();
+  ui->WatchAdsHint();
+  EXPECT_FALSE(ui->btnHint->ActiveSelf());
+  EXPECT_TRUE(ui->isHint);
+}
+
+class UiShopMarkerTest : public ::testing::Test, public uitest::UiTestScene {};
+
+TEST_F(UiShopMarkerTest, MarkerShowsForAnUnlockedUnownedSkinOrWeaponButNotForDecorations) {
+  GlobalController::Instance()->ForTesting = true;  // every item counts as unlocked
+  Tick();
+  game::GameData& data = game.Data().Data;
+  auto& assets = game.Assets();
+  auto ownAll = [&] {
+    data.SkinIDs.clear();
+    data.WeaponIDs.clear();
+    for (auto& s : assets.ListSkinItemData) data.SkinIDs.push_back(s.ID);
+    for (auto& w : assets.ListWeaponItemData) data.WeaponIDs.push_back(w.ID);
+  };
+  ownAll();
+  ui->UpdateShopNoti();
+  EXPECT_FALSE(ui->shopNoti->ActiveSelf()) << "only decoration items are new";
+
+  data.WeaponIDs.pop_back();
+  ui->UpdateShopNoti();
+  EXPECT_TRUE(ui->shopNoti->ActiveSelf()) << "an unlocked weapon not yet owned";
+
+  ownAll();
+  data.SkinIDs.erase(data.SkinIDs.begin());
+  ui->UpdateShopNoti();
+  EXPECT_TRUE(ui->shopNoti->ActiveSelf());
+
+  GlobalController::Instance()->ForTesting = false;
+  assets.ListSkinItemData.front().UCTotal = 1000;  // the unowned skin is still locked
+  ui->UpdateShopNoti();
+  EXPECT_FALSE(ui->shopNoti->ActiveSelf());
+}
+
+}  // namespace
