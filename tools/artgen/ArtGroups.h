@@ -1,0 +1,18 @@
+#pragma once
+// Every group of the game's art, each drawn by its own file.
+#include <string>
+#include <vector>
+
+#include "tools/artgen/ArtSet.h"
+
+namespace engine {
+
+// One level's (or set piece's) pictures.
+std::vector<ArtSet> LevelArt();
+std::vector<ArtSet> SpecialLevelArt();
+
+// Sprites that need no layout, written straight under `root` (the sprites folder).
+bool WriteInterfaceArt(const std::string& root, std::string& error);
+bool WriteBrushes(const std::string& root, std::string& error);
+
+}  // namespace engine

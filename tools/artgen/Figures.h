@@ -1,0 +1,54 @@
+#pragma once
+// The characters: people and animals drawn as skeleton parts (each part its
+// own sprite, pivoted at its joint) and small creatures drawn whole.
+#include <string>
+
+#include "tools/artgen/ArtSet.h"
+#include "tools/artgen/Pen.h"
+
+namespace engine {
+
+enum class Mood { Happy, Sad, Sleeping, Surprised };
+enum class HairStyle { Short, Pigtails, Bob, Hat };
+
+struct PersonLook {
+  Rgba Skin = palette::SkinLight;
+  Rgba Hair = palette::DarkBrown;
+  Rgba Top = palette::Red;
+  Rgba Bottom = palette::Navy;
+  Rgba Shoes = palette::DarkBrown;
+  HairStyle Style = HairStyle::Short;
+  bool Dress = false;
+  Mood Feeling = Mood::Happy;
+};
+
+// Where a person stands: the hip joint on the stage, a size and a turn of the
+// whole figure, and each limb's angle from hanging straight down (positive
+// swings it outwards; 180 is straight up).
+struct PersonPose {
+  Point Hip;
+  double Scale = 1;
+  double Rotation = 0;
+  double ArmLeft = 12, ArmRight = 12;
+  double LegLeft = 4, LegRight = 4;
+};
+
+// Adds <name>_leg_left, _leg_right, _body, _arm_left, _arm_right and _head
+// (left is the viewer's left), then <name>_area, the whole silhouette, with `areaRole`.
+void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, const PersonPose& pose, Role areaRole);
+
+// A sitting cat seen from the front: <name>_tail, _body, _head, and <name>_area.
+void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, Role areaRole);
+// A round little bird: <name>_tail, _body, _wing, and <name>_area.
+void AddBird(ArtSet& set, const std::string& name, Point centre, double scale, Rgba color, Role areaRole);
+
+// Whole small creatures, drawn about the pen's origin.
+void DrawSleepingDog(const Pen& pen);   // about 420 x 200
+void DrawSnail(const Pen& pen);         // about 200 x 140
+void DrawDuck(const Pen& pen);          // about 220 x 180
+void DrawFish(const Pen& pen, Rgba color);  // about 260 x 130, facing right
+
+// Face features, drawn about a face centre with the given eye spacing.
+void DrawFace(const Pen& pen, Point centre, double size, Mood mood);
+
+}  // namespace engine
