@@ -11,6 +11,11 @@ TweenSlot* TweenHandle::Slot() const {
   return m ? m->Find(index, generation) : nullptr;
 }
 
+bool TweenHandle::IsActive() const {
+  TweenSlot* s = Slot();
+  return s && manager->TargetAlive(*s);
+}
+
 TweenHandle TweenHandle::SetEase(Ease ease) const {
   if (TweenSlot* s = Slot()) s->Curve = ease;
   return *this;

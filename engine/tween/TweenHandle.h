@@ -45,7 +45,8 @@ class TweenHandle {
   // Stops the tween; with `complete` it first jumps to its end value and runs its completion.
   void Kill(bool complete = false) const;
   // Alive: waiting for its delay or running.
-  bool IsActive() const { return Slot() != nullptr; }
+  // Running, and its target is still alive.
+  bool IsActive() const;
 
  private:
   friend class TweenManager;

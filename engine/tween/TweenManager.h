@@ -108,6 +108,8 @@ class TweenManager : public FrameSystem, public Object {
   int KillId(const std::string& id, bool complete);
   int KillAll(bool complete);
   bool IsTweening(const SceneObject& target) const;
+  // False once the tween's target object (or tinted component) is gone.
+  bool TargetAlive(const TweenSlot& s) const;
 
   void Step(FramePhase phase) override;
 
@@ -128,7 +130,6 @@ class TweenManager : public FrameSystem, public Object {
   template <class Match>
   int KillMatching(Match match, bool complete);
   void Grow(int count);
-  bool TargetAlive(const TweenSlot& s) const;
   void Advance(TweenSlot& s);
   void ReadStart(TweenSlot& s);
   void Apply(TweenSlot& s, float progress);

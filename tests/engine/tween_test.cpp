@@ -424,3 +424,34 @@ TEST(TweenHandles, OutliveTheirWorldSafely) {
   EXPECT_FALSE(handle.IsActive());
   handle.SetEase(Ease::Linear).Kill(true);
 }
+
+namespace {
+// Builds a one-object scene for reload tests.
+class OneObjectScene : public SceneSource {
+ public:
+  std::shared_ptr<void> Prepare(const std::string& name) override { return std::make_shared<std::string>(name); }
+  void Build(const std::shared_ptr<void>&, Scene& into) override { into.CreateObject("Level"); }
+};
+}  // namespace
+
+TEST(TweenSceneReload, EndsTheOldScenesTweensAndKeepsTheKeptObjects) {
+  OneObjectScene source;
+  World world;
+  world.Scenes().SetSource(&source);
+  world.Scenes().LoadScene("Game");
+  world.Tick(Frame);
+  SceneObject& kept = world.Scenes().ActiveScene().CreateObject("Core");
+  world.Scenes().KeepAcrossLoads(kept);
+  SceneObject& level = *world.Scenes().ActiveScene().Find("Level");
+  int levelCompletions = 0, keptCompletions = 0;
+  TweenHandle levelMove = Tween::LocalMove(level.GetTransform(), {5, 0, 0}, 1).OnComplete([&] { ++levelCompletions; });
+  Tween::LocalMove(kept.GetTransform(), {5, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { ++keptCompletions; });
+  for (int i = 0; i < 30; ++i) world.Tick(Frame);
+  world.Scenes().LoadScene("Game");
+  world.Tick(Frame);
+  EXPECT_FALSE(levelMove.IsActive());
+  for (int i = 0; i < 60; ++i) world.Tick(Frame);
+  EXPECT_EQ(levelCompletions, 0);
+  EXPECT_EQ(keptCompletions, 1);
+  EXPECT_FLOAT_EQ(kept.GetTransform().LocalPosition.X, 5);
+}
