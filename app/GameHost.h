@@ -8,9 +8,9 @@
 
 #include "app/Options.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
-class RenderBackend;
 class SceneSource;
 }
 

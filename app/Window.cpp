@@ -31,8 +31,6 @@ Window::Window(std::unique_ptr<engine::SdlBackend> backend)
     : owned(std::move(backend)), backend(owned.get()), ui(*this->backend) {}
 
 Window::~Window() {
-  if (attached)
-    if (auto* renderer = attached->World().FindSystem<engine::Renderer>()) renderer->RemovePass(ui);
   owned.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -40,10 +38,7 @@ Window::~Window() {
 std::unique_ptr<engine::SdlBackend> Window::TakeBackend() { return std::move(owned); }
 
 void Window::Attach(GameHost& host) {
-  if (auto* renderer = host.World().FindSystem<engine::Renderer>()) {
-    renderer->AddPass(ui);
-    attached = &host;
-  }
+  if (auto* renderer = host.World().FindSystem<engine::Renderer>()) renderer->AddPass(ui);
 }
 
 bool Window::Handle(GameHost& host, const SDL_Event& event) {

@@ -36,7 +36,8 @@ class Window {
   // The backend drawing into this window, for the host's renderer; the window
   // keeps using it while the host lives.
   std::unique_ptr<engine::SdlBackend> TakeBackend();
-  // Lays the interface over the host's frames.
+  // Lays the interface over the host's frames. The window must outlive the
+  // host: the host's renderer draws with the window's pass until it goes.
   void Attach(GameHost& host);
   // Runs frames until the window is closed.
   void Run(GameHost& host);
@@ -49,7 +50,6 @@ class Window {
   std::unique_ptr<engine::SdlBackend> owned;  // until the host takes it
   engine::SdlBackend* backend;
   engine::SdlUiPass ui;
-  GameHost* attached = nullptr;
   bool paused = false;
   bool fingerDown = false;
   long long finger = 0;  // the finger that moves the pointer
