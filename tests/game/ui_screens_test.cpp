@@ -299,3 +299,47 @@ TEST_F(UiScreensTest, HidingTheMainSelectorReturnsHome) {
 }
 
 }  // namespace
+
+namespace {
+
+class UiTestBuildSwitchTest : public ::testing::Test, public uitest::UiTestScene {
+ protected:
+  UiTestBuildSwitchTest() { ui->uiToToggles = {Make("DebugA"), Make("DebugB")}; }
+};
+
+TEST_F(UiTestBuildSwitchTest, TheDebugSwitchShowsOnlyInATestBuildAndTogglesItsParts) {
+  Tick();
+  EXPECT_FALSE(ui->btnToggleUI->ActiveSelf());
+  EXPECT_TRUE(ui->isUION);
+
+  GlobalController::Instance()->ForTesting = true;
+  auto& second = Make("GameUI2").AddComponent<game::GameUIController>();
+  second.btnToggleUI = Make("ToggleUI2");
+  second.uiToToggles = ui->uiToToggles;
+  Tick();
+  EXPECT_TRUE(second.btnToggleUI->ActiveSelf());
+  EXPECT_FALSE(second.isUION);
+  second.ToggleUI();
+  EXPECT_TRUE(second.isUION);
+  EXPECT_TRUE(second.uiToToggles[0]->ActiveSelf());
+  second.ToggleUI();
+  EXPECT_FALSE(second.uiToToggles[1]->ActiveSelf());
+  second.SetUIEnd(true);
+  EXPECT_TRUE(second.uiToToggles[1]->ActiveSelf());
+  EXPECT_FALSE(second.isUION) << "SetUIEnd leaves the switch's own state alone";
+}
+
+TEST_F(UiTestBuildSwitchTest, ResultTitleShowsWithAFadeAndHidesWithItsGroupSetAtOnce) {
+  Tick();
+  ui->SetEndResultLabelActive(true, true);
+  EXPECT_TRUE(ui->resultLabel->ActiveSelf());
+  Tick(11);
+  EXPECT_LT(ui->resultWin->Alpha, 1.0f);
+  Tick();
+  EXPECT_FLOAT_EQ(1, ui->resultWin->Alpha);
+  ui->SetEndResultLabelActive(false, false);
+  EXPECT_FALSE(ui->resultLabel->ActiveSelf());
+  EXPECT_FLOAT_EQ(1, ui->resultFail->Alpha);
+}
+
+}  // namespace
