@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -21,6 +22,7 @@
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/EffectPlayer.h"
+#include "game/ui/MrecPlacement.h"
 #include "game/ui/PanelScreen.h"
 
 namespace game {
@@ -169,6 +171,12 @@ void GameUIController::Start() {
 void GameUIController::Update() {
   // Any new press anywhere, the panel included, closes an open settings panel.
   if (set == SettingsOpen && engine::Input::GetPointerDown()) SettingOff();
+}
+
+void GameUIController::LateUpdate() {
+  if (!engine::World::HasCurrent()) return;
+  if (MrecPlacement* mrec = engine::World::Current().FindFirstObjectOfType<MrecPlacement>())
+    if (!mrec->IsMRECAdsResizedByUI()) mrec->InitializeMRecAds();
 }
 
 void GameUIController::SwitchStageUI(bool willFadeCover) {

@@ -114,6 +114,9 @@ class GameUIController : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+  // The interface pass of the frame, once the layout is done: places the MREC
+  // while the ad mediation controller has not placed it yet.
+  void LateUpdate() override;
 
  private:
   engine::Task CoAnimateButtonHint();

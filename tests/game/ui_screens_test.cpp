@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "game/core/GlobalController.h"
 #include "game/stage/StageController.h"
+#include "game/ui/MrecPlacement.h"
 #include "tests/game/UiTestScene.h"
 
 using game::GlobalController;
@@ -340,6 +341,26 @@ TEST_F(UiTestBuildSwitchTest, ResultTitleShowsWithAFadeAndHidesWithItsGroupSetAt
   ui->SetEndResultLabelActive(false, false);
   EXPECT_FALSE(ui->resultLabel->ActiveSelf());
   EXPECT_FLOAT_EQ(1, ui->resultFail->Alpha);
+}
+
+}  // namespace
+
+namespace {
+
+// An ad mediation controller's MREC placement, counting its placements.
+class FakeMrec : public engine::Component, public game::MrecPlacement {
+ public:
+  int Placements = 0;
+  bool IsMRECAdsResizedByUI() const override { return Placements > 0; }
+  void InitializeMRecAds() override { ++Placements; }
+};
+
+class UiMrecTest : public ::testing::Test, public uitest::UiTestScene {};
+
+TEST_F(UiMrecTest, TheMrecIsPlacedOnceByTheInterfacePass) {
+  auto& mrec = Make("Ads").AddComponent<FakeMrec>();
+  Tick(5);
+  EXPECT_EQ(1, mrec.Placements);
 }
 
 }  // namespace
