@@ -12,7 +12,8 @@ std::vector<ArtSet> LevelArt();
 std::vector<ArtSet> SpecialLevelArt();
 
 // Sprites that need no layout, written straight under `root` (the sprites folder).
-bool WriteInterfaceArt(const std::string& root, std::string& error);
+// With a preview path, also a contact sheet of every interface sprite.
+bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, std::string& error);
 bool WriteBrushes(const std::string& root, std::string& error);
 
 }  // namespace engine

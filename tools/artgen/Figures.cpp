@@ -118,7 +118,7 @@ void DrawFace(const Pen& pen, Point c, double size, Mood mood) {
         face.Flat(Circle({eye.X + 5, eye.Y - 8}, 5.5), palette::White);
         break;
     }
-    if (mood == Mood::Sad) face.Line({{side * 62, -58}, {side * 24, -46}}, 8);  // brows slanting down outside
+    if (mood == Mood::Sad) face.Line({{side * 64, -44}, {side * 26, -58}}, 8);  // brows raised in the middle
   }
   switch (mood) {
     case Mood::Happy:

@@ -1,4 +1,278 @@
+// Interface sprites: buttons (normal and pressed), round icon buttons, panels,
+// the loading bar and confetti. Each is drawn on its own small canvas.
+#include <cmath>
+#include <functional>
+#include <utility>
+
 #include "tools/artgen/ArtGroups.h"
+#include "tools/artgen/Scenery.h"
+
 namespace engine {
-bool WriteInterfaceArt(const std::string&, std::string&) { return true; }
+
+namespace {
+
+constexpr double Ink = 8;
+constexpr double ShadowDrop = 10;
+
+// A button face: a darker base under a lighter top, pushed down when pressed.
+void DrawButtonFace(Canvas& canvas, double x, double y, double w, double h, Rgba color, bool pressed) {
+  Pen pen(canvas, Ink);
+  double radius = std::min(w, h) / 2;
+  double depth = pressed ? 4 : 16;
+  double top = y + (pressed ? 12 : 0);
+  pen.Shape(RoundRect(x, top, w, h - 12 + (pressed ? 0 : 12) - (pressed ? 0 : 0), radius), Mix(color, palette::Outline, 0.3f));
+  pen.Flat(RoundRect(x, top, w, h - depth - 12 + (pressed ? 12 : 12), radius),
+           Paint::Linear({0, top}, Mix(color, palette::White, 0.25f), {0, top + h}, color));
+  pen.Flat(RoundRect(x + radius * 0.5, top + 10, w - radius, (h - depth) * 0.28, radius * 0.3), palette::Highlight);
+}
+
+Canvas Button(int width, int height, Rgba color, bool pressed) {
+  Canvas canvas(width, height);
+  double m = Ink + ShadowDrop + 4;
+  DrawButtonFace(canvas, m, m, width - 2 * m, height - 2 * m, color, pressed);
+  canvas.DropShadow(0, pressed ? 3 : ShadowDrop, 10, palette::Shadow);
+  return canvas;
+}
+
+using Icon = std::function<void(const Pen&)>;  // drawn within a 100 x 100 box about (0, 0)
+
+void Speaker(const Pen& pen) {
+  pen.Shape(Polygon({{-44, -16}, {-20, -16}, {8, -40}, {8, 40}, {-20, 16}, {-44, 16}}), palette::White);
+}
+
+void Cross(const Pen& pen, Point c, double r, Rgba color) {
+  pen.Tube({{c.X - r, c.Y - r}, {c.X + r, c.Y + r}}, r * 0.55, color);
+  pen.Tube({{c.X + r, c.Y - r}, {c.X - r, c.Y + r}}, r * 0.55, color);
+}
+
+void Note(const Pen& pen) {
+  pen.Tube({{-10, 26}, {-10, -36}, {30, -44}, {30, 18}}, 10, palette::White);
+  pen.Shape(Ellipse({-22, 28}, 16, 12, -20), palette::White);
+  pen.Shape(Ellipse({18, 20}, 16, 12, -20), palette::White);
+}
+
+void Phone(const Pen& pen) {
+  pen.Shape(RoundRect(-22, -40, 44, 80, 12), palette::White);
+  pen.Flat(RoundRect(-12, -28, 24, 48, 4), palette::Sky);
+}
+
+void Vibration(const Pen& pen) {
+  for (double side : {-1.0, 1.0}) {
+    pen.Line(Arc({0, 0}, 38, side > 0 ? -30 : 150, side > 0 ? 30 : 210), 8, palette::White);
+  }
+}
+
+void Slash(const Pen& pen) { pen.Tube({{-40, -40}, {40, 40}}, 10, palette::Red); }
+
+void Gear(const Pen& pen) {
+  Path gear;
+  for (int i = 0; i < 8; ++i) gear.Add(RoundRect(-12, -46, 24, 30, 6).Transformed(Affine::Rotate(i * 45)));
+  gear.Add(Circle({0, 0}, 32));
+  gear.Cut(Circle({0, 0}, 13));
+  pen.Shape(gear, palette::White);
+}
+
+void Bulb(const Pen& pen) {
+  pen.Shape(RoundRect(-16, 18, 32, 26, 8), palette::LightGrey);
+  pen.Shape(Blob({{-30, -10}, {0, -44}, {30, -10}, {14, 20}, {-14, 20}}), palette::Lemon);
+  pen.Flat(Ellipse({-10, -16}, 8, 12, 20), palette::White);
+}
+
+void FastForward(const Pen& pen) {
+  pen.Shape(Polygon({{-42, -30}, {0, 0}, {-42, 30}}), palette::White);
+  pen.Shape(Polygon({{0, -30}, {42, 0}, {0, 30}}), palette::White);
+}
+
+void House(const Pen& pen) {
+  pen.Shape(Polygon({{-40, -4}, {0, -42}, {40, -4}, {30, -4}, {30, 38}, {-30, 38}, {-30, -4}}), palette::White);
+  pen.Flat(RoundRect(-10, 12, 20, 26, 4), palette::Outline);
+}
+
+void Replay(const Pen& pen) {
+  pen.Line(Arc({0, 0}, 32, -60, 220), 14 + 2 * pen.OutlineWidth());
+  pen.Line(Arc({0, 0}, 32, -60, 220), 14, palette::White);
+  pen.Shape(Polygon({{4, -52}, {34, -30}, {4, -10}}).Transformed(Affine::Rotate(-10)), palette::White);
+}
+
+void Arrow(const Pen& pen) {
+  pen.Shape(Polygon({{-38, -14}, {2, -14}, {2, -38}, {42, 0}, {2, 38}, {2, 14}, {-38, 14}}), palette::White);
+}
+
+void CoinIcon(const Pen& pen) {
+  pen.Shape(Circle({0, 0}, 44), palette::Gold);
+  pen.Shape(Circle({0, 0}, 30), palette::Yellow);
+  pen.Flat(Star({0, 2}, 18, 8, 5), palette::Orange);
+}
+
+void StarIcon(const Pen& pen) {
+  pen.Shape(Star({0, 4}, 48, 22, 5), palette::Yellow);
+  pen.Atop(Star({0, 4}, 48, 22, 5).Transformed(Affine::Translate(10, 10)), palette::Orange.WithAlpha(0.5f));
+}
+
+void Lock(const Pen& pen) {
+  pen.Line(Arc({0, -10}, 22, 180, 360), 12 + 2 * pen.OutlineWidth());
+  pen.Line(Arc({0, -10}, 22, 180, 360), 12, palette::LightGrey);
+  pen.Shape(RoundRect(-36, -10, 72, 54, 12), palette::Gold);
+  pen.Flat(Circle({0, 12}, 8), palette::Outline);
+}
+
+void Check(const Pen& pen) { pen.Tube({{-34, 2}, {-10, 26}, {36, -26}}, 16, palette::White); }
+
+// A round button of `color` with `icon` in the middle.
+Canvas IconButton(Rgba color, const Icon& icon) {
+  const int size = 180;
+  Canvas canvas(size, size);
+  Pen pen(canvas, Ink);
+  Point c{size / 2.0, size / 2.0 - 6};
+  pen.Shape(Circle({c.X, c.Y + 10}, 70), Mix(color, palette::Outline, 0.3f));
+  pen.Flat(Circle(c, 70), Paint::Linear({0, c.Y - 70}, Mix(color, palette::White, 0.25f), {0, c.Y + 70}, color));
+  pen.Flat(Ellipse({c.X, c.Y - 40}, 40, 16), palette::Highlight);
+  icon(pen.Through(Affine::Translate(c.X, c.Y) * Affine::Scale(0.95, 0.95)).Width(6));
+  canvas.DropShadow(0, 8, 9, palette::Shadow);
+  return canvas;
+}
+
+// A bare icon (coin, star, lock, check) without a button under it.
+Canvas BareIcon(const Icon& icon) {
+  Canvas canvas(128, 128);
+  icon(Pen(canvas, 7, Affine::Translate(64, 64) * Affine::Scale(1.15, 1.15)));
+  return canvas;
+}
+
+Canvas Panel(int width, int height, Rgba body, Rgba header) {
+  Canvas canvas(width, height);
+  Pen pen(canvas, Ink);
+  double m = 24;
+  pen.Shape(RoundRect(m, m, width - 2 * m, height - 2 * m - 8, 48), body);
+  pen.Flat(RoundRect(m, m, width - 2 * m, 130, 48), header, Blend::Atop);
+  pen.Flat(RoundRect(m + 30, m + 150, width - 2 * m - 60, height - 2 * m - 210, 30), palette::White.WithAlpha(0.5f));
+  canvas.DropShadow(0, 12, 16, palette::Shadow);
+  return canvas;
+}
+
+Canvas LoadingFrame() {
+  Canvas canvas(720, 96);
+  Pen pen(canvas, Ink);
+  pen.Shape(RoundRect(12, 12, 696, 72, 36), palette::Outline.WithAlpha(0.6f));
+  return canvas;
+}
+
+Canvas LoadingFill() {
+  Canvas canvas(680, 56);
+  canvas.Fill(RoundRect(0, 0, 680, 56, 28), Paint::Linear({0, 0}, palette::Lemon, {0, 56}, palette::Orange));
+  for (int x = -40; x < 700; x += 60)  // candy stripes
+    canvas.Fill(Polygon({{x + 0.0, 56}, {x + 24.0, 56}, {x + 50.0, 0}, {x + 26.0, 0}}), palette::White.WithAlpha(0.25f),
+                Blend::Atop);
+  canvas.Fill(RoundRect(16, 8, 648, 12, 6), palette::Highlight, Blend::Atop);
+  return canvas;
+}
+
+std::vector<std::pair<std::string, Canvas>> Confetti() {
+  std::vector<std::pair<std::string, Canvas>> pieces;
+  const std::pair<const char*, Rgba> colors[] = {{"red", palette::Red},     {"yellow", palette::Yellow},
+                                                 {"blue", palette::Blue},   {"green", palette::Green},
+                                                 {"pink", palette::Pink},   {"purple", palette::Purple}};
+  for (const auto& [name, color] : colors) {
+    Canvas strip(48, 24), disc(32, 32), star(40, 40), curl(48, 32);
+    strip.Fill(RoundRect(2, 2, 44, 20, 4), color);
+    disc.Fill(Circle({16, 16}, 14), color);
+    star.Fill(Star({20, 21}, 18, 8, 5), color);
+    curl.Fill(Stroke(Spline({{4, 16}, {16, 6}, {28, 24}, {42, 12}}), 8), color);
+    pieces.emplace_back(std::string("strip_") + name, std::move(strip));
+    pieces.emplace_back(std::string("disc_") + name, std::move(disc));
+    pieces.emplace_back(std::string("star_") + name, std::move(star));
+    pieces.emplace_back(std::string("curl_") + name, std::move(curl));
+  }
+  return pieces;
+}
+
+// "Rubout" in chunky rounded strokes, one colour a letter.
+Canvas Logo() {
+  Canvas canvas(900, 300);
+  Pen pen(canvas, 12);
+  const Rgba colors[] = {palette::Red, palette::Orange, palette::Yellow, palette::Green, palette::Blue, palette::Purple};
+  const std::vector<std::vector<Point>> letters[] = {
+      {{{0, 100}, {0, 0}, {40, 0}}, {Arc({40, 25}, 25, -90, 90)}, {{40, 50}, {0, 50}}, {{30, 50}, {60, 100}}},
+      {{{0, 30}, {0, 75}}, {Arc({30, 75}, 30, 0, 180)}, {{60, 30}, {60, 100}}},
+      {{{0, 0}, {0, 100}}, {Arc({30, 70}, 30, 0, 360)}},
+      {{Arc({30, 65}, 32, 0, 360)}},
+      {{{0, 30}, {0, 75}}, {Arc({30, 75}, 30, 0, 180)}, {{60, 30}, {60, 100}}},
+      {{{20, 0}, {20, 100}, {54, 100}}, {{0, 30}, {48, 30}}},
+  };
+  double x = 60;
+  for (int i = 0; i < 6; ++i) {
+    Pen letter = pen.Through(Affine::Translate(x, 70 + (i % 2) * 14) * Affine::Scale(1.5, 1.5));
+    for (const std::vector<Point>& stroke : letters[i]) letter.Line(stroke, 30 + 2 * 12 / 1.5);
+    for (const std::vector<Point>& stroke : letters[i]) letter.Line(stroke, 30, colors[i]);
+    x += i == 0 ? 135 : 125;
+  }
+  canvas.DropShadow(0, 10, 10, palette::Shadow);
+  return canvas;
+}
+
+}  // namespace
+
+bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, std::string& error) {
+  std::vector<std::pair<std::string, Canvas>> out;
+  const std::pair<const char*, Rgba> buttonColors[] = {{"green", palette::Green}, {"orange", palette::Orange},
+                                                       {"blue", palette::Blue},   {"pink", palette::Pink},
+                                                       {"purple", palette::Purple}, {"grey", palette::Grey}};
+  for (const auto& [name, color] : buttonColors) {
+    out.emplace_back(std::string("button_") + name, Button(480, 200, color, false));
+    out.emplace_back(std::string("button_") + name + "_pressed", Button(480, 200, color, true));
+  }
+  const std::pair<const char*, std::pair<Rgba, Icon>> icons[] = {
+      {"sound_on", {palette::Teal, [](const Pen& p) { Speaker(p); Vibration(p.Through(Affine::Translate(18, 0))); }}},
+      {"sound_off", {palette::Grey, [](const Pen& p) { Speaker(p); Cross(p, {30, 0}, 12, palette::Red); }}},
+      {"music_on", {palette::Purple, [](const Pen& p) { Note(p); }}},
+      {"music_off", {palette::Grey, [](const Pen& p) { Note(p); Slash(p); }}},
+      {"haptics_on", {palette::Orange, [](const Pen& p) { Vibration(p.Through(Affine::Scale(1.3, 1.3))); Phone(p); }}},
+      {"haptics_off", {palette::Grey, [](const Pen& p) { Phone(p); Slash(p); }}},
+      {"hint", {palette::Yellow, Bulb}},
+      {"skip", {palette::Blue, FastForward}},
+      {"settings", {palette::Blue, Gear}},
+      {"home", {palette::Orange, House}},
+      {"replay", {palette::Green, Replay}},
+      {"next", {palette::Green, Arrow}},
+      {"close", {palette::Red, [](const Pen& p) { Cross(p, {0, 0}, 26, palette::White); }}},
+  };
+  for (const auto& [name, look] : icons) out.emplace_back(std::string("icon_") + name, IconButton(look.first, look.second));
+  out.emplace_back("coin", BareIcon(CoinIcon));
+  out.emplace_back("star", BareIcon(StarIcon));
+  out.emplace_back("lock", BareIcon(Lock));
+  out.emplace_back("check", BareIcon([](const Pen& p) {
+    p.Shape(Circle({0, 0}, 44), palette::Green);
+    Check(p);
+  }));
+  out.emplace_back("panel", Panel(900, 1100, palette::Cream, palette::Orange));
+  out.emplace_back("panel_small", Panel(800, 600, palette::Cream, palette::Blue));
+  out.emplace_back("result_backdrop", [] {
+    Canvas c(720, 720);
+    Pen pen(c, 0);
+    for (int i = 0; i < 16; ++i)  // sunburst rays
+      pen.Flat(Polygon({{360, 360}, {360 - 60.0, 0}, {360 + 60.0, 0}}).Transformed(Affine::Rotate(i * 22.5, {360, 360})),
+               palette::Lemon.WithAlpha(i % 2 ? 0.35f : 0.6f));
+    return c;
+  }());
+  out.emplace_back("loading_frame", LoadingFrame());
+  out.emplace_back("loading_fill", LoadingFill());
+  out.emplace_back("logo", Logo());
+  for (auto& piece : Confetti()) out.emplace_back("confetti/" + piece.first, std::move(piece.second));
+  for (const auto& [name, canvas] : out)
+    if (!WritePng(canvas, root + "/ui/" + name + ".png", error)) return false;
+  if (previewPath.empty()) return true;
+
+  // A contact sheet on a sky backdrop, rows filled left to right.
+  Canvas sheet(2000, 3400);
+  sheet.Fill(RoundRect(0, 0, 2000, 3400, 0), palette::Sky);
+  int x = 0, y = 0, rowHeight = 0;
+  for (const auto& [name, canvas] : out) {
+    if (x + canvas.Width() > sheet.Width()) x = 0, y += rowHeight, rowHeight = 0;
+    sheet.Draw(canvas, x, y);
+    x += canvas.Width();
+    rowHeight = std::max(rowHeight, canvas.Height());
+  }
+  return WritePng(sheet.Downscaled(2), previewPath, error);
+}
+
 }  // namespace engine

@@ -47,7 +47,8 @@ ArtSet RainLevel() {
   set.Add("rainbow", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
     const Rgba bands[] = {palette::Red, palette::Orange, palette::Yellow, palette::Green, palette::Blue};
-    for (int i = 0; i < 5; ++i) pen.Flat(Ring({300, 800}, 330 - i * 30, 300 - i * 30, 180, 360), bands[i]);
+    pen.Shape(Ring({540, 1000}, 420, 270, 180, 360), bands[0]);
+    for (int i = 1; i < 5; ++i) pen.Flat(Ring({540, 1000}, 420 - i * 30, 390 - i * 30, 180, 360), bands[i]);
   });
   return set;
 }
@@ -120,7 +121,7 @@ ArtSet FlowerLevel() {
     pen.Shape(Blob({{342, 990}, {420, 960}, {440, 1000}, {380, 1010}}), palette::Lime);
   }, {.Pivot = Point{340, 1060}, .Group = "flower", .Parent = ""});
   set.Add("flower_head", Role::Figure, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(Affine::Rotate(70, {420, 770}));
+    Pen pen = InkPen(c).Through(Affine::Rotate(45, {420, 770}));
     for (int i = 0; i < 6; ++i) {
       Affine turn = Affine::Rotate(i * 60, {420, 700});
       pen.Through(turn).Shape(Ellipse({420, 630}, 40, 60), palette::Pink);
@@ -246,21 +247,21 @@ ArtSet AlarmLevel() {
     Pen pen = InkPen(c);
     pen.Shape(RoundRect(40, 1100, 60, 520, 20), palette::DarkBrown);
     pen.Shape(RoundRect(60, 1360, 960, 180, 30), palette::Brown);
-    pen.Shape(RoundRect(100, 1290, 300, 110, 50), palette::White);  // pillow
+    pen.Shape(RoundRect(230, 1270, 300, 120, 50), palette::White);  // pillow
   });
   AddPerson(set, "man",
             {.Skin = palette::SkinBrown, .Hair = Hex(0x2B1B14), .Top = palette::Green, .Bottom = palette::Blue,
              .Shoes = palette::SkinBrown, .Style = HairStyle::Short, .Feeling = Mood::Sleeping},
-            {.Hip = {600, 1330}, .Scale = 0.85, .Rotation = -90, .ArmLeft = 8, .ArmRight = 160}, Role::Fail);
+            {.Hip = {760, 1330}, .Scale = 0.85, .Rotation = -90, .ArmLeft = 8, .ArmRight = 160}, Role::Fail);
   set.Add("blanket", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{330, 1250}, {700, 1200}, {1010, 1240}, {1010, 1420}, {330, 1420}}), palette::Yellow);
-    for (int x = 420; x < 1000; x += 120) pen.Atop(RoundRect(x, 1180, 50, 260, 0), palette::Orange.WithAlpha(0.5f));
+    pen.Shape(Blob({{540, 1230}, {800, 1190}, {1040, 1230}, {1040, 1420}, {520, 1420}}), palette::Yellow);
+    for (int x = 600; x < 1040; x += 110) pen.Atop(RoundRect(x, 1180, 50, 260, 0), palette::Orange.WithAlpha(0.5f));
   });
   set.Add("snore", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     for (int i = 0; i < 3; ++i) {
-      double x = 300 + i * 70, y = 1100 - i * 80, s = 30 + i * 10;
+      double x = 480 + i * 70, y = 1080 - i * 80, s = 30 + i * 10;
       pen.Tube({{x, y}, {x + s, y}, {x, y + s}, {x + s, y + s}}, 10, palette::White);
     }
   });
@@ -377,7 +378,7 @@ ArtSet FishingLevel() {
   set.Add("background", Role::Background, [](Canvas& c) {
     DrawSky(c, Hex(0xFFB26B), Hex(0xFFE3A3));
     Pen pen = InkPen(c);
-    DrawSun(pen, {820, 420}, 110);
+    DrawSun(pen, {170, 330}, 100);
     pen.Shape(Polygon({{-20, 900}, {260, 660}, {520, 900}}), palette::Purple);
     pen.Shape(Polygon({{300, 900}, {560, 720}, {800, 900}}), Mix(palette::Purple, palette::White, 0.3f));
     pen.Flat(RoundRect(0, 900, StageWidth, StageHeight - 900, 0),
@@ -390,10 +391,10 @@ ArtSet FishingLevel() {
   AddPerson(set, "fisherman",
             {.Skin = palette::SkinTan, .Hair = palette::Yellow, .Top = palette::Red, .Bottom = palette::Navy,
              .Shoes = palette::DarkBrown, .Style = HairStyle::Hat, .Feeling = Mood::Sad},
-            {.Hip = {360, 900}, .Scale = 0.8, .ArmLeft = 10, .ArmRight = 80}, Role::Fail);
+            {.Hip = {360, 860}, .Scale = 0.8, .ArmLeft = 10, .ArmRight = 80}, Role::Fail);
   set.Add("rod", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{470, 820}, {900, 560}}, 12, palette::Brown);
+    pen.Tube({{470, 780}, {900, 560}}, 12, palette::Brown);
     pen.Line({{900, 560}, {900, 1500}}, 4);
   });
   set.Add("hook", Role::Prop, [](Canvas& c) {
@@ -406,8 +407,8 @@ ArtSet FishingLevel() {
   });
   set.Add("boat_hull", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon({{140, 940}, {620, 940}, {560, 1030}, {200, 1030}}), palette::Coral);
-    pen.Line({{180, 980}, {590, 980}}, 10, palette::White);
+    pen.Shape(Polygon({{140, 940}, {620, 940}, {560, 1070}, {200, 1070}}), palette::Coral);
+    pen.Line({{170, 990}, {590, 990}}, 12, palette::White);
   });
   set.Add("fish", Role::Reveal, [](Canvas& c) {
     DrawFish(InkPen(c).Through(Affine::Translate(760, 1560) * Affine::Scale(0.9, 0.9)), palette::Orange);

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   for (engine::ArtSet& set : engine::SpecialLevelArt()) sets.push_back(std::move(set));
 
   std::vector<Job> jobs;
-  jobs.push_back([&](std::string& error) { return engine::WriteInterfaceArt(out, error); });
+  jobs.push_back([&](std::string& error) { return engine::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error); });
   jobs.push_back([&](std::string& error) { return engine::WriteBrushes(out, error); });
   for (size_t i = 0; i < sets.size(); ++i) {
     jobs.push_back([&, i](std::string& error) {
