@@ -5,16 +5,20 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentSceneSource.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/null/NullBackend.h"
+#include "engine/scratch/ScratchRegistration.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRegistration.h"
+#include "game/GameComponents.h"
 
 #ifndef RUBOUT_CONTENT_DIR
 #define RUBOUT_CONTENT_DIR "content"
@@ -44,13 +48,18 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   w.AddSystem<engine::Input>();
   w.AddSystem<engine::TaskScheduler>(w);
   w.AddSystem<engine::TweenManager>(w);
+  w.AddSystem<engine::AudioSystem>();
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
 
   engine::RegisterRenderAssets(assets);
   engine::RegisterUiAssets(assets);
+  engine::RegisterAudioAssets(assets);
   engine::RegisterRenderComponents(registry);
   engine::RegisterUiComponents(registry);
+  engine::RegisterScratchComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  game::RegisterGameComponents(registry);
 
   scenes = std::make_unique<engine::ContentSceneSource>(assets);
   w.Scenes().SetSource(scenes.get());

@@ -6,7 +6,7 @@ void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v.Field("sprite", Sprite);
   v.Field("preserveAspect", PreserveAspect);
-  v.Field("type", Type);
+  v.Field("imageType", Type);  // "type" names the component itself in files
   v.Field("fillMethod", Method);
   v.Field("fillOrigin", Origin);
   v.Field("fillAmount", FillAmount);
