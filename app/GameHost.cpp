@@ -2,27 +2,20 @@
 
 #include <filesystem>
 
+#include "app/Registration.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentSceneSource.h"
-#include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/null/NullBackend.h"
-#include "engine/scratch/ScratchRegistration.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UiRegistration.h"
-#include "game/GameComponents.h"
-
-#ifndef RUBOUT_CONTENT_DIR
-#define RUBOUT_CONTENT_DIR "content"
-#endif
+#include "game/core/GlobalController.h"
 
 namespace app {
 
@@ -32,7 +25,7 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   std::filesystem::create_directories(dataDir, ec);
   if (ec) engine::Log::Error("cannot create the data folder " + dataDir + ": " + ec.message());
   engine::Log::OpenFile(dataDir + "/game.log");
-  std::string content = options.ContentDir.empty() ? RUBOUT_CONTENT_DIR : options.ContentDir;
+  std::string content = ContentDir(options);
 
   world = std::make_unique<engine::World>();
   engine::World& w = *world;
@@ -52,14 +45,12 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
 
-  engine::RegisterRenderAssets(assets);
-  engine::RegisterUiAssets(assets);
-  engine::RegisterAudioAssets(assets);
-  engine::RegisterRenderComponents(registry);
-  engine::RegisterUiComponents(registry);
-  engine::RegisterScratchComponents(registry);
-  engine::RegisterAudioComponents(registry);
-  game::RegisterGameComponents(registry);
+  RegisterEverything(assets, registry);
+
+  game::GlobalController::ForTestingAtLaunch = options.ForTesting;
+  OnApplicationPause = [](bool paused) {
+    if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
+  };
 
   scenes = std::make_unique<engine::ContentSceneSource>(assets);
   w.Scenes().SetSource(scenes.get());

@@ -29,8 +29,9 @@ class GameHost {
   const Options& Settings() const { return options; }
   const std::string& DataDir() const { return dataDir; }
 
-  // Called when the application goes to the background (true) and comes back (false).
-  std::function<void(bool paused)> OnApplicationPause = [](bool) {};
+  // Called when the application goes to the background (true) and comes back
+  // (false); the game's pause-and-resume handler by default.
+  std::function<void(bool paused)> OnApplicationPause;
 
   static constexpr float FrameStep = 1.0f / 60.0f;
   // One frame of the fixed headless clock.

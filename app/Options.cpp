@@ -6,6 +6,14 @@
 
 namespace app {
 
+#ifndef RUBOUT_CONTENT_DIR
+#define RUBOUT_CONTENT_DIR "content"
+#endif
+
+std::string ContentDir(const Options& options) {
+  return options.ContentDir.empty() ? RUBOUT_CONTENT_DIR : options.ContentDir;
+}
+
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/rubout";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/rubout";
@@ -56,6 +64,11 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--seed", o.Seed, "Seed of the random numbers");
   cli.add_option("--start-scene", o.StartScene, "Scene to start in")->capture_default_str();
   cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
+  cli.add_flag("--for-testing", o.ForTesting, "Test build: no ads, rewards granted at once, everything unlocked");
+  cli.add_option("--autoplay", o.Autoplay, "Let a bot play N levels through the real flow, one line per level")
+      ->check(CLI::Range(1, 100000));
+  cli.add_flag("--validate-content", o.ValidateContent,
+               "Load every scene and level template, print what is wrong and exit non-zero if anything is");
   try {
     cli.parse(argc, argv);
     ParseSize("--screen", screen, o.ScreenWidth, o.ScreenHeight);

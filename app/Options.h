@@ -21,6 +21,9 @@ struct Options {
   uint64_t Seed = 0x5EED;
   std::string StartScene = "Splash";
   std::string ScriptPath;
+  bool ForTesting = false;      // the test build: no ads, rewards at once, everything unlocked
+  int Autoplay = 0;             // levels the bot plays through the real flow
+  bool ValidateContent = false; // check every scene and level, print what is wrong, exit
 };
 
 struct ParsedOptions {
@@ -30,6 +33,8 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(int argc, char** argv);
 
+// The content folder: --content-dir, else the one this build was made from.
+std::string ContentDir(const Options& options);
 // $XDG_DATA_HOME/rubout, else ~/.local/share/rubout, else ./rubout-data.
 std::string DefaultDataDir();
 // The region of the machine's locale (LC_ALL, LC_MESSAGES, LANG: "en_GB.UTF-8" gives "GB").

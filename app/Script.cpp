@@ -3,24 +3,26 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 namespace app {
 namespace {
 
+// A command's arguments as a pattern: 'n' a number, 't' a word of text.
 struct CommandShape {
   const char* Name;
   ScriptOp Op;
-  int NumberCount;  // numeric arguments
-  bool TakesText;   // one text argument (after the numbers)
+  const char* Arguments;
 };
 
 constexpr CommandShape Shapes[] = {
-    {"wait", ScriptOp::Wait, 1, false},   {"frames", ScriptOp::Frames, 1, false},
-    {"press", ScriptOp::Press, 2, false}, {"move", ScriptOp::Move, 2, false},
-    {"release", ScriptOp::Release, 0, false}, {"drag", ScriptOp::Drag, 5, false},
-    {"tap", ScriptOp::Tap, 0, true},      {"dump", ScriptOp::Dump, 0, true},
-    {"screenshot", ScriptOp::Screenshot, 0, true},
-    {"quit", ScriptOp::Quit, 0, false},
+    {"wait", ScriptOp::Wait, "n"},         {"frames", ScriptOp::Frames, "n"},
+    {"press", ScriptOp::Press, "nn"},      {"move", ScriptOp::Move, "nn"},
+    {"release", ScriptOp::Release, ""},    {"drag", ScriptOp::Drag, "nnnnn"},
+    {"tap", ScriptOp::Tap, "t"},           {"scratch", ScriptOp::Scratch, "tn"},
+    {"dump", ScriptOp::Dump, "t"},         {"screenshot", ScriptOp::Screenshot, "t"},
+    {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
+    {"quit", ScriptOp::Quit, ""},
 };
 
 bool ParseNumber(const std::string& word, float& out) {
@@ -53,6 +55,9 @@ std::string CheckValues(const ScriptCommand& c) {
       if (negative(4)) return "drag needs a duration of 0 seconds or more";
       if (c.Numbers[4] > 3600) return "drag is longer than an hour";
       break;
+    case ScriptOp::Scratch:
+      if (c.Numbers[0] < 0 || c.Numbers[0] > 1) return "scratch needs a fraction from 0 to 1";
+      break;
     default:
       break;
   }
@@ -78,19 +83,23 @@ ScriptParseResult ParseScript(const std::string& text) {
     for (const CommandShape& s : Shapes)
       if (words[0] == s.Name) shape = &s;
     if (!shape) return fail("unknown command '" + words[0] + "'");
-    size_t expected = 1 + shape->NumberCount + (shape->TakesText ? 1 : 0);
-    if (words.size() != expected)
-      return fail("'" + words[0] + "' takes " + std::to_string(expected - 1) + " argument(s), got " +
+    std::string_view pattern = shape->Arguments;
+    if (words.size() != 1 + pattern.size())
+      return fail("'" + words[0] + "' takes " + std::to_string(pattern.size()) + " argument(s), got " +
                   std::to_string(words.size() - 1));
     ScriptCommand command;
     command.Op = shape->Op;
     command.Line = lineNumber;
-    for (int i = 0; i < shape->NumberCount; ++i) {
+    for (size_t i = 0; i < pattern.size(); ++i) {
+      const std::string& word = words[1 + i];
+      if (pattern[i] == 't') {
+        command.Text = word;
+        continue;
+      }
       float value = 0;
-      if (!ParseNumber(words[1 + i], value)) return fail("'" + words[1 + i] + "' is not a number");
+      if (!ParseNumber(word, value)) return fail("'" + word + "' is not a number");
       command.Numbers.push_back(value);
     }
-    if (shape->TakesText) command.Text = words.back();
     if (std::string why = CheckValues(command); !why.empty()) return fail(why);
     result.Commands.push_back(std::move(command));
   }

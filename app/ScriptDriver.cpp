@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "app/GameHost.h"
+#include "app/ScriptTargets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scratch/ScratchCard.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -77,6 +79,14 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
     case ScriptOp::Tap:
       if (!needInput()) return false;
       return Tap(c.Text, error);
+    case ScriptOp::Scratch:
+      if (!needInput()) return false;
+      return Scratch(c.Text, n[0], error);
+    case ScriptOp::Background:
+    case ScriptOp::Foreground:
+      host->OnApplicationPause(c.Op == ScriptOp::Background);
+      Frames(1);
+      return true;
     case ScriptOp::Dump:
       return dump->WriteFile(host->World(), c.Text, error);
     case ScriptOp::Screenshot:
@@ -86,12 +96,6 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
       return true;
   }
   return true;
-}
-
-engine::SceneObject* ScriptDriver::FindObject(const std::string& path) const {
-  for (engine::Scene* scene : host->World().Scenes().LoadedScenes())
-    if (engine::SceneObject* found = scene->Find(path)) return found;
-  return nullptr;
 }
 
 bool ScriptDriver::ScreenPointOf(engine::SceneObject& object, engine::Vec2& point) const {
@@ -122,9 +126,10 @@ bool ScriptDriver::Screenshot(const std::string& path, std::string& error) const
 }
 
 bool ScriptDriver::Tap(const std::string& target, std::string& error) {
-  engine::SceneObject* object = FindObject(target);
-  if (!object || !object->ActiveInHierarchy()) {
-    error = "tap: no active object at '" + target + "'";
+  std::string why;
+  engine::SceneObject* object = FindTarget(host->World(), target, why);
+  if (!object) {
+    error = "tap: " + why;
     return false;
   }
   engine::Vec2 point;
@@ -138,6 +143,49 @@ bool ScriptDriver::Tap(const std::string& target, std::string& error) {
   input.PointerUp();
   Frames(1);
   return true;
+}
+
+bool ScriptDriver::Scratch(const std::string& target, float fraction, std::string& error) {
+  std::string why;
+  engine::ScratchCard* card = FindCard(host->World(), target, why);
+  engine::Camera* camera = card ? (card->ViewCamera ? card->ViewCamera.Get() : engine::Camera::Main()) : nullptr;
+  if (!card || !camera) {
+    error = "scratch: " + (card ? "no camera sees " + target : why);
+    return false;
+  }
+  engine::Ref<engine::ScratchCard> alive(card);
+  engine::Input& input = *host->World().FindSystem<engine::Input>();
+  // A serpentine over the card's rectangle, inset a little, one step a frame;
+  // each pass shifts its rows by a share of the row height to cover the gaps.
+  constexpr int Rows = 10, StepsPerRow = 8, MaxFrames = 600;  // 10 s of game time
+  engine::Rect r = card->ScreenRect(*camera);
+  float insetX = r.Width * 0.04f, insetY = r.Height * 0.04f;
+  float width = r.Width - 2 * insetX, height = r.Height - 2 * insetY;
+  bool held = input.IsHeld();
+  for (int frame = 0; frame < MaxFrames; ++frame) {
+    if (!alive) {
+      error = "scratch: " + target + " was destroyed while scratching";
+      return false;
+    }
+    if (alive->Progress() >= fraction) return true;
+    int step = frame % (Rows * StepsPerRow), pass = frame / (Rows * StepsPerRow);
+    int row = step / StepsPerRow, column = step % StepsPerRow;
+    if (row % 2 == 1) column = StepsPerRow - 1 - column;
+    float rowShift = static_cast<float>(pass % 4) / 4.0f;
+    engine::Vec2 point{r.X + insetX + width * (static_cast<float>(column) + 0.5f) / StepsPerRow,
+                       r.Y + r.Height - insetY - height * (static_cast<float>(row) + rowShift) / Rows};
+    if (held) {
+      input.PointerMove(point);
+    } else {
+      input.PointerDown(point);
+      held = true;
+    }
+    Frames(1);
+  }
+  if (alive && alive->Progress() >= fraction) return true;
+  error = "scratch: " + target + " reached " + std::to_string(alive ? alive->Progress() : 0.0f) + " of " +
+          std::to_string(fraction) + " after 10 s";
+  return false;
 }
 
 }  // namespace app

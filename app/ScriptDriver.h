@@ -30,11 +30,12 @@ class ScriptDriver {
   // Script coordinates are top-left, the engine's bottom-left.
   engine::Vec2 ToScreen(float x, float y) const;
   bool Tap(const std::string& target, std::string& error);
+  // Sweeps the pointer over a card, held, until its erased fraction reaches `fraction`.
+  bool Scratch(const std::string& target, float fraction, std::string& error);
   // Writes the last drawn frame as a PNG.
   bool Screenshot(const std::string& path, std::string& error) const;
   // Where an object sits on the screen (bottom-left pixels); false when it has no place.
   bool ScreenPointOf(engine::SceneObject& object, engine::Vec2& point) const;
-  engine::SceneObject* FindObject(const std::string& path) const;
 
   GameHost* host;
   StateDump* dump;

@@ -5,6 +5,9 @@
 #include <optional>
 #include <sstream>
 
+#include "app/Autoplay.h"
+#include "app/ContentValidator.h"
+#include "app/GameDump.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/Script.h"
@@ -42,6 +45,16 @@ int main(int argc, char** argv) {
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (parsed.ExitCode >= 0) return parsed.ExitCode;
   app::Options options = parsed.Values;
+  if (options.ValidateContent) {
+    app::ContentReport report = app::ValidateContent(app::ContentDir(options));
+    for (const std::string& problem : report.Problems) std::cout << problem << '\n';
+    std::cout << "content: " << report.Scenes << " scene(s), " << report.Levels << " level(s), "
+              << report.SpecialLevels << " special level(s): "
+              << (report.Problems.empty() ? "no problems" : std::to_string(report.Problems.size()) + " problem(s)")
+              << '\n';
+    return report.Problems.empty() ? 0 : 1;
+  }
+  if (options.Autoplay > 0) options.Headless = true;
   std::unique_ptr<app::Window> window;
   if (!options.Headless) {
     std::string error;
@@ -86,11 +99,12 @@ int main(int argc, char** argv) {
   if (window) window->Attach(host);
   if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
   app::StateDump dump;
+  app::AddGameSections(dump);
   if (options.ScriptPath.empty() && window) {
     window->Run(host);
     return 0;
   }
-  if (options.ScriptPath.empty()) {
+  if (options.ScriptPath.empty() && options.Autoplay == 0) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     std::cerr << "rubout: running headless until interrupted (Ctrl+C)\n";
@@ -99,6 +113,11 @@ int main(int argc, char** argv) {
   }
   app::ScriptDriver driver(host, dump);
   std::string error;
+  if (options.Autoplay > 0) {
+    if (app::Autoplay(host, driver, options.Autoplay, std::cout, error)) return 0;
+    engine::Log::Error("autoplay: " + error);
+    return 1;
+  }
   if (!driver.Run(commands, error)) {
     engine::Log::Error(options.ScriptPath + ":" + error);
     return 2;

@@ -41,6 +41,7 @@ float GlobalController::CanvasMatch() {
 void GlobalController::Awake() {
   if (GetSceneObject().IsDestroyed()) return;  // a second core object, on its way out
   instance = this;
+  if (ForTestingAtLaunch) ForTesting = true;
   engine::Tween::SetCapacity(TweenCapacity);
   engine::World::Current().GetClock().TargetFrameRate = FrameRate;
   StartSceneName = "Game";

@@ -64,6 +64,8 @@ class GlobalController : public engine::Component {
   // Test build: no interstitial, banner, MREC or app-open ad; rewards at once;
   // every item and level counts as unlocked.
   bool ForTesting = false;
+  // Set by the launcher (--for-testing): every instance starts in test mode.
+  static inline bool ForTestingAtLaunch = false;
 
   static GlobalController* Instance() { return instance.Get(); }
 

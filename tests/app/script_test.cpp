@@ -15,10 +15,13 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine) {
       "\n"
       "drag 100 200 300 400 0.5\n"
       "tap Canvas/Home/Play\n"
+      "scratch card:right:0 0.75\n"
+      "background\n"
+      "foreground\n"
       "dump out/state.json\n"
       "quit\n");
   ASSERT_TRUE(result.Ok()) << result.Error;
-  ASSERT_EQ(result.Commands.size(), 9u);
+  ASSERT_EQ(result.Commands.size(), 12u);
   EXPECT_EQ(result.Commands[0].Op, ScriptOp::Wait);
   EXPECT_FLOAT_EQ(result.Commands[0].Numbers[0], 2.5f);
   EXPECT_EQ(result.Commands[0].Line, 2);
@@ -28,8 +31,13 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine) {
   EXPECT_EQ(result.Commands[5].Numbers, (std::vector<float>{100, 200, 300, 400, 0.5f}));
   EXPECT_EQ(result.Commands[5].Line, 8);
   EXPECT_EQ(result.Commands[6].Text, "Canvas/Home/Play");
-  EXPECT_EQ(result.Commands[7].Text, "out/state.json");
-  EXPECT_EQ(result.Commands[8].Op, ScriptOp::Quit);
+  EXPECT_EQ(result.Commands[10].Text, "out/state.json");
+  EXPECT_EQ(result.Commands[7].Op, ScriptOp::Scratch);
+  EXPECT_EQ(result.Commands[7].Text, "card:right:0");
+  EXPECT_EQ(result.Commands[7].Numbers, (std::vector<float>{0.75f}));
+  EXPECT_EQ(result.Commands[8].Op, ScriptOp::Background);
+  EXPECT_EQ(result.Commands[9].Op, ScriptOp::Foreground);
+  EXPECT_EQ(result.Commands[11].Op, ScriptOp::Quit);
 }
 
 TEST(ScriptParser, BadLinesNameTheirLineAndTheFault) {
@@ -45,6 +53,9 @@ TEST(ScriptParser, BadLinesNameTheirLineAndTheFault) {
       {"wait nan\n", "line 1: 'nan' is not a number"},
       {"tap\n", "line 1: 'tap' takes 1 argument(s), got 0"},
       {"release now\n", "line 1: 'release' takes 0 argument(s), got 1"},
+      {"scratch card:right:0\n", "line 1: 'scratch' takes 2 argument(s), got 1"},
+      {"scratch card:right:0 1.5\n", "line 1: scratch needs a fraction from 0 to 1"},
+      {"scratch 0.5 card:right:0\n", "line 1: 'card:right:0' is not a number"},
       {"\n\ndrag 1 2 3 4 -2\n", "line 3: drag needs a duration of 0 seconds or more"},
   };
   for (const Case& c : cases) {

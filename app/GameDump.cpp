@@ -1,0 +1,106 @@
+#include "app/GameDump.h"
+
+#include "app/StateDump.h"
+#include "engine/core/World.h"
+#include "engine/scratch/ScratchCard.h"
+#include "engine/storage/JsonRecord.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/stage/LevelController.h"
+#include "game/stage/StageController.h"
+#include "game/ui/UIBaseInteractive.h"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* StageName(game::StageScreen stage) {
+  switch (stage) {
+    case game::StageScreen::None: return "None";
+    case game::StageScreen::Home: return "Home";
+    case game::StageScreen::InGame: return "InGame";
+    case game::StageScreen::LevelSelector: return "LevelSelector";
+  }
+  return "None";
+}
+
+// The loaded level: its template path, "special:<index>", or null.
+Json LevelName() {
+  game::LevelController* loader = game::LevelController::Instance();
+  if (!loader || !loader->LoadedLevel) return nullptr;
+  if (game::GlobalController::CurrentLevelType == game::LevelType::Special)
+    return "special:" + std::to_string(game::GlobalController::CurrentLevelSpecialIndex);
+  return loader->levelPrefabPath + game::LevelController::levelPrefix + std::to_string(loader->levelIndex);
+}
+
+Json CardFractions(const std::vector<engine::Ref<engine::ScratchCard>>& cards) {
+  Json list = Json::array();
+  for (const auto& card : cards) list.push_back(card ? Json(card->Progress()) : Json(nullptr));
+  return list;
+}
+
+void AddStage(Json& d) {
+  using G = game::GlobalController;
+  game::StageController* stage = game::StageController::Instance();
+  game::GamePlayController* play = game::GamePlayController::Instance();
+  d["stage"] = StageName(G::CurrentStage);
+  d["levelType"] = G::CurrentLevelType == game::LevelType::Special ? "Special" : "Main";
+  d["currentLevelIndex"] = G::CurrentLevelIndex;
+  d["currentLevelSpecialIndex"] = G::CurrentLevelSpecialIndex;
+  d["replayCount"] = G::ReplayCount;
+  d["replayingLevel"] = G::ReplayingLevel;
+  d["isOver"] = stage && stage->IsOver;
+  d["isStart"] = game::StageController::IsStart;
+  d["isWin"] = play && play->isWin;
+  d["levelLimit"] = stage ? stage->LevelLimit : 0;
+  d["specialLevelLimit"] = stage ? stage->SpecialLevelLimit : 0;
+  d["level"] = LevelName();
+}
+
+void AddRecords(Json& d) {
+  game::DataController* data = game::DataController::Instance();
+  d["gameData"] = data ? engine::JsonRecord::ToJson(data->Data) : Json(nullptr);
+  d["gameStats"] = data ? engine::JsonRecord::ToJson(data->Stats) : Json(nullptr);
+  using G = game::GlobalController;
+  d["flags"] = {{"isSoundOn", G::IsSoundOn}, {"isMusicOn", G::IsMusicOn},   {"isHapticOn", G::IsHapticOn},
+                {"isRated", G::IsRated},     {"isDailyShown", G::IsDailyShown}, {"loginDay", G::LoginDay}};
+}
+
+void AddCards(Json& d) {
+  game::GamePlayController* play = game::GamePlayController::Instance();
+  if (!play) {
+    d["cards"] = nullptr;
+    return;
+  }
+  d["cards"] = {{"right", CardFractions(play->scratchCardManagers_right)},
+                {"fail", CardFractions(play->scratchCardManagers)},
+                {"lose", CardFractions(play->scratchCardManagers_lose)},
+                {"secondary", CardFractions(play->scratchCardManagers_secondary)}};
+}
+
+void AddWidgets(Json& d) {
+  Json widgets = Json::array();
+  for (game::UIBaseInteractive* widget : engine::World::Current().FindObjectsOfType<game::UIBaseInteractive>()) {
+    engine::SceneObject& object = widget->GetSceneObject();
+    if (engine::EffectiveAlpha(object) <= 0) continue;  // faded out: not visible
+    std::vector<std::string> operations = widget->BoundOperations();
+    widgets.push_back({{"path", object.Path()},
+                       {"action", operations.empty() ? Json(nullptr) : Json(operations.front())},
+                       {"interactable", widget->IsActiveAndEnabled() && engine::IsInteractable(object)}});
+  }
+  d["widgets"] = widgets;
+}
+
+}  // namespace
+
+void AddGameSections(StateDump& dump) {
+  dump.AddSection(AddStage);
+  dump.AddSection(AddRecords);
+  dump.AddSection(AddCards);
+  dump.AddSection(AddWidgets);
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "app/Registration.h"
+
+#include "engine/audio/AudioRegistration.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/scratch/ScratchRegistration.h"
+#include "engine/ui/UiRegistration.h"
+#include "game/GameComponents.h"
+
+namespace app {
+
+void RegisterEverything(engine::AssetLoader& assets, engine::ComponentRegistry& registry) {
+  engine::RegisterRenderAssets(assets);
+  engine::RegisterUiAssets(assets);
+  engine::RegisterAudioAssets(assets);
+  engine::RegisterRenderComponents(registry);
+  engine::RegisterUiComponents(registry);
+  engine::RegisterScratchComponents(registry);
+  engine::RegisterAudioComponents(registry);
+  game::RegisterGameComponents(registry);
+}
+
+}  // namespace app

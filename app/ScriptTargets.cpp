@@ -1,0 +1,105 @@
+#include "app/ScriptTargets.h"
+
+#include <charconv>
+
+#include "engine/core/World.h"
+#include "engine/scratch/ScratchCard.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/ui/UIBaseInteractive.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view ActionPrefix = "action:";
+constexpr std::string_view CardPrefix = "card:";
+
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+engine::SceneObject* FindByPath(engine::World& world, const std::string& path) {
+  for (engine::Scene* scene : world.Scenes().LoadedScenes())
+    if (engine::SceneObject* found = scene->Find(path)) return found;
+  return nullptr;
+}
+
+engine::SceneObject* FindWidget(const std::string& operation, std::string& error) {
+  for (game::UIBaseInteractive* widget : game::FindWidgetsBoundTo(operation)) {
+    engine::SceneObject& object = widget->GetSceneObject();
+    if (widget->IsActiveAndEnabled() && engine::EffectiveAlpha(object) > 0 && engine::IsInteractable(object))
+      return &object;
+  }
+  error = "no visible, interactable widget is bound to " + operation;
+  return nullptr;
+}
+
+const std::vector<engine::Ref<engine::ScratchCard>>* CardGroup(const game::GamePlayController& play,
+                                                              std::string_view group) {
+  if (group == "right") return &play.scratchCardManagers_right;
+  if (group == "fail") return &play.scratchCardManagers;
+  if (group == "lose") return &play.scratchCardManagers_lose;
+  if (group == "secondary") return &play.scratchCardManagers_secondary;
+  return nullptr;
+}
+
+engine::ScratchCard* FindLevelCard(const std::string& target, std::string& error) {
+  std::string_view rest = std::string_view(target).substr(CardPrefix.size());
+  size_t colon = rest.find(':');
+  std::string_view group = rest.substr(0, colon);
+  std::string_view indexText = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+  int index = -1;
+  auto [end, fault] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+  if (colon == std::string_view::npos || fault != std::errc() || end != indexText.data() + indexText.size() ||
+      index < 0) {
+    error = "'" + target + "' is not card:<group>:<index>";
+    return nullptr;
+  }
+  game::GamePlayController* play = game::GamePlayController::Instance();
+  if (!play) {
+    error = "no level is being played, so there is no " + target;
+    return nullptr;
+  }
+  const auto* cards = CardGroup(*play, group);
+  if (!cards) {
+    error = "unknown card group '" + std::string(group) + "' (right, fail, lose or secondary)";
+    return nullptr;
+  }
+  if (static_cast<size_t>(index) >= cards->size() || !(*cards)[index]) {
+    error = "the level has no " + target + " (its " + std::string(group) + " group has " +
+            std::to_string(cards->size()) + " card(s))";
+    return nullptr;
+  }
+  return (*cards)[index].Get();
+}
+
+}  // namespace
+
+engine::SceneObject* FindTarget(engine::World& world, const std::string& target, std::string& error) {
+  if (StartsWith(target, ActionPrefix)) return FindWidget(target.substr(ActionPrefix.size()), error);
+  if (StartsWith(target, CardPrefix)) {
+    engine::ScratchCard* card = FindLevelCard(target, error);
+    return card ? &card->GetSceneObject() : nullptr;
+  }
+  engine::SceneObject* object = FindByPath(world, target);
+  if (!object || !object->ActiveInHierarchy()) {
+    error = "no active object at '" + target + "'";
+    return nullptr;
+  }
+  return object;
+}
+
+engine::ScratchCard* FindCard(engine::World& world, const std::string& target, std::string& error) {
+  engine::ScratchCard* card = nullptr;
+  if (StartsWith(target, CardPrefix)) {
+    card = FindLevelCard(target, error);
+  } else if (engine::SceneObject* object = FindTarget(world, target, error)) {
+    card = object->GetComponent<engine::ScratchCard>();
+    if (!card) error = "'" + target + "' carries no scratch card";
+  }
+  if (card && !card->GetSceneObject().ActiveInHierarchy()) {
+    error = target + " is not active";
+    return nullptr;
+  }
+  return card;
+}
+
+}  // namespace app
