@@ -23,8 +23,9 @@ struct DrawItem {
 
 class DrawList {
  public:
-  // Rebuilds the list from the visible sprite renderers of the world's loaded
-  // scenes, ordered by SortingOrder, then by creation order.
+  // Rebuilds the list from the visible sprite renderers and the active draw
+  // item sources (DrawItemSource.h) of the world's loaded scenes, ordered by
+  // sorting order, then by creation order.
   void CollectSprites(const World& world);
   void Clear() { items.clear(); }
 
