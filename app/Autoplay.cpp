@@ -7,9 +7,11 @@
 #include "app/ScriptDriver.h"
 #include "app/ScriptTargets.h"
 #include "engine/scratch/ScratchCard.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
+#include "game/ui/UIBaseInteractive.h"
 
 namespace app {
 namespace {
@@ -47,9 +49,33 @@ bool Visible(engine::World& world, const std::string& target) {
   return FindTarget(world, target, ignored) != nullptr;
 }
 
+// The widgets a person could press now, for the message when the bot is stuck.
+std::string WidgetsOnScreen() {
+  std::string list;
+  for (game::UIBaseInteractive* widget : engine::World::Current().FindObjectsOfType<game::UIBaseInteractive>()) {
+    engine::SceneObject& object = widget->GetSceneObject();
+    if (!widget->IsActiveAndEnabled() || engine::EffectiveAlpha(object) <= 0 || !engine::IsInteractable(object)) continue;
+    std::vector<std::string> operations = widget->BoundOperations();
+    list += (list.empty() ? "" : ", ") + object.Path() + (operations.empty() ? "" : " (" + operations.front() + ")");
+  }
+  return list.empty() ? "nothing" : list;
+}
+
+// The erased fractions of a level's groups, for the message when a level cannot be decided.
+std::string CardsNow(const game::GamePlayController& play) {
+  auto group = [](const char* name, const std::vector<engine::Ref<engine::ScratchCard>>& cards) {
+    std::string text = std::string(name) + " [";
+    for (size_t i = 0; i < cards.size(); ++i)
+      text += (i ? ", " : "") + (cards[i] ? std::to_string(cards[i]->Progress()).substr(0, 4) : std::string("gone"));
+    return text + "]";
+  };
+  return group("right", play.scratchCardManagers_right) + " " + group("fail", play.scratchCardManagers) + " " +
+         group("lose", play.scratchCardManagers_lose) + " " + group("secondary", play.scratchCardManagers_secondary);
+}
+
 // Scratches each active right card a little past the level's threshold, with
 // the finger held throughout, then lifts it.
-bool PlayOnce(ScriptDriver& driver, game::GamePlayController& play, std::string& error) {
+bool PlayOnce(ScriptDriver& driver, game::GamePlayController& play, std::string& cardsAtRelease, std::string& error) {
   float goal = std::min(1.0f, play.Percent + 0.05f);
   for (size_t i = 0; i < play.scratchCardManagers_right.size(); ++i) {
     engine::ScratchCard* card = play.scratchCardManagers_right[i].Get();
@@ -59,6 +85,7 @@ bool PlayOnce(ScriptDriver& driver, game::GamePlayController& play, std::string&
   }
   if (play.scratchCardManagers_right.empty())
     driver.Run({Command(ScriptOp::Press, {}, {2, 2})}, error);  // a tap in the corner decides an empty level
+  cardsAtRelease = CardsNow(play);
   return driver.Run({Command(ScriptOp::Release)}, error);
 }
 
@@ -71,13 +98,15 @@ bool GoOn(GameHost& host, ScriptDriver& driver, std::string& error) {
     return false;
   }
   if (!driver.Run({Command(ScriptOp::Tap, next)}, error)) return false;
-  const char* answers[] = {"action:UIRateUs.Close", "action:UISpecialLevelOffer.Skip"};
-  return WaitFor(driver, [&] {
+  const char* answers[] = {"action:UIRateUs.OnStarChosen", "action:UISpecialLevelOffer.Skip"};
+  bool started = WaitFor(driver, [&] {
     if (PlayingLevel()) return true;
     for (const char* answer : answers)
       if (Visible(world, answer)) driver.Run({Command(ScriptOp::Tap, answer)}, error);
     return false;
   });
+  if (!started) error = "after " + std::string(next) + " no level started within 20 s; on screen: " + WidgetsOnScreen();
+  return started;
 }
 
 }  // namespace
@@ -92,15 +121,16 @@ bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& ou
     bool special = game::GlobalController::CurrentLevelType == game::LevelType::Special;
     int number = special ? game::GlobalController::CurrentLevelSpecialIndex : game::GlobalController::CurrentLevelIndex;
     double started = world.GetClock().Time;
+    std::string cardsAtRelease;
     for (int attempt = 0; attempt < Attempts && PlayingLevel(); ++attempt) {
-      if (!PlayOnce(driver, *PlayingLevel(), error)) return false;
+      if (!PlayOnce(driver, *PlayingLevel(), cardsAtRelease, error)) return false;
       std::string ignored;
       driver.Run({Command(ScriptOp::Frames, {}, {5})}, ignored);  // the decision comes on the release frame
     }
     game::GamePlayController* play = game::GamePlayController::Instance();
-    if (PlayingLevel() || !play) {
+    if (!play || PlayingLevel()) {
       error = std::string(special ? "special level " : "level ") + std::to_string(number) + " was not decided after " +
-              std::to_string(Attempts) + " tries";
+              std::to_string(Attempts) + " tries; its cards at the last release: " + cardsAtRelease;
       return false;
     }
     char line[128];

@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentSceneSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +20,9 @@
 
 namespace app {
 
-GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> backend) : options(o) {
+GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> backend,
+                   std::unique_ptr<engine::AudioBackend> audio)
+    : options(o) {
   dataDir = options.DataDir.empty() ? DefaultDataDir() : options.DataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
@@ -41,7 +44,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   w.AddSystem<engine::Input>();
   w.AddSystem<engine::TaskScheduler>(w);
   w.AddSystem<engine::TweenManager>(w);
-  w.AddSystem<engine::AudioSystem>();
+  if (!audio) audio = std::make_unique<engine::NullAudioBackend>();
+  w.AddSystem<engine::AudioSystem>(std::move(audio));
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderBackend.h"
 
@@ -19,8 +20,10 @@ namespace app {
 class GameHost {
  public:
   // The data folder must exist or be creatable; the log opens there. Frames
-  // are drawn by `backend`, or by nothing at all when it is null.
-  explicit GameHost(const Options& options, std::unique_ptr<engine::RenderBackend> backend = nullptr);
+  // are drawn by `backend`, or by nothing at all when it is null; sound plays
+  // through `audio`, or silently when it is null.
+  explicit GameHost(const Options& options, std::unique_ptr<engine::RenderBackend> backend = nullptr,
+                    std::unique_ptr<engine::AudioBackend> audio = nullptr);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;

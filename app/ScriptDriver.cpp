@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/RectTransform.h"
+#include "game/gameplay/GamePlayController.h"
 
 namespace app {
 
@@ -145,6 +146,31 @@ bool ScriptDriver::Tap(const std::string& target, std::string& error) {
   return true;
 }
 
+// The points a careful finger passes over a card: a serpentine over its
+// rectangle that keeps to the card's own picture and off the level's fail
+// cards, shifted by `pass` quarter rows so repeated passes fill the gaps.
+static std::vector<engine::Vec2> SweepPath(const engine::ScratchCard& card, const engine::Camera& camera, int pass) {
+  constexpr int Rows = 16, Columns = 16;
+  std::vector<const engine::ScratchCard*> avoid;
+  if (game::GamePlayController* play = game::GamePlayController::Instance())
+    for (const auto& other : play->scratchCardManagers)
+      if (other && other.Get() != &card && other->GetSceneObject().ActiveInHierarchy()) avoid.push_back(other.Get());
+  engine::Rect r = card.ScreenRect(camera);
+  float shift = static_cast<float>(pass % 4) / 4.0f;
+  std::vector<engine::Vec2> path;
+  for (int row = 0; row < Rows; ++row)
+    for (int step = 0; step < Columns; ++step) {
+      int column = row % 2 == 0 ? step : Columns - 1 - step;
+      engine::Vec2 point{r.X + r.Width * (static_cast<float>(column) + 0.5f) / Columns,
+                         r.Y + r.Height * (1 - (static_cast<float>(row) + 0.25f + shift / 2) / Rows)};
+      if (!card.IsOnCard(point, camera)) continue;
+      bool overFail = false;
+      for (const engine::ScratchCard* other : avoid) overFail = overFail || other->IsOnCard(point, camera);
+      if (!overFail) path.push_back(point);
+    }
+  return path;
+}
+
 bool ScriptDriver::Scratch(const std::string& target, float fraction, std::string& error) {
   std::string why;
   engine::ScratchCard* card = FindCard(host->World(), target, why);
@@ -155,36 +181,30 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
   }
   engine::Ref<engine::ScratchCard> alive(card);
   engine::Input& input = *host->World().FindSystem<engine::Input>();
-  // A serpentine over the card's rectangle, inset a little, one step a frame;
-  // each pass shifts its rows by a share of the row height to cover the gaps.
-  constexpr int Rows = 10, StepsPerRow = 8, MaxFrames = 600;  // 10 s of game time
-  engine::Rect r = card->ScreenRect(*camera);
-  float insetX = r.Width * 0.04f, insetY = r.Height * 0.04f;
-  float width = r.Width - 2 * insetX, height = r.Height - 2 * insetY;
-  bool held = input.IsHeld();
-  for (int frame = 0; frame < MaxFrames; ++frame) {
-    if (!alive) {
-      error = "scratch: " + target + " was destroyed while scratching";
+  constexpr int MaxFrames = 600;  // 10 s of game time
+  int frame = 0;
+  for (int pass = 0; frame < MaxFrames; ++pass) {
+    std::vector<engine::Vec2> path = SweepPath(*alive, *camera, pass);
+    if (path.empty()) {
+      error = "scratch: " + target + " shows nothing to scratch on the screen";
       return false;
     }
-    if (alive->Progress() >= fraction) return true;
-    int step = frame % (Rows * StepsPerRow), pass = frame / (Rows * StepsPerRow);
-    int row = step / StepsPerRow, column = step % StepsPerRow;
-    if (row % 2 == 1) column = StepsPerRow - 1 - column;
-    float rowShift = static_cast<float>(pass % 4) / 4.0f;
-    engine::Vec2 point{r.X + insetX + width * (static_cast<float>(column) + 0.5f) / StepsPerRow,
-                       r.Y + r.Height - insetY - height * (static_cast<float>(row) + rowShift) / Rows};
-    if (held) {
-      input.PointerMove(point);
-    } else {
-      input.PointerDown(point);
-      held = true;
+    for (size_t i = 0; i < path.size() && frame < MaxFrames; ++i, ++frame) {
+      if (alive->Progress() >= fraction) return true;
+      if (input.IsHeld())
+        input.PointerMove(path[i]);
+      else
+        input.PointerDown(path[i]);
+      Frames(1);
+      if (!alive) {
+        error = "scratch: " + target + " was destroyed while scratching";
+        return false;
+      }
     }
-    Frames(1);
   }
-  if (alive && alive->Progress() >= fraction) return true;
-  error = "scratch: " + target + " reached " + std::to_string(alive ? alive->Progress() : 0.0f) + " of " +
-          std::to_string(fraction) + " after 10 s";
+  if (alive->Progress() >= fraction) return true;
+  error = "scratch: " + target + " reached " + std::to_string(alive->Progress()) + " of " + std::to_string(fraction) +
+          " after 10 s";
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include "app/ScriptDriver.h"
 #include "app/StateDump.h"
 #include "app/Window.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlBackend.h"
@@ -95,7 +96,10 @@ int main(int argc, char** argv) {
   std::optional<engine::SdlUiPass> offscreenUi;
   if (!window && backend) offscreenUi.emplace(*backend);
 
-  app::GameHost host(options, std::move(backend));
+  // Sound plays only in the window; a missing sound device leaves it silent.
+  std::unique_ptr<engine::AudioBackend> audio;
+  if (window) audio = engine::SdlMixerBackend::OpenOrSilent();
+  app::GameHost host(options, std::move(backend), std::move(audio));
   if (window) window->Attach(host);
   if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
   app::StateDump dump;

@@ -116,6 +116,13 @@ bool ScratchCard::ScreenToPixel(Vec2 screen, const Camera& camera, Vec2& pixel) 
   return true;
 }
 
+bool ScratchCard::IsOnCard(Vec2 screen, const Camera& camera) const {
+  Vec2 pixel;
+  if (mask.Width() == 0 || !ScreenToPixel(screen, camera, pixel)) return false;
+  int x = static_cast<int>(std::floor(pixel.X)), y = static_cast<int>(std::floor(pixel.Y));
+  return x >= 0 && y >= 0 && x < mask.Width() && y < mask.Height() && mask.IsCardPixel(x, y);
+}
+
 void ScratchCard::Update() {
   if (!Prepare()) return;
   const Camera* camera = PointerCamera();

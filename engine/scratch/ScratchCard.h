@@ -61,6 +61,9 @@ class ScratchCard : public Component {
   // Where the card lies on the screen seen through `camera`, in pixels: the
   // box around its four corners.
   Rect ScreenRect(const Camera& camera) const;
+  // True when the screen point lies on a pixel of the card's picture (erased
+  // or not), false over its transparent surround or off the card.
+  bool IsOnCard(Vec2 screen, const Camera& camera) const;
 
   // The surface and the texture drawn in its place; empty until the card has
   // a sprite to lie over.
