@@ -43,7 +43,7 @@ TEST(Headless, ScriptRunsAndWritesItsDump) {
   nlohmann::json dump = ReadJson(dir / "state.json");
   EXPECT_EQ(dump["frame"], 122);  // 120 frames of waiting, then one frame each for press and release
   EXPECT_NEAR(dump["time"].get<double>(), 122.0 / 60.0, 1e-4);
-  EXPECT_EQ(dump["scene"], "Splash");
+  EXPECT_EQ(dump["scene"], "Game");  // with no app-open ad the game scene takes over once loaded
   EXPECT_TRUE(dump["settings"].is_object());
   EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
   EXPECT_TRUE(fs::exists(dir / "data" / "game.log"));

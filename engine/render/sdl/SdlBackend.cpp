@@ -1,6 +1,7 @@
 #include "engine/render/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -136,13 +137,49 @@ void SdlBackend::DrawSprites(const DrawList& list, const Camera& camera) {
   }
 }
 
+// Draws a textured rectangle (turned, mirrored or not) with SDL_RenderCopyExF,
+// which every renderer draws exactly; false for quads that are no rectangle
+// (skewed), which go through the triangle path. SDL's software triangles go
+// wrong on large textures drawn with their rows reversed, as ours are.
+static bool CopyRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const std::array<SDL_FPoint, 4>& p,
+                          const std::array<Vec2, 4>& uv, SDL_Color tint) {
+  Vec2 e1{p[1].x - p[0].x, p[1].y - p[0].y}, e3{p[3].x - p[0].x, p[3].y - p[0].y};
+  float width = e1.Length(), height = e3.Length();
+  if (width <= 0 || height <= 0) return true;  // nothing to draw
+  float skew = std::fabs(e1.X * e3.X + e1.Y * e3.Y) / (width * height);
+  if (skew > 1e-3f) return false;
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  float u0 = uv[0].X * static_cast<float>(textureWidth), u1 = uv[1].X * static_cast<float>(textureWidth);
+  float v0 = uv[0].Y * static_cast<float>(textureHeight), v3 = uv[3].Y * static_cast<float>(textureHeight);
+  SDL_Rect source{static_cast<int>(std::lround(std::min(u0, u1))), static_cast<int>(std::lround(std::min(v0, v3))),
+                  static_cast<int>(std::lround(std::fabs(u1 - u0))), static_cast<int>(std::lround(std::fabs(v3 - v0)))};
+  if (source.w <= 0 || source.h <= 0) return true;
+  // SDL draws the source's left column along the rectangle's left and its top
+  // row along the top, "down" being e1 turned a quarter clockwise.
+  bool e3Down = e3.X * -e1.Y + e3.Y * e1.X > 0;
+  int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | ((v3 > v0) != e3Down ? SDL_FLIP_VERTICAL : 0);
+  SDL_FPoint centre{(p[0].x + p[2].x) / 2, (p[0].y + p[2].y) / 2};
+  SDL_FRect target{centre.x - width / 2, centre.y - height / 2, width, height};
+  double angle = std::atan2(e1.Y, e1.X) * 180.0 / 3.14159265358979323846;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  int result = SDL_RenderCopyExF(renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  if (result != 0) Log::Error(SdlError("drawing a sprite failed"));
+  return true;
+}
+
 void SdlBackend::DrawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                           Color color) {
   SDL_Color tint = ToSdl(color);
   if (tint.a == 0) return;
+  std::array<SDL_FPoint, 4> points{};
+  for (size_t i = 0; i < 4; ++i) points[i] = {corners[i].X, static_cast<float>(frameHeight) - corners[i].Y};
+  if (texture && CopyRectangle(renderer, texture, points, uv, tint)) return;
   std::array<SDL_Vertex, 4> vertices{};
-  for (size_t i = 0; i < 4; ++i)
-    vertices[i] = {{corners[i].X, static_cast<float>(frameHeight) - corners[i].Y}, tint, {uv[i].X, uv[i].Y}};
+  for (size_t i = 0; i < 4; ++i) vertices[i] = {points[i], tint, {uv[i].X, uv[i].Y}};
   static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
   if (SDL_RenderGeometry(renderer, texture, vertices.data(), 4, Indices, 6) != 0)
     Log::Error(SdlError("drawing a quad failed"));
