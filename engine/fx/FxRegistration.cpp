@@ -1,0 +1,48 @@
+#include "engine/fx/FxRegistration.h"
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/fx/Animator.h"
+#include "engine/fx/AnimatorController.h"
+#include "engine/fx/JsonRead.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/fx/ParticleEffect.h"
+#include "engine/fx/ParticleSystem.h"
+
+namespace engine {
+
+void RegisterFxAssets(AssetLoader& loader) {
+  loader.RegisterType<ParticleEffect>([&loader](const std::string& fullPath, std::string& error) -> std::shared_ptr<ParticleEffect> {
+    auto effect = std::make_shared<ParticleEffect>();
+    std::string text;
+    if (!fxjson::ReadFile(fullPath, text, error) || !ParseParticleEffect(text, *effect, error)) return nullptr;
+    for (size_t i = 0; i < effect->SpritePaths.size(); ++i) {
+      std::string spriteError;
+      std::shared_ptr<Sprite> sprite = loader.Load<Sprite>(effect->SpritePaths[i], &spriteError);
+      if (!sprite) {
+        error = "field \"sprites\"[" + std::to_string(i) + "]: " + spriteError;
+        return nullptr;
+      }
+      effect->Sprites.push_back(std::move(sprite));
+    }
+    return effect;
+  });
+  loader.SetDefaultExtension<ParticleEffect>(".json");
+
+  loader.RegisterType<AnimatorController>(
+      [](const std::string& fullPath, std::string& error) -> std::shared_ptr<AnimatorController> {
+    auto controller = std::make_shared<AnimatorController>();
+    std::string text;
+    if (!fxjson::ReadFile(fullPath, text, error) || !ParseAnimatorController(text, *controller, error)) return nullptr;
+    return controller;
+  });
+  loader.SetDefaultExtension<AnimatorController>(".json");
+}
+
+void RegisterFxComponents(ComponentRegistry& registry) {
+  registry.Register<ParticleSystem>();
+  registry.Register<Animator>();
+  registry.Register<LineRenderer>();
+}
+
+}  // namespace engine
