@@ -1,0 +1,110 @@
+#pragma once
+// Runs the rubout executable on a script against the real content, in a data
+// folder of the test's own, and reads back what it left: its dumps, its event
+// files and its log.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/storage/StoredSettings.h"
+
+namespace flow {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class FlowRun {
+ public:
+  explicit FlowRun(const std::string& name) : dir(fs::path(::testing::TempDir()) / ("rubout-flow-" + name)) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+
+  fs::path Dir() const { return dir; }
+  fs::path Data() const { return dir / "data"; }
+
+  // Stores settings before the game runs, as an earlier launch would have left them.
+  template <class Seed>
+  void SeedSettings(Seed seed) {
+    engine::World world;
+    auto& settings = world.AddSystem<engine::StoredSettings>(Data().string());
+    seed(settings);
+    settings.Flush();
+  }
+
+  // Plays `script` (lines joined by newlines); "DUMP name" writes dir/name.json.
+  // Returns the exit code.
+  int Play(const std::string& script, const std::string& arguments = "--today 2026-12-22") {
+    fs::path file = dir / ("script-" + std::to_string(++runs) + ".txt");
+    std::ofstream(file) << Expand(script);
+    std::string command = std::string(RUBOUT_BINARY) + " --headless --data-dir " + Data().string() + " " + arguments +
+                          " --script " + file.string() + " >" + (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  Json Dump(const std::string& name) const {
+    std::ifstream in(dir / (name + ".json"));
+    EXPECT_TRUE(in.good()) << "no dump " << name;
+    return in ? Json::parse(in) : Json();
+  }
+
+  // The events of one of the JSON-lines files, in order.
+  std::vector<Json> Events(const std::string& file) const {
+    std::vector<Json> events;
+    std::ifstream in(Data() / file);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) events.push_back(Json::parse(line));
+    return events;
+  }
+  const Json* FindEvent(const std::string& file, const std::string& name) const {
+    static thread_local std::vector<Json> cache;
+    cache = Events(file);
+    for (const Json& e : cache)
+      if (e["event"] == name) return &e;
+    return nullptr;
+  }
+
+  std::string Log() const {
+    std::ifstream in(Data() / "game.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string Output() const {
+    std::ifstream in(dir / "out.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::string Expand(const std::string& script) const {
+    std::string out;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("DUMP ", 0) == 0) line = "dump " + (dir / (line.substr(5) + ".json")).string();
+      out += line + "\n";
+    }
+    return out;
+  }
+
+  fs::path dir;
+  int runs = 0;
+};
+
+// The widget of the dump bound to `action`, or null.
+inline const Json* Widget(const Json& dump, const std::string& action) {
+  for (const Json& w : dump["widgets"])
+    if (w["action"] == action) return &w;
+  return nullptr;
+}
+
+}  // namespace flow
