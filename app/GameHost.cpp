@@ -10,6 +10,7 @@
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/null/NullBackend.h"
@@ -42,6 +43,7 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   auto& assets = w.AddSystem<engine::AssetLoader>(content);
   auto& registry = w.AddSystem<engine::ComponentRegistry>();
   w.AddSystem<engine::Input>();
+  engine::Physics2D::Of(w);
   w.AddSystem<engine::TaskScheduler>(w);
   w.AddSystem<engine::TweenManager>(w);
   if (!audio) audio = std::make_unique<engine::NullAudioBackend>();

@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
 #include "engine/audio/AudioRegistration.h"
+#include "engine/fx/FxRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scratch/ScratchRegistration.h"
 #include "engine/ui/UiRegistration.h"
@@ -12,10 +14,13 @@ void RegisterEverything(engine::AssetLoader& assets, engine::ComponentRegistry& 
   engine::RegisterRenderAssets(assets);
   engine::RegisterUiAssets(assets);
   engine::RegisterAudioAssets(assets);
+  engine::RegisterFxAssets(assets);
   engine::RegisterRenderComponents(registry);
   engine::RegisterUiComponents(registry);
   engine::RegisterScratchComponents(registry);
   engine::RegisterAudioComponents(registry);
+  engine::RegisterPhysicsComponents(registry);
+  engine::RegisterFxComponents(registry);
   game::RegisterGameComponents(registry);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Tintable.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -13,7 +14,6 @@
 #include "game/core/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/gameplay/Movers.h"
-#include "game/gameplay/Rigidbody2D.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/stage/StageController.h"
 
@@ -229,7 +229,7 @@ void GamePlayController::SetupListActionEnd() {
 
 void GamePlayController::ApplyEndLists() {
   for (const auto& body : lsRigid)
-    if (body) body->BodyType = RigidbodyType2D::Dynamic;
+    if (body) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
   if (isWin) {
     SetActiveAll(lsDisable, false);
     SetActiveAll(lsEnable, true);

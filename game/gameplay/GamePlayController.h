@@ -21,8 +21,9 @@
 #include "engine/tasks/Task.h"
 
 namespace engine {
+class Rigidbody2D;
 class ScratchCard;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -30,7 +31,6 @@ class MusicPlaylistManager;
 class Movement;
 class MovementLose;
 class MovePingPong;
-class Rigidbody2D;
 class SetAnimEnd;
 
 class GamePlayController : public engine::Component {
@@ -58,7 +58,7 @@ class GamePlayController : public engine::Component {
   ObjectList lsDisable;
   ObjectList lsFadeIn;
   ObjectList lsFadeOut;
-  RefList<Rigidbody2D> lsRigid;
+  RefList<engine::Rigidbody2D> lsRigid;
   ObjectList lsScaleUpWin;
   ObjectList lsScaleDownWin;
   ObjectList lsScaleUpLose;

@@ -3,7 +3,6 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/Movers.h"
-#include "game/gameplay/Rigidbody2D.h"
 #include "game/gameplay/SetAnimEnd.h"
 
 namespace game {
@@ -14,7 +13,6 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<MovementLose>();
   registry.Register<MovePingPong>();
   registry.Register<SetAnimEnd>();
-  registry.Register<Rigidbody2D>();
   registry.Register<HandleButtonEvent>();
 }
 

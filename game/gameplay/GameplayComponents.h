@@ -4,8 +4,7 @@
 namespace game {
 
 // Registers the gameplay component types: GamePlayController, Movement,
-// MovementLose, MovePingPong, SetAnimEnd, the Rigidbody2D stand-in
-// and HandleButtonEvent.
+// MovementLose, MovePingPong, SetAnimEnd and HandleButtonEvent.
 void RegisterGameplayComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -22,7 +22,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/Movers.h"
-#include "game/gameplay/Rigidbody2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/stage/StageController.h"
 
@@ -241,8 +241,8 @@ TEST(GamePlayEnd, AWinAppliesTheWinListsOnce) {
   engine::SceneObject& fadedOut = level.Object("FadedOut");
   auto& outRenderer = fadedOut.AddComponent<engine::SpriteRenderer>();
   engine::SceneObject& loseOnly = level.Object("LoseOnly");
-  auto& body = level.Object("Body").AddComponent<game::Rigidbody2D>();
-  body.BodyType = game::RigidbodyType2D::Kinematic;
+  auto& body = level.Object("Body").AddComponent<engine::Rigidbody2D>();
+  body.SetBodyType(engine::RigidbodyType2D::Kinematic);
   engine::SceneObject& tutorial = level.Object("Tutorial");
   engine::SceneObject& hand = level.Object("Hand");
   gp.lsEnable = {&shown};
@@ -267,7 +267,7 @@ TEST(GamePlayEnd, AWinAppliesTheWinListsOnce) {
   EXPECT_EQ(grown.GetTransform().LocalScale, engine::Vec3::One());
   EXPECT_EQ(shrunk.GetTransform().LocalScale, engine::Vec3());
   EXPECT_TRUE(loseOnly.ActiveSelf());
-  EXPECT_EQ(body.BodyType, game::RigidbodyType2D::Dynamic);
+  EXPECT_EQ(body.BodyType(), engine::RigidbodyType2D::Dynamic);
   EXPECT_FALSE(tutorial.ActiveSelf());
   EXPECT_EQ(hand.GetTransform().LocalScale, engine::Vec3());
   level.Tick(60);
@@ -295,8 +295,8 @@ TEST(GamePlayEnd, ALossAppliesTheLossLists) {
   grown.GetTransform().LocalScale = {0, 0, 0};
   engine::SceneObject& shrunk = level.Object("Shrunk");
   engine::SceneObject& winOnly = level.Object("WinOnly");
-  auto& body = level.Object("Body").AddComponent<game::Rigidbody2D>();
-  body.BodyType = game::RigidbodyType2D::Static;
+  auto& body = level.Object("Body").AddComponent<engine::Rigidbody2D>();
+  body.SetBodyType(engine::RigidbodyType2D::Static);
   gp.scratchCardManagers_right = level.Cards({0.2f});
   gp.lsEnableLose = {&shown};
   gp.lsDisableLose = {&hidden};
@@ -314,7 +314,7 @@ TEST(GamePlayEnd, ALossAppliesTheLossLists) {
   EXPECT_EQ(grown.GetTransform().LocalScale, engine::Vec3::One());
   EXPECT_EQ(shrunk.GetTransform().LocalScale, engine::Vec3());
   EXPECT_TRUE(winOnly.ActiveSelf());
-  EXPECT_EQ(body.BodyType, game::RigidbodyType2D::Dynamic);
+  EXPECT_EQ(body.BodyType(), engine::RigidbodyType2D::Dynamic);
 }
 
 TEST(GamePlayEnd, MoversStartAfterTheirDelays) {
