@@ -113,8 +113,8 @@ void Physics2D::PullTransforms() {
     BodyLink& link = collider.attached ? collider.attached->link : collider.own;
     if (!collider.attached) link.Pull(collider.GetTransform());
     Affine2 now = Affine2::BetweenSpaces(collider.GetTransform(), link.Synced.Position, link.Synced.Angle);
-    if (now.NearlyEquals(collider.placement, PlacementTolerance)) continue;
-    Detach(collider);  // rescaled, or moved on its body: new shapes
+    if (now.NearlyEquals(collider.placement, PlacementTolerance) && BodyFor(collider) == collider.attached) continue;
+    Detach(collider);  // rescaled, moved on its body or moved to another: new shapes
     Attach(collider);
   }
 }

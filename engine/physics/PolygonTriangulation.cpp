@@ -7,9 +7,10 @@ namespace {
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X); }
 
-// Strictly inside the counter-clockwise triangle abc.
+// Inside the counter-clockwise triangle abc or on its edges: a corner lying on
+// the cut of an ear would leave the ear poking out of the outline.
 bool InsideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
+  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
 bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {

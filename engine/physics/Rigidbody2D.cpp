@@ -51,7 +51,7 @@ void Rigidbody2D::CreateBody(b2World& world) {
   b2BodyDef definition;
   definition.type = ToBox2D(bodyType);
   definition.linearVelocity.Set(velocity.X, velocity.Y);
-  definition.angularVelocity = angularVelocity * DegToRad;
+  definition.angularVelocity = freezeRotation ? 0 : angularVelocity * DegToRad;
   definition.linearDamping = linearDrag;
   definition.angularDamping = angularDrag;
   definition.fixedRotation = freezeRotation;
@@ -117,6 +117,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 
 void Rigidbody2D::SetFreezeRotation(bool value) {
   freezeRotation = value;
+  if (value) angularVelocity = 0;
   if (link.Body) link.Body->SetFixedRotation(value);
 }
 
@@ -143,8 +144,9 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  angularVelocity = degreesPerSecond;
-  if (link.Body) link.Body->SetAngularVelocity(degreesPerSecond * DegToRad);
+  // Box2D would still turn a fixed-rotation body that was given a spin.
+  angularVelocity = freezeRotation ? 0 : degreesPerSecond;
+  if (link.Body) link.Body->SetAngularVelocity(angularVelocity * DegToRad);
 }
 
 Vec2 Rigidbody2D::Position() const {
