@@ -7,7 +7,18 @@
 
 namespace engine {
 
+namespace {
+
+// A root turned only about Z, the common case: its pose is its local one, with
+// no rotations to compose (the general way costs several per body and step).
+bool IsFlatRoot(const Transform& transform) {
+  return !transform.Parent() && transform.LocalEulerAngles.X == 0 && transform.LocalEulerAngles.Y == 0;
+}
+
+}  // namespace
+
 BodyPose BodyPose::Of(const Transform& transform) {
+  if (IsFlatRoot(transform)) return {transform.LocalPosition.XY(), transform.LocalEulerAngles.Z};
   return {transform.Position().XY(), transform.EulerAngles().Z};
 }
 
@@ -37,13 +48,20 @@ void BodyLink::Pull(const Transform& transform) {
 void BodyLink::Push(Transform& transform) {
   if (Body->GetType() == b2_staticBody || !Body->IsAwake() || !Body->IsEnabled()) return;
   b2Vec2 p = Body->GetPosition();
-  Vec3 position = transform.Position();
-  transform.SetPosition({p.x, p.y, position.Z});
-  // Only a turned body rewrites the rotation, so authored angles stay as they are.
-  if (Body->GetAngle() != BodyAngle) {
-    BodyAngle = Body->GetAngle();
-    Vec3 euler = transform.EulerAngles();
-    transform.SetEulerAngles({euler.X, euler.Y, BodyAngle * RadToDeg});
+  bool turned = Body->GetAngle() != BodyAngle;
+  BodyAngle = Body->GetAngle();
+  if (IsFlatRoot(transform)) {
+    transform.LocalPosition.X = p.x;
+    transform.LocalPosition.Y = p.y;
+    if (turned) transform.LocalEulerAngles.Z = BodyAngle * RadToDeg;
+  } else {
+    Vec3 position = transform.Position();
+    transform.SetPosition({p.x, p.y, position.Z});
+    // Only a turned body rewrites the rotation, so authored angles stay as they are.
+    if (turned) {
+      Vec3 euler = transform.EulerAngles();
+      transform.SetEulerAngles({euler.X, euler.Y, BodyAngle * RadToDeg});
+    }
   }
   Synced = BodyPose::Of(transform);
 }

@@ -39,9 +39,17 @@ bool Affine2::NearlyEquals(const Affine2& other, float tolerance) const {
 }
 
 Affine2 Affine2::BetweenSpaces(const Transform& object, Vec2 bodyPosition, float bodyAngle) {
-  Mat4 toWorld = object.LocalToWorld();
   float undo = -bodyAngle * DegToRad;
   Affine2 map;
+  if (!object.Parent() && object.LocalEulerAngles.X == 0 && object.LocalEulerAngles.Y == 0) {
+    // A root turned only about Z: no matrices needed.
+    float turn = object.LocalEulerAngles.Z * DegToRad + undo;
+    map.Origin = Rotated(object.LocalPosition.XY() - bodyPosition, undo);
+    map.X = Rotated({object.LocalScale.X, 0}, turn);
+    map.Y = Rotated({0, object.LocalScale.Y}, turn);
+    return map;
+  }
+  Mat4 toWorld = object.LocalToWorld();
   map.Origin = Rotated(toWorld.MultiplyPoint({0, 0, 0}).XY() - bodyPosition, undo);
   map.X = Rotated(toWorld.MultiplyVector({1, 0, 0}).XY(), undo);
   map.Y = Rotated(toWorld.MultiplyVector({0, 1, 0}).XY(), undo);

@@ -184,6 +184,30 @@ TEST(Bodies, ASimulationOffBodyNeitherFallsNorTouches) {
   EXPECT_LT(Y(box), 10);
 }
 
+TEST(Bodies, FallStraightDownInTheWorldUnderTurnedParentsAndFlips) {
+  struct Case {
+    const char* name;
+    bool underParent;
+    Vec3 angles;  // of the parent, or of the body itself without one
+  };
+  for (Case c : {Case{"turned parent", true, {0, 0, 90}}, Case{"flipped parent", true, {0, 180, 0}},
+                 Case{"flipped body", false, {0, 180, 0}}}) {
+    SCOPED_TRACE(c.name);
+    World world;
+    SceneObject& parent = MakeObject(world, "Parent", {4, 0});
+    SceneObject& box = MakeObject(world, "Box", {0, 0}, c.underParent ? &parent : nullptr);
+    (c.underParent ? parent : box).GetTransform().LocalEulerAngles = c.angles;
+    box.GetTransform().SetPosition({4, 10, 0});
+    box.AddComponent<Rigidbody2D>();
+    box.AddComponent<BoxCollider2D>();
+    Tick(world, 60);
+    Vec3 p = box.GetTransform().Position();
+    EXPECT_NEAR(p.X, 4, 1e-3f);
+    EXPECT_NEAR(p.Y, 10 - 0.5f * 9.81f, 0.1f);
+    EXPECT_EQ(Physics2D::Of(world).OverlapPoint({4, p.Y + 0.4f}), box.GetComponent<BoxCollider2D>());
+  }
+}
+
 TEST(Bodies, ColliderJoinsABodyAddedAfterItAndGoesStaticWhenTheBodyGoes) {
   World world;
   Physics2D& physics = Physics2D::Of(world);
