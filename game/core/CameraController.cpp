@@ -68,7 +68,7 @@ void CameraController::ResetCam() {
 }
 
 void CameraController::Shake() {
-  if (auto* animator = dynamic_cast<CameraAnimator*>(anim.Get())) animator->Play("Shake", 0, 0);
+  if (anim) anim->Play("Shake", 0, 0);
 }
 
 void CameraController::FollowTarget(engine::Ref<engine::SceneObject> target) {

@@ -9,18 +9,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/fx/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/core/Singleton.h"
 
 namespace game {
-
-// What the rig asks of its animator component.
-class CameraAnimator {
- public:
-  virtual ~CameraAnimator() = default;
-  // Plays `state` on `layer` from `normalizedTime` (0 is its start).
-  virtual void Play(const std::string& state, int layer, float normalizedTime) = 0;
-};
 
 // What the rig asks of its follow component.
 class CameraFollow {
@@ -42,8 +35,8 @@ class CameraController : public Singleton<CameraController> {
   // Field of view on landscape and on portrait screens.
   float minPerspectiveFOV = 35;
   float maxPerspectiveFOV = 40;
-  // A component implementing CameraAnimator (the shake).
-  engine::Ref<engine::Component> anim;
+  // The rig's animator; its "Shake" state shakes the camera.
+  engine::Ref<engine::Animator> anim;
   // A component implementing CameraFollow.
   engine::Ref<engine::Component> followScript;
   // Local height the rig moves to at a level's end, when camEndSize is set.

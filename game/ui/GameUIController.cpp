@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -21,7 +22,6 @@
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
-#include "game/ui/EffectPlayer.h"
 #include "game/ui/MrecPlacement.h"
 #include "game/ui/PanelScreen.h"
 
@@ -47,9 +47,9 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 void StopEffect(const engine::Ref<engine::SceneObject>& effect, bool clear) {
   engine::SceneObject* object = effect.Get();
   if (!object) return;
-  if (EffectPlayer* player = FindEffect(*object)) {
-    player->Stop();
-    if (clear) player->Clear();
+  if (auto* effect = object->GetComponentInChildren<engine::ParticleSystem>(true)) {
+    effect->Stop();
+    if (clear) effect->Clear();
   }
 }
 
@@ -284,7 +284,7 @@ void GameUIController::ClearResultScreen() {
 void GameUIController::ShowConfetti() {
   engine::SceneObject* object = eVictory.Get();
   if (!object) return;
-  if (EffectPlayer* player = FindEffect(*object)) player->Play();
+  if (auto* effect = object->GetComponentInChildren<engine::ParticleSystem>(true)) effect->Play();
   if (SoundManager* sound = SoundManager::Instance()) sound->FireWork();
 }
 

@@ -2,7 +2,7 @@
 // A game scene's interface for the screen tests: the core object (stored
 // settings in a temporary folder), pointer input, and a canvas with the home
 // screen, the HUD, the result screen, the settings panel with its toggles, the
-// rate-us popup and a confetti stand-in, wired to a GameUIController.
+// rate-us popup and a confetti effect, wired to a GameUIController.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CanvasGroups.h"
-#include "game/ui/EffectPlayer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UIToggleSpriteSwap.h"
@@ -31,14 +31,15 @@ namespace uitest {
 
 using gametest::Frame;
 
-// Notes what the result screen asks of its confetti.
-class FakeConfetti : public engine::Component, public game::EffectPlayer {
- public:
-  std::vector<std::string> Calls;
-  void Play() override { Calls.push_back("play"); }
-  void Stop() override { Calls.push_back("stop"); }
-  void Clear() override { Calls.push_back("clear"); }
-};
+// A confetti effect that keeps emitting while it plays, so a test can tell
+// playing, stopped and cleared apart.
+inline engine::ParticleEffect TestConfetti() {
+  engine::ParticleEffect effect;
+  effect.Loop = true;
+  effect.PlayOnAwake = false;
+  effect.RateOverTime = 60;
+  return effect;
+}
 
 inline engine::AssetRef<engine::Sprite> MakeSprite() {
   engine::AssetRef<engine::Sprite> sprite;
@@ -121,7 +122,9 @@ class UiTestScene {
     engine::CanvasGroup& failButtons = Group("ResultButtonsFail");
     ui->resultButtonsFail = failButtons;
     ui->btnNextByAds = Make("NextByAds", {540, 600}, {300, 120}, &failButtons.GetSceneObject());
-    confetti = &Make("Confetti").AddComponent<FakeConfetti>();
+    confetti = &Make("Confetti").AddComponent<engine::ParticleSystem>();
+    confetti->SetEffect(TestConfetti());
+    confetti->Stop();  // made before its settings: it started on waking
     ui->eVictory = confetti->GetSceneObject();
 
     engine::CanvasGroup& settings = Group("Settings");
@@ -157,7 +160,7 @@ class UiTestScene {
   engine::SceneObject* canvas = nullptr;
   engine::CanvasScaler* scaler = nullptr;
   game::GameUIController* ui = nullptr;
-  FakeConfetti* confetti = nullptr;
+  engine::ParticleSystem* confetti = nullptr;
 };
 
 }  // namespace uitest

@@ -58,7 +58,7 @@ TEST_F(UiScreensTest, EachScreenSetsHomeAndHudAndTheCoverFadesOutOverPointFourSe
     ui->resultLabel->SetActive(true);
     cover().SetColor({1, 1, 1, 1});
     cover().RaycastTarget = true;
-    confetti->Calls.clear();
+    confetti->Play();
     GlobalController::CurrentStage = c.Screen;
 
     ui->SwitchStageUI(true);
@@ -67,7 +67,7 @@ TEST_F(UiScreensTest, EachScreenSetsHomeAndHudAndTheCoverFadesOutOverPointFourSe
     EXPECT_EQ("0.0 none", Touches(*ui->resultButtons));
     EXPECT_EQ("0.0 none", Touches(*ui->resultButtonsFail));
     EXPECT_FALSE(ui->resultLabel->ActiveSelf());
-    EXPECT_EQ(std::vector<std::string>{"stop"}, confetti->Calls);
+    EXPECT_FALSE(confetti->IsEmitting()) << "a screen switch stops the confetti";
 
     Tick(23);
     EXPECT_GT(cover().GetColor().A, 0.0f);
@@ -201,19 +201,22 @@ TEST_F(UiScreensTest, ClearingTheResultGrowsTheBackdropOffScreenAndClearsTheConf
   ui->ShowConfetti();
   ui->ShowGameEnd(true);
   Tick(30);
-  confetti->Calls.clear();
+  ASSERT_GT(confetti->ParticleCount(), 0u);
   ui->ClearResultScreen();
-  EXPECT_EQ((std::vector<std::string>{"stop", "clear"}), confetti->Calls);
+  EXPECT_FALSE(confetti->IsEmitting());
+  EXPECT_EQ(confetti->ParticleCount(), 0u);
   Tick(6);
   EXPECT_FLOAT_EQ(6, ui->resultCover->GetTransform().LocalScale.X);
 }
 
 TEST_F(UiScreensTest, ConfettiPlaysOnlyWhenTheEffectExists) {
+  EXPECT_FALSE(confetti->IsPlaying());
   ui->ShowConfetti();
-  EXPECT_EQ(std::vector<std::string>{"play"}, confetti->Calls);
+  EXPECT_TRUE(confetti->IsPlaying());
+  confetti->Stop();
   ui->eVictory.Reset();
   ui->ShowConfetti();  // nothing to play, and no fault
-  EXPECT_EQ(std::vector<std::string>{"play"}, confetti->Calls);
+  EXPECT_FALSE(confetti->IsEmitting());
 }
 
 TEST_F(UiScreensTest, CoinCounterCountsOverTheDurationWhileTheLabelPulses) {
