@@ -4,7 +4,7 @@
 // the entry it replaced, and may hold a queue of entries to play next.
 //
 //   auto entry = state.SetAnimation(0, "win", false);
-//   entry->MixDuration = 0;                        // a hard cut
+//   entry->MixDuration = 0.2f;                     // blend from what played
 //   entry->OnComplete([](TrackEntry&) { ... });    // at the end of each cycle
 //   state.AddAnimation(0, "idle", true, 0.5f);     // half a second after "win" ends
 //   state.Update(deltaTime);
@@ -69,8 +69,8 @@ class AnimationState {
 
   // Scales every track's time.
   float TimeScale = 1;
-  // The mix duration new entries start with.
-  float DefaultMix = 0.2f;
+  // The mix duration new entries start with: none, a hard cut.
+  float DefaultMix = 0;
 
   // Replaces what plays on `track` (and its queue) with the named animation
   // from its start. An unknown name is logged once and ignored: null.
