@@ -235,7 +235,10 @@ void Physics2D::Detach(Collider2D& collider) {
 }
 
 void Physics2D::DeliverPending() {
-  // Handlers may end more contacts (by deactivating objects); those come in the next round.
+  // A handler that ends more contacts (by deactivating an object, or changing
+  // a body's type) hears of them after the current round, not inside itself.
+  if (delivering) return;
+  delivering = true;
   while (recorder->HasEvents()) {
     std::vector<ContactEvent> batch = recorder->TakeEvents();
     for (const ContactEvent& event : batch) {
@@ -243,6 +246,7 @@ void Physics2D::DeliverPending() {
       Deliver(event, false);
     }
   }
+  delivering = false;
 }
 
 void Physics2D::Deliver(const ContactEvent& event, bool toA) {

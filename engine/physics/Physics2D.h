@@ -74,7 +74,8 @@ class Physics2D : public FrameSystem {
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider, bool deliver = true);
   void RebuildCollider(Collider2D& collider);
-  // Tells the handlers what the recorder holds; safe to call again from a handler.
+  // Tells the handlers what the recorder holds; from inside a handler it
+  // leaves the news to the round already running.
   void DeliverPending();
 
   void Attach(Collider2D& collider);
@@ -92,6 +93,7 @@ class Physics2D : public FrameSystem {
   std::unique_ptr<b2World> simulation;
   std::vector<Rigidbody2D*> bodies;     // in the order they joined
   std::vector<Collider2D*> colliders;   // in the order they joined
+  bool delivering = false;
 };
 
 }  // namespace engine

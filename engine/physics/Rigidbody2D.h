@@ -11,6 +11,7 @@
 // rotation about Z) into its transform after each step; a kinematic body moves
 // only by its velocity or its transform; a static one never moves by itself.
 // Moving the transform of any body teleports it before the next step.
+// A body switched to Kinematic keeps its velocity; set it to zero to halt it.
 // Every property may be set at any time; the body keeps them while its object
 // is inactive and starts from them again when it comes back.
 #include "engine/assets/ComponentRegistry.h"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -50,6 +52,7 @@ float Y(const SceneObject& object) { return object.GetTransform().Position().Y; 
 class Listener : public Component, public CollisionHandler2D, public TriggerHandler2D {
  public:
   int Enters = 0, Exits = 0, TriggerEnters = 0, TriggerExits = 0;
+  int NestedCalls = 0;  // calls that came while a handler of this listener ran
   std::vector<Collision2D> Hits;
   std::vector<std::string> TriggerOthers;
   std::function<void(Collider2D& other)> OnEnter;
@@ -57,15 +60,30 @@ class Listener : public Component, public CollisionHandler2D, public TriggerHand
   void OnCollisionEnter2D(const Collision2D& hit) override {
     ++Enters;
     Hits.push_back(hit);
-    if (OnEnter) OnEnter(*hit.Collider);
+    Call(*hit.Collider);
   }
-  void OnCollisionExit2D(const Collision2D&) override { ++Exits; }
+  void OnCollisionExit2D(const Collision2D&) override {
+    ++Exits;
+    NestedCalls += inside;
+  }
   void OnTriggerEnter2D(Collider2D& other) override {
     ++TriggerEnters;
     TriggerOthers.push_back(other.GetSceneObject().Name);
-    if (OnEnter) OnEnter(other);
+    Call(other);
   }
-  void OnTriggerExit2D(Collider2D&) override { ++TriggerExits; }
+  void OnTriggerExit2D(Collider2D&) override {
+    ++TriggerExits;
+    NestedCalls += inside;
+  }
+
+ private:
+  void Call(Collider2D& other) {
+    NestedCalls += inside;
+    inside = true;
+    if (OnEnter) OnEnter(other);
+    inside = false;
+  }
+  bool inside = false;
 };
 
 class FunctionSceneSource : public SceneSource {
@@ -409,10 +427,35 @@ TEST(Contacts, HandlersMayDestroyTheOtherObject) {
     EXPECT_FALSE(boxRef);
     EXPECT_EQ(groundEar.Enters, 1);
     EXPECT_LE(enters, 1);
-    EXPECT_EQ(groundEar.Exits, 1);  // told once the box left, by either way
+    // Destroyed at the end of the frame, the box is still there to be named
+    // when the ground hears it left; destroyed at once, it is not.
+    EXPECT_EQ(groundEar.Exits, immediate ? 0 : 1);
     EXPECT_EQ(physics.BodyCount(), 1);
     Tick(world, 5);
   }
+}
+
+TEST(Contacts, ATriggerMayFreezeWhatEntersIt) {
+  // Like a level's catch zone: what falls in stops and is no longer pushed.
+  World world;
+  SceneObject& zone = MakeBox(world, "Zone", {0, 0}, {4, 1}, {}, false);
+  zone.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
+  auto& zoneEar = zone.AddComponent<Listener>();
+  zoneEar.OnEnter = [](Collider2D& other) {
+    Rigidbody2D* body = other.AttachedRigidbody();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetVelocity({0, 0});
+  };
+  SceneObject& ball = MakeObject(world, "Ball", {0, 2});
+  ball.AddComponent<Rigidbody2D>();
+  ball.AddComponent<CircleCollider2D>().SetRadius(0.25f);
+  Tick(world, 40);
+  EXPECT_EQ(zoneEar.TriggerEnters, 1);
+  EXPECT_EQ(zoneEar.NestedCalls, 0);  // the contact the type change ended is told afterwards
+  float caught = Y(ball);
+  EXPECT_GT(caught, 0);
+  Tick(world, 30);
+  EXPECT_FLOAT_EQ(Y(ball), caught);
 }
 
 TEST(Contacts, AHandlerThatDeactivatesObjectsEndsTheirContacts) {
@@ -427,6 +470,7 @@ TEST(Contacts, AHandlerThatDeactivatesObjectsEndsTheirContacts) {
   EXPECT_FALSE(box.ActiveSelf());
   EXPECT_EQ(groundEar.Enters, 1);
   EXPECT_EQ(groundEar.Exits, 1);
+  EXPECT_EQ(groundEar.NestedCalls, 0);
   EXPECT_EQ(boxEar.Exits, 0);  // its own handlers are off with it
 }
 
@@ -553,12 +597,33 @@ TEST(Determinism, TwoRunsOfAPileAreBitForBitEqual) {
   EXPECT_EQ(first, second);
 }
 
-TEST(Registration, SceneFilesCanNameEveryPhysicsComponent) {
-  ComponentRegistry registry;
-  RegisterPhysicsComponents(registry);
-  for (const char* name : {"Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"}) {
-    std::unique_ptr<Component> made = registry.Create(name);
-    ASSERT_NE(made, nullptr) << name;
-    EXPECT_STREQ(made->TypeName(), name);
-  }
+TEST(Registration, TemplatesBuildBodiesFromTheirAuthoredFields) {
+  World world;
+  RegisterPhysicsComponents(world.AddSystem<ComponentRegistry>());
+  std::string error;
+  auto parsed = Template::Parse(R"({"name": "Clock", "transform": {"position": [1, 5, 0]}, "components": [
+      {"type": "Rigidbody2D", "bodyType": 1, "gravityScale": 2},
+      {"type": "BoxCollider2D", "size": {"x": 2, "y": 1}, "offset": {"x": 0.5, "y": 0}, "friction": 0.2},
+      {"type": "CircleCollider2D", "radius": 0.25, "isTrigger": true, "offset": {"x": -3, "y": 0}},
+      {"type": "PolygonCollider2D", "points": [{"x": 0, "y": 2}, {"x": 1, "y": 2}, {"x": 0, "y": 3}]}]})",
+                                "content/clock.json", error);
+  ASSERT_TRUE(parsed) << error;
+  std::vector<std::string> errors;
+  SceneObject& clock = Instantiate(*parsed, nullptr, errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  auto* body = clock.GetComponent<Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->BodyType(), RigidbodyType2D::Kinematic);
+  EXPECT_FLOAT_EQ(body->GravityScale(), 2);
+  Physics2D& physics = Physics2D::Of(world);
+  EXPECT_EQ(physics.OverlapPoint({2.4f, 5}), clock.GetComponent<BoxCollider2D>());
+  EXPECT_EQ(physics.OverlapPoint({-2, 5}), clock.GetComponent<CircleCollider2D>());
+  EXPECT_EQ(physics.OverlapPoint({1.2f, 7.2f}), clock.GetComponent<PolygonCollider2D>());
+  EXPECT_EQ(physics.BodyCount(), 1);
+  Tick(world, 30);
+  EXPECT_FLOAT_EQ(Y(clock), 5);  // kinematic as authored
+
+  body->SetBodyType(RigidbodyType2D::Dynamic);  // the end of a level lets it go
+  Tick(world, 30);
+  EXPECT_LT(Y(clock), 5);
 }
