@@ -1,9 +1,12 @@
 #include "engine/render/sdl/SdlUiPass.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenDrawItemSource.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Image.h"
@@ -57,6 +60,25 @@ void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
       return;
     }
     backend->DrawRect(raw->Texture.Asset, area, raw->UvRect(), color);
+  } else if (const auto* source = dynamic_cast<const ScreenDrawItemSource*>(&g.Item)) {
+    Mat4 localToScreen;
+    localToScreen.At(0, 0) = g.Frame.Scale.X, localToScreen.At(1, 1) = g.Frame.Scale.Y;
+    localToScreen.At(0, 3) = g.Frame.Origin.X, localToScreen.At(1, 3) = g.Frame.Origin.Y;
+    std::vector<DrawItem> items;
+    source->AppendScreenDrawItems(localToScreen, items);
+    for (const DrawItem& item : items) {
+      SDL_Texture* native = backend->Textures().Prepare(item.SourceTexture);
+      if (!native) continue;
+      std::array<Vec2, 4> corners;
+      const Vec3 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      for (size_t i = 0; i < 4; ++i) corners[i] = item.World.MultiplyPoint(unit[i]).XY();
+      const Rect uv = TextureUv(*item.SourceTexture, item.SourceRect, {0, 0, 1, 1});
+      const Color tint{item.Tint.R * color.R, item.Tint.G * color.G, item.Tint.B * color.B, item.Tint.A * color.A};
+      backend->DrawQuad(native, corners,
+                        {Vec2{uv.X, uv.Y}, Vec2{uv.X + uv.Width, uv.Y}, Vec2{uv.X + uv.Width, uv.Y + uv.Height},
+                         Vec2{uv.X, uv.Y + uv.Height}},
+                        tint);
+    }
   } else if (const auto* text = dynamic_cast<const Text*>(&g.Item)) {
     if (text->GetText().empty()) return;
     backend->Texts().Draw(*backend, text->Font.Asset, text->GetText(), text->FontSize, g.Frame.Scale.Y,
