@@ -107,13 +107,13 @@ void AnimationState::ClearTracks() {
   tracks.clear();
 }
 
-TrackEntry* AnimationState::GetCurrent(int track) const {
+std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
   if (track < 0 || static_cast<size_t>(track) >= tracks.size()) return nullptr;
-  return tracks[static_cast<size_t>(track)].get();
+  return tracks[static_cast<size_t>(track)];
 }
 
 std::string AnimationState::CurrentAnimationName(int track) const {
-  const TrackEntry* entry = GetCurrent(track);
+  const std::shared_ptr<TrackEntry> entry = GetCurrent(track);
   return entry ? entry->AnimationName() : std::string();
 }
 

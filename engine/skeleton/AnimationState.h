@@ -83,7 +83,7 @@ class AnimationState {
   void ClearTracks();
 
   // The entry showing on a track; null for an empty track.
-  TrackEntry* GetCurrent(int track) const;
+  std::shared_ptr<TrackEntry> GetCurrent(int track) const;
   // The name of what shows on a track; empty for an empty track.
   std::string CurrentAnimationName(int track = 0) const;
 

@@ -254,7 +254,7 @@ TEST(SkeletonState, QueuedEntriesStartAfterTheOneBeforeEndsPlusTheirDelay) {
   EXPECT_EQ(state.CurrentAnimationName(), "short");
   run.Run(1);  // 0.5 s of "short", then a quarter second
   EXPECT_EQ(state.CurrentAnimationName(), "cycle");
-  EXPECT_EQ(state.GetCurrent(0), queued.get());
+  EXPECT_EQ(state.GetCurrent(0), queued);
   EXPECT_NEAR(queued->TrackTime, 0, 1e-4);
   EXPECT_EQ(shortDone.Frames, (std::vector<int>{30}));
 
