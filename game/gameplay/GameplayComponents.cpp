@@ -1,19 +1,48 @@
 #include "game/gameplay/GameplayComponents.h"
 
+#include "game/gameplay/CollisionActive.h"
+#include "game/gameplay/CollisionHandle.h"
+#include "game/gameplay/DragUIObject.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HandleButtonEvent.h"
+#include "game/gameplay/Hint.h"
 #include "game/gameplay/Movers.h"
+#include "game/gameplay/ObjectsMovement.h"
 #include "game/gameplay/SetAnimEnd.h"
+#include "game/gameplay/SetBackground.h"
+#include "game/gameplay/SetDisableEnd.h"
+#include "game/gameplay/SetRotateEnd.h"
+#include "game/gameplay/SetSpineSlot.h"
+#include "game/gameplay/SpineAnimController.h"
+#include "game/gameplay/StartAnimations.h"
+#include "game/gameplay/TouchController.h"
+#include "game/gameplay/Tutorial.h"
+#include "game/gameplay/UIMiniGameBase.h"
 
 namespace game {
 
 void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<GamePlayController>();
+  registry.Register<SpineAnimController>();
+  registry.Register<SetAnimEnd>();
+  registry.Register<SetRotateEnd>();
+  registry.Register<SetDisableEnd>();
+  registry.Register<SetSpineSlot>();
+  registry.Register<SetBackground>();
   registry.Register<Movement>();
   registry.Register<MovementLose>();
   registry.Register<MovePingPong>();
-  registry.Register<SetAnimEnd>();
+  registry.Register<ObjectsMovement>();
+  registry.Register<RandomAnimationStart>();
+  registry.Register<QuickAnimPlayer>();
+  registry.Register<Hint>();
+  registry.Register<Tutorial>();
   registry.Register<HandleButtonEvent>();
+  registry.Register<DragUIObject>();
+  registry.Register<CollisionActive>();
+  registry.Register<CollisionHandle>();
+  registry.Register<UIMiniGameBase>();
+  registry.Register<TouchController>();
 }
 
 }  // namespace game

@@ -3,8 +3,9 @@
 
 namespace game {
 
-// Registers the gameplay component types: GamePlayController, Movement,
-// MovementLose, MovePingPong, SetAnimEnd and HandleButtonEvent.
+// Registers the gameplay component types: the win and loss rules, the
+// scripted endings and movements, the hint and tutorial, and the touch and
+// contact helpers.
 void RegisterGameplayComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -1,26 +1,102 @@
 #pragma once
-// The level's movers as far as the win and loss rules know them: each is
-// authored disabled and GamePlayController enables it to start its move. The
-// moves themselves (paths, eases, ping-pong cycles) belong to the movement
-// work and are not here yet: for now enabling one only marks it started.
+// The level's movers. Each is authored disabled; GamePlayController enables it
+// when the stage ends, which starts its move.
+//
+//   Movement      walks its object to `target` after a win, at `speed`
+//   MovementLose  the same after a loss
+//   MovePingPong  shuttles its object between two points after a win, each leg
+//                 lasting `speed` seconds, facing the way it goes
+//
+// Movement and MovementLose each raise their own class-wide OnReachedTarget
+// once per mover, on arrival (within 0.1 of the target, z included).
+#include <functional>
+#include <vector>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 
-// Moves its object along its authored path after a win.
-class Movement : public engine::Component {
+// A class-wide notification without arguments. Handlers are called in the
+// order they were added; one added or removed while it is raised takes effect
+// from the next raise.
+class ReachedTargetEvent {
+ public:
+  using Handler = std::function<void()>;
+  // Returns the id that removes it.
+  int Add(Handler handler);
+  void Remove(int id);
+  bool HasHandlers() const { return !handlers.empty(); }
+  void Raise() const;
+
+ private:
+  struct Entry {
+    int Id;
+    Handler Call;
+  };
+  std::vector<Entry> handlers;
+  int nextId = 1;
+};
+
+// What Movement and MovementLose share: the walk to the target and the arrival.
+class TargetMover : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> target;
+  float speed = 5;  // world units a second, in the x-y plane
+  bool isMoving = true;
+  bool isDone = false;  // arrival reported
+
+  void Fields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Update() override;
+  virtual ReachedTargetEvent& ReachedEvent() const = 0;
+};
+
+class Movement : public TargetMover {
   RUBOUT_COMPONENT(Movement)
+
+ public:
+  static inline ReachedTargetEvent OnReachedTarget;
+
+ protected:
+  ReachedTargetEvent& ReachedEvent() const override { return OnReachedTarget; }
 };
 
-// Moves its object along its authored path after a loss.
-class MovementLose : public engine::Component {
+class MovementLose : public TargetMover {
   RUBOUT_COMPONENT(MovementLose)
+
+ public:
+  static inline ReachedTargetEvent OnReachedTarget;
+
+ protected:
+  ReachedTargetEvent& ReachedEvent() const override { return OnReachedTarget; }
 };
 
-// Moves its object back and forth after a win.
 class MovePingPong : public engine::Component {
   RUBOUT_COMPONENT(MovePingPong)
+
+ public:
+  engine::Ref<engine::SceneObject> target_1;
+  engine::Ref<engine::SceneObject> target_2;
+  float speed = 0;  // seconds of each leg, not a speed
+  engine::Vec2 previousPosition;
+  bool isRote = false;  // faces the other way
+
+  void Fields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  // Tweens to the point `to` has now, then runs `next`.
+  void Leg(const engine::Ref<engine::SceneObject>& to, void (MovePingPong::*next)());
+  void LegA();
+  void LegB();
 };
 
 }  // namespace game

@@ -1,0 +1,31 @@
+#include "game/gameplay/ObjectsMovement.h"
+
+#include "game/gameplay/Movers.h"
+#include "game/gameplay/SpineAnimController.h"
+
+namespace game {
+
+void ObjectsMovement::Fields(engine::FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("spineAnim", spineAnim);
+  v.Field("animEnd", animEnd);
+}
+
+void ObjectsMovement::Start() {
+  engine::Ref<ObjectsMovement> self(this);
+  subscription = Movement::OnReachedTarget.Add([self] {
+    if (self) self->OnReached();
+  });
+}
+
+void ObjectsMovement::OnDisable() {
+  if (subscription == 0) return;
+  Movement::OnReachedTarget.Remove(subscription);
+  subscription = 0;
+}
+
+void ObjectsMovement::OnReached() {
+  if (spineAnim) spineAnim->PlayAnim(animEnd, true);
+}
+
+}  // namespace game

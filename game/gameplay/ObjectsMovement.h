@@ -1,0 +1,33 @@
+#pragma once
+// Plays a figure's end animation when a win mover arrives. It listens to every
+// Movement of the level (the event is class-wide), so each arrival starts
+// animEnd again. It listens from its first frame until it is disabled.
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class SpineAnimController;
+
+class ObjectsMovement : public engine::Component {
+  RUBOUT_COMPONENT(ObjectsMovement)
+
+ public:
+  engine::Ref<SpineAnimController> spineAnim;
+  std::string animEnd;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+ protected:
+  void Start() override;
+  void OnDisable() override;
+
+ private:
+  void OnReached();
+  int subscription = 0;  // the handler's id on Movement::OnReachedTarget; 0 when not listening
+};
+
+}  // namespace game
