@@ -266,6 +266,16 @@ TEST(SkeletonState, QueuedEntriesStartAfterTheOneBeforeEndsPlusTheirDelay) {
   run.Run(1);
   EXPECT_EQ(state.CurrentAnimationName(), "turn");
 
+  // Queued with no delay: the step that ends one starts the next, and the
+  // one that ended still completes.
+  run.FrameNumber = 0;
+  CompleteLog ended{{}, &run.FrameNumber};
+  ended.Attach(*state.SetAnimation(0, "short", false));
+  state.AddAnimation(0, "cycle", true, 0);
+  run.Run(30);
+  EXPECT_EQ(ended.Frames, (std::vector<int>{30}));
+  EXPECT_EQ(state.CurrentAnimationName(), "cycle");
+
   // On an empty track, the delay holds the animation at its start.
   state.ClearTracks();
   EXPECT_EQ(state.CurrentAnimationName(), "");
