@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Makes the screenshots in docs/screens from headless runs of the game on fresh
+# data folders. Builds nothing: pass the game executable (default
+# build/default/app/rubout).
+#
+#   docs/screens/make-screens.sh [path/to/rubout]
+#
+# At 1080x1920: start-up, home, a level mid-stroke, the win and the fail
+# result, settings open; home, level and win also at 1080x2400 and 1536x2048.
+# Pictures are scaled to 540 pixels wide when ImageMagick is installed.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+rubout=${1:-$root/build/default/app/rubout}
+[[ -x $rubout ]] || {
+  echo "make-screens: no game executable at $rubout (build the rubout target first)" >&2
+  exit 1
+}
+rubout=$(realpath "$rubout")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/rubout-screens.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Plays script $3 at screen size $1 on data folder $2, inside $work.
+play() {
+  local size=$1 data=$2 script=$3
+  if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
+    --today 2026-12-22 --seed 7 --script "$script" >"$work/out.txt" 2>&1); then
+    echo "make-screens: the run of $(basename "$script") at $size failed:" >&2
+    cat "$work/out.txt" >&2
+    exit 1
+  fi
+}
+
+# Keeps $work/$1 as docs/screens/$2.
+keep() {
+  if command -v convert >/dev/null; then
+    convert "$work/$1" -resize 540x -strip "$here/$2"
+  else
+    cp "$work/$1" "$here/$2"
+  fi
+  echo "make-screens: $2"
+}
+
+# First launch: the loading bar (on the second frame; headless, the game scene
+# is loaded by the third), then straight into level 1, rubbed halfway (the
+# finger still down), then rubbed to a win. This run also leaves the data of a
+# player who has won level 1, so the next launch opens on the home screen.
+cat >"$work/first.txt" <<'EOF'
+frames 2
+screenshot startup.png
+wait 3
+scratch card:right:0 0.35
+screenshot level.png
+scratch card:right:0 0.8
+release
+wait 3
+screenshot win.png
+EOF
+
+# The second launch: the home screen, then the settings.
+cat >"$work/home.txt" <<'EOF'
+wait 3
+screenshot home.png
+tap action:GameUIController.ShowSetting
+wait 1
+screenshot settings.png
+EOF
+
+# Levels 1 and 2 won, then level 3 lost by uncovering the pot's bottom.
+cat >"$work/fail.txt" <<'EOF'
+wait 3
+scratch card:right:0 0.8
+release
+wait 3
+tap action:StageController.Next
+wait 2
+scratch card:right:0 0.8
+release
+wait 3
+tap action:StageController.Next
+wait 2
+scratch card:lose:0 0.6
+release
+wait 3
+screenshot fail.png
+EOF
+
+for size in 1080x1920 1080x2400 1536x2048; do
+  data=$work/data-$size
+  play "$size" "$data" "$work/first.txt"
+  play "$size" "$data" "$work/home.txt"
+  suffix=
+  [[ $size == 1080x1920 ]] || suffix=-$size
+  keep home.png "home$suffix.png"
+  keep level.png "level$suffix.png"
+  keep win.png "win$suffix.png"
+  if [[ $size == 1080x1920 ]]; then
+    keep startup.png startup.png
+    keep settings.png settings.png
+    play "$size" "$work/data-fail" "$work/fail.txt"
+    keep fail.png fail.png
+  fi
+done
