@@ -9,6 +9,8 @@ namespace engine {
 
 // One level's (or set piece's) pictures.
 std::vector<ArtSet> LevelArt();
+std::vector<ArtSet> LevelArtNineToFourteen();
+std::vector<ArtSet> LevelArtFifteenToTwenty();
 std::vector<ArtSet> SpecialLevelArt();
 
 // Sprites that need no layout, written straight under `root` (the sprites folder).

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
 
   auto started = std::chrono::steady_clock::now();
   std::vector<engine::ArtSet> sets = engine::LevelArt();
+  for (engine::ArtSet& set : engine::LevelArtNineToFourteen()) sets.push_back(std::move(set));
+  for (engine::ArtSet& set : engine::LevelArtFifteenToTwenty()) sets.push_back(std::move(set));
   for (engine::ArtSet& set : engine::SpecialLevelArt()) sets.push_back(std::move(set));
 
   std::vector<Job> jobs;

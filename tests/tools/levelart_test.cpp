@@ -1,0 +1,149 @@
+// Checks on the generated level art as committed under content/sprites/levels:
+// every layout entry has its sprite, figures hang from parts that exist, and
+// no area the player is asked to rub (or may rub) sits on or near a figure
+// whose rubbing voids the try.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/render/SpriteFile.h"
+#include "engine/render/Texture.h"
+#include "tools/artgen/ArtGroups.h"
+
+namespace engine {
+namespace {
+
+constexpr int StageWidth = 1080, StageHeight = 1920;
+const std::filesystem::path Content = std::filesystem::path(RUBOUT_SOURCE_DIR) / "content";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::filesystem::path> LevelFolders() {
+  std::vector<std::filesystem::path> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(Content / "sprites/levels"))
+    if (std::filesystem::exists(entry.path() / "layout.json")) folders.push_back(entry.path());
+  std::sort(folders.begin(), folders.end());
+  return folders;
+}
+
+// The folders of levels 9 to 20, as the generator names them.
+std::vector<std::filesystem::path> LaterLevelFolders() {
+  std::vector<std::filesystem::path> folders;
+  for (const auto& sets : {LevelArtNineToFourteen(), LevelArtFifteenToTwenty()})
+    for (const ArtSet& set : sets) folders.push_back(Content / "sprites" / set.Folder());
+  return folders;
+}
+
+// The stage pixels a part covers (alpha over a half), placed by its layout position and pivot.
+std::vector<bool> StageMask(const nlohmann::json& part, std::string& error) {
+  std::string png = (Content / part["sprite"].get<std::string>()).string();
+  auto texture = Texture::LoadPng(png, error);
+  if (!texture) return {};
+  SpriteSettings settings;
+  if (std::filesystem::exists(png + ".json") && !ParseSpriteSettings(ReadText(png + ".json"), png + ".json", settings, error))
+    return {};
+  int w = texture->Width(), h = texture->Height();
+  double pivotX = part["position"][0].get<double>() * 100 + StageWidth / 2.0;
+  double pivotY = StageHeight / 2.0 - part["position"][1].get<double>() * 100;
+  int left = static_cast<int>(std::lround(pivotX - settings.Pivot.X * w));
+  int top = static_cast<int>(std::lround(pivotY - (1 - settings.Pivot.Y) * h));
+  std::vector<bool> mask(static_cast<size_t>(StageWidth) * StageHeight, false);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int sx = left + x, sy = top + (h - 1 - y);  // texture rows are bottom first
+      if (sx < 0 || sy < 0 || sx >= StageWidth || sy >= StageHeight) continue;
+      if (texture->GetPixel(x, y).A > 127) mask[static_cast<size_t>(sy) * StageWidth + sx] = true;
+    }
+  return mask;
+}
+
+// Distance in pixels from every stage pixel to the nearest covered one (a 3-4 chamfer, within ~6 %).
+std::vector<int> DistanceTo(const std::vector<bool>& mask) {
+  const int far = 1 << 28;
+  std::vector<int> d(mask.size());
+  for (size_t i = 0; i < mask.size(); ++i) d[i] = mask[i] ? 0 : far;
+  auto at = [&](int x, int y) -> int& { return d[static_cast<size_t>(y) * StageWidth + x]; };
+  for (int y = 0; y < StageHeight; ++y)
+    for (int x = 0; x < StageWidth; ++x) {
+      int& v = at(x, y);
+      if (x > 0) v = std::min(v, at(x - 1, y) + 3);
+      if (y > 0) v = std::min(v, at(x, y - 1) + 3);
+      if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + 4);
+      if (x + 1 < StageWidth && y > 0) v = std::min(v, at(x + 1, y - 1) + 4);
+    }
+  for (int y = StageHeight - 1; y >= 0; --y)
+    for (int x = StageWidth - 1; x >= 0; --x) {
+      int& v = at(x, y);
+      if (x + 1 < StageWidth) v = std::min(v, at(x + 1, y) + 3);
+      if (y + 1 < StageHeight) v = std::min(v, at(x, y + 1) + 3);
+      if (x + 1 < StageWidth && y + 1 < StageHeight) v = std::min(v, at(x + 1, y + 1) + 4);
+      if (x > 0 && y + 1 < StageHeight) v = std::min(v, at(x - 1, y + 1) + 4);
+    }
+  for (int& v : d) v /= 3;
+  return d;
+}
+
+TEST(LevelArt, EveryLayoutEntryHasItsSpriteAndItsParent) {
+  for (const auto& folder : LevelFolders()) {
+    auto layout = nlohmann::json::parse(ReadText(folder / "layout.json"));
+    std::set<std::string> names;
+    for (const auto& part : layout["parts"]) names.insert(part["name"].get<std::string>());
+    bool hasRight = false;
+    for (const auto& part : layout["parts"]) {
+      std::string name = part["name"];
+      EXPECT_TRUE(std::filesystem::exists(Content / part["sprite"].get<std::string>())) << folder.filename() << ": " << name;
+      if (part.contains("parent")) {
+        EXPECT_TRUE(names.count(part["parent"])) << folder.filename() << ": " << name;
+      }
+      hasRight = hasRight || part["role"] == "right";
+    }
+    EXPECT_TRUE(hasRight) << folder.filename() << " has nothing to rub out";
+  }
+}
+
+// The finger rubs every card under it, so a right area must keep clear of the
+// fail figures by a finger's margin, and a lose or side area must not share pixels with them.
+TEST(LevelArt, RubbedAreasKeepOffTheFailFiguresFromLevelNine) {
+  constexpr int RightMargin = 60;
+  std::vector<std::filesystem::path> folders = LaterLevelFolders();
+  ASSERT_EQ(folders.size(), 12u);
+  for (const auto& folder : folders) {
+    ASSERT_TRUE(std::filesystem::exists(folder / "layout.json")) << folder;
+    auto layout = nlohmann::json::parse(ReadText(folder / "layout.json"));
+    std::vector<bool> fail(static_cast<size_t>(StageWidth) * StageHeight, false);
+    bool anyFail = false;
+    std::string error;
+    for (const auto& part : layout["parts"]) {
+      if (part["role"] != "fail") continue;
+      std::vector<bool> mask = StageMask(part, error);
+      ASSERT_FALSE(mask.empty()) << error;
+      for (size_t i = 0; i < mask.size(); ++i) fail[i] = fail[i] || mask[i];
+      anyFail = true;
+    }
+    if (!anyFail) continue;
+    std::vector<int> distance = DistanceTo(fail);
+    for (const auto& part : layout["parts"]) {
+      std::string role = part["role"];
+      if (role != "right" && role != "lose" && role != "secondary") continue;
+      if (part.contains("group")) continue;  // a side figure's own parts are judged by its area
+      std::vector<bool> mask = StageMask(part, error);
+      ASSERT_FALSE(mask.empty()) << error;
+      int nearest = 1 << 28;
+      for (size_t i = 0; i < mask.size(); ++i)
+        if (mask[i]) nearest = std::min(nearest, distance[i]);
+      int needed = role == "right" ? RightMargin : 1;
+      EXPECT_GE(nearest, needed) << folder.filename().string() << ": " << role << " area " << part["name"].get<std::string>()
+                                 << " comes within " << nearest << " px of a fail figure";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "tools/artgen/Creatures.h"
+
+#include <cmath>
+
+#include "tools/artgen/Figures.h"
+#include "tools/artgen/Scenery.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double Outline = 9;
+
+Affine StandFrame(Point stand, double scale) {
+  return Affine::Translate(stand.X, stand.Y) * Affine::Scale(scale, scale);
+}
+
+// One part of a figure drawn in its own frame and pivoting at `joint` (frame coordinates).
+void AddJointed(ArtSet& set, const std::string& name, const std::string& part, const std::string& parent,
+                Affine frame, double scale, Point joint, const std::function<void(const Pen&)>& draw) {
+  double outline = Outline * std::sqrt(scale);
+  set.Add(
+      name + "_" + part, Role::Figure, [=](Canvas& canvas) { draw(Pen(canvas, outline, frame)); },
+      {.Pivot = frame.Apply(joint), .Group = name, .Parent = parent.empty() ? "" : name + "_" + parent});
+}
+
+// A pair of legs hanging from `hip`, the far one a shade darker.
+void DrawLegPair(const Pen& pen, Point hip, double length, double width, Rgba color, Rgba hoof) {
+  for (double dx : {22.0, -22.0}) {
+    Rgba c = dx > 0 ? Mix(color, palette::Outline, 0.2f) : color;
+    pen.Tube({{hip.X + dx, hip.Y}, {hip.X + dx, hip.Y + length}}, width, c);
+    pen.Shape(RoundRect(hip.X + dx - width * 0.65, hip.Y + length - 8, width * 1.3, 30, 12), hoof);
+  }
+}
+
+}  // namespace
+
+void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba leg = palette::DarkGrey, face = Hex(0x4A3A4E);
+  AddJointed(set, name, "leg_back", "body", frame, scale, {60, -80},
+             [=](const Pen& pen) { DrawLegPair(pen, {60, -80}, 70, 24, leg, palette::Outline); });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {-60, -80},
+             [=](const Pen& pen) { DrawLegPair(pen, {-60, -80}, 70, 24, leg, palette::Outline); });
+  AddJointed(set, name, "body", "", frame, scale, {0, -80}, [=](const Pen& pen) {
+    Path wool;
+    wool.Add(Ellipse({0, -150}, 140, 80));
+    for (int i = 0; i < 10; ++i) {
+      double a = i * 36 * 3.14159265358979 / 180;
+      wool.Add(Circle({std::cos(a) * 120, -150 + std::sin(a) * 66}, 46));
+    }
+    pen.Shape(wool, palette::White);
+    pen.Atop(Ellipse({20, -90}, 150, 40), palette::Shade.WithAlpha(0.12f));
+    pen.Shape(Circle({166, -170}, 26), palette::White);  // tail
+  });
+  AddJointed(set, name, "head", "body", frame, scale, {-110, -170}, [=](const Pen& pen) {
+    pen.Shape(Ellipse({-214, -176}, 46, 22, -30), face);  // ears
+    pen.Shape(Ellipse({-112, -196}, 46, 22, 30), face);
+    pen.Shape(Ellipse({-160, -150}, 54, 70, 20), face);
+    pen.Shape(Blob({{-200, -224}, {-160, -244}, {-116, -226}, {-134, -196}, {-186, -198}}), palette::White);  // tuft
+    for (double x : {-184.0, -140.0}) {
+      pen.Flat(Circle({x, -160}, 12), palette::White);
+      pen.Flat(Circle({x - 2, -158}, 7), palette::Outline);
+    }
+    pen.Line(Arc({-172, -112}, 12, 200, 340), 5, palette::White);  // a worried little mouth
+  });
+}
+
+void AddDog(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba fur = palette::Tan, patch = palette::Brown;
+  AddJointed(set, name, "tail", "body", frame, scale, {-130, -170}, [=](const Pen& pen) {
+    pen.Tube(Spline({{-130, -170}, {-180, -200}, {-200, -260}, {-180, -310}}), 26, fur);
+  });
+  AddJointed(set, name, "leg_back", "body", frame, scale, {-80, -130},
+             [=](const Pen& pen) { DrawLegPair(pen, {-80, -130}, 110, 34, fur, palette::Cream); });
+  AddJointed(set, name, "body", "", frame, scale, {0, -130}, [=](const Pen& pen) {
+    pen.Shape(Ellipse({0, -160}, 150, 72), fur);
+    pen.Atop(Ellipse({-30, -200}, 70, 40), patch);
+    pen.Atop(Ellipse({0, -110}, 130, 30), palette::Cream.WithAlpha(0.7f));
+  });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {90, -130},
+             [=](const Pen& pen) { DrawLegPair(pen, {90, -130}, 110, 34, fur, palette::Cream); });
+  AddJointed(set, name, "head", "body", frame, scale, {110, -200}, [=](const Pen& pen) {
+    pen.Shape(RoundRect(88, -240, 90, 60, 20), palette::Red);  // collar
+    pen.Shape(Circle({134, -194}, 16), palette::Gold);
+    pen.Shape(Ellipse({160, -300}, 86, 76), fur);
+    pen.Shape(Ellipse({236, -270}, 56, 40), palette::Cream);  // muzzle
+    pen.Flat(Ellipse({284, -286}, 18, 14), palette::Outline);
+    pen.Line(Arc({246, -246}, 18, 20, 160), 6);
+    pen.Flat(Ellipse({176, -316}, 12, 16), palette::Outline);
+    pen.Flat(Circle({180, -322}, 4.5), palette::White);
+    pen.Line({{150, -350}, {194, -342}}, 7);  // a hopeful brow
+    pen.Shape(Blob({{110, -350}, {70, -300}, {80, -220}, {120, -250}, {130, -320}}), patch);  // ear
+    pen.Flat(Ellipse({200, -266}, 16, 9), palette::Blush);
+  });
+  set.AddArea(name + "_area", areaRole,
+              {name + "_tail", name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
+}
+
+void AddSnowman(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba snow = palette::White, stick = palette::DarkBrown;
+  AddJointed(set, name, "body", "", frame, scale, {0, 0}, [=](const Pen& pen) {
+    pen.Shape(Circle({0, -150}, 150), snow);
+    pen.Atop(Circle({60, -110}, 130), palette::Sky.WithAlpha(0.3f));
+    pen.Shape(Circle({0, -370}, 110), snow);
+    pen.Atop(Circle({44, -340}, 96), palette::Sky.WithAlpha(0.3f));
+    for (double y : {-410.0, -350.0, -200.0}) pen.Flat(Circle({0, y}, 13), palette::Outline);
+    pen.Shape(RoundRect(-90, -486, 180, 44, 20), palette::Red);  // scarf
+    pen.Shape(RoundRect(30, -470, 44, 120, 16), palette::Red);
+    pen.Atop(RoundRect(30, -390, 44, 10, 0), palette::Yellow);
+  });
+  for (double side : {-1.0, 1.0}) {
+    Point shoulder{side * 96, -400};
+    AddJointed(set, name, side < 0 ? "arm_left" : "arm_right", "body", frame, scale, shoulder, [=](const Pen& pen) {
+      Point hand{side * 240, -470};
+      pen.Tube({shoulder, hand}, 14, stick);
+      pen.Tube({{side * 200, -450}, {side * 230, -520}}, 10, stick);
+      pen.Tube({hand, {side * 280, -480}}, 10, stick);
+    });
+  }
+  AddJointed(set, name, "head", "body", frame, scale, {0, -480}, [=](const Pen& pen) {
+    pen.Shape(Circle({0, -570}, 88), snow);
+    pen.Atop(Circle({34, -546}, 76), palette::Sky.WithAlpha(0.3f));
+    DrawFace(pen, {0, -572}, 0.55, Mood::Sad);
+    pen.Shape(Polygon({{-4, -566}, {-4, -536}, {80, -548}}), palette::Orange);  // carrot
+    pen.Shape(Ellipse({0, -648}, 104, 18), Hex(0x2A1A30));  // top hat
+    pen.Shape(RoundRect(-62, -780, 124, 136, 12), Hex(0x2A1A30));
+    pen.Atop(RoundRect(-62, -684, 124, 24, 0), palette::Red);
+    DrawDrop(pen, {-96, -520}, 0.7, palette::Sky);  // he is melting
+  });
+  set.AddArea(name + "_area", areaRole,
+              {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
+}
+
+void AddRobot(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba metal = palette::LightGrey, trim = palette::Teal;
+  for (double side : {-1.0, 1.0}) {
+    Point hip{side * 50, -200};
+    AddJointed(set, name, side < 0 ? "leg_left" : "leg_right", "body", frame, scale, hip, [=](const Pen& pen) {
+      pen.Tube({hip, {hip.X, -40}}, 36, palette::Grey);
+      pen.Line({{hip.X - 18, -120}, {hip.X + 18, -120}}, 6);
+      pen.Shape(RoundRect(hip.X - 52 + side * 10, -50, 104, 50, 18), trim);
+    });
+  }
+  AddJointed(set, name, "body", "", frame, scale, {0, -200}, [=](const Pen& pen) {
+    pen.Shape(RoundRect(-120, -470, 240, 290, 36), metal);
+    pen.Atop(RoundRect(60, -470, 60, 290, 0), palette::Shade);
+    pen.Shape(RoundRect(-70, -420, 140, 80, 14), Hex(0x2A1A30));  // battery gauge
+    pen.Flat(RoundRect(-58, -408, 26, 56, 6), palette::Red);
+    for (int i = 1; i < 4; ++i) pen.Flat(RoundRect(-58 + i * 32, -408, 26, 56, 6), palette::DarkGrey);
+    for (double x : {-90.0, 90.0})
+      for (double y : {-440.0, -210.0}) pen.Flat(Circle({x, y}, 9), palette::Grey);
+    pen.Shape(RoundRect(-40, -300, 80, 60, 14), trim);
+  });
+  for (double side : {-1.0, 1.0}) {
+    Point shoulder{side * 126, -430};
+    AddJointed(set, name, side < 0 ? "arm_left" : "arm_right", "body", frame, scale, shoulder, [=](const Pen& pen) {
+      pen.Tube({shoulder, {shoulder.X + side * 20, -260}}, 30, palette::Grey);
+      pen.Shape(Circle(shoulder, 28), trim);
+      pen.Tube({{shoulder.X + side * 4, -250}, {shoulder.X - side * 20, -210}}, 16, trim);  // a drooping claw
+      pen.Tube({{shoulder.X + side * 36, -250}, {shoulder.X + side * 50, -204}}, 16, trim);
+    });
+  }
+  AddJointed(set, name, "head", "body", frame, scale, {0, -470}, [=](const Pen& pen) {
+    pen.Tube({{0, -640}, {0, -700}}, 10, palette::Grey);
+    pen.Shape(Circle({0, -712}, 22), palette::Red);
+    pen.Shape(RoundRect(-24, -500, 48, 40, 8), palette::Grey);  // neck
+    pen.Shape(RoundRect(-118, -650, 236, 160, 40), metal);
+    pen.Atop(RoundRect(70, -650, 50, 160, 0), palette::Shade);
+    pen.Shape(RoundRect(-92, -626, 184, 110, 26), Hex(0x2A1A30));  // screen
+    for (double side : {-1.0, 1.0}) {
+      pen.Line({{side * 64, -576}, {side * 26, -590}}, 10, palette::Sky);  // tired, drooping eyes
+    }
+    pen.Line(Arc({0, -536}, 24, 215, 325), 8, palette::Sky);
+    for (double side : {-1.0, 1.0}) pen.Shape(RoundRect(side * 130 - 14, -600, 28, 64, 10), trim);  // ears
+  });
+  set.AddArea(name + "_area", areaRole,
+              {name + "_leg_left", name + "_leg_right", name + "_body", name + "_arm_left", name + "_arm_right",
+               name + "_head"});
+}
+
+void AddCar(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba paint = palette::Coral;
+  AddJointed(set, name, "body", "", frame, scale, {0, -70}, [=](const Pen& pen) {
+    pen.Shape(Blob({{-170, -220}, {-110, -350}, {80, -350}, {150, -230}}), paint);  // cabin
+    pen.Shape(Blob({{-130, -230}, {-90, -320}, {-20, -320}, {-20, -230}}), palette::Sky);
+    pen.Shape(Blob({{10, -230}, {10, -320}, {70, -320}, {120, -232}}), palette::Sky);
+    pen.Atop(Polygon({{-100, -230}, {-60, -330}, {-36, -330}, {-76, -230}}), palette::Highlight);
+    pen.Shape(RoundRect(-280, -250, 560, 170, 60), paint);
+    pen.Atop(RoundRect(-280, -140, 560, 60, 0), palette::Shade);
+    pen.Shape(RoundRect(-300, -120, 60, 36, 14), palette::LightGrey);  // bumpers
+    pen.Shape(RoundRect(240, -120, 60, 36, 14), palette::LightGrey);
+    pen.Shape(Circle({246, -196}, 28), palette::Lemon);  // headlight
+    pen.Line({{-20, -240}, {-20, -110}}, 6);
+    pen.Shape(RoundRect(-60, -200, 40, 16, 8), palette::LightGrey);  // door handle
+    DrawFace(pen, {66, -272}, 0.5, Mood::Sad);
+  });
+  for (double x : {-160.0, 160.0}) {
+    AddJointed(set, name, x < 0 ? "wheel_back" : "wheel_front", "body", frame, scale, {x, -66}, [=](const Pen& pen) {
+      pen.Shape(Circle({x, -66}, 64), Hex(0x2A1A30));
+      pen.Shape(Circle({x, -66}, 30), palette::LightGrey);
+      pen.Line({{x - 18, -66}, {x + 18, -66}}, 6);
+    });
+  }
+  set.AddArea(name + "_area", areaRole, {name + "_body", name + "_wheel_back", name + "_wheel_front"});
+}
+
+void DrawWolf(const Pen& pen) {
+  const Rgba fur = palette::Grey, light = palette::LightGrey;
+  pen.Tube(Spline({{90, -40}, {160, -60}, {190, -140}}), 40, fur);  // tail
+  pen.Shape(Blob({{-80, -280}, {60, -260}, {90, -100}, {60, 0}, {-70, 0}, {-90, -120}}), fur);
+  pen.Atop(Blob({{-40, -240}, {10, -240}, {20, -60}, {-40, -20}}), light);
+  for (double side : {-1.0, 1.0}) {
+    pen.Shape(Polygon({{side * 28 - 20, -380}, {side * 70 - 20, -460}, {side * 86 - 20, -350}}), fur);  // ears
+    pen.Flat(Polygon({{side * 40 - 20, -384}, {side * 68 - 20, -432}, {side * 76 - 20, -364}}), palette::Pink);
+  }
+  pen.Shape(Ellipse({-20, -330}, 96, 76), fur);
+  pen.Shape(Ellipse({-100, -300}, 56, 34, 10), light);  // snout
+  pen.Flat(Circle({-150, -310}, 14), palette::Outline);
+  pen.Flat(Polygon({{-60, -272}, {-50, -252}, {-40, -270}}), palette::White);  // a fang
+  pen.Flat(Ellipse({-44, -350}, 14, 10), palette::Yellow);
+  pen.Flat(Circle({-46, -350}, 5), palette::Outline);
+  pen.Line({{-70, -378}, {-24, -364}}, 7);  // a mean brow
+}
+
+void DrawParrot(const Pen& pen) {
+  pen.Shape(Polygon({{10, -80}, {60, 40}, {90, 60}, {40, -70}}), palette::Blue);  // tail
+  pen.Shape(Ellipse({0, -120}, 62, 90), palette::Red);
+  pen.Shape(Blob({{20, -160}, {70, -110}, {60, -40}, {20, -70}}), palette::Green);  // wing
+  pen.Shape(Circle({-10, -210}, 52), palette::Red);
+  pen.Shape(Blob({{-54, -226}, {-96, -210}, {-88, -168}, {-60, -186}}), palette::Yellow);  // beak
+  pen.Flat(Circle({-20, -222}, 16), palette::White);
+  pen.Flat(Circle({-24, -222}, 8), palette::Outline);
+  for (double x : {-16.0, 16.0}) pen.Tube({{x, -36}, {x, 0}}, 8, palette::DarkGrey);
+}
+
+void DrawMouse(const Pen& pen) {
+  pen.Line(Spline({{80, 20}, {120, 0}, {150, 20}, {180, 0}}), 8);  // tail
+  pen.Shape(Blob({{-80, 20}, {-40, -40}, {60, -50}, {100, 20}}), palette::Grey);
+  pen.Shape(Circle({-40, -56}, 30), palette::LightGrey);
+  pen.Flat(Circle({-40, -56}, 16), palette::Pink);
+  pen.Flat(Circle({-94, 8}, 9), palette::Pink);
+  pen.Flat(Circle({-60, -4}, 8), palette::Outline);
+  pen.Line({{-96, 14}, {-126, 4}}, 3);
+  pen.Line({{-96, 18}, {-124, 24}}, 3);
+}
+
+void DrawFly(const Pen& pen) {
+  pen.Shape(Ellipse({-14, -24}, 20, 28, -30), palette::White.WithAlpha(0.8f));  // wings
+  pen.Shape(Ellipse({14, -24}, 20, 28, 30), palette::White.WithAlpha(0.8f));
+  pen.Shape(Ellipse({0, 0}, 30, 20), palette::DarkGrey);
+  pen.Flat(Circle({-22, -6}, 9), palette::Red);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// More characters split at their joints: a sheep, a dog, a snowman, a robot
+// and a little car, and a few creatures drawn whole.
+#include <string>
+
+#include "tools/artgen/ArtSet.h"
+#include "tools/artgen/Pen.h"
+
+namespace engine {
+
+// Every `stand` is the ground point under the middle of the figure.
+
+// A sheep facing left: <name>_leg_back, _leg_front, _body, _head (no touch area).
+void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale);
+// A dog facing right: <name>_tail, _leg_back, _body, _leg_front, _head, and <name>_area.
+void AddDog(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+// A sad snowman: <name>_body, _arm_left, _arm_right, _head, and <name>_area.
+void AddSnowman(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+// A robot with an empty battery gauge: <name>_leg_left, _leg_right, _body,
+// _arm_left, _arm_right, _head, and <name>_area.
+void AddRobot(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+// A small car facing right with a sad face in its windscreen: <name>_body,
+// _wheel_back, _wheel_front, and <name>_area.
+void AddCar(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+
+// Whole creatures, drawn about the pen's origin.
+void DrawWolf(const Pen& pen);    // about 300 x 380, standing, facing left
+void DrawParrot(const Pen& pen);  // about 160 x 260, perched (its feet at the origin)
+void DrawMouse(const Pen& pen);   // about 200 x 110, facing left
+void DrawFly(const Pen& pen);     // about 90 x 70
+
+}  // namespace engine
