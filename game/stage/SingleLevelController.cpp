@@ -1,7 +1,6 @@
 #include "game/stage/SingleLevelController.h"
 
-#include <cstring>
-
+#include "game/gameplay/Hint.h"
 #include "game/stage/LevelServices.h"
 #include "game/ui/GameUIController.h"
 
@@ -33,10 +32,7 @@ void SingleLevelController::DisableNativeObject() {
 void SingleLevelController::Hint(bool show) {
   if (!hint) return;
   hint->SetActive(show);
-  for (size_t i = 0; i < hint->ComponentCount(); ++i) {
-    engine::Component& component = hint->GetComponentAt(i);
-    if (std::strcmp(component.TypeName(), "Hint") == 0) component.SetEnabled(show);
-  }
+  for (game::Hint* blink : hint->GetComponents<game::Hint>()) blink->SetEnabled(show);
 }
 
 void SingleLevelController::ShowSingleFinishEffects() {
