@@ -51,7 +51,7 @@ ArtSet DogLevel() {
     pen.Tube({{790, 1452}, {910, 1452}}, 30, palette::Cream);
     for (double x : {784.0, 916.0})
       for (double dy : {-16.0, 16.0}) pen.Shape(Circle({x, 1452 + dy}, 20), palette::Cream);
-    pen.Tube({{790, 1452}, {910, 1452}}, 30 - Ink * 2, palette::Cream);
+    pen.Line({{790, 1452}, {910, 1452}}, 30, palette::Cream);  // one smooth bone over the knobs' joins
   });
   set.Add("soil_mound", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -161,14 +161,7 @@ ArtSet CarLevel() {
     pen.Shape(RoundRect(964, 850, 40, 56, 6), palette::White);  // a fuel pump on the sign
     pen.Line({{1004, 862}, {1020, 880}, {1020, 900}}, 6, palette::White);
   });
-  set.Add("bird", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(Affine::Translate(990, 770) * Affine::Scale(0.45, 0.45));
-    pen.Shape(Polygon({{-70, 10}, {-170, -40}, {-160, 30}, {-180, 70}, {-70, 50}}), palette::DarkGrey);
-    pen.Shape(Ellipse({0, 0}, 110, 100), palette::Yellow);
-    pen.Shape(Polygon({{88, -20}, {150, 0}, {88, 24}}), palette::Orange);
-    pen.Flat(Circle({50, -30}, 16), palette::Outline);
-    pen.Shape(Blob({{-20, -20}, {-90, 0}, {-110, 50}, {-40, 60}, {10, 30}}), palette::Lemon);
-  });
+  AddBird(set, "bird", {990, 750}, 0.45, palette::Yellow, Role::Secondary);
   set.Add("thought", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(Circle({400, 1080}, 18), palette::White);
