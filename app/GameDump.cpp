@@ -3,11 +3,13 @@
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
+#include "engine/skeleton/SkeletonPlayer.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/SpineAnimController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"
@@ -94,6 +96,18 @@ void AddWidgets(Json& d) {
   d["widgets"] = widgets;
 }
 
+// Every animated figure and what its track 0 plays (null for nothing).
+void AddFigures(Json& d) {
+  Json figures = Json::array();
+  for (game::SpineAnimController* figure : engine::World::Current().FindObjectsOfType<game::SpineAnimController>()) {
+    engine::SkeletonPlayer* skeleton = figure->Driven();
+    const std::string playing = skeleton ? skeleton->CurrentAnimationName() : std::string();
+    figures.push_back({{"path", figure->GetSceneObject().Path()},
+                       {"animation", playing.empty() ? Json(nullptr) : Json(playing)}});
+  }
+  d["figures"] = figures;
+}
+
 }  // namespace
 
 void AddGameSections(StateDump& dump) {
@@ -101,6 +115,7 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddRecords);
   dump.AddSection(AddCards);
   dump.AddSection(AddWidgets);
+  dump.AddSection(AddFigures);
 }
 
 }  // namespace app
