@@ -1,7 +1,9 @@
 #include "game/gameplay/Movers.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +22,12 @@ engine::Vec2 StepToward(engine::Vec2 from, engine::Vec2 to, float maxStep) {
   const float distance = std::sqrt(d.X * d.X + d.Y * d.Y);
   if (distance <= maxStep || distance == 0) return to;
   return from + d * (maxStep / distance);
+}
+
+// A mover started without the points it needs stands still; say so once.
+void WarnMissing(const engine::Component& mover, const char* field) {
+  engine::Log::Warning(std::string(mover.TypeName()) + " '" + mover.GetSceneObject().Path() + "': " + field +
+                       " is not set, it does not move");
 }
 
 }  // namespace
@@ -50,6 +58,10 @@ void TargetMover::Fields(engine::FieldVisitor& v) {
   v.Field("isDone", isDone);
 }
 
+void TargetMover::Start() {
+  if (!target) WarnMissing(*this, "target");
+}
+
 void TargetMover::Update() {
   if (!target) return;
   engine::Transform& self = GetTransform();
@@ -75,6 +87,7 @@ void MovePingPong::Fields(engine::FieldVisitor& v) {
 }
 
 void MovePingPong::Start() {
+  if (!target_1 || !target_2) WarnMissing(*this, !target_1 ? "target_1" : "target_2");
   previousPosition = GetTransform().Position().XY();
   LegA();
 }

@@ -52,6 +52,7 @@ class TargetMover : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
 
  protected:
+  void Start() override;
   void Update() override;
   virtual ReachedTargetEvent& ReachedEvent() const = 0;
 };
