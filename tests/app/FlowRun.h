@@ -4,6 +4,7 @@
 // files and its log.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,10 +23,19 @@ using Json = nlohmann::json;
 
 class FlowRun {
  public:
-  explicit FlowRun(const std::string& name) : dir(fs::path(::testing::TempDir()) / ("rubout-flow-" + name)) {
+  // The folder carries the process id, so runs of the tests side by side never share one.
+  explicit FlowRun(const std::string& name)
+      : dir(fs::path(::testing::TempDir()) / ("rubout-flow-" + name + "-" + std::to_string(getpid()))) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
   }
+
+  // A passing run leaves nothing behind; a failing one keeps its folder to look at.
+  ~FlowRun() {
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+  }
+  FlowRun(const FlowRun&) = delete;
+  FlowRun& operator=(const FlowRun&) = delete;
 
   fs::path Dir() const { return dir; }
   fs::path Data() const { return dir / "data"; }

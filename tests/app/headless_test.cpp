@@ -1,6 +1,7 @@
 // The rubout executable end to end: a script runs headless and writes its dump.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path FreshFolder(const std::string& name) {
-  fs::path dir = fs::path(::testing::TempDir()) / ("rubout-" + name);
+  fs::path dir = fs::path(::testing::TempDir()) / ("rubout-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
