@@ -10,8 +10,14 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/ObjectsMovement.h"
+#include "game/gameplay/SetAnimEnd.h"
+#include "game/gameplay/SpineAnimController.h"
+#include "game/gameplay/StartAnimations.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
@@ -89,6 +95,36 @@ class Checker {
       }
   }
 
+  // Every animation a level's endings and start-up helpers name must be in
+  // the skeleton file of the figure they drive.
+  void CheckAnimationNames(engine::SceneObject& level, const std::string& label) {
+    auto check = [&](const engine::SkeletonAnimation* skeleton, const std::string& name, const engine::Component& user,
+                     const char* field) {
+      if (name.empty() || !skeleton || !skeleton->Data) return;
+      if (!skeleton->Data->FindAnimation(name))
+        report.Problems.push_back(label + ": " + user.GetSceneObject().Path() + ": " + user.TypeName() + "." + field +
+                                  ": no animation \"" + name + "\" in " + skeleton->Data.Path);
+    };
+    auto skeletonOf = [](const engine::Ref<game::SpineAnimController>& figure) {
+      return figure ? figure->GetSkeleton() : nullptr;
+    };
+    for (auto* end : level.GetComponentsInChildren<game::SetAnimEnd>(true)) {
+      const engine::SkeletonAnimation* skeleton = skeletonOf(end->spineAnim);
+      const std::pair<const char*, const std::string*> names[] = {
+          {"animWin", &end->animWin},         {"animEnd", &end->animEnd},
+          {"animFinal", &end->animFinal},     {"animLose", &end->animLose},
+          {"animEndLose", &end->animEndLose}, {"animEndLose2", &end->animEndLose2},
+          {"animSecondary", &end->animSecondary}, {"animSecondaryEnd", &end->animSecondaryEnd}};
+      for (const auto& [field, name] : names) check(skeleton, *name, *end, field);
+    }
+    for (auto* mover : level.GetComponentsInChildren<game::ObjectsMovement>(true))
+      check(skeletonOf(mover->spineAnim), mover->animEnd, *mover, "animEnd");
+    for (auto* start : level.GetComponentsInChildren<game::RandomAnimationStart>(true))
+      check(start->skeletonAnimation.Get(), start->AnimationName, *start, "AnimationName");
+    for (auto* skeleton : level.GetComponentsInChildren<engine::SkeletonAnimation>(true))
+      check(skeleton, skeleton->AnimationName, *skeleton, "animationName");
+  }
+
   void CheckLevels(const game::StageController& stage, game::LevelController& loader, const std::string& label) {
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
     for (int n = 1; n <= stage.LevelLimit; ++n)
@@ -119,6 +155,7 @@ class Checker {
     if (!copy.GetComponent<game::SingleLevelController>() || !copy.GetComponentInChildren<game::GamePlayController>(true))
       report.Problems.push_back(level->Label + ": a level needs a SingleLevelController and a GamePlayController");
     CheckBindings(copy, level->Label);
+    CheckAnimationNames(copy, level->Label);
     world.DestroyImmediate(holder);
     ++counter;
   }

@@ -1,0 +1,72 @@
+// The content check on a small content folder of the test's own, with a
+// fault of each kind it must name.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ContentValidator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A content folder that borrows the real sprites and skeletons.
+fs::path MakeContent(const std::string& name, const std::string& level) {
+  fs::path root = fs::path(::testing::TempDir()) / ("rubout-validator-" + name + "-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "scenes");
+  fs::create_directories(root / "StageLevel");
+  fs::create_directory_symlink(fs::path(RUBOUT_SOURCE_DIR) / "content/sprites", root / "sprites");
+  fs::create_directory_symlink(fs::path(RUBOUT_SOURCE_DIR) / "content/skeletons", root / "skeletons");
+  std::ofstream(root / "scenes/Game.json") << R"({"objects": [
+    {"name": "Stage", "components": [{"type": "StageController", "LevelLimit": 2}, {"type": "LevelController"}]},
+    {"name": "Canvas", "children": [{"name": "Play", "components": [
+      {"type": "UIButton", "onPress": [{"target": "Stage", "operation": "StageController.Fly"}]}]}]}
+  ]})";
+  std::ofstream(root / "StageLevel/Level_1.json") << level;
+  return root;
+}
+
+bool Mentions(const app::ContentReport& report, const std::string& fragment) {
+  return std::any_of(report.Problems.begin(), report.Problems.end(),
+                     [&](const std::string& p) { return p.find(fragment) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST(ContentValidator, NamesEveryFaultWithItsFileAndField) {
+  fs::path content = MakeContent("faults", R"({"name": "Level_1", "components": [
+      {"type": "SingleLevelController"}, {"type": "GamePlayController", "finish": "Nowhere"}],
+    "children": [
+      {"name": "Girl", "components": [
+        {"type": "SkeletonAnimation", "skeletonData": "skeletons/sample/girl", "animationName": "idle"},
+        {"type": "SpineAnimController", "SkeletonData": "Girl"},
+        {"type": "SetAnimEnd", "spineAnim": "Girl", "animWin": "win", "animEnd": "cartwheel"}]},
+      {"name": "Cloud", "components": [{"type": "SpriteRenderer", "sprite": "sprites/missing.png"}]},
+      {"name": "Ghost", "components": [{"type": "Teleporter"}]}
+    ]})");
+  app::ContentReport report = app::ValidateContent(content.string());
+  EXPECT_EQ(report.Scenes, 1);
+  EXPECT_EQ(report.Levels, 1);
+  for (const char* fault : {"StageLevel/Level_2: missing level template",   // LevelLimit 2, one file
+                            "no operation \"StageController.Fly\"",          // a button bound to nothing
+                            "SetAnimEnd.animEnd: no animation \"cartwheel\"",  // an ending naming a missing animation
+                            "sprites/missing.png",                           // a missing asset
+                            "Teleporter",                                    // an unknown component type
+                            "Nowhere"})                                      // a reference to no object
+    EXPECT_TRUE(Mentions(report, fault)) << "no problem mentions " << fault;
+  for (const std::string& problem : report.Problems)
+    if (problem.find("Level_1") != std::string::npos) EXPECT_NE(problem.find("StageLevel/Level_1.json"), std::string::npos) << problem;
+  EXPECT_FALSE(Mentions(report, "\"win\"")) << "an animation the skeleton has is fine";
+  fs::remove_all(content);
+}
+
+TEST(ContentValidator, TheGamesOwnContentHasNoProblems) {
+  app::ContentReport report = app::ValidateContent(RUBOUT_SOURCE_DIR "/content");
+  EXPECT_TRUE(report.Problems.empty()) << report.Problems.front();
+  EXPECT_GE(report.Levels, 6);
+  EXPECT_GE(report.SpecialLevels, 3);
+}
