@@ -1,8 +1,9 @@
 // The game running on its real content, headless: the cost of one frame of
 // the heaviest level (the one with the most objects) while the finger rubs
-// its first right card, and of a plain frame of level 1. The counter
-// `realtime_factor` is how many times faster than real time (60 frames a
-// second) the headless game runs on one core.
+// its first right card, and of a frame of its scripted ending (figures,
+// movers, bodies and confetti at work, from the deciding release to the
+// result screen). The counter `realtime_factor` is how many times faster
+// than real time (60 frames a second) the headless game runs on one core.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -117,5 +118,49 @@ void BM_HeaviestLevelFrameDuringStroke(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeaviestLevelFrameDuringStroke)->Unit(benchmark::kMicrosecond);
+
+// Runs after the stroke: the finger lifts over the rubbed card, the level is
+// won, and each timed run replays the first 2.5 s of the ending, restarting
+// the level (untimed) when the result screen is reached.
+void BM_HeaviestLevelFrameDuringEnding(benchmark::State& state) {
+  RunningGame& game = RunningGame::Get();
+  Stroke& stroke = StartStroke(game);
+  if (!stroke.Error.empty()) return state.SkipWithError(stroke.Error.c_str());
+  auto& input = *game.Host().World().FindSystem<engine::Input>();
+  auto win = [&] {
+    game::GamePlayController* play = game::GamePlayController::Instance();
+    for (auto& card : play->scratchCardManagers_right)
+      if (card) card->ScratchTo(1);
+    if (!input.IsHeld()) {
+      input.PointerDown(stroke.Centre);
+      game.Host().Step();
+    }
+    input.PointerUp();
+    game.Host().Step();
+    return game::StageController::Instance()->IsOver;
+  };
+  constexpr int EndingFrames = 150;  // the result screen comes in 2.5 s after the release
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame == 0) {
+      state.PauseTiming();
+      bool won = win();
+      state.ResumeTiming();
+      if (!won) return state.SkipWithError("rubbing out the right cards did not win the heaviest level");
+    }
+    game.Host().Step();
+    if (++frame == EndingFrames) {
+      state.PauseTiming();
+      game::StageController::Instance()->ForceStartLevel(game.HeaviestLevel());
+      game.UntilPlaying();
+      frame = 0;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["level"] = game.HeaviestLevel();
+  state.counters["realtime_factor"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeaviestLevelFrameDuringEnding)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
