@@ -1,0 +1,148 @@
+// Every main level, played through the real flow: rubbing its right areas wins
+// it and rubbing its lose area loses it, and four seconds later each animated
+// figure has reached the looping end of the chain its level authored.
+#include <map>
+#include <set>
+
+#include "tests/app/FlowRun.h"
+
+using flow::FlowRun;
+using flow::Json;
+
+namespace {
+
+const std::string DataKey = "com.rubout.game.gamedata";
+
+// What a level's template says about its cards and its figures' endings.
+struct LevelPlan {
+  int rightCards = 0;
+  int loseCards = 0;
+  // Figure path in the dump → the animations its win (lose) chain may settle on.
+  std::map<std::string, std::set<std::string>> winTails;
+  std::map<std::string, std::set<std::string>> loseTails;
+};
+
+const Json* FindComponent(const Json& object, const std::string& type) {
+  if (!object.contains("components")) return nullptr;
+  for (const Json& c : object["components"])
+    if (c["type"] == type) return &c;
+  return nullptr;
+}
+
+void CollectTails(const Json& object, const std::string& path, LevelPlan& plan) {
+  if (const Json* end = FindComponent(object, "SetAnimEnd")) {
+    const std::string final = end->value("animFinal", "");
+    plan.winTails[path].insert(final.empty() ? end->value("animEnd", "") : final);
+    // A win mover's arrival switches the figure to its own end animation.
+    if (const Json* arrival = FindComponent(object, "ObjectsMovement"))
+      plan.winTails[path].insert(arrival->value("animEnd", ""));
+    if (!end->value("animLose", "").empty()) {
+      const std::string last = end->value("animEndLose2", "");
+      plan.loseTails[path].insert(last.empty() ? end->value("animEndLose", "") : last);
+    }
+  }
+  if (!object.contains("children")) return;
+  for (const Json& child : object["children"])
+    CollectTails(child, path + "/" + child["name"].get<std::string>(), plan);
+}
+
+LevelPlan ReadPlan(int level) {
+  const std::string file = std::string(RUBOUT_SOURCE_DIR) + "/content/StageLevel/Level_" + std::to_string(level) + ".json";
+  std::ifstream in(file);
+  EXPECT_TRUE(in.good()) << "cannot read " << file;
+  LevelPlan plan;
+  if (!in) return plan;
+  const Json root = Json::parse(in);
+  if (const Json* rules = FindComponent(root, "GamePlayController")) {
+    plan.rightCards = static_cast<int>(rules->value("scratchCardManagers_right", Json::array()).size());
+    plan.loseCards = static_cast<int>(rules->value("scratchCardManagers_lose", Json::array()).size());
+  }
+  CollectTails(root, "LevelController/" + root["name"].get<std::string>(), plan);
+  return plan;
+}
+
+int LevelLimit() {
+  FlowRun run("levels-limit");
+  EXPECT_EQ(run.Play("wait 1\nDUMP limit\n"), 0) << run.Output();
+  return run.Dump("limit").value("levelLimit", 0);
+}
+
+// Starts level `level` from the home screen of a returning player, rubs `cards`,
+// lifts the finger and dumps the state four seconds later.
+Json PlayLevel(int level, const std::string& cards, const std::string& name) {
+  FlowRun run(name);
+  run.SeedSettings([level](engine::StoredSettings& s) {
+    s.SetInt("Data163920210421", 0);
+    s.SetInt("PlayerEntered", 1);
+    Json played = Json::array();
+    for (int i = 1; i < level; ++i) played.push_back(i);
+    s.SetString(DataKey, Json{{"LevelIndex", level}, {"Levels", played}}.dump());
+  });
+  EXPECT_EQ(run.Play("wait 1\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n"
+                     "DUMP start\n" +
+                     cards +
+                     "release\n"
+                     "wait 4\n"
+                     "DUMP end\n"),
+            0)
+      << run.Output();
+  Json start = run.Dump("start");
+  EXPECT_EQ(start["level"], "StageLevel/Level_" + std::to_string(level));
+  return run.Dump("end");
+}
+
+// Every figure plays something, and a figure with an ending plays its chain's last, looping animation.
+void ExpectFiguresSettled(const Json& end, const std::map<std::string, std::set<std::string>>& tails) {
+  std::set<std::string> seen;
+  for (const Json& figure : end["figures"]) {
+    const std::string path = figure["path"];
+    seen.insert(path);
+    ASSERT_TRUE(figure["animation"].is_string()) << path << " plays nothing";
+    auto tail = tails.find(path);
+    if (tail == tails.end()) continue;
+    EXPECT_TRUE(tail->second.count(figure["animation"].get<std::string>()))
+        << path << " plays " << figure["animation"] << ", not the end of its chain";
+  }
+  for (const auto& [path, names] : tails) EXPECT_TRUE(seen.count(path)) << path << " is not in the dump";
+}
+
+std::string ScratchEach(const std::string& group, int count, double fraction) {
+  std::string lines;
+  for (int i = 0; i < count; ++i)
+    lines += "scratch card:" + group + ":" + std::to_string(i) + " " + std::to_string(fraction) + "\n";
+  return lines;
+}
+
+}  // namespace
+
+TEST(Levels, EveryMainLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
+  const int limit = LevelLimit();
+  ASSERT_GE(limit, 8);
+  for (int level = 1; level <= limit; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const LevelPlan plan = ReadPlan(level);
+    ASSERT_GT(plan.rightCards, 0);
+    const Json end = PlayLevel(level, ScratchEach("right", plan.rightCards, 0.8), "win-" + std::to_string(level));
+    EXPECT_EQ(end["isOver"], true);
+    EXPECT_EQ(end["isWin"], true);
+    ExpectFiguresSettled(end, plan.winTails);
+  }
+}
+
+TEST(Levels, EveryMainLevelWithALoseAreaIsLostByUncoveringItAndItsFiguresReact) {
+  const int limit = LevelLimit();
+  int losable = 0;
+  for (int level = 1; level <= limit; ++level) {
+    const LevelPlan plan = ReadPlan(level);
+    if (plan.loseCards == 0) continue;
+    SCOPED_TRACE("level " + std::to_string(level));
+    ++losable;
+    const Json end = PlayLevel(level, ScratchEach("lose", 1, 0.5), "lose-" + std::to_string(level));
+    EXPECT_EQ(end["isOver"], true);
+    EXPECT_EQ(end["isWin"], false);
+    ExpectFiguresSettled(end, plan.loseTails);
+  }
+  EXPECT_GE(losable, 3);  // levels 3, 5 and 8 at least
+}
