@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -128,7 +129,11 @@ TEST(Geometry, RotationTurnsClockwiseOnScreen) {
 
 class ArtSetFiles : public ::testing::Test {
  protected:
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "artgen_test";
+  // One folder per test and process: ctest runs these side by side.
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      ("artgen_test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+       std::to_string(getpid()));
   void SetUp() override { std::filesystem::remove_all(root); }
   void TearDown() override { std::filesystem::remove_all(root); }
   std::string Read(const std::filesystem::path& path) {
