@@ -1,7 +1,7 @@
 #pragma once
 // A line through a list of points, drawn as one thin quad per segment:
 //
-//   {"type": "LineRenderer", "points": [[0, 0, 0], [1, 2, 0]], "width": 0.05}
+//   {"type": "LineRenderer", "points": [{"x": 0, "y": 0, "z": 0}, {"x": 1, "y": 2, "z": 0}], "width": 0.05}
 //
 // Points are in world space, or in the object's space when UseWorldSpace is off.
 #include <vector>

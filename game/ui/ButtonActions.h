@@ -1,10 +1,11 @@
 #pragma once
 // What a widget does when it is pressed, as authored data. A scene file binds a
 // widget event to a public operation of an interface component by naming the
-// component and the operation:
+// component (the path of its object: the first component of the operation's
+// type there, "Path#1" for a later one) and the operation:
 //
-//   "onPress": [{"target": "Canvas/GameUI:GameUIController", "operation": "GameUIController.ShowSetting"}]
-//   "onPress": [{"target": "RateUs:UIRateUs", "operation": "UIRateUs.OnStarChosen", "argument": "4"}]
+//   "onPress": [{"target": "Canvas/GameUI", "operation": "GameUIController.ShowSetting"}]
+//   "onPress": [{"target": "Canvas/RateUs", "operation": "UIRateUs.OnStarChosen", "argument": "4"}]
 //
 // The operations a binding may name live in one registry, "Type.Operation" to a
 // callable. Each game part registers its own operations when the application
