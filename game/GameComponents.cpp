@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/core/VisualHelperComponents.h"
 #include "game/gameplay/GameplayComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -12,6 +13,7 @@ namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
+  RegisterVisualHelperComponents(registry);
   RegisterItemComponents(registry);
   RegisterStageComponents(registry);
   RegisterServicesComponents(registry);
