@@ -8,6 +8,8 @@
 #include "game/gameplay/Hint.h"
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/ObjectsMovement.h"
+#include "game/gameplay/ProgressScratch_Creative.h"
+#include "game/gameplay/Scratch.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/gameplay/SetBackground.h"
 #include "game/gameplay/SetDisableEnd.h"
@@ -43,6 +45,8 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<CollisionHandle>();
   registry.Register<UIMiniGameBase>();
   registry.Register<TouchController>();
+  registry.Register<Scratch>();
+  registry.Register<ProgressScratch_Creative>();
 }
 
 }  // namespace game
