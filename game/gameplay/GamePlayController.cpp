@@ -121,6 +121,7 @@ void GamePlayController::Fields(engine::FieldVisitor& v) {
   v.Field("lastPos", lastPos);
   v.Field("lstSetEndAnim", lstSetEndAnim);
   v.Field("isCreativeLevel", isCreativeLevel);
+  v.Field("isPaintingLevel", isPaintingLevel);
 }
 
 void GamePlayController::Start() {
@@ -133,7 +134,7 @@ void GamePlayController::Start() {
 
 void GamePlayController::Update() {
   if (engine::Input::GetPointer()) RequestEraseSound();
-  if (engine::Input::GetPointerUp() && !isDone) CheckWin();
+  if (engine::Input::GetPointerUp() && !isDone && !isPaintingLevel) CheckWin();
   StageController* stage = StageController::Instance();
   if (stage && stage->IsOver && !isDone) {
     isDone = true;
