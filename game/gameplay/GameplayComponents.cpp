@@ -1,5 +1,6 @@
 #include "game/gameplay/GameplayComponents.h"
 
+#include "game/gameplay/BonusRound.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"
@@ -53,6 +54,7 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<Cursor>();
   registry.Register<SkinPainterController>();
   registry.Register<PaintingLevel>();
+  registry.Register<BonusRound>();
 }
 
 }  // namespace game

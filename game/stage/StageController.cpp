@@ -13,6 +13,7 @@
 #include "game/core/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
 #include "game/services/LevelText.h"
@@ -359,9 +360,22 @@ void StageController::Next() {
   } else if (GlobalController::CurrentLevelType == LevelType::Special) {
     if (data) data->ListLevelSpecialPlayed.push_back(GlobalController::CurrentLevelSpecialIndex);
     GlobalController::CurrentLevelType = LevelType::Main;
+  } else if (OfferBonusRound()) {
+    SaveData();
+    return;
   }
   NextLevel();
   SaveData();
+}
+
+bool StageController::OfferBonusRound() {
+  BonusRound* bonus = BonusRound::Instance();
+  if (!bonus || !bonus->IsDue(mapIndex)) return false;
+  const engine::Ref<StageController> self(this);
+  bonus->Offer([self] {
+    if (self) self->NextLevel();
+  });
+  return true;
 }
 
 void StageController::NextLevelAfterRate() { NextLevel(); }
