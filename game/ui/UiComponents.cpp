@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/ui/ButtonActions.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
@@ -63,6 +64,8 @@ void RegisterUiButtonActions() {
   ButtonActions::Add<UISpecialLevelOffer>("UISpecialLevelOffer.Skip", &UISpecialLevelOffer::Skip);
 
   ButtonActions::Add<UIToggleSpriteSwap>("UIToggleSpriteSwap.Toggle", &UIToggleSpriteSwap::Toggle);
+
+  ButtonActions::Add<BonusRound>("BonusRound.Skip", &BonusRound::Skip);
 }
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {

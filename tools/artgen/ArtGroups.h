@@ -12,10 +12,14 @@ std::vector<ArtSet> LevelArt();
 std::vector<ArtSet> LevelArtNineToFourteen();
 std::vector<ArtSet> LevelArtFifteenToTwenty();
 std::vector<ArtSet> SpecialLevelArt();
+// The painting levels, whose skins the player stamps back.
+std::vector<ArtSet> PaintingLevelArt();
 
 // Sprites that need no layout, written straight under `root` (the sprites folder).
 // With a preview path, also a contact sheet of every interface sprite.
 bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, std::string& error);
 bool WriteBrushes(const std::string& root, std::string& error);
+// The bonus round's pictures and scraper, the painter's cursor, the menus' pattern.
+bool WriteMiniGameArt(const std::string& root, std::string& error);
 
 }  // namespace engine
