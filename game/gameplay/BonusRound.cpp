@@ -24,6 +24,8 @@ void BonusRound::Fields(engine::FieldVisitor& v) {
   v.Field("timerFill", timerFill);
   v.Field("confettiPrefab", confettiPrefab);
   v.Field("sparklePrefab", sparklePrefab);
+  v.Field("backdrop", backdrop);
+  v.Field("lsHideAtEnd", lsHideAtEnd);
   v.Field("everyLevels", everyLevels);
   v.Field("timeLimit", timeLimit);
   v.Field("reward", reward);
@@ -72,6 +74,8 @@ void BonusRound::Skip() {
 void BonusRound::End(Outcome outcome) {
   Result = outcome;
   if (scratch) scratch->canPlay = false;
+  for (const auto& object : lsHideAtEnd)
+    if (object) object->SetActive(false);
   if (outcome == Outcome::Won) {
     if (DataController* data = DataController::Instance()) {
       data->Data.Coin += reward;
@@ -93,6 +97,7 @@ void BonusRound::End(Outcome outcome) {
 }
 
 void BonusRound::Celebrate() {
+  if (backdrop) engine::Tween::Fade(*backdrop, LiftedBackdropAlpha, 0.3f);
   if (ObjectPoolManager* pools = ObjectPoolManager::Instance(); pools && confettiPrefab)
     for (engine::SceneObject* burst : pools->Pool.Instances(*confettiPrefab))
       if (auto* effect = burst->GetComponent<engine::ParticleSystem>()) {

@@ -38,6 +38,10 @@ class BonusRound : public engine::Component {
   engine::Ref<engine::Image> timerFill;  // a filled image: the time left
   engine::Ref<engine::SceneObject> confettiPrefab;  // the pooled burst played on a win
   engine::Ref<engine::SceneObject> sparklePrefab;   // copied on a win; it recycles itself
+  engine::Ref<engine::Image> backdrop;  // dims the game behind; lifts on a win so the confetti shows
+  std::vector<engine::Ref<engine::SceneObject>> lsHideAtEnd;  // the round's instructions and its skip button
+  static constexpr float LiftedBackdropAlpha = 0.45f;
+
   int everyLevels = 5;
   float timeLimit = 15;
   int reward = 50;

@@ -96,7 +96,7 @@ void PaintingLevel::Update() {
   const int verdict = Judge(*painter);
   if (verdict > 0) {
     for (const auto& skin : painter->paintingSkins)
-      if (skin) skin->CompletePainting();
+      if (skin && skin->IsRightSkin) skin->CompletePainting();
     gamePlay->Win();
   } else if (verdict < 0) {
     gamePlay->Lose();

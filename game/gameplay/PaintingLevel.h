@@ -4,7 +4,7 @@
 // quarter of the brush apart); on each release the skins are judged:
 //
 //   every skin complete (the right ones painted to their share, the others
-//   kept below theirs)  -> won, each skin shows its whole picture
+//   kept below theirs)  -> won, each right skin shows its whole picture
 //   a skin that must stay mostly unpainted went past its share  -> lost
 //   otherwise  -> paint on; what is painted stays
 //
