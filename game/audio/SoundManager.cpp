@@ -7,6 +7,7 @@
 #include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -23,12 +24,8 @@ void SoundManager::Fields(engine::FieldVisitor& v) {
 }
 
 void SoundManager::Awake() {
-  if (spawned) {
-    engine::Destroy(GetSceneObject());
-    return;
-  }
-  instance = this;
-  spawned = true;
+  Singleton::Awake();
+  if (!IsRegistered()) return;  // the first manager stays for the whole game
   GetSceneObject().GetWorld().Scenes().KeepAcrossLoads(GetSceneObject());
 }
 
@@ -42,12 +39,12 @@ void SoundManager::Update() {
     isRunLevelMusic = false;
   }
 
-  if (!GlobalController::IsMusicOn) {
+  if (!GameState::Current().IsMusicOn) {
     if (audioSource) audioSource->SetVolume(0);
     if (audioSourceLevel) audioSourceLevel->SetVolume(0);
     isRunMainMusic = false;
     isRunLevelMusic = false;
-  } else if (StageController::IsStart) {
+  } else if (GameState::Current().IsStart) {
     ChooseLevelLoops();
   } else {
     ChooseMenuMusic();
@@ -92,7 +89,7 @@ void SoundManager::FadeOutIfFull(engine::AudioSource* audio) {
 }
 
 void SoundManager::DeleteSound() {
-  if (audioDelete && !audioDelete->IsPlaying() && GlobalController::IsSoundOn && StageController::IsStart)
+  if (audioDelete && !audioDelete->IsPlaying() && GameState::Current().IsSoundOn && GameState::Current().IsStart)
     audioDelete->Play();
 }
 
@@ -111,7 +108,7 @@ void SoundManager::On_Volume_Music(engine::AudioSource* audio) { Fade(audio, 0, 
 void SoundManager::Off_Volume_Music(engine::AudioSource* audio) { Fade(audio, 1, 0, FadeOutSeconds); }
 
 void SoundManager::Fade(engine::AudioSource* audio, float from, float to, float seconds) {
-  if (!GlobalController::IsMusicOn || !audio) return;
+  if (!GameState::Current().IsMusicOn || !audio) return;
   engine::Ref<engine::AudioSource> target(audio);
   engine::Tween::Value(audio->GetSceneObject(), from, to, seconds, [target](float volume) {
     if (target) target->SetVolume(volume);

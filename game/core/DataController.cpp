@@ -13,6 +13,7 @@
 #include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
 #include "game/items/AssetController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 namespace {
@@ -43,15 +44,11 @@ std::vector<int> ParseItemIds(const std::string& text, const std::string& field)
 }  // namespace
 
 void DataController::Awake() {
-  if (GetSceneObject().IsDestroyed()) return;  // a second core object, on its way out
-  instance = this;
+  Singleton::Awake();
+  if (!IsRegistered()) return;  // a second core object, on its way out
   dataName = Constants::PackageName() + ".gamedata";
   statsName = Constants::PackageName() + ".gamestats";
   LoadData();
-}
-
-void DataController::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
 }
 
 void DataController::LoadData() {
@@ -149,12 +146,12 @@ void DataController::RestoreCatalogueProgress() {
 }
 
 void DataController::RestoreSettingsFlags(const engine::StoredSettings& settings) {
-  GlobalController::IsRated = settings.GetInt("RateUs", 0) == 1;
-  GlobalController::IsTutDone = settings.GetInt("TutDone", 0) == 1;
-  GlobalController::IsHapticOn = settings.GetInt("IsHapticOn", 1) == 1;
-  GlobalController::IsSoundOn = settings.GetInt("IsSoundOn", 1) == 1;
-  GlobalController::IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1;
-  GlobalController::LoginDay = settings.GetInt(LoginDayKey, -1);
+  GameState::Current().IsRated = settings.GetInt("RateUs", 0) == 1;
+  GameState::Current().IsTutDone = settings.GetInt("TutDone", 0) == 1;
+  GameState::Current().IsHapticOn = settings.GetInt("IsHapticOn", 1) == 1;
+  GameState::Current().IsSoundOn = settings.GetInt("IsSoundOn", 1) == 1;
+  GameState::Current().IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1;
+  GameState::Current().LoginDay = settings.GetInt(LoginDayKey, -1);
 }
 
 void DataController::UpdateDailyLogin(engine::StoredSettings& settings) {
@@ -168,17 +165,17 @@ void DataController::UpdateDailyLogin(engine::StoredSettings& settings) {
                            "'; counted as a first launch");
   }
   if (!since) {  // first launch
-    GlobalController::IsDailyShown = false;
+    GameState::Current().IsDailyShown = false;
     settings.SetString(LastLoginKey, FormatLoginDate(today));
     return;
   }
   if (WholeDaysSince(*since, today) < 1) {  // same day, or a stored date in the future
-    GlobalController::IsDailyShown = true;
+    GameState::Current().IsDailyShown = true;
     return;
   }
   // A later day. The in-memory counter keeps the value read until the next launch.
-  GlobalController::IsDailyShown = false;
-  settings.SetInt(LoginDayKey, (GlobalController::LoginDay + 1) % 7);
+  GameState::Current().IsDailyShown = false;
+  settings.SetInt(LoginDayKey, (GameState::Current().LoginDay + 1) % 7);
   settings.SetString(LastLoginKey, FormatLoginDate(today));
 }
 

@@ -16,6 +16,7 @@
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/stage/StageController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -83,6 +84,8 @@ void EnableAll(const GamePlayController::RefList<Mover>& movers) {
 
 }  // namespace
 
+bool GamePlayController::IsOverButtons() { return GameState::Current().OverButtonsCount > 0; }
+
 void GamePlayController::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
   v.Field("isDone", isDone);
@@ -124,7 +127,6 @@ void GamePlayController::Fields(engine::FieldVisitor& v) {
 }
 
 void GamePlayController::Start() {
-  instance = this;
   playlistManager = GetSceneObject().GetWorld().FindFirstObjectOfType<MusicPlaylistManager>();
   if (!playlistManager) engine::Log::Warning("GamePlayController: the level has no MusicPlaylistManager");
   StartActive();
@@ -154,7 +156,7 @@ void GamePlayController::RequestEraseSound() {
 }
 
 void GamePlayController::CheckWin() {
-  if (OverButtonsCount > 0) return;  // released over a HUD control
+  if (GameState::Current().OverButtonsCount > 0) return;  // released over a HUD control
   if (!CheckSecondaryItems())
     for (const auto& end : lstSetEndAnim)
       if (end) end->RunSecndaryAnim();

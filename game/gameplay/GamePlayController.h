@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/Task.h"
+#include "game/core/Singleton.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -33,7 +34,7 @@ class MovementLose;
 class MovePingPong;
 class SetAnimEnd;
 
-class GamePlayController : public engine::Component {
+class GamePlayController : public Singleton<GamePlayController> {
   RUBOUT_COMPONENT(GamePlayController)
 
  public:
@@ -41,13 +42,8 @@ class GamePlayController : public engine::Component {
   using RefList = std::vector<engine::Ref<T>>;
   using ObjectList = RefList<engine::SceneObject>;
 
-  // The controller of the level now playing, from its first frame on.
-  static GamePlayController* Instance() { return instance.Get(); }
-
-  // HUD controls now under the pointer (HandleButtonEvent counts them); a
-  // release while it is above 0 is not judged. Lives for the whole run.
-  static inline int OverButtonsCount = 0;
-  static bool IsOverButtons() { return OverButtonsCount > 0; }
+  // A HUD control is under the pointer (GameState::OverButtonsCount above 0).
+  static bool IsOverButtons();
 
   bool isDone = false;  // the end lists ran; no more judging
   engine::Ref<engine::SceneObject> finish;  // where the end camera move goes
@@ -127,7 +123,6 @@ class GamePlayController : public engine::Component {
   void Win();
   void Lose();
 
-  static inline engine::Ref<GamePlayController> instance;
 };
 
 }  // namespace game

@@ -20,10 +20,11 @@
 #include "game/core/GameData.h"
 #include "game/items/CollectionDecoData.h"
 #include "game/items/ShopItemData.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
-class AssetController : public engine::Component {
+class AssetController : public Singleton<AssetController> {
   RUBOUT_COMPONENT(AssetController)
 
  public:
@@ -40,7 +41,6 @@ class AssetController : public engine::Component {
   // (an ID claimed twice is listed twice). Filled by DataController.
   std::map<int, std::vector<int>> ListUnlockedDecoItems;
 
-  static AssetController* Instance() { return instance.Get(); }
 
   void Fields(engine::FieldVisitor& v) override {
     v.Field("ListSkinSprites", ListSkinSprites);
@@ -78,14 +78,12 @@ class AssetController : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   // The progress update shared by skins and weapons.
   void UpdateItemUC(std::map<int, size_t>& index, std::vector<ShopItemData>& list, std::vector<int> GameData::*progress,
                     int id, int current, bool saveData);
 
-  static inline engine::Ref<AssetController> instance;
   std::map<int, size_t> skinItems;    // ID to position in ListSkinItemData
   std::map<int, size_t> weaponItems;  // ID to position in ListWeaponItemData
 };

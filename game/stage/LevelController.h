@@ -37,7 +37,7 @@ class LevelController : public Singleton<LevelController> {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  // Chooses the template for `level` (by GlobalController::CurrentLevelType)
+  // Chooses the template for `level` (by GameState::CurrentLevelType)
   // and returns the level number it stands for. A level already placed under
   // this object is used as it is, unless `forcedChange` destroys it.
   int LoadLevel(int level, int levelLimit, bool forcedChange);

@@ -2,7 +2,7 @@
 // The game scene's screen-level interface: home screen, in-game HUD, result
 // screen, the full-screen fade cover between screens, the settings panel and
 // its toggles, the shop marker and the remove-ads buttons. The stage flow sets
-// GlobalController::CurrentStage and calls the operations below; this
+// GameState::CurrentStage and calls the operations below; this
 // component renders that state and animates the transitions.
 //
 // Every screen change goes "fade the cover in (0.2 s), act behind it, fade it
@@ -22,12 +22,13 @@
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
 struct LevelAsset;
 
-class GameUIController : public engine::Component {
+class GameUIController : public Singleton<GameUIController> {
   RUBOUT_COMPONENT(GameUIController)
  public:
   // Cover timings of every screen change.
@@ -74,7 +75,6 @@ class GameUIController : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  static GameUIController* Instance() { return instance.Get(); }
   // The screen is narrower than the stage's 1080 x 1920 design.
   static bool IsUIMatchWidth();
 
@@ -120,7 +120,6 @@ class GameUIController : public engine::Component {
 
  private:
   engine::Task CoAnimateButtonHint();
-  static inline engine::Ref<GameUIController> instance;
 };
 
 }  // namespace game
