@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/GlobalController.h"
-#include "game/stage/StageController.h"
+#include "game/core/StageLinks.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -35,8 +35,8 @@ void MusicPlaylistManager::Update() {
 }
 
 void MusicPlaylistManager::PlayNextTrack() {
-  const StageController* stage = StageController::Instance();
-  const bool over = stage && stage->IsOver;
+  const StageFlow* stage = Registered<StageFlow>();
+  const bool over = stage && stage->IsLevelOver();
   if (currentTrackIndex >= static_cast<int>(tracksStart.size()) || !GameState::Current().IsSoundOn || over) return;
   Play(tracksStart[currentTrackIndex]);
   engine::Tasks::Start(*this, WaitForTrackToEnd());

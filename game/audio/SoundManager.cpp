@@ -5,8 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundController.h"
 #include "game/core/GlobalController.h"
-#include "game/gameplay/GamePlayController.h"
-#include "game/stage/StageController.h"
+#include "game/core/StageLinks.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -52,15 +51,15 @@ void SoundManager::Update() {
 }
 
 void SoundManager::ChooseLevelLoops() {
-  const GamePlayController* level = GamePlayController::Instance();
+  const LevelLoops* level = Registered<LevelLoops>();
   if (isRunLevelMusic || !level) return;
   isRunMainMusic = false;
   isRunLevelMusic = true;
-  if (level->bg_sfx_2) {
+  if (level->PlaysSecondLoop()) {
     FadeOutIfFull(audioSourceLevel.Get());
     if (audioSource) StartLoop(*audioSource, ClipAt(1));
   }
-  if (level->bg_sfx_1) {
+  if (level->PlaysFirstLoop()) {
     FadeOutIfFull(audioSource.Get());
     if (audioSourceLevel) StartLoop(*audioSourceLevel, ClipAt(0));
   }

@@ -12,7 +12,7 @@
 #include "game/core/Constants.h"
 #include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
-#include "game/items/AssetController.h"
+#include "game/core/ItemCatalogue.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -52,7 +52,7 @@ void DataController::Awake() {
 }
 
 void DataController::LoadData() {
-  const AssetController* catalogue = AssetController::Instance();
+  const ItemCatalogue* catalogue = Registered<ItemCatalogue>();
   if (!catalogue) engine::Log::Warning("DataController: no item catalogue yet; progress lists are not sized to it");
   const size_t skins = catalogue ? catalogue->SkinCount() : 0;
   const size_t weapons = catalogue ? catalogue->WeaponCount() : 0;
@@ -120,7 +120,7 @@ void DataController::KeepAside(engine::StoredSettings& settings, const std::stri
 }
 
 void DataController::RestoreCatalogueProgress() {
-  AssetController* catalogue = AssetController::Instance();
+  ItemCatalogue* catalogue = Registered<ItemCatalogue>();
   if (!catalogue) return;
 
   PadTo(Data.SkinUnlockProgress, catalogue->SkinCount(), 0);
@@ -134,12 +134,12 @@ void DataController::RestoreCatalogueProgress() {
   PadTo(Data.DecoItemIDs, catalogue->DecoSlotCount(), std::string("0"));
   for (size_t slot = 0; slot < Data.DecoItemIDs.size(); ++slot) {
     const std::string field = "DecoItemIDs[" + std::to_string(slot) + "]";
-    auto unlocked = catalogue->ListUnlockedDecoItems.find(static_cast<int>(slot));
-    if (unlocked == catalogue->ListUnlockedDecoItems.end()) {
+    std::vector<int>* unlocked = catalogue->UnlockedDecoItems(static_cast<int>(slot));
+    if (!unlocked) {
       engine::Log::Warning(field + ": the catalogue has no such decoration slot; its items are not restored");
       continue;
     }
-    for (int id : ParseItemIds(Data.DecoItemIDs[slot], field)) unlocked->second.push_back(id);
+    for (int id : ParseItemIds(Data.DecoItemIDs[slot], field)) unlocked->push_back(id);
   }
 
   PadTo(Data.DecoItemInUseIDs, catalogue->DecoSlotCount(), 0);

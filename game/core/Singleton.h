@@ -39,13 +39,15 @@ engine::Component* FindRegistered(engine::World& world, bool (*is)(engine::Compo
 
 }  // namespace singleton
 
-// The registered single instance implementing the interface I, or null.
+// The registered single instance implementing the interface I or, when none
+// is registered, the first live component implementing it; null when there is none.
 template <class I>
 I* Registered() {
   if (!engine::World::HasCurrent()) return nullptr;
+  engine::World& world = engine::World::Current();
   engine::Component* found =
-      singleton::FindRegistered(engine::World::Current(), [](engine::Component& c) { return dynamic_cast<I*>(&c) != nullptr; });
-  return found ? dynamic_cast<I*>(found) : nullptr;
+      singleton::FindRegistered(world, [](engine::Component& c) { return dynamic_cast<I*>(&c) != nullptr; });
+  return found ? dynamic_cast<I*>(found) : world.FindFirstObjectOfType<I>();
 }
 
 template <class T>

@@ -20,6 +20,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -34,7 +35,7 @@ class MovementLose;
 class MovePingPong;
 class SetAnimEnd;
 
-class GamePlayController : public Singleton<GamePlayController> {
+class GamePlayController : public Singleton<GamePlayController>, public LevelLoops {
   RUBOUT_COMPONENT(GamePlayController)
 
  public:
@@ -77,6 +78,8 @@ class GamePlayController : public Singleton<GamePlayController> {
   float PercentSecondary = 0.7f;
   bool bg_sfx_1 = false;  // background loops the sound manager plays in this level
   bool bg_sfx_2 = false;
+  bool PlaysFirstLoop() const override { return bg_sfx_1; }
+  bool PlaysSecondLoop() const override { return bg_sfx_2; }
   bool isWin = false;
   engine::Vec2 lastPos;  // world point of the last pointer move that asked for the erase sound
   RefList<SetAnimEnd> lstSetEndAnim;

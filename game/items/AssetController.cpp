@@ -32,6 +32,11 @@ void AssetController::Awake() {
   for (const CollectionDecoData& slot : ListDecoData) ListUnlockedDecoItems[slot.DecoID] = {};
 }
 
+std::vector<int>* AssetController::UnlockedDecoItems(int slot) {
+  auto unlocked = ListUnlockedDecoItems.find(slot);
+  return unlocked == ListUnlockedDecoItems.end() ? nullptr : &unlocked->second;
+}
+
 ShopItemData* AssetController::SkinItem(int id) { return Find(skinItems, ListSkinItemData, id); }
 ShopItemData* AssetController::WeaponItem(int id) { return Find(weaponItems, ListWeaponItemData, id); }
 

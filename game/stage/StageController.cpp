@@ -10,7 +10,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
@@ -18,7 +18,7 @@
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
-#include "game/ui/GameUIController.h"
+#include "game/stage/StageScreens.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -76,7 +76,7 @@ engine::Task StageController::CoStart() {
   const bool entered = settings && settings->GetInt(PlayerEnteredKey, 0) == 1;
   co_await engine::NextFrame();
   IsOver = false;
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   if (noHomeScreen) {
     GameState::Current().CurrentStage = StageScreen::InGame;
     if (ui) ui->SwitchStageUI(true);
@@ -127,7 +127,7 @@ engine::Task StageController::CoStartLevel() {
   levels->SetUpLevel();
   if (!levels->Level) co_return;  // no template: the level does not start
   levels->Level->SetUp();
-  if (GameUIController* ui = GameUIController::Instance()) {
+  if (StageScreens* ui = Registered<StageScreens>()) {
     ui->UpdateLevelProgress(0);
     ui->ShowInGameUI(GameState::Current().CurrentLevelIndex);
   }
@@ -148,7 +148,7 @@ void StageController::StartGame() {
 
 void StageController::ForceStartLevel(int level) {
   GameState::Current().IsStart = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->HideLevelSelector();
+  if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSelector();
   GameState::Current().ReplayingLevel = 0;
   GameState::Current().CurrentStage = StageScreen::InGame;
   GameState::Current().CurrentLevelType = LevelType::Main;
@@ -163,7 +163,7 @@ void StageController::ForceStartLevel(int level) {
 
 void StageController::ForceStartLevelSpecial(int level) {
   GameState::Current().IsStart = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->HideLevelSpecialSelector();
+  if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSpecialSelector();
   GameState::Current().ReplayingLevel = 0;
   GameState::Current().CurrentStage = StageScreen::InGame;
   GameState::Current().CurrentLevelType = LevelType::Special;
@@ -183,7 +183,7 @@ void StageController::GetBackToLevelSelector() {
   IsOver = false;
   GameState::Current().CurrentStage = StageScreen::LevelSelector;
   LeaveLevel([] {
-    if (GameUIController* ui = GameUIController::Instance()) ui->ShowLevelSelector();
+    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowLevelSelector();
   });
   ButtonClick();
 }
@@ -193,7 +193,7 @@ void StageController::ShowLevelSpecialSelector() {
   IsOver = false;
   GameState::Current().CurrentStage = StageScreen::LevelSelector;
   LeaveLevel([] {
-    if (GameUIController* ui = GameUIController::Instance()) ui->ShowSpecialLevelSelector();
+    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowSpecialLevelSelector();
   });
   ButtonClick();
 }
@@ -203,7 +203,7 @@ void StageController::GetBackHome() {
   const StageScreen previous = GameState::Current().CurrentStage;
   GameState::Current().CurrentStage = StageScreen::Home;
   if (previous == StageScreen::LevelSelector) {
-    if (GameUIController* ui = GameUIController::Instance()) {
+    if (StageScreens* ui = Registered<StageScreens>()) {
       ui->HideLevelSelector();
       ui->SwitchStageUI(true);
     }
@@ -217,7 +217,7 @@ void StageController::GetBackHome() {
 
 void StageController::LeaveLevel(std::function<void()> show) {
   LevelBreak([show = std::move(show)] {
-    GameUIController* ui = GameUIController::Instance();
+    StageScreens* ui = Registered<StageScreens>();
     if (ui) ui->ClearResultScreen();
     LevelController* levels = LevelController::Instance();
     if (levels && levels->Level) engine::Destroy(levels->Level->GetSceneObject());
@@ -231,7 +231,7 @@ void StageController::LeaveLevel(std::function<void()> show) {
 void StageController::End(bool win) {
   if (IsOver) return;
   IsOver = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->SwitchStageUI(false);
+  if (StageScreens* ui = Registered<StageScreens>()) ui->SwitchStageUI(false);
   engine::Tasks::Start(*this, CoEnd(win));
 }
 
@@ -275,13 +275,13 @@ void StageController::ReportLevelAchieved(int level) {
 }
 
 engine::Task StageController::CoResult(bool win) {
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   if (win) {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
     if (ui) ui->ShowConfetti();
   }
   co_await engine::Wait(0.5f);
-  ui = GameUIController::Instance();
+  ui = Registered<StageScreens>();
   if (ui) ui->ShowGameEnd(win);
   const engine::Ref<StageController> self(this);
   if (CameraController* camera = CameraController::Instance())
@@ -325,7 +325,7 @@ void StageController::Next() {
   GameData* data = SavedData();
   if (data) data->Coin += earning;
   SaveData();
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   const engine::Ref<StageController> self(this);
   const auto nextLevel = [self] {
     if (self) self->NextLevel();
@@ -454,7 +454,7 @@ int StageController::LevelDurationSeconds() const {
 // ---- Helpers ----
 
 void StageController::LevelBreak(std::function<void()> action) {
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   if (!ui) {
     action();  // no interface to fade: act at once
     return;

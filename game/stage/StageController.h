@@ -20,10 +20,11 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
-class StageController : public Singleton<StageController> {
+class StageController : public Singleton<StageController>, public StageFlow {
   RUBOUT_COMPONENT(StageController)
 
  public:
@@ -68,7 +69,8 @@ class StageController : public Singleton<StageController> {
 
   // ---- Level lifecycle and navigation ----
   // Ends the current level once: the HUD fades at once, the result follows.
-  void End(bool win);
+  void End(bool win) override;
+  bool IsLevelOver() const override { return IsOver; }
   // Plays from the home screen.
   void StartGame();
   // Plays main level `level` picked in the main selector.

@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/items/AssetController.h"

@@ -23,12 +23,11 @@
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
 #include "game/core/Singleton.h"
+#include "game/stage/StageScreens.h"
 
 namespace game {
 
-struct LevelAsset;
-
-class GameUIController : public Singleton<GameUIController> {
+class GameUIController : public Singleton<GameUIController>, public StageScreens {
   RUBOUT_COMPONENT(GameUIController)
  public:
   // Cover timings of every screen change.
@@ -79,23 +78,23 @@ class GameUIController : public Singleton<GameUIController> {
   static bool IsUIMatchWidth();
 
   // Called by the stage flow.
-  void SwitchStageUI(bool willFadeCover);
-  void ShowInGameUI(int level);
-  void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover);
-  void ShowGameEnd(bool win);
-  void ClearResultScreen();
-  void ShowConfetti();
+  void SwitchStageUI(bool willFadeCover) override;
+  void ShowInGameUI(int level) override;
+  void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) override;
+  void ShowGameEnd(bool win) override;
+  void ClearResultScreen() override;
+  void ShowConfetti() override;
   void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback);
   void UpdateShopNoti();
   void UpdateNoAdsButtons();
-  void UpdateLevelProgress(float progress);
-  void SetSideButtonSelectSpecialLevel(bool isLeft);
-  void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose);
-  void ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive);
-  void ShowLevelSelector();
-  void ShowSpecialLevelSelector();
-  void HideLevelSelector();
-  void HideLevelSpecialSelector();
+  void UpdateLevelProgress(float progress) override;
+  void SetSideButtonSelectSpecialLevel(bool isLeft) override;
+  void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) override;
+  void ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive) override;
+  void ShowLevelSelector() override;
+  void ShowSpecialLevelSelector() override;
+  void HideLevelSelector() override;
+  void HideLevelSpecialSelector() override;
 
   // Bound to buttons and toggles of the scene.
   void ShowSetting();

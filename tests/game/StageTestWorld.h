@@ -19,7 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"

@@ -11,8 +11,8 @@
 #include "game/core/DontDestroyController.h"
 #include "game/core/LoginDate.h"
 #include "game/core/Singleton.h"
-#include "game/core/SplashController.h"
-#include "game/core/UIProgress.h"
+#include "game/ui/SplashController.h"
+#include "game/ui/UIProgress.h"
 #include "tests/game/GameTestWorld.h"
 #include "game/core/GameState.h"
 

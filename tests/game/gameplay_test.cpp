@@ -18,7 +18,7 @@
 #include "engine/scratch/ScratchCard.h"
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/Movers.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "game/audio/SoundController.h"
 #include "game/core/GlobalController.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UiComponents.h"
 #include "tests/game/UiTestScene.h"

@@ -1,4 +1,4 @@
-#include "game/core/SplashController.h"
+#include "game/ui/SplashController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
