@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/gameplay/Scratch.h"
-#include "game/gameplay/SkinPainterController.h"
+#include "game/stage/SkinPainterController.h"
 
 namespace app {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 #include "game/gameplay/Scratch.h"
-#include "game/gameplay/SkinPainterController.h"
+#include "game/stage/SkinPainterController.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/Scratch.h"
-#include "game/gameplay/SkinPainterController.h"
+#include "game/stage/SkinPainterController.h"
 
 namespace app {
 namespace {

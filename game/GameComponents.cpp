@@ -6,6 +6,7 @@
 #include "game/gameplay/GameplayComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/services/ServicesComponents.h"
+#include "game/stage/StageHelperComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/UiComponents.h"
 
@@ -16,6 +17,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterVisualHelperComponents(registry);
   RegisterItemComponents(registry);
   RegisterStageComponents(registry);
+  RegisterCameraHelperComponents(registry);
+  RegisterPainterComponents(registry);
   RegisterServicesComponents(registry);
   RegisterGameplayComponents(registry);
   RegisterAudioComponents(registry);

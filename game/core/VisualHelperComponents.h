@@ -1,7 +1,6 @@
 #pragma once
-// Registers the visual helper components (follow, scrolling background,
-// billboards, background colours, pointer follow, particle recycling, pools,
-// tile layouts) with the template loader.
+// Registers the visual helper components that need no camera rig (scrolling
+// background, background colours, particle recycling, pools, tile layouts).
 #include "engine/assets/ComponentRegistry.h"
 
 namespace game {

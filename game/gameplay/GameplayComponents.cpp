@@ -9,7 +9,6 @@
 #include "game/gameplay/Hint.h"
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/ObjectsMovement.h"
-#include "game/gameplay/PaintingLevel.h"
 #include "game/gameplay/ProgressScratch_Creative.h"
 #include "game/gameplay/Scratch.h"
 #include "game/gameplay/SetAnimEnd.h"
@@ -17,7 +16,6 @@
 #include "game/gameplay/SetDisableEnd.h"
 #include "game/gameplay/SetRotateEnd.h"
 #include "game/gameplay/SetSpineSlot.h"
-#include "game/gameplay/SkinPainterController.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/gameplay/StartAnimations.h"
 #include "game/gameplay/TouchController.h"
@@ -50,10 +48,6 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<TouchController>();
   registry.Register<Scratch>();
   registry.Register<ProgressScratch_Creative>();
-  registry.Register<StencilSkin>();
-  registry.Register<Cursor>();
-  registry.Register<SkinPainterController>();
-  registry.Register<PaintingLevel>();
   registry.Register<BonusRound>();
 }
 

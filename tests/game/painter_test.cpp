@@ -8,10 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/CameraController.h"
-#include "game/gameplay/PaintingLevel.h"
-#include "game/gameplay/SkinPainterController.h"
-#include "game/gameplay/StencilSkin.h"
+#include "game/stage/CameraController.h"
+#include "game/stage/PaintingLevel.h"
+#include "game/stage/SkinPainterController.h"
+#include "game/stage/StencilSkin.h"
 #include "tests/game/FigureTestWorld.h"
 
 using engine::Color32;

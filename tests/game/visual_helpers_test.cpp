@@ -16,7 +16,7 @@
 #include "game/core/ParticleRecycler.h"
 #include "game/core/ScrollingBg.h"
 #include "game/core/TileGenerator.h"
-#include "game/core/TransformFollow.h"
+#include "game/stage/TransformFollow.h"
 #include "tests/game/FigureTestWorld.h"
 
 using engine::Vec3;

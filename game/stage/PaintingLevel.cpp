@@ -1,4 +1,4 @@
-#include "game/gameplay/PaintingLevel.h"
+#include "game/stage/PaintingLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/core/CameraController.h"
+#include "engine/render/Camera.h"
+#include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/SkinPainterController.h"
-#include "game/stage/StageController.h"
+#include "game/stage/SkinPainterController.h"
 
 namespace game {
 
@@ -54,10 +55,11 @@ bool PaintingLevel::BrushPoint(const SkinPainterController& painter, engine::Vec
     world = painter.cursor->Pointer->GetTransform().Position();
     return true;
   }
-  const CameraController* rig = CameraController::Instance();
-  if (!rig || !rig->GameCamera) return false;
+  const StageCamera* rig = Registered<StageCamera>();
+  engine::Camera* camera = rig ? rig->LevelCamera() : nullptr;
+  if (!camera) return false;
   const engine::Vec2 screen = engine::Input::PointerPosition();
-  world = rig->GameCamera->ScreenToWorldPoint({screen.X, screen.Y, 0});
+  world = camera->ScreenToWorldPoint({screen.X, screen.Y, 0});
   return true;
 }
 
@@ -85,8 +87,8 @@ void PaintingLevel::Stroke(SkinPainterController& painter) {
 }
 
 void PaintingLevel::Update() {
-  const StageController* stage = StageController::Instance();
-  if (stage && stage->IsOver) return;
+  const StageFlow* stage = Registered<StageFlow>();
+  if (stage && stage->IsLevelOver()) return;
   SkinPainterController* painter = SkinPainterController::Instance();
   if (!painter || painter->paintingSkins.empty()) return;
   if (engine::Input::GetPointer()) Stroke(*painter);

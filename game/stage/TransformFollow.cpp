@@ -1,4 +1,4 @@
-#include "game/core/TransformFollow.h"
+#include "game/stage/TransformFollow.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "game/core/MoveOnMouse.h"
+#include "game/stage/MoveOnMouse.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 
 namespace game {
 

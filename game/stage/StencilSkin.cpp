@@ -1,4 +1,4 @@
-#include "game/gameplay/StencilSkin.h"
+#include "game/stage/StencilSkin.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 
 namespace game {
 

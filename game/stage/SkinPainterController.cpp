@@ -1,9 +1,10 @@
-#include "game/gameplay/SkinPainterController.h"
+#include "game/stage/SkinPainterController.h"
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/core/CameraController.h"
-#include "game/stage/StageController.h"
+#include "engine/render/Camera.h"
+#include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
@@ -47,15 +48,15 @@ void SkinPainterController::SetCursorShown(bool shown) {
 void SkinPainterController::Start() { SetCursorShown(false); }
 
 void SkinPainterController::Update() {
-  const StageController* stage = StageController::Instance();
-  if (stage && stage->IsOver) return;
+  const StageFlow* stage = Registered<StageFlow>();
+  if (stage && stage->IsLevelOver()) return;
   if (cursor) {
     engine::Transform& t = cursor->GetTransform();
     lastCursorPos = t.Position();
-    const CameraController* rig = CameraController::Instance();
-    if (rig && rig->GameCamera) {
+    const StageCamera* rig = Registered<StageCamera>();
+    if (engine::Camera* camera = rig ? rig->LevelCamera() : nullptr) {
       const engine::Vec2 screen = engine::Input::PointerPosition();
-      cursorPos = rig->GameCamera->ScreenToWorldPoint({screen.X, screen.Y, 0});
+      cursorPos = camera->ScreenToWorldPoint({screen.X, screen.Y, 0});
       t.SetPosition(cursorPos);
       t.LocalPosition.Z = 0;
     }

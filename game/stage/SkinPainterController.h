@@ -11,8 +11,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/core/Singleton.h"
-#include "game/gameplay/Cursor.h"
-#include "game/gameplay/StencilSkin.h"
+#include "game/stage/Cursor.h"
+#include "game/stage/StencilSkin.h"
 #include "game/stage/LevelServices.h"
 
 namespace game {

@@ -1,8 +1,8 @@
-#include "game/core/FacingCamera.h"
+#include "game/stage/FacingCamera.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/core/LookRotation.h"
 
 namespace game {
