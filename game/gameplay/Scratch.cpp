@@ -124,6 +124,9 @@ void Scratch::UpdateCamera() {
 
 void Scratch::GetPixelsPosition() {
   pixelPositions.clear();
+  stampRows.clear();
+  stampColumns.clear();
+  stampExtent = {};
   const engine::Sprite* tip = scratch ? scratch->Sprite.Get() : nullptr;
   if (!tip || !scratchTex) return;  // no brush shape: the brush erases nothing
   const engine::IntRect rect = tip->TextureRect();
@@ -132,6 +135,20 @@ void Scratch::GetPixelsPosition() {
     for (int y = 0; y < rect.Height; ++y)
       if (scratchTex->GetPixel(rect.X + x, rect.Y + y).A != 0)
         pixelPositions.push_back({static_cast<float>(x) - w / 2, static_cast<float>(y) - h / 2});
+  // The same offsets grouped by row, for the stamping loop.
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (int y = 0; y < rect.Height; ++y) {
+    StampRow row{static_cast<float>(y) - h / 2, static_cast<int>(stampColumns.size()), 0};
+    for (const engine::Vec2& o : pixelPositions)
+      if (o.Y == row.Y) stampColumns.push_back(o.X);
+    row.End = static_cast<int>(stampColumns.size());
+    if (row.End > row.Begin) stampRows.push_back(row);
+  }
+  for (const engine::Vec2& o : pixelPositions) {
+    minX = std::fmin(minX, o.X), maxX = std::fmax(maxX, o.X);
+    minY = std::fmin(minY, o.Y), maxY = std::fmax(maxY, o.Y);
+  }
+  stampExtent = {minX, minY, maxX - minX, maxY - minY};
 }
 
 void Scratch::GetAllColoredPixels() {
@@ -249,40 +266,26 @@ void Scratch::DrawPixels(engine::Vec2 start, engine::Vec2 end) {
   const engine::Vec2 shift{static_cast<float>(width - width / 2), static_cast<float>(height - height / 2)};
   start = start + shift;
   end = end + shift;
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  engine::Color32* pixels = colorsImage.data();
   int erased = 0;
-  // A point is inside once truncated toward zero: (-1, W) covers pixels 0 to W - 1.
-  const auto stamp = [&](float x, float y) {
-    if (!(x > -1 && x < w && y > -1 && y < h)) return;
-    engine::Color32& c = pixels[static_cast<int>(x) + width * static_cast<int>(y)];
-    if (c.A != 0) {
-      c.A = 0;
-      ++erased;
-    }
-  };
-
   if (SqrDistance(start, end) < SamePointSqrDistance) {
-    for (const engine::Vec2& o : pixelPositions) stamp(start.X + o.X, start.Y + o.Y);
+    // start + 1 * (0 + offset) is exactly start + offset: one sample of the stroke loop.
+    erased = StampSample(start, 0, 0, 1, 1);
   } else {
     const float length = std::sqrt(SqrDistance(start, end));
     const int n = static_cast<int>(length / space);
     if (n < 1) return;
     const float ux = std::fabs(start.X - end.X) / length, uy = std::fabs(start.Y - end.Y) / length;
     const float sx = start.X > end.X ? -1.0f : 1.0f, sy = start.Y > end.Y ? -1.0f : 1.0f;
-    // The stamp's extent, to pass over samples that cannot touch the picture
-    // (with a pixel to spare, so rounding never skips one that could).
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const engine::Vec2& o : pixelPositions) {
-      minX = std::fmin(minX, o.X), maxX = std::fmax(maxX, o.X);
-      minY = std::fmin(minY, o.Y), maxY = std::fmax(maxY, o.Y);
-    }
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     for (int i = 0; i < n; ++i) {
       const float ax = ux * static_cast<float>(i), ay = uy * static_cast<float>(i);
-      const float x0 = start.X + sx * (ax + (sx > 0 ? minX : maxX)), x1 = start.X + sx * (ax + (sx > 0 ? maxX : minX));
-      const float y0 = start.Y + sy * (ay + (sy > 0 ? minY : maxY)), y1 = start.Y + sy * (ay + (sy > 0 ? maxY : minY));
+      // Samples whose whole stamp lies off the picture (by a pixel to spare) touch nothing.
+      const float x0 = start.X + sx * (ax + (sx > 0 ? stampExtent.X : stampExtent.X + stampExtent.Width));
+      const float x1 = start.X + sx * (ax + (sx > 0 ? stampExtent.X + stampExtent.Width : stampExtent.X));
+      const float y0 = start.Y + sy * (ay + (sy > 0 ? stampExtent.Y : stampExtent.Y + stampExtent.Height));
+      const float y1 = start.Y + sy * (ay + (sy > 0 ? stampExtent.Y + stampExtent.Height : stampExtent.Y));
       if (x1 < -2 || x0 > w + 1 || y1 < -2 || y0 > h + 1) continue;
-      for (const engine::Vec2& o : pixelPositions) stamp(start.X + sx * (ax + o.X), start.Y + sy * (ay + o.Y));
+      erased += StampSample(start, ax, ay, sx, sy);
     }
   }
   if (erased == 0) return;
@@ -298,6 +301,28 @@ void Scratch::DrawPixels(engine::Vec2 start, engine::Vec2 end) {
   tempTex->SetPixels(colorsImage);
   ++UploadCount;
   ShowSprite(tempTex);
+}
+
+int Scratch::StampSample(engine::Vec2 start, float ax, float ay, float sx, float sy) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  engine::Color32* pixels = colorsImage.data();
+  const float* columns = stampColumns.data();
+  int erased = 0;
+  // A point is inside once truncated toward zero: (-1, W) covers pixels 0 to W - 1.
+  // Each row of the stamp shares one y, worked out by the same expression as per pixel.
+  for (const StampRow& row : stampRows) {
+    const float y = start.Y + sy * (ay + row.Y);
+    if (!(y > -1 && y < h)) continue;
+    engine::Color32* line = pixels + static_cast<ptrdiff_t>(width) * static_cast<int>(y);
+    for (int k = row.Begin; k < row.End; ++k) {
+      const float x = start.X + sx * (ax + columns[k]);
+      if (!(x > -1 && x < w)) continue;
+      uint8_t& alpha = line[static_cast<int>(x)].A;
+      erased += alpha != 0 ? 1 : 0;
+      alpha = 0;
+    }
+  }
+  return erased;
 }
 
 // ---- Showing and ending ----

@@ -92,7 +92,9 @@ class Scratch : public engine::Component {
   void UpdateCamera();
   void GetPixelsPosition();
   void GetAllColoredPixels();
-  bool StampAt(float x, float y);
+  // Stamps the brush once for sample (ax, ay) of a stroke from `start` (pixel
+  // coordinates) in direction (sx, sy); returns the pixels it erased.
+  int StampSample(engine::Vec2 start, float ax, float ay, float sx, float sy);
   void ShowSprite(const std::shared_ptr<engine::Texture>& texture);
   void Finish();
   void EndEffect();
@@ -100,6 +102,15 @@ class Scratch : public engine::Component {
   void FollowTip();
   engine::Vec2 ToPictureLocal(engine::Vec3 screen) const;
   engine::SceneObject* BrushHolder() const;
+
+  // The stamp by rows: offsets stampColumns[Begin, End) share the row offset Y.
+  struct StampRow {
+    float Y = 0;
+    int Begin = 0, End = 0;
+  };
+  std::vector<StampRow> stampRows;
+  std::vector<float> stampColumns;
+  engine::Rect stampExtent;  // the offsets' bounding box
 };
 
 }  // namespace game

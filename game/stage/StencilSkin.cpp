@@ -12,13 +12,9 @@ namespace {
 
 constexpr engine::Color32 TransparentWhite{255, 255, 255, 0};
 
-// Colours within 1e-10 (sum of squared channel differences, channels 0 to 1) are the same.
-bool SameColor(engine::Color32 a, engine::Color32 b) {
-  const engine::Color ca = a.ToColor(), cb = b.ToColor();
-  const float d = (ca.R - cb.R) * (ca.R - cb.R) + (ca.G - cb.G) * (ca.G - cb.G) + (ca.B - cb.B) * (ca.B - cb.B) +
-                  (ca.A - cb.A) * (ca.A - cb.A);
-  return d < 1e-10f;
-}
+// Colours within 1e-10 (sum of squared channel differences, channels 0 to 1)
+// are the same: bytes one step apart already differ by (1/255)^2, so that is byte equality.
+bool SameColor(engine::Color32 a, engine::Color32 b) { return a == b; }
 
 }  // namespace
 
@@ -91,22 +87,25 @@ bool StencilSkin::Paint(engine::Vec2 pixelPos, SkinPaintMode paintMode, int brus
   if (jFrom >= jTo || iFrom >= iTo) return false;
   isValidPaint = true;
   const engine::Color32* current = tex->Pixels().data();
+  const engine::Color32* source = picture->Pixels().data();
+  const int sourceStride = picture->Width();
   for (int i = iFrom; i < iTo; ++i)
     for (int j = jFrom; j < jTo; ++j) {
       pixelLocationX = left + j;
       pixelLocationY = bottom + i;
       engine::Color32& cell = changingColors[static_cast<size_t>(i * brushSize + j)];
-      const engine::Color32 source = PicturePixel(pixelLocationX, pixelLocationY);
+      const engine::Color32 from =
+          source[(pictureRect.Y + pixelLocationY) * sourceStride + pictureRect.X + pixelLocationX];
       const uint8_t brushAlpha = brushTex ? brushTex->GetPixel(j, i).A : 0;
       const engine::Color32 now = current[pixelLocationX + w * pixelLocationY];
       if (paintMode == SkinPaintMode::Erase) {
-        if (brushTex && source.A > 0 && brushAlpha > 0 && now.A != 0) {
-          cell = {source.R, source.G, source.B, 0};
+        if (brushTex && from.A > 0 && brushAlpha > 0 && now.A != 0) {
+          cell = {from.R, from.G, from.B, 0};
           EraseAtPixel(pixelLocationX, pixelLocationY);
         }
       } else if (paintMode == SkinPaintMode::Stamp) {
-        cell = source;
-        if (source.A > 0 && brushTex && now.A == 0) cell.A = brushAlpha;
+        cell = from;
+        if (from.A > 0 && brushTex && now.A == 0) cell.A = brushAlpha;
         PaintAtPixel(pixelLocationX, pixelLocationY, cell);
       }
     }
