@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers on enumerations and lists.
+// Small list helpers shared by the game.
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,7 +7,19 @@
 #include "engine/core/Random.h"
 #include "game/core/EnumInfo.h"
 
-namespace game::Extensions {
+namespace game {
+
+// Shuffles in place: each position from the first to the last but one swaps
+// with a uniformly drawn position from itself to the end. Lists of fewer than
+// two items stay as they are.
+template <class T>
+void Shuffle(std::vector<T>& list, engine::Random& random) {
+  const int count = static_cast<int>(list.size());
+  for (int i = 0; i + 1 < count; ++i) {
+    const int j = random.Range(i, count);
+    std::swap(list[i], list[j]);
+  }
+}
 
 // The description written beside the value in its enumeration's EnumInfo, or
 // its name when it has none; an integer that names no value reads as its number.
@@ -19,14 +31,4 @@ std::string ToDescription(E value) {
   return entry.Description ? entry.Description : entry.Name;
 }
 
-// Fisher-Yates: every order equally likely. Lists of fewer than two items stay as they are.
-template <class T>
-void Shuffle(std::vector<T>& list, engine::Random& random) {
-  const int count = static_cast<int>(list.size());
-  for (int i = 0; i + 1 < count; ++i) {
-    const int j = random.Range(i, count);
-    std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
-  }
-}
-
-}  // namespace game::Extensions
+}  // namespace game

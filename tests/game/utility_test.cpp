@@ -156,25 +156,25 @@ TEST(UtilityEnums, LengthRandomDrawsAndDescriptions) {
   const std::array<Fruit, 2> both{Fruit::Apple, Fruit::Pear};
   EXPECT_EQ(Utility::GetRandomEnum<Fruit>(random, 0, 2, both), Fruit::Apple);
 
-  EXPECT_EQ(game::Extensions::ToDescription(Fruit::Apple), "A red apple");
-  EXPECT_EQ(game::Extensions::ToDescription(Fruit::Plum), "Plum");
-  EXPECT_EQ(game::Extensions::ToDescription(static_cast<Fruit>(9)), "9");
+  EXPECT_EQ(game::ToDescription(Fruit::Apple), "A red apple");
+  EXPECT_EQ(game::ToDescription(Fruit::Plum), "Plum");
+  EXPECT_EQ(game::ToDescription(static_cast<Fruit>(9)), "9");
 }
 
 TEST(Extensions, ShuffleKeepsTheItemsAndLeavesShortListsAlone) {
   engine::Random random(11);
   std::vector<int> empty;
-  game::Extensions::Shuffle(empty, random);
+  game::Shuffle(empty, random);
   EXPECT_TRUE(empty.empty());
   std::vector<int> one{5};
-  game::Extensions::Shuffle(one, random);
+  game::Shuffle(one, random);
   EXPECT_EQ(one, std::vector<int>{5});
 
   // Every order of three items comes up, and only orders of the same items.
   std::set<std::vector<int>> orders;
   for (int i = 0; i < 300; ++i) {
     std::vector<int> list{1, 2, 3};
-    game::Extensions::Shuffle(list, random);
+    game::Shuffle(list, random);
     std::vector<int> sorted = list;
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, (std::vector<int>{1, 2, 3}));
