@@ -93,4 +93,21 @@ TEST(BonusRound, OtherLevelsGoStraightOn) {
   EXPECT_EQ(run.Dump("next")["level"], "StageLevel/Level_8");
 }
 
+TEST(BonusRound, AutoplayPlaysItAndThePaintingLevels) {
+  FlowRun run("bonus-autoplay");
+  run.SeedSettings([](engine::StoredSettings& s) {
+    s.SetInt("Data163920210421", 0);  // a returning player's records, not a first launch
+    s.SetInt("RateUs", 1);
+    Json played = Json::array();
+    for (int i = 1; i < 19; ++i) played.push_back(i);
+    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", 19}, {"Levels", played}}.dump());
+  });
+  ASSERT_EQ(run.Play("", "--for-testing --autoplay 4"), 0) << run.Output();
+  const std::string out = run.Output();
+  for (const char* line : {"level 19: won", "level 20: won", "bonus round: won", "level 21: won", "level 22: won"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+  EXPECT_LT(out.find("level 20: won"), out.find("bonus round: won"));
+  EXPECT_LT(out.find("bonus round: won"), out.find("level 21: won"));
+}
+
 }  // namespace
