@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -289,6 +290,20 @@ TEST(Scratch, BadPicturesAndBrushesNeverCrashOrChangeThePicture) {
     EXPECT_EQ(game.scratch->width, 20);
     EXPECT_EQ(game.scratch->total, 400);
   }
+}
+
+TEST(Scratch, IconEndFadesOutWhileRising) {
+  figuretest::FigureLevel level;
+  engine::SceneObject& icon = level.Object("Icon");
+  auto& group = icon.AddComponent<engine::CanvasGroup>();
+  group.Alpha = 0.3f;
+  game::Scratch::IconEnd(icon);
+  EXPECT_EQ(group.Alpha, 1) << "shown at once";
+  level.Seconds(0.7f);
+  EXPECT_EQ(group.Alpha, 1) << "the fade waits 0.8 s";
+  level.Seconds(0.6f);
+  EXPECT_NEAR(group.Alpha, 0, 1e-4);
+  EXPECT_NEAR(icon.GetTransform().Position().Y, 1, 1e-4) << "one unit up over 1.2 s";
 }
 
 TEST(ProgressScratchCreative, RemovesItsAreaAtTheLimit) {

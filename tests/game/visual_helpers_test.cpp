@@ -16,6 +16,9 @@
 #include "game/core/ParticleRecycler.h"
 #include "game/core/ScrollingBg.h"
 #include "game/core/TileGenerator.h"
+#include "game/stage/CameraController.h"
+#include "game/stage/FacingCamera.h"
+#include "game/stage/MoveOnMouse.h"
 #include "game/stage/TransformFollow.h"
 #include "tests/game/FigureTestWorld.h"
 
@@ -200,6 +203,58 @@ TEST(ObjectPoolManager, PrefillsAndSpawnsUnderTheParent) {
   EXPECT_EQ(manager.Pool.Spawn(prefab, &parent), copies[1]) << "an unused copy comes back first";
   manager.Pool.Spawn(prefab, &parent);
   EXPECT_EQ(manager.Pool.Instances(prefab).size(), 4u) << "all out: a new copy";
+}
+
+// A camera rig looking down onto the ground at 60 degrees, as a 3D stage camera would.
+engine::Camera& TopCamera(figuretest::FigureLevel& level) {
+  engine::SceneObject& rig = level.Object("Rig");
+  rig.GetTransform().LocalPosition = {0, 10, -6};
+  rig.GetTransform().LocalEulerAngles = {60, 20, 0};
+  auto& camera = rig.AddComponent<engine::Camera>();
+  camera.Orthographic = false;
+  rig.AddComponent<game::CameraController>().GameCamera = &camera;
+  return camera;
+}
+
+TEST(MoveOnMouse, EasesAcrossTheGroundPlaneAfterThePointer) {
+  figuretest::FigureLevel level;
+  engine::Camera& camera = TopCamera(level);
+  engine::SceneObject& follower = level.Object("Follower");
+  auto& move = follower.AddComponent<game::MoveOnMouse>();
+  move.IsAuto = true;
+  move.moveEase = 0.5f;
+  level.Tick();  // the rig fits its camera to the screen on its first frame
+  level.input->PointerMove(camera.WorldToScreenPoint({0, 0, 0}).XY());
+  level.Tick(2);
+  const Vec3 start = follower.GetTransform().Position();
+  // One unit along x on the ground, as the camera sees it.
+  const engine::Vec2 right = camera.WorldToScreenPoint({1, 0, 0}).XY();
+  level.input->PointerMove(right);
+  level.Tick();
+
+  EXPECT_NEAR(follower.GetTransform().Position().X - start.X, 0.5f, 1e-3) << "half the pointer's move, eased";
+  EXPECT_NEAR(follower.GetTransform().Position().Y, 0, 1e-4) << "it stays on its plane";
+  level.Tick();
+  EXPECT_NEAR(follower.GetTransform().Position().X - start.X, 0.5f, 1e-3) << "a still pointer moves it no more";
+}
+
+TEST(CameraFacingBillboard, TurnsItsContainerTheWayTheCameraFaces) {
+  figuretest::FigureLevel level;
+  engine::Camera& camera = TopCamera(level);
+  engine::SceneObject& parent = level.Object("Parent");
+  engine::SceneObject& sign = level.Scene().CreateObject("Sign", &parent);
+  sign.GetTransform().LocalPosition = {2, 0, 3};
+  sign.GetTransform().LocalEulerAngles = {0, 45, 0};
+  auto& billboard = sign.AddComponent<game::CameraFacingBillboard>();
+  billboard.autoInit = true;
+  level.Tick();
+  ASSERT_TRUE(billboard.myContainer);
+  EXPECT_EQ(billboard.myContainer->Name, "CameraFacingBillboard");
+  EXPECT_EQ(sign.Parent(), billboard.myContainer.Get());
+  EXPECT_EQ(billboard.myContainer->Parent(), &parent);
+  ExpectNear(sign.GetTransform().Position(), {2, 0, 3}, "it stays where it was");
+  const Vec3 forward = billboard.myContainer->GetTransform().Rotation().Rotate({0, 0, 1});
+  ExpectNear(forward, camera.GetTransform().Rotation().Rotate({0, 0, 1}), "facing the camera's way");
 }
 
 }  // namespace
