@@ -70,11 +70,12 @@ TEST(TransformFollow, FollowsEveryPhysicsStepOnceTheRigGivesATarget) {
   auto& follow = rig.AddComponent<TransformFollow>();
   follow.FollowAxis = Vector3Axis::X;
   follow.Stickiness = 0.5f;
+  auto& camera = rig.AddComponent<game::CameraController>();
+  camera.followScript = &follow;
   level.Tick();
   EXPECT_EQ(rig.GetTransform().Position().X, 0) << "no target, no move";
-  game::CameraFollow& asRig = follow;
-  asRig.SetTarget(&target);
-  asRig.SetOffset({0, 0, 0});
+  camera.FollowTarget(&target);
+  camera.SetFollowOffset({0, 0, 0});
   level.Tick(2);  // one physics step a frame at 60 Hz
   EXPECT_NEAR(rig.GetTransform().Position().X, 3, 1e-4) << "halfway, then halfway again";
 }
