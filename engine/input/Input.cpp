@@ -9,6 +9,7 @@ void Input::PointerMove(Vec2 screen) { queue.push_back({RawKind::Move, screen});
 void Input::PointerUp() { queue.push_back({RawKind::Up, {}}); }
 
 void Input::ApplyQueued() {
+  if (released) hiddenPress = false;  // the hidden press ended last frame
   pressed = false;
   released = false;
   while (!queue.empty()) {
@@ -21,6 +22,7 @@ void Input::ApplyQueued() {
     // A press while held is only a move, a release while up is nothing.
     if (e.Kind == RawKind::Down && !held) {
       held = pressed = true;
+      hiddenPress = captured;
       return;
     }
     if (e.Kind == RawKind::Up && held) {
