@@ -15,9 +15,9 @@
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
+#include "game/services/GoogleAdsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
-#include "game/stage/LevelServices.h"
 #include "game/ui/GameUIController.h"
 
 namespace game {
@@ -116,7 +116,7 @@ void StageController::StartLevel() {
     mapIndex = levels->LoadLevel(GlobalController::CurrentLevelIndex, LevelLimit, false);
   CheckWillShowSpecialLevelPopup();
   if (willShowSpecialPopupIfAny)
-    if (NativeAdRequests* ads = FindService<NativeAdRequests>()) ads->RequestNativeAdForSpecialLevelPopup();
+    if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAdForSpecialLevelPopup();
   engine::Tasks::Start(*this, CoStartLevel());
 }
 
@@ -471,7 +471,7 @@ void StageController::ButtonClick() {
 }
 
 void StageController::RequestNativeAd() {
-  if (NativeAdRequests* ads = FindService<NativeAdRequests>()) ads->RequestNativeAd();
+  if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAd();
 }
 
 }  // namespace game
