@@ -75,20 +75,28 @@ std::shared_ptr<engine::Texture> Resample(const engine::Texture& source, int wid
   height = std::clamp(height, 1, 2048);
   auto out = std::make_shared<engine::Texture>(width, height);
   if (source.Width() == 0 || source.Height() == 0) return out;
+  // The largest centred part of the source with the target's shape, scaled to it.
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  float cropW = static_cast<float>(source.Width()), cropH = static_cast<float>(source.Height());
+  if (cropW / cropH > aspect)
+    cropW = cropH * aspect;
+  else
+    cropH = cropW / aspect;
+  const float left = (static_cast<float>(source.Width()) - cropW) * 0.5f;
+  const float bottom = (static_cast<float>(source.Height()) - cropH) * 0.5f;
+  const float sx = cropW / static_cast<float>(width), sy = cropH / static_cast<float>(height);
   std::span<engine::Color32> pixels = out->WritablePixels();
-  const float sx = static_cast<float>(source.Width()) / static_cast<float>(width);
-  const float sy = static_cast<float>(source.Height()) / static_cast<float>(height);
   for (int y = 0; y < height; ++y) {
-    const float fy = std::max(0.0f, (static_cast<float>(y) + 0.5f) * sy - 0.5f);
-    const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, source.Height() - 1);
+    const float fy = std::max(0.0f, bottom + (static_cast<float>(y) + 0.5f) * sy - 0.5f);
+    const int y0 = std::min(static_cast<int>(fy), source.Height() - 1), y1 = std::min(y0 + 1, source.Height() - 1);
     const float ty = fy - static_cast<float>(y0);
     for (int x = 0; x < width; ++x) {
-      const float fx = std::max(0.0f, (static_cast<float>(x) + 0.5f) * sx - 0.5f);
-      const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, source.Width() - 1);
+      const float fx = std::max(0.0f, left + (static_cast<float>(x) + 0.5f) * sx - 0.5f);
+      const int x0 = std::min(static_cast<int>(fx), source.Width() - 1), x1 = std::min(x0 + 1, source.Width() - 1);
       const float tx = fx - static_cast<float>(x0);
       const engine::Color32 top = Lerp(source.GetPixel(x0, y1), source.GetPixel(x1, y1), tx);
-      const engine::Color32 bottom = Lerp(source.GetPixel(x0, y0), source.GetPixel(x1, y0), tx);
-      pixels[static_cast<size_t>(y * width + x)] = Lerp(bottom, top, ty);
+      const engine::Color32 low = Lerp(source.GetPixel(x0, y0), source.GetPixel(x1, y0), tx);
+      pixels[static_cast<size_t>(y * width + x)] = Lerp(low, top, ty);
     }
   }
   out->MarkDirty(out->Bounds());

@@ -26,7 +26,7 @@ class AdPictures {
 
   std::shared_ptr<engine::Texture> Texture(int index);
   std::shared_ptr<engine::Sprite> Sprite(int index);
-  // The picture scaled to exactly width x height pixels (a native ad's image).
+  // The picture filling exactly width x height pixels (a native ad's image).
   std::shared_ptr<engine::Texture> Scaled(int index, int width, int height);
   // A sprite of one of the ad screen's own pieces ("close", "badge"), or null.
   std::shared_ptr<engine::Sprite> Piece(const std::string& name);
@@ -37,7 +37,8 @@ class AdPictures {
   std::map<std::string, std::shared_ptr<engine::Sprite>> pieces;
 };
 
-// Samples `source` into a new texture of the given size (bilinear).
+// The centre of `source` cut to the shape of width x height and scaled to it
+// (bilinear); sizes are kept between 1 and 2048.
 std::shared_ptr<engine::Texture> Resample(const engine::Texture& source, int width, int height);
 
 }  // namespace sdk
