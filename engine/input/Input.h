@@ -15,6 +15,8 @@
 // a press that began under the capture stays hidden until it is released,
 // even if the capture ends first. The capturing layer reads Raw().
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Math.h"
@@ -28,6 +30,9 @@ class Input : public FrameSystem {
   void PointerDown(Vec2 screen);
   void PointerMove(Vec2 screen);
   void PointerUp();
+  // Keyboard text (UTF-8) and editing keys, for the selected object (EventSystem.h).
+  void TextEntered(std::string utf8);
+  void KeyPressed(TextKey key);
 
   bool IsHeld() const { return held && !Hidden(); }
   bool WasPressed() const { return pressed && !Hidden(); }    // went down this frame
@@ -44,6 +49,10 @@ class Input : public FrameSystem {
   RawPointer Raw() const { return {held, pressed, released, hasPosition, position}; }
   void SetCaptured(bool captured) { this->captured = captured; }
   bool IsCaptured() const { return captured; }
+  // The text and keys applied this frame, in order.
+  const std::vector<TextInputEvent>& TextThisFrame() const { return textThisFrame; }
+  // True while the selected object takes text: a window shows its keyboard then.
+  bool WantsTextInput() const { return events.SelectedTakesText(); }
 
   EventSystem& Events() { return events; }
   const EventSystem& Events() const { return events; }
@@ -59,10 +68,11 @@ class Input : public FrameSystem {
   static Vec2 PointerPosition();
 
  private:
-  enum class RawKind { Down, Move, Up };
+  enum class RawKind { Down, Move, Up, Text };
   struct RawEvent {
     RawKind Kind;
     Vec2 Position;
+    TextInputEvent Typed;
   };
   void ApplyQueued();
   // The game does not see the pointer this frame.
@@ -76,6 +86,7 @@ class Input : public FrameSystem {
   bool captured = false;
   bool hiddenPress = false;  // the current press began while captured
   Vec2 position;
+  std::vector<TextInputEvent> textThisFrame;
   EventSystem events;
 };
 

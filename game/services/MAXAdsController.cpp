@@ -217,7 +217,7 @@ float MAXAdsController::GetAdPixelPosition(float pixelSize) const {
 
 void MAXAdsController::InitializeMRecAds() {
   // Not before the screens exist, and never without consent where it is needed.
-  if (!engine::World::Current().FindFirstObjectOfType<GameScreens>()) return;
+  if (!Registered<GameScreens>()) return;
   sdk::MediationSdk* network = Sdk();
   if (!network || !adsAllowed || Testing()) return;
   const float x = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeWidth()) * 0.5f) - 150;

@@ -6,7 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/CameraController.h"
+#include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 #include "sdk/ads/SecondNetworkSdk.h"
 
 namespace game {
@@ -55,8 +56,8 @@ void NativeAdsObject::Awake() {
 }
 
 void NativeAdsObject::Start() {
-  CameraController* cameras = CameraController::Instance();
-  if (canvas && cameras && cameras->GameCamera) canvas->WorldCamera = cameras->GameCamera;
+  const StageCamera* cameras = Registered<StageCamera>();
+  if (canvas && cameras && cameras->LevelCamera()) canvas->WorldCamera = cameras->LevelCamera();
 }
 
 engine::Vec2 NativeAdsObject::FittedSize(Dimension fit, engine::Vec2 box, engine::Vec2 limit, engine::Vec2 picture) {
