@@ -93,7 +93,8 @@ AdScreen::Parts& AdScreen::Built() {
   auto buildView = [&](Parts::ViewParts& view, const std::string& name) {
     engine::SceneObject& object = Child(root, name);
     view.Object = &object;
-    view.Background = &AddImage(object, Color::White(), true);  // a banner takes the touches on it
+    // The game's own layout decides what lies under a banner or MREC; touches go through to it.
+    view.Background = &AddImage(object, Color::White());
     engine::SceneObject& picture = Child(object, "Picture");
     view.PictureObject = &picture;
     view.Picture = &AddImage(picture, Color::White());
