@@ -233,10 +233,10 @@ void AdScreen::ShowViewParts(const AdView& view, bool mrec) {
   v.Picture->Sprite.Asset = pictures.Sprite(view.Product);
   const AdProduct& product = AdPictures::Product(view.Product);
   if (mrec) {
-    Place(*v.PictureObject, {0, 0, r.Width, r.Height * 0.74f});
-    Place(*v.Label, {r.Width * 0.05f, r.Height * 0.74f, r.Width * 0.9f, r.Height * 0.26f});
-    v.LabelText->FontSize = std::max(8, static_cast<int>(r.Height * 0.09f));
-    v.LabelText->SetText("Ad \u00b7 " + std::string(product.Name) + "\n" + product.Copy);
+    Place(*v.PictureObject, {0, r.Height * 0.04f, r.Width, r.Height * 0.74f});
+    Place(*v.Label, {r.Width * 0.06f, r.Height * 0.8f, r.Width * 0.88f, r.Height * 0.16f});
+    v.LabelText->FontSize = std::max(8, static_cast<int>(r.Height * 0.1f));
+    v.LabelText->SetText("Ad \u00b7 " + std::string(product.Name));
   } else {
     const float pad = r.Height * 0.08f;
     Place(*v.PictureObject, {pad, pad, r.Height - 2 * pad, r.Height - 2 * pad});
