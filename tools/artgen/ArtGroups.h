@@ -21,5 +21,7 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
 bool WriteBrushes(const std::string& root, std::string& error);
 // The bonus round's pictures and scraper, the painter's cursor, the menus' pattern.
 bool WriteMiniGameArt(const std::string& root, std::string& error);
+// The local ad networks' made-up products and ad screen pieces, under `root`/ads.
+bool WriteAdArt(const std::string& root, std::string& error);
 
 }  // namespace engine
