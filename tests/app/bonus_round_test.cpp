@@ -22,7 +22,7 @@ void SeedPlayer(FlowRun& run, int level) {
 
 // Plays the saved level to a win and presses "next".
 const std::string WinThenNext =
-    "wait 1\n"
+    "wait 7\n"  // the start-up scene's loading bar
     "tap action:StageController.StartGame\n"
     "wait 1.5\n"
     "scratch card:right:0 0.8\n"
