@@ -373,6 +373,11 @@ void StageController::Next() {
 bool StageController::OfferBonusRound() {
   BonusRound* bonus = BonusRound::Instance();
   if (!bonus || !bonus->IsDue(mapIndex)) return false;
+  // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
+  if (GlobalController* global = GlobalController::Instance()) {
+    global->HideMREC();
+    global->HideBanner();
+  }
   const engine::Ref<StageController> self(this);
   bonus->Offer([self] {
     if (self) self->NextLevel();

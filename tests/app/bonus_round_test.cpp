@@ -47,11 +47,16 @@ int Coins(const Json& dump) { return dump["gameData"].value("Coin", -1); }
 TEST(BonusRound, ComesAfterTheFifthLevelAndClearingThePicturePays) {
   FlowRun run("bonus-win");
   SeedPlayer(run, 5);
-  ASSERT_EQ(run.Play(WinThenNext + SweepPicture() + "DUMP cleared\nrelease\nwait 3\nDUMP next\n"), 0) << run.Output();
+  // With the game's own ad services, so that the result's MREC and the banner are up when "next" comes.
+  const std::string services = std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/content/config/services.json";
+  ASSERT_EQ(run.Play(WinThenNext + SweepPicture() + "DUMP cleared\nrelease\nwait 3\nDUMP next\n", services), 0)
+      << run.Output();
   const Json bonus = run.Dump("bonus");
   ASSERT_TRUE(bonus["minigame"].is_object()) << "the bonus round is on";
   EXPECT_EQ(bonus["minigame"]["finish"], false);
   EXPECT_GT(bonus["minigame"]["total"].get<int>(), 400000);
+  EXPECT_EQ(bonus["ads"]["mrec"], "hidden") << "the result's MREC would cover the picture";
+  EXPECT_EQ(bonus["ads"]["banner"], "hidden") << "the banner would cover the skip button";
   const Json cleared = run.Dump("cleared");
   EXPECT_EQ(cleared["minigame"]["finish"], true);
   EXPECT_GT(cleared["minigame"]["erased"].get<double>(), 0.95 * cleared["minigame"]["total"].get<double>());
