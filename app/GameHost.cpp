@@ -18,7 +18,12 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GlobalController.h"
+#include "app/Services.h"
+#include "engine/core/Log.h"
 #include "sdk/CallbackQueue.h"
+#include "sdk/local/LocalAnalytics.h"
+#include "sdk/local/LocalPlatform.h"
+#include "sdk/local/LocalStore.h"
 
 namespace app {
 
@@ -52,7 +57,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
   // Platform services call back between frames, after everything above.
-  w.AddSystem<sdk::CallbackQueue>(w);
+  auto& callbacks = w.AddSystem<sdk::CallbackQueue>(w);
+  AddLocalServices(w, callbacks);
 
   RegisterEverything(assets, registry);
 
@@ -64,6 +70,21 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   scenes = std::make_unique<engine::ContentSceneSource>(assets);
   w.Scenes().SetSource(scenes.get());
   w.Scenes().LoadScene(options.StartScene);
+}
+
+void GameHost::AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks) {
+  sdk::ServiceConfig::LoadResult services = LoadServices(options);
+  if (!services.Config) {  // the launcher refuses such a start; a host built in a test runs without services
+    engine::Log::Error("services: " + services.Error);
+    return;
+  }
+  const sdk::ServiceConfig& config = *services.Config;
+  w.AddSystem<sdk::LocalStore>(config, callbacks);
+  w.AddSystem<sdk::LocalAnalytics>(config, callbacks);
+  w.AddSystem<sdk::LocalRemoteConfig>(config, callbacks);
+  w.AddSystem<sdk::LocalAttribution>();
+  w.AddSystem<sdk::LocalReview>(config, callbacks);
+  w.AddSystem<sdk::LocalLeaderboard>(config, callbacks);
 }
 
 GameHost::~GameHost() {

@@ -2,12 +2,16 @@
 
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
+#include "game/services/IAPController.h"
+#include "game/services/LeaderboardController.h"
 
 namespace game {
 
 void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AnalyticsController>();
   registry.Register<AppsflyerController>();
+  registry.Register<IAPController>();
+  registry.Register<LeaderboardController>();
 }
 
 }  // namespace game
