@@ -20,6 +20,7 @@
 #include "game/core/GlobalController.h"
 #include "app/Services.h"
 #include "engine/core/Log.h"
+#include "game/core/GameState.h"
 #include "sdk/CallbackQueue.h"
 #include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalPlatform.h"
@@ -62,7 +63,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
 
   RegisterEverything(assets, registry);
 
-  game::GlobalController::ForTestingAtLaunch = options.ForTesting;
+  // The run-time state starts with its defaults here, once per game.
+  game::GameState::Of(w).ForTestingAtLaunch = options.ForTesting;
   OnApplicationPause = [](bool paused) {
     if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
   };

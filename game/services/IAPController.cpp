@@ -17,6 +17,7 @@ sdk::StoreSdk* Store() {
 }  // namespace
 
 void IAPController::Start() {
+  if (!IsRegistered()) return;  // a duplicate, on its way out
   ProductInfo.clear();
   InitializePurchasing();
   if (IsInitialized()) OnInitialized();  // set up by an earlier controller of this run

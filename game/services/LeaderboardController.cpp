@@ -6,7 +6,9 @@
 
 namespace game {
 
-void LeaderboardController::Start() { SignIn(nullptr); }
+void LeaderboardController::Start() {
+  if (IsRegistered()) SignIn(nullptr);  // a duplicate is on its way out
+}
 
 void LeaderboardController::SignIn(std::function<void()> callback) {
   sdk::LeaderboardSdk* leaderboard = engine::World::Current().FindSystem<sdk::LeaderboardSdk>();

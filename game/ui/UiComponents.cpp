@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/ButtonActions.h"
 #include "game/core/GlobalController.h"
-#include "game/ui/ButtonActions.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/SplashController.h"
+#include "game/ui/UIProgress.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UIRemoveAds.h"
 #include "game/ui/UISpecialLevelOffer.h"
@@ -87,6 +89,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIRateUs>();
   registry.Register<UIRemoveAds>();
   registry.Register<UISpecialLevelOffer>();
+  registry.Register<SplashController>();
+  registry.Register<UIProgress>();
   RegisterUiButtonActions();
 }
 

@@ -1,8 +1,23 @@
 #include "sdk/local/LocalAnalytics.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace sdk {
+namespace {
+
+// An hour from now, in UTC: when a throttled fetch may be tried again.
+std::string AnHourFromNow() {
+  const std::time_t later = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + std::chrono::hours(1));
+  std::tm utc{};
+  gmtime_r(&later, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+}  // namespace
 
 LocalAnalytics::LocalAnalytics(const ServiceConfig& config, CallbackQueue& callbacks)
     : status(config.Text("analytics.dependency")), callbacks(callbacks) {}
@@ -41,7 +56,7 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<
       fetched = server;
       info.Status = LastFetchStatus::Success;
     } else if (outcome == "throttled") {
-      info = {LastFetchStatus::Failure, FetchFailureReason::Throttled, "in 3600 seconds"};
+      info = {LastFetchStatus::Failure, FetchFailureReason::Throttled, AnHourFromNow()};
       state = TaskState::Faulted;
     } else if (outcome == "error" || outcome == "faulted") {
       info = {LastFetchStatus::Failure, FetchFailureReason::Error, ""};
