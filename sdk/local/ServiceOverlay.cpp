@@ -88,7 +88,7 @@ ServiceOverlay::ServiceOverlay(const std::string& name, const std::string& title
   UseSprite(body.AddComponent<engine::Image>(), "sprites/ui/panel_small.png");
   panel = &body;
 
-  AddText(body, "Title", title, PanelSize.Y / 2 - 62, 60).SetColor(engine::Color::White());  // on the header band
+  AddText(body, "Title", title, PanelSize.Y / 2 - 80, 60).SetColor(engine::Color::White());  // on the header band
   float y = PanelSize.Y / 2 - 220;
   for (size_t i = 0; i < lines.size(); ++i, y -= 80) AddText(body, "Line" + std::to_string(i + 1), lines[i], y, 44);
 }
