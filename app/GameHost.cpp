@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Registration.h"
+#include "app/Services.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentSceneSource.h"
@@ -17,13 +18,14 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GlobalController.h"
-#include "app/Services.h"
-#include "engine/core/Log.h"
 #include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "sdk/CallbackQueue.h"
+#include "sdk/local/AdScreen.h"
 #include "sdk/local/LocalAnalytics.h"
+#include "sdk/local/LocalMediation.h"
 #include "sdk/local/LocalPlatform.h"
+#include "sdk/local/LocalSecondNetwork.h"
 #include "sdk/local/LocalStore.h"
 
 namespace app {
@@ -81,6 +83,13 @@ void GameHost::AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks)
     return;
   }
   const sdk::ServiceConfig& config = *services.Config;
+  if (std::optional<sdk::PixelSize> safe = config.Size("mediation.safeArea"))
+    engine::Screen::SetSafeArea(static_cast<int>(safe->Width), static_cast<int>(safe->Height));
+  else
+    engine::Screen::SetSafeArea(0, 0);
+  auto& screen = w.AddSystem<sdk::AdScreen>(w);
+  w.AddSystem<sdk::LocalMediation>(config, callbacks, screen);
+  w.AddSystem<sdk::LocalSecondNetwork>(config, callbacks, screen);
   w.AddSystem<sdk::LocalStore>(config, callbacks);
   w.AddSystem<sdk::LocalAnalytics>(config, callbacks);
   w.AddSystem<sdk::LocalRemoteConfig>(config, callbacks);

@@ -44,7 +44,8 @@ class GameHost {
   void Step() { world->Tick(FrameStep); }
 
  private:
-  // The local platform services, configured by services.json and --services.
+  // The local platform services (ad networks, store, analytics, review, leaderboard),
+  // as the services configuration sets them.
   void AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks);
 
   Options options;

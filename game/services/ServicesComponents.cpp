@@ -4,6 +4,9 @@
 #include "game/services/AppsflyerController.h"
 #include "game/services/IAPController.h"
 #include "game/services/LeaderboardController.h"
+#include "game/services/GoogleAdsController.h"
+#include "game/services/MAXAdsController.h"
+#include "game/services/NativeAdsObject.h"
 
 namespace game {
 
@@ -12,6 +15,9 @@ void RegisterServicesComponents(engine::ComponentRegistry& registry) {
   registry.Register<AppsflyerController>();
   registry.Register<IAPController>();
   registry.Register<LeaderboardController>();
+  registry.Register<MAXAdsController>();
+  registry.Register<GoogleAdsController>();
+  registry.Register<NativeAdsObject>();
 }
 
 }  // namespace game
