@@ -107,8 +107,13 @@ AdScreen::Parts& AdScreen::Built() {
   buildView(parts->Banner, "Banner");
   buildView(parts->Mrec, "MREC");
 
+  // The full-screen ad has a canvas of its own, above the banner's, that hides
+  // everything under it: nothing of the game is drawn while it is up.
   Parts::FullScreenParts& full = parts->Full;
-  engine::SceneObject& object = Child(root, "FullScreen");
+  engine::SceneObject& object = kept.CreateObject("AdScreenFullScreen");
+  auto& cover = object.AddComponent<engine::Canvas>();
+  cover.SortingOrder = SortingOrder + 1;
+  cover.CoversScreen = true;
   full.Object = &object;
   AddImage(object, Rgb(24, 26, 38), true);
   auto text = [&](engine::Ref<engine::SceneObject>& at, engine::Ref<engine::Text>& label, const std::string& name,
@@ -169,7 +174,6 @@ void AdScreen::LayOutFullScreen() {
   Parts::FullScreenParts& f = Built().Full;
   const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
   const float u = Unit();
-  Place(*f.Object, {0, 0, w, h});
   Place(*f.Title, {48 * u, 48 * u, w - 360 * u, 72 * u});
   f.TitleText->FontSize = static_cast<int>(std::lround(50 * u));
   Place(*f.Subtitle, {48 * u, 120 * u, w - 360 * u, 56 * u});
@@ -229,10 +233,10 @@ void AdScreen::ShowViewParts(const AdView& view, bool mrec) {
   v.Picture->Sprite.Asset = pictures.Sprite(view.Product);
   const AdProduct& product = AdPictures::Product(view.Product);
   if (mrec) {
-    Place(*v.PictureObject, {0, 0, r.Width, r.Height * 0.74f});
-    Place(*v.Label, {r.Width * 0.05f, r.Height * 0.74f, r.Width * 0.9f, r.Height * 0.26f});
-    v.LabelText->FontSize = std::max(8, static_cast<int>(r.Height * 0.09f));
-    v.LabelText->SetText("Ad \u00b7 " + std::string(product.Name) + "\n" + product.Copy);
+    Place(*v.PictureObject, {0, r.Height * 0.04f, r.Width, r.Height * 0.74f});
+    Place(*v.Label, {r.Width * 0.06f, r.Height * 0.8f, r.Width * 0.88f, r.Height * 0.16f});
+    v.LabelText->FontSize = std::max(8, static_cast<int>(r.Height * 0.1f));
+    v.LabelText->SetText("Ad \u00b7 " + std::string(product.Name));
   } else {
     const float pad = r.Height * 0.08f;
     Place(*v.PictureObject, {pad, pad, r.Height - 2 * pad, r.Height - 2 * pad});

@@ -3,7 +3,8 @@
 // the full-screen ad (interstitial, rewarded, app-open) with its network,
 // placement, product picture, countdown and close button; the banner strip;
 // the MREC box. It is built of interface objects of its own, kept across scene
-// loads, on a canvas sorted above every game canvas.
+// loads, on canvases sorted above every game canvas; the full-screen ad's
+// canvas covers the screen, so nothing under it is drawn.
 //
 // While a full-screen ad is up it captures the pointer (engine::Input), so
 // nothing under it reaches the game; a press on the close button (once it

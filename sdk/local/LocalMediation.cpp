@@ -220,6 +220,7 @@ void LocalMediation::SetBannerWidth(const std::string&, float points) {
   UpdateView(Banner);
 }
 
+// The local banner is never adaptive ("adaptive_banner"): its width is the one set.
 void LocalMediation::SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) {}
 
 void LocalMediation::SetBannerBackgroundColor(const std::string&, engine::Color color) {

@@ -234,6 +234,18 @@ TEST(Interstitials, AnAppOpenAdOnScreenDropsTheRequestAndAMissingAdKeepsTheGap) 
   EXPECT_EQ(run.Dump("later")["ads"]["fullscreen"], nullptr);
 }
 
+TEST(Interstitials, WhenTheMediationAdFailsToShowTheSecondNetworksStandByInterstitialShows) {
+  FlowRun run("ads-fallback");
+  ASSERT_EQ(PlayWith(run, R"({"mediation": {"interstitial": {"failDisplay": true}}, "second": {"appOpen": {"failLoads": -1}}})",
+                     "wait 8\nforeground\nforeground\nwait 0.1\nDUMP fallback\n"),
+            0)
+      << run.Output();
+  const Json ads = run.Dump("fallback")["ads"];
+  EXPECT_EQ(ads["fullscreen"], FullScreen("second", "interstitial", ""));
+  EXPECT_EQ(ads["isInterShowing"], false);  // cleared by the display failure
+  EXPECT_NE(run.FindEvent("ads.jsonl", "mediation.interstitial.displayfailed"), nullptr);
+}
+
 TEST(AppOpenAds, EachRegionGetsItsNetworksAdAndTheGameGoesOnWhenItCloses) {
   struct Case {
     const char* region;
