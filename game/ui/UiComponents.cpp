@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/ui/ButtonActions.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/ShopComponents.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIRateUs.h"
@@ -72,6 +73,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIToggleSpriteSwap>();
   registry.Register<UIRateUs>();
   registry.Register<UISpecialLevelOffer>();
+  RegisterShopComponents(registry);
   RegisterUiButtonActions();
 }
 

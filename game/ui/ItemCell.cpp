@@ -1,0 +1,35 @@
+#include "game/ui/ItemCell.h"
+
+#include "game/ui/CanvasGroups.h"
+
+namespace game {
+
+CellState CellStateOf(const ShopItemData& item, bool unlocked, bool isItemInUse, int coin, int levelIndex) {
+  CellState state;
+  state.Buy = item.IsOfferedForCoins(unlocked, levelIndex);
+  state.Watch = item.IsOfferedForVideo(unlocked, levelIndex);
+  state.InUse = unlocked && isItemInUse;
+  state.Use = unlocked && !isItemInUse;
+  state.VideosLeft = item.UnlockBy == UnlockConditions::VideoReward && !unlocked;
+  state.Videos = item.VideosRemaining();
+  state.Price = item.CoinPrice();
+  state.BuyEnabled = item.IsAffordable(coin);
+  return state;
+}
+
+void ShowCellState(const CellWidgets& cell, const ShopItemData& item, const CellState& state) {
+  if (cell.avatar) cell.avatar->Sprite = item.AvatarSprite;
+  if (cell.btnPurchase) cell.btnPurchase->SetActive(state.Buy);
+  if (cell.btnWatchAds) cell.btnWatchAds->SetActive(state.Watch);
+  if (cell.btnUse) cell.btnUse->SetActive(state.Use);
+  if (cell.select) cell.select->SetActive(state.InUse);
+  if (cell.txtUC) {
+    cell.txtUC->GetSceneObject().SetActive(state.VideosLeft);
+    cell.txtUC->SetText(std::to_string(state.Videos));
+  }
+  if (cell.txtCost) cell.txtCost->SetText(std::to_string(state.Price));
+  if (cell.btnPurchaseCanvasGroup)
+    SetGroup(*cell.btnPurchaseCanvasGroup, state.BuyEnabled ? 1.0f : UnaffordableAlpha, state.BuyEnabled);
+}
+
+}  // namespace game
