@@ -20,7 +20,6 @@ void ShopItem::Fields(engine::FieldVisitor& v) {
   v.Field("btnPurchaseCanvasGroup", btnPurchaseCanvasGroup);
   v.Field("txtCost", txtCost);
   v.Field("txtUnlockAtLevel", txtUnlockAtLevel);
-  v.Field("type", type);
 }
 
 ShopItemData* ShopItem::Data() const {

@@ -30,7 +30,7 @@ class ShopItem : public engine::Component {
   engine::Ref<engine::CanvasGroup> btnPurchaseCanvasGroup;
   engine::Ref<engine::Text> txtCost;
   engine::Ref<engine::Text> txtUnlockAtLevel;
-  ItemType type = ItemType::Skin;
+  ItemType type = ItemType::Skin;  // set by SetUp (a component's "type" key names its type in a file)
 
   void Fields(engine::FieldVisitor& v) override;
 
