@@ -67,6 +67,7 @@ void CollectionRoom::SelectDeco(int id) {
       engine::Destroy(object);
       return;
     }
+    HandDragsToEnclosingScroll(object);
     cell->DecoID = id;
     cell->SetUp(item, *this);
     listDecoItems.push_back(cell);

@@ -1,6 +1,8 @@
 #include "game/ui/ItemCell.h"
 
+#include "engine/ui/ScrollView.h"
 #include "game/ui/CanvasGroups.h"
+#include "game/ui/UIBaseInteractive.h"
 
 namespace game {
 
@@ -30,6 +32,14 @@ void ShowCellState(const CellWidgets& cell, const ShopItemData& item, const Cell
   if (cell.txtCost) cell.txtCost->SetText(std::to_string(state.Price));
   if (cell.btnPurchaseCanvasGroup)
     SetGroup(*cell.btnPurchaseCanvasGroup, state.BuyEnabled ? 1.0f : UnaffordableAlpha, state.BuyEnabled);
+}
+
+void HandDragsToEnclosingScroll(engine::SceneObject& cell) {
+  const engine::SceneObject* parent = cell.Parent();
+  engine::ScrollView* scroll = parent ? parent->GetComponentInParent<engine::ScrollView>() : nullptr;
+  if (!scroll) return;
+  for (UIBaseInteractive* widget : cell.GetComponentsInChildren<UIBaseInteractive>(true))
+    widget->draggableRoot = scroll->GetSceneObject();
 }
 
 }  // namespace game

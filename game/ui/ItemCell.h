@@ -50,4 +50,8 @@ struct CellWidgets {
 
 void ShowCellState(const CellWidgets& cell, const ShopItemData& item, const CellState& state);
 
+// A cell made inside a scroll view hands the drags that start on its buttons
+// to the scroll view, so the strip scrolls under the finger.
+void HandDragsToEnclosingScroll(engine::SceneObject& cell);
+
 }  // namespace game

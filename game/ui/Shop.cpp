@@ -48,6 +48,7 @@ void Shop::Fields(engine::FieldVisitor& v) {
   v.Field("shopItemPrefab", shopItemPrefab);
   v.Field("canvasGroup", canvasGroup);
   v.Field("grids", grids);
+  v.Field("scrolls", scrolls);
   v.Field("tabCanvasGroups", tabCanvasGroups);
   v.Field("tabContents", tabContents);
   v.Field("manequine", manequine);
@@ -111,6 +112,7 @@ void Shop::BuildCells(const std::vector<ShopItemData>& items, size_t grid, int i
       engine::Destroy(object);
       return;
     }
+    HandDragsToEnclosingScroll(object);
     cell->SetUp(item, *this);
     if (item.ID == idInUse) cell->OnSelect();
     cells.push_back(cell);
@@ -125,8 +127,17 @@ void Shop::OnTabSelect(int index) {
   engine::Tasks::Start(*this, CoReposition());
 }
 
+// Once the grids are laid out, both scroll views glide back to their start.
 engine::Task Shop::CoReposition() {
   co_await engine::NextFrame();
+  for (const auto& scroll : scrolls) {
+    if (!scroll) continue;
+    engine::Ref<engine::ScrollView> view = scroll;
+    engine::Tween::Value(scroll->GetSceneObject(), scroll->HorizontalNormalizedPosition(), 0, RepositionDuration,
+                         [view](float position) {
+                           if (view) view->SetHorizontalNormalizedPosition(position);
+                         });
+  }
 }
 
 void Shop::CollectCoin(int value) {

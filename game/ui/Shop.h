@@ -14,6 +14,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/items/CoinPack.h"
 #include "game/items/CharacterLiveAssetController.h"
@@ -29,10 +30,12 @@ class Shop : public engine::Component {
   static constexpr int SkinTab = 1;
   static constexpr float FadeIn = 0.02f;
   static constexpr float CoinCountDuration = 1;
+  static constexpr float RepositionDuration = 0.4f;
 
   engine::AssetRef<engine::Template> shopItemPrefab;
   engine::Ref<engine::CanvasGroup> canvasGroup;
   std::vector<engine::Ref<engine::SceneObject>> grids;  // 0: weapon cells, 1: skin cells
+  std::vector<engine::Ref<engine::ScrollView>> scrolls;  // 0 scrolls the weapon grid, 1 the skin grid
   std::vector<engine::Ref<engine::CanvasGroup>> tabCanvasGroups;
   std::vector<engine::Ref<engine::SceneObject>> tabContents;
   engine::Ref<CharacterLiveAssetController> manequine;  // wears the player's choice on its own
