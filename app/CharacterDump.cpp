@@ -1,7 +1,7 @@
 #include "app/ItemDumps.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/gameplay/RubbingTool.h"
+#include "game/stage/RubbingTool.h"
 #include "game/items/CharacterLiveAssetController.h"
 
 namespace app {

@@ -18,6 +18,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
 #include "sdk/CallbackQueue.h"
 
 namespace app {
@@ -56,7 +57,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
 
   RegisterEverything(assets, registry);
 
-  game::GlobalController::ForTestingAtLaunch = options.ForTesting;
+  // The run-time state starts with its defaults here, once per game.
+  game::GameState::Of(w).ForTestingAtLaunch = options.ForTesting;
   OnApplicationPause = [](bool paused) {
     if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
   };

@@ -7,7 +7,6 @@
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/Hint.h"
 #include "game/gameplay/Movers.h"
-#include "game/gameplay/RubbingTool.h"
 #include "game/gameplay/ObjectsMovement.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/gameplay/SetBackground.h"
@@ -39,7 +38,6 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<Hint>();
   registry.Register<Tutorial>();
   registry.Register<HandleButtonEvent>();
-  registry.Register<RubbingTool>();
   registry.Register<DragUIObject>();
   registry.Register<CollisionActive>();
   registry.Register<CollisionHandle>();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/CollectionDeco.h"
 #include "game/ui/CollectionDecoItem.h"

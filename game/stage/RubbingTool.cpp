@@ -1,10 +1,10 @@
-#include "game/gameplay/RubbingTool.h"
+#include "game/stage/RubbingTool.h"
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/items/AssetController.h"
 #include "game/stage/StageController.h"
@@ -31,7 +31,7 @@ void RubbingTool::Update() {
   const StageController* stage = StageController::Instance();
   const GamePlayController* rules = GamePlayController::Instance();
   // Rubbing: the finger is down on a level that is running and takes input.
-  const bool rubbing = engine::Input::GetPointer() && GlobalController::CurrentStage == StageScreen::InGame &&
+  const bool rubbing = engine::Input::GetPointer() && GameState::Current().CurrentStage == StageScreen::InGame &&
                        stage && !stage->IsOver && rules && rules->IsActiveAndEnabled();
   Show(rubbing ? WeaponInUse() : -1);
   if (shownWeapon < 0) return;
