@@ -66,7 +66,7 @@ void CollectionDecoItem::OnSelect() {
   if (IsUnlocked()) {
     if (!IsInUse() && collectionRoom) collectionRoom->OnNewAsset(DecoID, id);
     DataController* data = DataController::Instance();
-    if (data && DecoID >= 0 && static_cast<size_t>(DecoID) < data->Data.DecoItemInUseIDs.size()) {
+    if (data && DecoID >= 0 && static_cast<size_t>(DecoID) < data->Data.DecoItemInUseIDs.size() && !IsInUse()) {
       data->Data.DecoItemInUseIDs[static_cast<size_t>(DecoID)] = id;
       data->SaveData();
     }

@@ -41,7 +41,9 @@ bool ShopItem::IsInUse() const {
 void ShopItem::SetInUse() const {
   DataController* data = DataController::Instance();
   if (!data) return;
-  (type == ItemType::Weapon ? data->Data.WeaponID : data->Data.SkinID) = id;
+  int& inUse = type == ItemType::Weapon ? data->Data.WeaponID : data->Data.SkinID;
+  if (inUse == id) return;  // nothing to store: opening the shop selects the item in use
+  inUse = id;
   data->SaveData();
 }
 
