@@ -187,3 +187,33 @@ DUMP after
   EXPECT_EQ(after["gameData"]["Coin"], -50);
   EXPECT_EQ(after["gameData"]["SkinIDs"], Json::parse("[0]"));
 }
+
+TEST(ShopFlow, TheShopOpenedOverALevelKeepsTheFingerOffThePicture) {
+  FlowRun run("shop-over-level");
+  Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0]})");
+  ASSERT_EQ(run.Play(R"(wait 3
+tap action:StageController.StartGame
+wait 2
+tap action:Shop.Show
+wait 0.5
+drag 100 300 980 1700 1
+drag 980 300 100 1700 1
+release
+wait 0.5
+DUMP covered
+tap action:Shop.Hide
+wait 0.5
+DUMP back
+)"),
+            0)
+      << run.Output();
+  const Json covered = run.Dump("covered");
+  EXPECT_EQ(covered["stage"], "InGame");
+  EXPECT_EQ(covered["shop"]["open"], true);
+  EXPECT_EQ(covered["character"]["weapon"], 0) << "the mannequin holds the sponge; no tool is rubbing";
+  for (const auto& [group, cards] : covered["cards"].items())
+    for (const Json& fraction : cards) EXPECT_EQ(fraction, 0.0) << group;
+  const Json back = run.Dump("back");
+  EXPECT_EQ(back["isOver"], false);
+  EXPECT_EQ(back["shop"]["open"], false);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRegistration.h"
 #include "game/ui/CollectionRoom.h"
 #include "game/ui/Shop.h"
@@ -48,7 +49,16 @@ class ShopTestScene : public uitest::UiTestScene {
     shop->shopItemPrefab = CellTemplate("ShopItem");
     engine::SceneObject& weapons = Make("Weapons", {540, 960}, {1080, 1920}, &shopObject);
     engine::SceneObject& skins = Make("Skins", {540, 960}, {1080, 1920}, &shopObject);
-    shop->grids = {Make("Grid", {540, 960}, {1080, 1920}, &weapons), Make("Grid", {540, 960}, {1080, 1920}, &skins)};
+    // Each page scrolls a strip three screens wide.
+    for (engine::SceneObject* page : {&weapons, &skins}) {
+      engine::SceneObject& grid = Make("Grid", {1620, 960}, {3240, 420}, page);
+      auto& scroll = page->AddComponent<engine::ScrollView>();
+      scroll.content = grid.GetComponent<engine::RectTransform>();
+      scroll.horizontal = true;
+      scroll.vertical = false;
+      shop->grids.push_back(grid);
+      shop->scrolls.push_back(scroll);
+    }
     shop->tabContents = {weapons, skins};
     shop->tabCanvasGroups = {Group("WeaponTab", &shopObject), Group("SkinTab", &shopObject)};
     shop->txtCoin = Make("Coin", {540, 1800}, {200, 80}, &shopObject).AddComponent<engine::Text>();

@@ -129,12 +129,23 @@ TEST(Shop, OpensOnTheSkinTabWithEveryCellAndAsksForAnInterstitial) {
   ASSERT_FALSE(ads.empty());
   EXPECT_NE(ads.back().find("\"ShowShop\""), std::string::npos) << ads.back();
 
-  // Opening again rebuilds the cells: a level reached meanwhile shows, and the tab is back on 1.
+  // Opening again rebuilds the cells: a level reached meanwhile shows, the
+  // tab is back on 1 and both strips glide back to their start.
   s.shop->OnTabSelect(Shop::WeaponTab);
   s.shop->Hide();
   s.Data().LevelIndex = 10;
+  for (const auto& scroll : s.shop->scrolls) scroll->SetHorizontalNormalizedPosition(1);
   s.shop->Show();
-  s.Tick();
+  s.Tick(12);
+  const float gliding = s.shop->scrolls[Shop::SkinTab]->HorizontalNormalizedPosition();
+  EXPECT_GT(gliding, 0.05f);
+  EXPECT_LT(gliding, 0.95f);
+  s.Tick(30);
+  EXPECT_FLOAT_EQ(s.shop->scrolls[Shop::SkinTab]->HorizontalNormalizedPosition(), 0);
+  s.shop->OnTabSelect(Shop::WeaponTab);
+  s.Tick(30);
+  EXPECT_FLOAT_EQ(s.shop->scrolls[Shop::WeaponTab]->HorizontalNormalizedPosition(), 0);
+  s.shop->OnTabSelect(Shop::SkinTab);
   EXPECT_EQ(s.shop->CurrentTab(), Shop::SkinTab);
   EXPECT_EQ(s.shop->grids[Shop::SkinTab]->ChildCount(), 4u) << "the old cells are gone";
   EXPECT_FALSE(ShopTestScene::Shown(s.SkinCell(3), "Lock"));
