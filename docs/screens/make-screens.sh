@@ -6,7 +6,8 @@
 #   docs/screens/make-screens.sh [path/to/rubout]
 #
 # At 1080x1920: start-up, home, a level mid-stroke, the win and the fail
-# result, settings open; home, level and win also at 1080x2400 and 1536x2048.
+# result, settings open, the shop on both tabs and the collection room; home,
+# level, win, shop and room also at 1080x2400 and 1536x2048.
 # Pictures are scaled to 540 pixels wide when ImageMagick is installed.
 set -euo pipefail
 
@@ -87,6 +88,25 @@ wait 3
 screenshot fail.png
 EOF
 
+# The shop on its skins and its weapons tab, and the collection room with the
+# pet slot chosen, for the player who has won level 1.
+cat >"$work/shop.txt" <<'EOF'
+wait 3
+tap action:Shop.Show
+wait 1.5
+screenshot shop.png
+tap Canvas/Shop/TabWeapons
+wait 1
+screenshot weapons.png
+tap action:Shop.Hide
+wait 0.5
+tap action:CollectionRoom.Show
+wait 0.5
+tap Canvas/CollectionRoom/Room/Spot1
+wait 1
+screenshot room.png
+EOF
+
 for size in 1080x1920 1080x2400 1536x2048; do
   data=$work/data-$size
   play "$size" "$data" "$work/first.txt"
@@ -96,6 +116,10 @@ for size in 1080x1920 1080x2400 1536x2048; do
   keep home.png "home$suffix.png"
   keep level.png "level$suffix.png"
   keep win.png "win$suffix.png"
+  play "$size" "$data" "$work/shop.txt"
+  keep shop.png "shop$suffix.png"
+  keep weapons.png "weapons$suffix.png"
+  keep room.png "room$suffix.png"
   if [[ $size == 1080x1920 ]]; then
     keep startup.png startup.png
     keep settings.png settings.png
