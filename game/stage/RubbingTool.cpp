@@ -30,9 +30,11 @@ int RubbingTool::WeaponInUse() const {
 void RubbingTool::Update() {
   const StageController* stage = StageController::Instance();
   const GamePlayController* rules = GamePlayController::Instance();
-  // Rubbing: the finger is down on a level that is running and takes input.
+  // Rubbing: the finger is down on a level that is running and takes input,
+  // and not on a HUD control.
   const bool rubbing = engine::Input::GetPointer() && GameState::Current().CurrentStage == StageScreen::InGame &&
-                       stage && !stage->IsOver && rules && rules->IsActiveAndEnabled();
+                       stage && !stage->IsOver && rules && rules->IsActiveAndEnabled() &&
+                       !GamePlayController::IsOverButtons();
   Show(rubbing ? WeaponInUse() : -1);
   if (shownWeapon < 0) return;
   const CameraController* rig = CameraController::Instance();

@@ -1,6 +1,6 @@
 #pragma once
 // The weapon in use as the rubbing tool: while the player's finger is down on
-// a running level, the weapon's picture (the catalogue's weapon sprite) sits
+// a running level (not on a HUD control), the weapon's picture (the catalogue's weapon sprite) sits
 // under the finger and leaves a small trail of its own. An unknown or locked
 // weapon in the save data shows no tool.
 #include <vector>

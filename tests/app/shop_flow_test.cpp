@@ -66,7 +66,8 @@ press 540 700
 move 560 720
 DUMP rubbing
 release
-wait 1
+wait 0.2
+DUMP released
 )"),
             0)
       << run.Output();
@@ -119,6 +120,8 @@ wait 1
   const Json rubbing = run.Dump("rubbing");
   EXPECT_EQ(rubbing["stage"], "InGame");
   EXPECT_EQ(rubbing["character"]["weapon"], 1) << "the eraser under the finger";
+  EXPECT_EQ(rubbing["character"]["skin"], nullptr) << "no figure on the level's screen";
+  EXPECT_EQ(run.Dump("released")["character"]["weapon"], nullptr) << "the tool goes with the finger";
 
   // A restart keeps everything.
   ASSERT_EQ(run.Play(R"(wait 3
