@@ -171,7 +171,9 @@ DUMP shop
   EXPECT_EQ(shop["coinText"], "-50");
   for (const Json& item : shop["items"]) {
     EXPECT_EQ(item["buyEnabled"], false) << item["path"];
-    if (item["type"] == "Skin") EXPECT_EQ(item["inUse"], false) << item["path"];
+    if (item["type"] == "Skin") {
+      EXPECT_EQ(item["inUse"], false) << item["path"];
+    }
   }
   EXPECT_EQ(Item(shop, "Weapon", 3)["inUse"], false) << "a locked weapon is not marked in use";
   EXPECT_EQ(Item(shop, "Weapon", 3)["buy"], false);
