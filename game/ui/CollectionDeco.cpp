@@ -9,6 +9,7 @@ void CollectionDeco::Fields(engine::FieldVisitor& v) {
   v.Field("CollectionRoom", collectionRoom);
   v.Field("avatar", avatar);
   v.Field("eNewAsset", eNewAsset);
+  v.Field("selectMark", selectMark);
 }
 
 void CollectionDeco::SetUp(const CollectionDecoData& data, int itemInUseID) {
@@ -30,6 +31,10 @@ void CollectionDeco::ShowItem(int itemID) {
 void CollectionDeco::OnNewAsset(int itemInUseID) {
   ShowItem(itemInUseID);
   if (eNewAsset) eNewAsset->Play();
+}
+
+void CollectionDeco::ShowSelected(bool selected) {
+  if (selectMark) selectMark->SetActive(selected);
 }
 
 void CollectionDeco::OnSelect() {

@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/items/CollectionDecoData.h"
@@ -18,6 +19,7 @@ class CollectionDeco : public engine::Component {
   engine::Ref<CollectionRoom> collectionRoom;  // set when the room opens
   engine::Ref<engine::Image> avatar;           // the item in use
   engine::Ref<engine::ParticleSystem> eNewAsset;
+  engine::Ref<engine::SceneObject> selectMark;  // shown while the room lists this spot's items; may be absent
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -31,6 +33,8 @@ class CollectionDeco : public engine::Component {
   void OnNewAsset(int itemInUseID);
   // Bound to tapping the spot.
   void OnSelect();
+  // The room lists this spot's items (true) or another spot's.
+  void ShowSelected(bool selected);
 
  private:
   void ShowItem(int itemID);

@@ -44,6 +44,8 @@ void CollectionRoom::SelectDeco(int id) {
   listDecoItems.clear();
   CurrentDecoItem.Reset();
   selectedCollectionDeco = id;
+  for (const auto& spot : collectionDecos)
+    if (spot) spot->ShowSelected(spot->DecoID() == id);
   if (engine::SceneObject* grid = collectionDecoItemGrid.Get()) {
     for (size_t i = 0; i < grid->ChildCount(); ++i) {
       engine::SceneObject& cell = *grid->Child(i);

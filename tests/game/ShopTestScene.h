@@ -79,6 +79,7 @@ class ShopTestScene : public uitest::UiTestScene {
       deco.avatar = ImageAt("Avatar", {540, 1200}, {200, 200}, &spot);
       deco.eNewAsset = Make("Burst", {540, 1200}, {10, 10}, &spot).AddComponent<engine::ParticleSystem>();
       deco.eNewAsset->SetEffect(uitest::TestConfetti());
+      deco.selectMark = Make("Selected", {540, 1200}, {250, 250}, &spot);
       room->collectionDecos.push_back(deco);
     }
     Tick();

@@ -261,6 +261,8 @@ TEST(CollectionRoom, ANewPlayerSeesTheFirstItemsAndSlotZero) {
   s.room->Show();
   s.Tick();
   for (const auto& spot : s.room->collectionDecos) EXPECT_EQ(spot->ShownItem(), 0);
+  EXPECT_TRUE(s.room->collectionDecos[0]->selectMark->ActiveSelf());
+  EXPECT_FALSE(s.room->collectionDecos[1]->selectMark->ActiveSelf());
   ASSERT_EQ(s.room->listDecoItems.size(), 4u);
   EXPECT_EQ(s.room->CurrentDecoItem.Get(), &s.DecoCell(0));
   EXPECT_TRUE(s.DecoCell(0).State().InUse);
@@ -273,9 +275,12 @@ TEST(CollectionRoom, BuyingCountsTheRoomCounterDownAndFurnishesTheSpot) {
   ShopTestScene s(ShopCatalogue());
   s.Data().Coin = 800;
   s.room->Show();
-  s.room->SelectDeco(1);
+  s.room->collectionDecos[1]->OnSelect();  // the spot tapped
   s.Tick();
   ASSERT_EQ(s.room->listDecoItems.size(), 4u);
+  EXPECT_EQ(s.room->selectedCollectionDeco, 1);
+  EXPECT_FALSE(s.room->collectionDecos[0]->selectMark->ActiveSelf());
+  EXPECT_TRUE(s.room->collectionDecos[1]->selectMark->ActiveSelf());
   game::CollectionDeco& spot = *s.room->collectionDecos[1];
   spot.eNewAsset->Stop();
   spot.eNewAsset->Clear();

@@ -254,7 +254,8 @@ std::vector<std::pair<std::string, Canvas>> TrailPieces() {
   return pieces;
 }
 
-// The cells' interface pieces: the card, the video mark and the shop marker.
+// The cells' interface pieces: the card, the video mark, the room's spot
+// mark and the shop marker.
 std::vector<std::pair<std::string, Canvas>> CellPieces() {
   std::vector<std::pair<std::string, Canvas>> pieces;
   Canvas card(300, 420);
@@ -270,6 +271,14 @@ std::vector<std::pair<std::string, Canvas>> CellPieces() {
   pen.Shape(RoundRect(10, 30, 80, 68, 14), palette::White);
   pen.Shape(Polygon({{88, 64}, {118, 40}, {118, 88}}), palette::White);
   pieces.emplace_back("video", std::move(video));
+  // The mark under the room's selected spot: a soft glow with a dashed rim.
+  Canvas ring(320, 320);
+  Pen ringPen(ring, 0);
+  for (int i = 0; i < 12; ++i)
+    ringPen.Flat(Circle({160, 160}, 150 - i * 10), palette::Lemon.WithAlpha(0.06f));
+  for (int i = 0; i < 24; ++i)
+    ringPen.Flat(Ring({160, 160}, 154, 142, i * 15, i * 15 + 9), palette::White.WithAlpha(0.9f));
+  pieces.emplace_back("spot_ring", std::move(ring));
   Canvas badge(64, 64);
   Pen(badge, 6).Shape(Circle({32, 32}, 24), palette::Red);
   pieces.emplace_back("badge", std::move(badge));
