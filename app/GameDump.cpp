@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/AdsScript.h"
 #include "app/ItemDumps.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
@@ -121,6 +122,7 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddShopSection);
   dump.AddSection(AddCollectionSection);
   dump.AddSection(AddCharacterSection);
+  AddAdsSection(dump);
 }
 
 }  // namespace app

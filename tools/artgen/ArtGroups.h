@@ -21,5 +21,7 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
 bool WriteBrushes(const std::string& root, std::string& error);
 // The shop's and the collection room's pictures, under `root`/items.
 bool WriteItemArt(const std::string& root, std::string& error);
+// The local ad networks' made-up products and ad screen pieces, under `root`/ads.
+bool WriteAdArt(const std::string& root, std::string& error);
 
 }  // namespace engine
