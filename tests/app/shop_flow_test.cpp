@@ -24,12 +24,13 @@ void Returning(FlowRun& run, const std::string& gameData) {
   });
 }
 
-const Json& Item(const Json& section, const std::string& type, int id) {
-  for (const Json& item : section["items"])
-    if (item["type"] == type && item["id"] == id) return item;
-  ADD_FAILURE() << "no " << type << " " << id;
-  static const Json none;
-  return none;
+// The dump entry of one item; an empty object (and a failure) when the section lists none.
+Json Item(const Json& section, const std::string& type, int id) {
+  if (section.is_object() && section.contains("items"))
+    for (const Json& item : section["items"])
+      if (item["type"] == type && item["id"] == id) return item;
+  ADD_FAILURE() << "no " << type << " " << id << " in " << section.dump().substr(0, 200);
+  return Json::object();
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ const Json& Item(const Json& section, const std::string& type, int id) {
 TEST(ShopFlow, BoughtItemsAreWornRubbedWithAndKeptAcrossARestart) {
   FlowRun run("shop-buy");
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0],"Coin":1200})");
-  ASSERT_EQ(run.Play(R"(wait 3
+  ASSERT_EQ(run.Play(R"(wait 7
 DUMP home
 tap action:Shop.Show
 wait 1
@@ -124,7 +125,7 @@ DUMP released
   EXPECT_EQ(run.Dump("released")["character"]["weapon"], nullptr) << "the tool goes with the finger";
 
   // A restart keeps everything.
-  ASSERT_EQ(run.Play(R"(wait 3
+  ASSERT_EQ(run.Play(R"(wait 7
 DUMP restart
 tap action:Shop.Show
 wait 1
@@ -152,7 +153,7 @@ TEST(ShopFlow, BrokenStoredProgressIsRepairedOrIgnoredAndNeverSellsAnItem) {
   // in use the catalogue lacks, a locked weapon in use, and a debt of coins.
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0],"Coin":-50,"SkinID":42,"WeaponID":3,)"
                  R"("SkinUnlockProgress":[0],"WeaponUnlockProgress":[0,0,0,0,0,0,0,9,9]})");
-  ASSERT_EQ(run.Play(R"(wait 3
+  ASSERT_EQ(run.Play(R"(wait 7
 DUMP home
 tap action:Shop.Show
 wait 1
@@ -179,7 +180,7 @@ DUMP shop
   EXPECT_EQ(Item(shop, "Weapon", 3)["buy"], false);
 
   // The dimmed buy button takes no tap.
-  ASSERT_EQ(run.Play(R"(wait 3
+  ASSERT_EQ(run.Play(R"(wait 7
 tap action:Shop.Show
 wait 1
 tap )" + Skins + R"(Skin1/Buy
@@ -196,7 +197,7 @@ DUMP after
 TEST(ShopFlow, TheShopOpenedOverALevelKeepsTheFingerOffThePicture) {
   FlowRun run("shop-over-level");
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0]})");
-  ASSERT_EQ(run.Play(R"(wait 3
+  ASSERT_EQ(run.Play(R"(wait 7
 tap action:StageController.StartGame
 wait 2
 tap action:Shop.Show
@@ -221,4 +222,41 @@ DUMP back
   const Json back = run.Dump("back");
   EXPECT_EQ(back["isOver"], false);
   EXPECT_EQ(back["shop"]["open"], false);
+}
+
+TEST(ShopFlow, AWeaponUnlockedByRewardedVideosCountsDownAndIsRubbedWith) {
+  FlowRun run("shop-videos");
+  Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0]})");
+  // Rewarded videos load; no interstitial or app-open ad covers the screens.
+  const std::string services = std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/tests/app/rewarded_ads.json";
+  const std::string watch = "tap " + Weapons + "Weapon2/Watch\nwait 7\nad close\nwait 4\n";
+  ASSERT_EQ(run.Play("wait 7\ntap action:Shop.Show\nwait 1\ntap Canvas/Shop/TabWeapons\nwait 1\nDUMP before\n" + watch +
+                         "DUMP one\n" + watch + "wait 1\nDUMP two\ntap action:Shop.Hide\nwait 0.5\n"
+                         "tap action:StageController.StartGame\nwait 2\npress 540 700\nmove 560 720\nDUMP rubbing\nrelease\n",
+                     services),
+            0)
+      << run.Output();
+  Json before = Item(run.Dump("before")["shop"], "Weapon", 2);
+  EXPECT_EQ(before["watch"], true);
+  EXPECT_EQ(before["videosLeft"], "2");
+  EXPECT_EQ(before["price"], "300");
+
+  const Json one = run.Dump("one");
+  EXPECT_EQ(Item(one["shop"], "Weapon", 2)["videosLeft"], "1") << "the label counts down";
+  EXPECT_EQ(Item(one["shop"], "Weapon", 2)["price"], "150") << "the rest is cheaper";
+  EXPECT_EQ(one["gameData"]["WeaponUnlockProgress"][2], 1);
+  EXPECT_EQ(one["gameData"]["WeaponIDs"], Json::array());
+
+  const Json two = run.Dump("two");
+  EXPECT_EQ(two["gameData"]["WeaponIDs"], Json::parse("[2]"));
+  EXPECT_EQ(two["gameData"]["WeaponID"], 2);
+  EXPECT_EQ(Item(two["shop"], "Weapon", 2)["watch"], false);
+  EXPECT_EQ(Item(two["shop"], "Weapon", 2)["inUse"], true);
+  EXPECT_EQ(two["character"]["weapon"], 2) << "the mannequin holds the brush";
+  int rewarded = 0;
+  for (const Json& e : run.Events("ads.jsonl"))
+    rewarded += e.dump().find("GetShopItem") != std::string::npos && e["event"] == "rewarded show";
+  EXPECT_EQ(rewarded, 2) << "each video was asked for with its placement";
+
+  EXPECT_EQ(run.Dump("rubbing")["character"]["weapon"], 2) << "the brush under the finger in the next level";
 }
