@@ -23,11 +23,12 @@ rubout=$(realpath "$rubout")
 work=$(mktemp -d "${TMPDIR:-/tmp}/rubout-screens.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Plays script $3 at screen size $1 on data folder $2, inside $work.
+# Plays script $3 at screen size $1 on data folder $2, inside $work, with ads
+# that never cover the screen (the game scene comes when the 6-second bar is full).
 play() {
   local size=$1 data=$2 script=$3
   if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
-    --today 2026-12-22 --seed 7 --script "$script" >"$work/out.txt" 2>&1); then
+    --today 2026-12-22 --seed 7 --services "$root/tests/app/quiet_ads.json" --script "$script" >"$work/out.txt" 2>&1); then
     echo "make-screens: the run of $(basename "$script") at $size failed:" >&2
     cat "$work/out.txt" >&2
     exit 1
@@ -51,7 +52,7 @@ keep() {
 cat >"$work/first.txt" <<'EOF'
 frames 2
 screenshot startup.png
-wait 3
+wait 7
 scratch card:right:0 0.35
 screenshot level.png
 scratch card:right:0 0.8
@@ -62,7 +63,7 @@ EOF
 
 # The second launch: the home screen, then the settings.
 cat >"$work/home.txt" <<'EOF'
-wait 3
+wait 7
 screenshot home.png
 tap action:GameUIController.ShowSetting
 wait 1
@@ -71,7 +72,7 @@ EOF
 
 # Levels 1 and 2 won, then level 3 lost by uncovering the pot's bottom.
 cat >"$work/fail.txt" <<'EOF'
-wait 3
+wait 7
 scratch card:right:0 0.8
 release
 wait 3
@@ -91,7 +92,7 @@ EOF
 # The shop on its skins and its weapons tab, and the collection room with the
 # pet slot chosen, for the player who has won level 1.
 cat >"$work/shop.txt" <<'EOF'
-wait 3
+wait 7
 tap action:Shop.Show
 wait 1.5
 screenshot shop.png
