@@ -224,7 +224,7 @@ DUMP back
   EXPECT_EQ(back["shop"]["open"], false);
 }
 
-TEST(ShopFlow, AWeaponUnlockedByRewardedVideosCountsDownAndIsRubbedWith) {
+TEST(ShopFlow, RewardedVideosUnlockAWeaponThatIsRubbedWithAndADecoration) {
   FlowRun run("shop-videos");
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0]})");
   // Rewarded videos load; no interstitial or app-open ad covers the screens.
@@ -232,6 +232,8 @@ TEST(ShopFlow, AWeaponUnlockedByRewardedVideosCountsDownAndIsRubbedWith) {
   const std::string watch = "tap " + Weapons + "Weapon2/Watch\nwait 7\nad close\nwait 4\n";
   ASSERT_EQ(run.Play("wait 7\ntap action:Shop.Show\nwait 1\ntap Canvas/Shop/TabWeapons\nwait 1\nDUMP before\n" + watch +
                          "DUMP one\n" + watch + "wait 1\nDUMP two\ntap action:Shop.Hide\nwait 0.5\n"
+                         "tap action:CollectionRoom.Show\nwait 0.5\ntap " + Strip + "Item2/Watch\nwait 7\nad close\nwait 1\n"
+                         "DUMP room\ntap action:CanvasGroup.Close\nwait 0.5\n"
                          "tap action:StageController.StartGame\nwait 2\npress 540 700\nmove 560 720\nDUMP rubbing\nrelease\n",
                      services),
             0)
@@ -257,6 +259,10 @@ TEST(ShopFlow, AWeaponUnlockedByRewardedVideosCountsDownAndIsRubbedWith) {
   for (const Json& e : run.Events("ads.jsonl"))
     rewarded += e.dump().find("GetShopItem") != std::string::npos && e["event"] == "rewarded show";
   EXPECT_EQ(rewarded, 2) << "each video was asked for with its placement";
+
+  const Json room = run.Dump("room");
+  EXPECT_EQ(room["collection"]["spots"], Json::parse("[2, 0, 0]")) << "the clock hangs on the wall after one video";
+  EXPECT_EQ(room["gameData"]["DecoItemIDs"][0], "0,2");
 
   EXPECT_EQ(run.Dump("rubbing")["character"]["weapon"], 2) << "the brush under the finger in the next level";
 }
