@@ -32,7 +32,9 @@ class ShopGame {
     options.Headless = true;
     options.DataDir = data.string();
     host = std::make_unique<app::GameHost>(options);
-    for (int i = 0; i < 240; ++i) host->Step();  // past the start-up scene, into the game scene
+    // Past the start-up scene (its bar and any app-open ad), into the game scene.
+    for (int i = 0; i < 1200 && !Shop(); ++i) host->Step();
+    for (int i = 0; i < 60; ++i) host->Step();
   }
   std::unique_ptr<app::GameHost> host;
 };
