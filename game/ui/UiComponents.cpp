@@ -8,6 +8,7 @@
 #include "game/core/GlobalController.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/ShopComponents.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/SplashController.h"
@@ -94,6 +95,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UISpecialLevelOffer>();
   registry.Register<SplashController>();
   registry.Register<UIProgress>();
+  RegisterShopComponents(registry);
   RegisterUiButtonActions();
 }
 
