@@ -101,7 +101,8 @@ int LevelLimit() {
 
 // Starts level `level` from the home screen of a returning player, rubs `cards`,
 // lifts the finger and dumps the state four seconds later.
-Json PlayLevel(int level, const std::string& cards, const std::string& name) {
+// With `held`, the state is also dumped into it just before the finger lifts.
+Json PlayLevel(int level, const std::string& cards, const std::string& name, Json* held = nullptr) {
   FlowRun run(name);
   run.SeedSettings([level](engine::StoredSettings& s) {
     s.SetInt("Data163920210421", 0);
@@ -114,12 +115,13 @@ Json PlayLevel(int level, const std::string& cards, const std::string& name) {
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
                      "DUMP start\n" +
-                     cards +
+                     cards + (held ? "DUMP held\n" : "") +
                      "release\n"
                      "wait 4\n"
                      "DUMP end\n"),
             0)
       << run.Output();
+  if (held) *held = run.Dump("held");
   Json start = run.Dump("start");
   EXPECT_EQ(start["level"], "StageLevel/Level_" + std::to_string(level));
   return run.Dump("end");
@@ -207,7 +209,11 @@ TEST(Levels, EveryPaintingLevelIsLostByPaintingTheSkinThatMustStayUnpainted) {
     if (!plan.painting) continue;
     SCOPED_TRACE("level " + std::to_string(level));
     ++painting;
-    const Json end = PlayLevel(level, PaintSkins(plan, false), "paint-lose-" + std::to_string(level));
+    Json held;
+    const Json end = PlayLevel(level, PaintSkins(plan, false), "paint-lose-" + std::to_string(level), &held);
+    EXPECT_EQ(held["character"]["weapon"], nullptr) << "the painter's brush paints, not the rubbing tool";
+    ASSERT_TRUE(held["painter"].is_array());
+    EXPECT_GT(held["painter"][1]["painted"].get<int>(), 0);
     EXPECT_EQ(end["isOver"], true);
     EXPECT_EQ(end["isWin"], false);
     ASSERT_TRUE(end["painter"].is_array());
