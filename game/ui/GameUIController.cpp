@@ -48,9 +48,9 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 void StopEffect(const engine::Ref<engine::SceneObject>& effect, bool clear) {
   engine::SceneObject* object = effect.Get();
   if (!object) return;
-  if (auto* effect = object->GetComponentInChildren<engine::ParticleSystem>(true)) {
-    effect->Stop();
-    if (clear) effect->Clear();
+  if (auto* particles = object->GetComponentInChildren<engine::ParticleSystem>(true)) {
+    particles->Stop();
+    if (clear) particles->Clear();
   }
 }
 
