@@ -125,10 +125,7 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("animateButtonHintDelay", animateButtonHintDelay);
 }
 
-bool GameUIController::IsUIMatchWidth() {
-  const engine::Vec2 design = GlobalController::FixedStageResolution;
-  return GlobalController::ScreenRatio() < design.X / design.Y;
-}
+bool GameUIController::IsUIMatchWidth() { return GlobalController::CanvasMatch() == 0; }
 
 void GameUIController::Start() {
   const GlobalController* global = GlobalController::Instance();
@@ -136,9 +133,7 @@ void GameUIController::Start() {
   isUION = !forTesting;
   SetActive(btnToggleUI, forTesting);
 
-  const float match = IsUIMatchWidth() ? 0.0f : 1.0f;
-  for (const auto& scaler : canvasScalers)
-    if (scaler) scaler->MatchWidthOrHeight = match;
+  GlobalController::MatchCanvases(canvasScalers);
 
   engine::Ref<GameUIController> self = this;
   // Keyed by this controller, so a second registration replaces the first.
