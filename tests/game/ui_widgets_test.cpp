@@ -303,6 +303,27 @@ TEST_F(UiWidgetsTest, ToggleShrinksAndGreysWhilePressed) {
   EXPECT_FLOAT_EQ(1, toggle.avatar->GetTransform().LocalScale.Y);
 }
 
+// The toggle presses like the button: from and back to its own resting scale
+// and colour, whatever they are authored as.
+TEST_F(UiWidgetsTest, ToggleReturnsToItsAuthoredScaleAndTint) {
+  engine::SceneObject& panel = Make("Panel");
+  game::UIToggleSpriteSwap& toggle = Toggle("Toggle", {540, 960}, &panel);
+  engine::SceneObject& picture = *panel.Find("Toggle");
+  engine::Transform& t = picture.GetTransform();
+  t.LocalScale = {1.5f, 1.5f, 1};
+  const engine::Color tint{1, 0.5f, 0.25f, 1};
+  picture.GetComponent<engine::Image>()->SetColor(tint);
+  Tick();
+  input->PointerDown({540, 960});
+  Tick(7);
+  EXPECT_FLOAT_EQ(1.5f * 0.98f, t.LocalScale.X);
+  EXPECT_EQ((engine::Color{0.8f, 0.4f, 0.2f, 1}), toggle.avatar->GetColor());
+  input->PointerUp();
+  Tick(7);
+  EXPECT_FLOAT_EQ(1.5f, t.LocalScale.X);
+  EXPECT_EQ(tint, toggle.avatar->GetColor());
+}
+
 class UiSettingsTogglesTest : public ::testing::Test, public uitest::UiTestScene {};
 
 TEST_F(UiSettingsTogglesTest, TogglesShowTheStoredFlagsAndEachTapFlipsAndStoresItsFlag) {
