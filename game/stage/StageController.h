@@ -20,9 +20,12 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Singleton.h"
+#include "game/core/LevelType.h"
 #include "game/core/StageLinks.h"
 
 namespace game {
+
+class StageScreens;
 
 class StageController : public Singleton<StageController>, public StageFlow {
   RUBOUT_COMPONENT(StageController)
@@ -120,6 +123,10 @@ class StageController : public Singleton<StageController>, public StageFlow {
   void LevelBreak(std::function<void()> action);
   // Behind a level break: clear the result, destroy the live level, then `show`.
   void LeaveLevel(std::function<void()> show);
+  // Starts a main level by its number or a special level by its index, from a selector.
+  void ForceStart(LevelType type, int index);
+  // Leaves the level (or the home screen) for a selector that `show` brings in.
+  void OpenSelector(void (*show)(StageScreens&));
   void ButtonClick();
   void RequestNativeAd();
 
