@@ -11,6 +11,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "game/audio/SoundController.h"
 #include "game/core/GlobalController.h"
 #include "game/core/ButtonActions.h"
@@ -164,6 +167,51 @@ TEST_F(UiWidgetsTest, DragsArePassedToTheScrollViewAndACellDoesNotPressOnceTheDr
   EXPECT_EQ("end", scroll.Calls.back());
   EXPECT_EQ(1, rootBegins);
   EXPECT_EQ(0, counts.Press);
+}
+
+TEST_F(UiWidgetsTest, AVerticalDragStartingOnACellScrollsTheGridAndTheCellDoesNotPress) {
+  // A 900 x 1000 view over a column of tall cells; each cell is a button that hands its drags on.
+  engine::SceneObject& view = Make("Scroll", {540, 960}, {900, 1000});
+  view.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
+  view.AddComponent<engine::RectMask>();
+  auto& scroll = view.AddComponent<engine::ScrollView>();
+  engine::SceneObject& content = Make("Content", {540, 960}, {900, 1000}, &view);
+  auto& contentRect = *content.GetComponent<engine::RectTransform>();
+  contentRect.AnchorMin = {0, 1};
+  contentRect.AnchorMax = {1, 1};
+  contentRect.Pivot = {0.5f, 1};
+  contentRect.AnchoredPosition = {};
+  contentRect.SizeDelta = {};
+  auto& grid = content.AddComponent<engine::GridLayout>();
+  grid.cellSize = {900, 400};
+  grid.constraintCount = 1;
+  scroll.content = contentRect;
+  Counts counts;
+  for (int i = 0; i < 6; ++i) {
+    engine::SceneObject& cell = Make("Cell", {540, 960}, {900, 400}, &content);
+    cell.AddComponent<engine::Image>();
+    auto& button = cell.AddComponent<game::UIButton>();
+    button.draggableRoot = view;
+    counts.Listen(button);
+  }
+  Tick(2);
+  const float top = contentRect.ScreenRect().Y + contentRect.ScreenRect().Height;
+  input->PointerDown({540, 1000});
+  Tick();
+  for (int i = 1; i <= 15; ++i) {
+    input->PointerMove({540, 1000 + 20.0f * static_cast<float>(i)});
+    Tick();
+  }
+  Tick(30);  // held still: no glide after the release
+  input->PointerUp();
+  Tick(30);
+  EXPECT_NEAR(contentRect.ScreenRect().Y + contentRect.ScreenRect().Height - top, 300, 5);
+  EXPECT_EQ(0, counts.Press);
+  EXPECT_EQ(1, counts.Down);
+  EXPECT_LT(scroll.VerticalNormalizedPosition(), 1);
+  // A plain tap on a cell still presses it.
+  Tap({540, 1000});
+  EXPECT_EQ(1, counts.Press);
 }
 
 TEST_F(UiWidgetsTest, DisabledWidgetGetsNoEvents) {
