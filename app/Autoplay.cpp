@@ -8,7 +8,6 @@
 #include "app/ScriptTargets.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"

@@ -7,7 +7,6 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/stage/LevelController.h"

@@ -10,7 +10,6 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/core/Constants.h"
-#include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
 #include "game/core/ItemCatalogue.h"
 #include "game/core/GameState.h"

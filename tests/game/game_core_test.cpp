@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/GlobalController.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/Constants.h"
 #include "game/core/DontDestroyController.h"

@@ -15,7 +15,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "game/audio/SoundController.h"
-#include "game/core/GlobalController.h"
 #include "game/core/ButtonActions.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UiComponents.h"
@@ -24,7 +23,6 @@
 
 using engine::Vec2;
 using game::GameState;
-using game::GlobalController;
 
 namespace {
 
