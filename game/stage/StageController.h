@@ -4,7 +4,7 @@
 // erase-puzzle rules report a win or a loss, plays the end sequence up to the
 // result screen, and moves between home, the level selectors and the levels.
 // Moving to another level or restarting reloads the whole game scene; what
-// must survive lives in GlobalController's static state and in GameData.
+// must survive lives in the run-time state (GameState) and in GameData.
 //
 // After the result: "next" pays the level's coins, then asks for a rating,
 // offers a special level or moves on; bonus coins and skips are paid by
