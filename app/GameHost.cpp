@@ -54,7 +54,10 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   RegisterEverything(assets, registry);
 
   game::GlobalController::ForTestingAtLaunch = options.ForTesting;
-  OnApplicationPause = [](bool paused) {
+  // Going to the background may be the last the process sees (a phone kills
+  // background apps without notice): the stored settings reach the disk first.
+  OnApplicationPause = [this](bool paused) {
+    if (auto* settings = world->FindSystem<engine::StoredSettings>(); settings && paused) settings->Flush();
     if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
   };
 

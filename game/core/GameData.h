@@ -10,6 +10,12 @@
 namespace game {
 
 struct GameData {
+  // The highest main level number the game counts to: a bound on what a stored
+  // number can make the game allocate or walk over (levels wrap at the authored count).
+  static constexpr int MaxLevel = 100000;
+  // The level number after `level`, never beyond MaxLevel.
+  static int LevelAfter(int level) { return level < MaxLevel ? level + 1 : MaxLevel; }
+
   int ChestKey = 0;
   int Coin = 0;
   int BestScore = 0;

@@ -18,7 +18,10 @@ void SplashController::Start() {
   engine::World& world = engine::World::Current();
   engine::StoredSettings* settings = engine::StoredSettings::Find();
   appOpen = (settings ? settings->GetInt(AppOpenCountKey, 0) : 0) + 1;
-  if (settings) settings->SetInt(AppOpenCountKey, appOpen);
+  if (settings) {
+    settings->SetInt(AppOpenCountKey, appOpen);
+    settings->Flush();  // the launch counts even when the process is killed soon after
+  }
 
   loadSceneAsync = world.Scenes().LoadSceneAsync(sceneToLoad);
   showAOA = appOpen > 0 && SecondNetwork() != nullptr;

@@ -403,7 +403,7 @@ void StageController::SkipLevel() {
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogLevelSkip(data ? data->LevelIndex : 0, LevelDurationSeconds(), GlobalController::ReplayCount);
   if (data && !Contains(data->Levels, data->LevelIndex)) data->Levels.push_back(data->LevelIndex);
-  const int next = GlobalController::CurrentLevelIndex + 1;
+  const int next = GameData::LevelAfter(GlobalController::CurrentLevelIndex);
   GlobalController::ReplayCount = 0;
   GlobalController::CurrentLevelIndex = next;
   if (data && data->LevelIndex < next) data->LevelIndex = next;
