@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/render/sdl/SdlUiPass.h"
+#include "engine/storage/FolderLock.h"
 
 namespace {
 
@@ -56,6 +57,22 @@ int main(int argc, char** argv) {
     return report.Problems.empty() ? 0 : 1;
   }
   if (options.Autoplay > 0) options.Headless = true;
+
+  // One game a data folder: a second one would save over the first one's progress.
+  if (options.DataDir.empty()) options.DataDir = app::DefaultDataDir();
+  std::unique_ptr<engine::FolderLock> folderLock;
+  std::string lockError;
+  switch (engine::FolderLock::Acquire(options.DataDir, folderLock, lockError)) {
+    case engine::FolderLock::Outcome::Held: break;
+    case engine::FolderLock::Outcome::HeldElsewhere:
+      std::cerr << "rubout: the game is already running with the data folder " << options.DataDir << '\n';
+      return 3;
+    case engine::FolderLock::Outcome::Failed:
+      // Without a lock (a folder that cannot be written), the store's own checks still apply.
+      std::cerr << "rubout: " << lockError << "; starting without the data folder lock\n";
+      break;
+  }
+
   std::unique_ptr<app::Window> window;
   if (!options.Headless) {
     std::string error;

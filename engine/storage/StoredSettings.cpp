@@ -156,6 +156,13 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
+// A file with something in it (an empty write-ahead log holds nothing to merge).
+bool HoldsData(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return !error && size > 0;
+}
+
 }  // namespace
 
 StoredSettings::StoredSettings(const std::string& dataFolder)
@@ -344,7 +351,7 @@ StoredSettings::Opened StoredSettings::Open(Rows& rows) {
   if (!Exists(filePath)) return {Access::ReadOnly, false, "the file " + problem.Text};
   // Not ours to judge: read the file as it stands when that shows all of it
   // (a write-ahead log still to merge would be missed).
-  if (problem.Kind == Fault::Unreadable && !Exists(filePath + "-wal")) {
+  if (problem.Kind == Fault::Unreadable && !HoldsData(filePath + "-wal")) {
     rows.clear();
     if (!Connect(rows, true)) {
       Close();
