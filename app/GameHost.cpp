@@ -18,6 +18,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GlobalController.h"
+#include "sdk/CallbackQueue.h"
 
 namespace app {
 
@@ -50,6 +51,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   w.AddSystem<engine::AudioSystem>(std::move(audio));
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
+  // Platform services call back between frames, after everything above.
+  w.AddSystem<sdk::CallbackQueue>(w);
 
   RegisterEverything(assets, registry);
 
