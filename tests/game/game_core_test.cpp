@@ -186,12 +186,13 @@ TEST(SaveData, AShrunkCatalogueKeepsTheStoredEntriesAndDoesNotCrash) {
 }
 
 TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
-  const char* documents[] = {
-      "{\"Coin\":12,",                                 // cut short
-      "[1,2,3]",                                       // not an object
-      R"({"Coin":12,"Levels":[[[1]})",                 // malformed deep inside
+  const std::string documents[] = {
+      "{\"Coin\":12,",                                                           // cut short
+      "[1,2,3]",                                                                 // not an object
+      R"({"Coin":12,"Levels":[[[1]})",                                           // malformed deep inside
+      "{\"Levels\":" + std::string(80000, '[') + std::string(80000, ']') + "}",  // nested past any reader's stack
   };
-  for (const char* document : documents) {
+  for (const std::string& document : documents) {
     GameTestWorld game;
     game.Store([&](engine::StoredSettings& s) {
       s.SetInt(DataController::DataResetKey, 0);
@@ -201,15 +202,16 @@ TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
     engine::Log::Capture log;
     game.Launch(Day(0));
 
-    EXPECT_EQ(game.Data().Data.Coin, 0) << document;
-    EXPECT_EQ(game.Data().Data.SkinIDs, std::vector<int>{0}) << document;
-    EXPECT_EQ(game.Data().Data.SkinUnlockProgress.size(), 2u) << document;
-    EXPECT_FALSE(game.Data().Stats.NoAds) << document;
-    EXPECT_TRUE(log.Contains(DataKey + ": the stored document cannot be read")) << document;
-    EXPECT_TRUE(log.Contains(StatsKey + ": the stored document cannot be read")) << document;
+    SCOPED_TRACE(document.substr(0, 40));
+    EXPECT_EQ(game.Data().Data.Coin, 0);
+    EXPECT_EQ(game.Data().Data.SkinIDs, std::vector<int>{0});
+    EXPECT_EQ(game.Data().Data.SkinUnlockProgress.size(), 2u);
+    EXPECT_FALSE(game.Data().Stats.NoAds);
+    EXPECT_TRUE(log.Contains(DataKey + ": the stored document cannot be read"));
+    EXPECT_TRUE(log.Contains(StatsKey + ": the stored document cannot be read"));
 
     const std::vector<std::string> aside = KeysStartingWith(game.Settings(), DataKey + ".corrupt-");
-    ASSERT_EQ(aside.size(), 1u) << document;
+    ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(log.Contains(aside[0])) << "the log names where it went";
     ASSERT_EQ(KeysStartingWith(game.Settings(), StatsKey + ".corrupt-").size(), 1u);
 
