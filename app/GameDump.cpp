@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/ErrorScreen.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
@@ -116,6 +117,7 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddCards);
   dump.AddSection(AddWidgets);
   dump.AddSection(AddFigures);
+  dump.AddSection(AddSceneError);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/ErrorScreen.h"
 #include "app/Registration.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -64,8 +65,10 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
     if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
   };
 
-  scenes = std::make_unique<engine::ContentSceneSource>(assets);
-  w.Scenes().SetSource(scenes.get());
+  auto contentScenes = std::make_unique<engine::ContentSceneSource>(assets);
+  contentScenes->SetErrorScreen(BuildErrorScreen);
+  w.Scenes().SetSource(contentScenes.get());
+  scenes = std::move(contentScenes);
   w.Scenes().LoadScene(options.StartScene);
 }
 

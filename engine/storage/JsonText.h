@@ -15,9 +15,9 @@
 
 namespace engine {
 
-constexpr int MaxJsonDepth = 256;
+constexpr int MaxJsonDepth = 512;
 
-// What is wrong with the nesting of `text` ("nested deeper than 256 levels at
+// What is wrong with the nesting of `text` ("nested deeper than 512 levels at
 // byte 1042"), or an empty string. Brackets inside strings do not count.
 std::string JsonNestingProblem(std::string_view text, int maxDepth = MaxJsonDepth);
 

@@ -124,7 +124,10 @@ engine::Task StageController::CoStartLevel() {
   LevelController* levels = LevelController::Instance();
   if (!levels) co_return;
   levels->SetUpLevel();
-  if (!levels->Level) co_return;  // no template: the level does not start
+  if (!levels->Level) {
+    if (PassOverBrokenLevel()) engine::Tasks::Start(*this, CoStartLevel());
+    co_return;
+  }
   levels->Level->SetUp();
   if (GameUIController* ui = GameUIController::Instance()) {
     ui->UpdateLevelProgress(0);
@@ -134,6 +137,45 @@ engine::Task StageController::CoStartLevel() {
   co_await engine::NextFrame();
   if (level) level->StartLevel();
   playTimeInSeconds = static_cast<float>(engine::Time::RealTimeSinceStart());
+}
+
+bool StageController::PassOverBrokenLevel() {
+  LevelController* levels = LevelController::Instance();
+  if (GlobalController::CurrentLevelType == LevelType::Special) {
+    engine::Log::Error("special level " + std::to_string(GlobalController::CurrentLevelSpecialIndex) +
+                       " cannot be played (its template did not load, see above); playing main level " +
+                       std::to_string(GlobalController::CurrentLevelIndex) + " instead");
+    GlobalController::CurrentLevelType = LevelType::Main;
+    mapIndex = levels->LoadLevel(GlobalController::CurrentLevelIndex, LevelLimit, false);
+    return true;
+  }
+  // The first level after it that loads; nothing is recorded unless one does,
+  // so content that is missing altogether costs no progress.
+  const int broken = GlobalController::CurrentLevelIndex;
+  int next = broken;
+  for (int tried = 1; tried < std::max(LevelLimit, 1) && !levels->Level; ++tried) {
+    next = GameData::LevelAfter(next);
+    mapIndex = levels->LoadLevel(next, LevelLimit, false);
+    levels->SetUpLevel();
+  }
+  if (!levels->Level) {
+    engine::Log::Error("no level can be played: none of the " + std::to_string(LevelLimit) +
+                       " level templates loads; the saved progress is left as it is");
+    return false;
+  }
+  if (GameData* data = SavedData()) {
+    // Passed over as a skip is: the levels in between count as finished.
+    for (int level = broken; level < next; ++level)
+      if (!Contains(data->Levels, level)) data->Levels.push_back(level);
+    if (data->LevelIndex < next) data->LevelIndex = next;
+    SaveData();
+  }
+  GlobalController::ReplayCount = 0;
+  GlobalController::ReplayingLevel = 0;
+  GlobalController::CurrentLevelIndex = next;
+  engine::Log::Error("level " + std::to_string(broken) + " cannot be played (its template did not load, see above); " +
+                     "skipped to level " + std::to_string(next));
+  return true;
 }
 
 void StageController::StartGame() {

@@ -39,7 +39,7 @@ TEST(JsonText, NestingIsCountedOutsideStringsOnly) {
     SCOPED_TRACE(c.text.substr(0, 40));
     EXPECT_EQ(JsonNestingProblem(c.text).empty(), c.accepted);
   }
-  EXPECT_EQ(JsonNestingProblem(Nested(300)), "nested deeper than 256 levels at byte 256");
+  EXPECT_EQ(JsonNestingProblem(Nested(600)), "nested deeper than 512 levels at byte 512");
 }
 
 struct Record {
@@ -79,7 +79,7 @@ TEST(JsonText, EveryReaderRefusesDeepNestingWithTheReason) {
         return error;
       },
   };
-  for (const auto& read : readers) EXPECT_NE(read().find("nested deeper than 256 levels"), std::string::npos);
+  for (const auto& read : readers) EXPECT_NE(read().find("nested deeper than 512 levels"), std::string::npos);
 }
 
 TEST(JsonText, ParsesBothJsonKindsAndNamesMalformedText) {

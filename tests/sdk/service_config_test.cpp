@@ -111,7 +111,7 @@ TEST(ServiceConfig, AnOverrideNestedTooDeepIsAnErrorNamingTheFile) {
   ServiceConfig::LoadResult result =
       WithOverride("{\"mediation\":" + std::string(80000, '[') + std::string(80000, ']') + "}");
   EXPECT_FALSE(result.Config);
-  EXPECT_NE(result.Error.find("test.json: not valid JSON: nested deeper than 256 levels"), std::string::npos)
+  EXPECT_NE(result.Error.find("test.json: not valid JSON: nested deeper than 512 levels"), std::string::npos)
       << result.Error;
 }
 
