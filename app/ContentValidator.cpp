@@ -22,7 +22,7 @@
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/UIBaseInteractive.h"
 
 namespace fs = std::filesystem;

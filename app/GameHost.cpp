@@ -19,6 +19,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
 #include "sdk/CallbackQueue.h"
 
 namespace app {
@@ -57,7 +58,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
 
   RegisterEverything(assets, registry);
 
-  game::GlobalController::ForTestingAtLaunch = options.ForTesting;
+  // The run-time state starts with its defaults here, once per game.
+  game::GameState::Of(w).ForTestingAtLaunch = options.ForTesting;
   // Going to the background may be the last the process sees (a phone kills
   // background apps without notice): the stored settings reach the disk first.
   OnApplicationPause = [this](bool paused) {

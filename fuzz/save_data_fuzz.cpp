@@ -15,7 +15,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "game/core/Constants.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
 
 namespace {
 
@@ -47,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (progress.LevelIndex < 0 || progress.LevelIndex > game::GameData::MaxLevel) __builtin_trap();
   for (int level : progress.Levels)
     if (level < 1 || level > game::GameData::MaxLevel) __builtin_trap();
-  if (game::GlobalController::LoginDay < -1 || game::GlobalController::LoginDay > 6) __builtin_trap();
+  if (game::GameState::Current().LoginDay < -1 || game::GameState::Current().LoginDay > 6) __builtin_trap();
   return 0;
 }
