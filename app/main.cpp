@@ -27,15 +27,6 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
 bool TakesScreenshots(const std::vector<app::ScriptCommand>& commands) {
   for (const app::ScriptCommand& c : commands)
     if (c.Op == app::ScriptOp::Screenshot) return true;
@@ -92,8 +83,9 @@ int main(int argc, char** argv) {
   std::vector<app::ScriptCommand> commands;
   if (!options.ScriptPath.empty()) {
     std::string text;
-    if (!ReadFile(options.ScriptPath, text)) {
-      std::cerr << "rubout: cannot read script " << options.ScriptPath << '\n';
+    std::string error;
+    if (!app::ReadScriptFile(options.ScriptPath, text, error)) {
+      std::cerr << "rubout: " << error << '\n';
       return 2;
     }
     app::ScriptParseResult script = app::ParseScript(text);
