@@ -2,6 +2,8 @@
 // The player's progress, saved as one JSON document (DataController). The
 // fields are the document's members, in this order; a member absent from a
 // stored document leaves the field at its default, an absent list reads empty.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ struct GameData {
   static constexpr int MaxLevel = 100000;
   // The level number after `level`, never beyond MaxLevel.
   static int LevelAfter(int level) { return level < MaxLevel ? level + 1 : MaxLevel; }
+  // A coin balance plus `amount`, held within 0 and the largest int.
+  static int AddCoins(int balance, int amount) {
+    const long long sum = static_cast<long long>(balance) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+  }
 
   int ChestKey = 0;
   int Coin = 0;

@@ -365,7 +365,7 @@ void StageController::ReloadScene() {
 
 void StageController::Next() {
   GameData* data = SavedData();
-  if (data) data->Coin += earning;
+  if (data) data->Coin = GameData::AddCoins(data->Coin, earning);
   SaveData();
   StageScreens* ui = Registered<StageScreens>();
   const engine::Ref<StageController> self(this);

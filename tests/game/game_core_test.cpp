@@ -298,6 +298,18 @@ TEST(SaveData, StoredNumbersOutOfRangeAreRepaired) {
   }
 }
 
+TEST(SaveData, ANegativeCoinBalanceIsRepairedAndAddingNeverWraps) {
+  GameTestWorld game;
+  StoreProgress(game, R"({"Coin":-40,"LevelIndex":2,"Levels":[1]})");
+  engine::Log::Capture log;
+  game.Launch(Day(0));
+  EXPECT_EQ(game.Data().Data.Coin, 0);
+  EXPECT_TRUE(log.Contains("Coin: the stored -40 is below 0; repaired to 0"));
+  EXPECT_EQ(GameData::AddCoins(2147483600, 100), 2147483647);
+  EXPECT_EQ(GameData::AddCoins(10, -25), 0);
+  EXPECT_EQ(GameData::AddCoins(10, 25), 35);
+}
+
 TEST(DailyLogin, AStoredLoginDayOutOfRangeStartsTheCountAgain) {
   for (int stored : {2147483647, 7, -2, -2147483647 - 1}) {
     SCOPED_TRACE(stored);
@@ -812,6 +824,16 @@ TEST(SplashScene, AppOpenCountGrowsByOnePerLaunch) {
     EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), launch);
   }
   EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), 3);
+}
+
+TEST(SplashScene, AStoredOpenCountAtTheLargestIntNeverWraps) {
+  GameTestWorld game;
+  game.Store([](engine::StoredSettings& s) { s.SetInt(SplashController::AppOpenCountKey, 2147483647); });
+  NamedScenes scenes;
+  game.Launch(Day(0));
+  BuildSplash(game, scenes, false);
+  game.Tick();
+  EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), 2147483647);
 }
 
 TEST(SplashScene, WithNoAppOpenAdTheGameSceneAppearsWhenTheBarIsFull) {
