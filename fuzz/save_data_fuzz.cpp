@@ -19,9 +19,13 @@
 
 namespace {
 
+// In memory where the machine has it: each run opens and writes the store.
 const std::string& Folder() {
   static const std::string folder = [] {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/fuzz-save-data-XXXXXX";
+    std::error_code ec;
+    const std::string base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+    std::string pattern = base + "/fuzz-save-data-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern;
   }();
