@@ -167,7 +167,8 @@ bool HoldsData(const std::string& path) {
 
 StoredSettings::StoredSettings(const std::string& dataFolder)
     : folder(dataFolder), filePath((fs::path(dataFolder) / "settings.db").string()) {
-  const Opened opened = Open(values);
+  // At start another program may hold the file for a moment: it is waited for.
+  const Opened opened = Open(values, 2000);
   access = opened.FileAccess;
   if (access == Access::Unread) {
     Log::Error("stored settings: " + filePath + " " + opened.Why +
@@ -243,7 +244,8 @@ void StoredSettings::Flush() {
   if (access != Access::Writable) {
     Close();
     Rows rows;
-    const Opened opened = Open(rows);
+    // A retry at a save must not hold the game up.
+    const Opened opened = Open(rows, 50);
     if (opened.FileAccess != Access::Writable) {
       Close();
       LogSaveFailure(opened.FileAccess == Access::Unread ? opened.Why
@@ -324,7 +326,8 @@ bool StoredSettings::WritePending() {
   return false;
 }
 
-StoredSettings::Opened StoredSettings::Open(Rows& rows) {
+StoredSettings::Opened StoredSettings::Open(Rows& rows, int waitMs) {
+  busyWaitMs = waitMs;
   rows.clear();
   std::error_code error;
   fs::create_directories(folder, error);
@@ -368,8 +371,7 @@ StoredSettings::Problem StoredSettings::Connect(Rows& rows, bool asIs) {
   const int flags = asIs ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK)
     return {FaultOf(sqlite3_extended_errcode(db)), std::string("cannot be opened (") + sqlite3_errmsg(db) + ")"};
-  // Another program may hold the file for a moment: wait for it before giving up.
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, busyWaitMs);
   // Only reads until the file is known to be ours, and closing does not fold a
   // write-ahead log into it, so a foreign file is moved aside as it was.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -99,8 +99,9 @@ class StoredSettings : public FrameSystem {
   };
 
   void Set(const std::string& key, SettingValue value);
-  // Opens the file and reads its rows (see the header comment for the cases).
-  Opened Open(Rows& rows);
+  // Opens the file and reads its rows (see the header comment for the cases),
+  // waiting up to `waitMs` for another program's lock.
+  Opened Open(Rows& rows, int waitMs);
   // Opens the file as it is; `asIs` reads it without locks or repairs.
   Problem Connect(Rows& rows, bool asIs);
   // Checks the file's integrity, rebuilding a damaged index when it can.
@@ -125,6 +126,7 @@ class StoredSettings : public FrameSystem {
   bool clearPending = false;          // DeleteAll since the last flush
   bool saveFailureLogged = false;     // one log line per run of failing saves
   int lastWriteCode = 0;              // SQLite code of the last failed write
+  int busyWaitMs = 0;                 // how long an open waits for another program's lock
 };
 
 }  // namespace engine
