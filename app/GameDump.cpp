@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/AdsScript.h"
 #include "app/ErrorScreen.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
@@ -119,6 +120,7 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddWidgets);
   dump.AddSection(AddFigures);
   dump.AddSection(AddSceneError);
+  AddAdsSection(dump);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AdsScript.h"
 #include "app/GameHost.h"
 #include "app/ScriptTargets.h"
 #include "engine/input/Input.h"
@@ -86,6 +87,10 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
     case ScriptOp::Background:
     case ScriptOp::Foreground:
       host->OnApplicationPause(c.Op == ScriptOp::Background);
+      Frames(1);
+      return true;
+    case ScriptOp::Ad:
+      if (!AdCommand(host->World(), c.Text, error)) return false;
       Frames(1);
       return true;
     case ScriptOp::Dump:
