@@ -18,6 +18,8 @@ case_name=${2:?usage: store_faults.sh RUBOUT CASE [KILLS]}
 kills=${3:-8}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 package=com.rubout.game
+# No full-screen ad covers the game: the game scene comes when the 6-second bar is full.
+quiet_ads=$here/../app/quiet_ads.json
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/store_faults.XXXXXX")
 chmod 755 "$work"
@@ -66,12 +68,12 @@ play() {
   local name=$1 dir=$2
   shift 2
   printf '%s\n' "$@" >"$work/$name.txt"
-  "$rubout" --headless --data-dir "$dir" --script "$work/$name.txt" >"$work/$name.out" 2>&1
+  "$rubout" --headless --data-dir "$dir" --services "$quiet_ads" --script "$work/$name.txt" >"$work/$name.out" 2>&1
 }
 
 # The saved level from the home screen, won: its right area rubbed away.
 win_saved_level=(
-  "wait 1" "tap action:StageController.StartGame" "wait 1.5" "dump $work/playing.json"
+  "wait 7" "tap action:StageController.StartGame" "wait 1.5" "dump $work/playing.json"
   "scratch card:right:0 0.9" "release" "wait 3" "dump $work/won.json")
 
 # Level 1, as a new game starts it: the rain cloud rubbed away after a long
@@ -113,7 +115,7 @@ locked)
   echo "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;" >&3
   sleep 0.3
   printf '%s\n' "${win_level1[@]}" >"$work/game.txt"
-  "$rubout" --headless --data-dir "$data" --script "$work/game.txt" >"$work/game.out" 2>&1 3>&- &
+  "$rubout" --headless --data-dir "$data" --services "$quiet_ads" --script "$work/game.txt" >"$work/game.out" 2>&1 3>&- &
   game=$!
   pids+=($game)
   # The lock goes as soon as the game has met it, long before the level ends.
@@ -163,7 +165,7 @@ unreadable)
   chmod 644 "$work/game.txt"
   chown "$user" "$work"
   setpriv --reuid="$user" --regid="$user" --clear-groups \
-    "$rubout" --headless --data-dir "$data" --script "$work/game.txt" >"$work/game.out" 2>&1 || fail "the game exited with $?"
+    "$rubout" --headless --data-dir "$data" --services "$quiet_ads" --script "$work/game.txt" >"$work/game.out" 2>&1 || fail "the game exited with $?"
   chown root "$work"
   expect_untouched "$data" 7
   [[ $(grep -c "playing on without saving" "$work/game.out") == 1 ]] || fail "the log does not say once that it plays without saving"
