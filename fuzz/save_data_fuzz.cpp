@@ -20,16 +20,25 @@
 namespace {
 
 // In memory where the machine has it: each run opens and writes the store.
+// The folder goes when the fuzzer exits.
+struct ScratchFolder {
+  std::string Path;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Path, ignored);
+  }
+};
+
 const std::string& Folder() {
-  static const std::string folder = [] {
+  static const ScratchFolder folder{[] {
     std::error_code ec;
     const std::string base =
         std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path().string();
     std::string pattern = base + "/fuzz-save-data-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern;
-  }();
-  return folder;
+  }()};
+  return folder.Path;
 }
 
 }  // namespace
