@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class ScriptOp { Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Ad, Quit };
+enum class ScriptOp { Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Ad, Store, Quit };
 
 struct ScriptCommand {
   ScriptOp Op = ScriptOp::Quit;
