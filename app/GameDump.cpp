@@ -2,6 +2,7 @@
 
 #include "app/AdsScript.h"
 #include "app/ErrorScreen.h"
+#include "app/ItemDumps.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
@@ -120,6 +121,9 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddWidgets);
   dump.AddSection(AddFigures);
   dump.AddSection(AddSceneError);
+  dump.AddSection(AddShopSection);
+  dump.AddSection(AddCollectionSection);
+  dump.AddSection(AddCharacterSection);
   AddAdsSection(dump);
 }
 
