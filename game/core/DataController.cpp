@@ -139,10 +139,6 @@ void DataController::RepairProgress() {
                          std::to_string(GameData::MaxLevel) + "; repaired to " + std::to_string(repaired));
     Data.LevelIndex = repaired;
   }
-  if (Data.Coin < 0) {
-    engine::Log::Warning("Coin: the stored " + std::to_string(Data.Coin) + " is below 0; repaired to 0");
-    Data.Coin = 0;
-  }
   // Level numbers start at 1: an entry of 0 or less (or beyond the last
   // possible level) would lead the next-level choice nowhere.
   std::string dropped;

@@ -17,10 +17,11 @@ struct GameData {
   static constexpr int MaxLevel = 100000;
   // The level number after `level`, never beyond MaxLevel.
   static int LevelAfter(int level) { return level < MaxLevel ? level + 1 : MaxLevel; }
-  // A coin balance plus `amount`, held within 0 and the largest int.
+  // A coin balance plus `amount`, held within the int range instead of wrapping.
   static int AddCoins(int balance, int amount) {
     const long long sum = static_cast<long long>(balance) + amount;
-    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
 
   int ChestKey = 0;

@@ -298,15 +298,10 @@ TEST(SaveData, StoredNumbersOutOfRangeAreRepaired) {
   }
 }
 
-TEST(SaveData, ANegativeCoinBalanceIsRepairedAndAddingNeverWraps) {
-  GameTestWorld game;
-  StoreProgress(game, R"({"Coin":-40,"LevelIndex":2,"Levels":[1]})");
-  engine::Log::Capture log;
-  game.Launch(Day(0));
-  EXPECT_EQ(game.Data().Data.Coin, 0);
-  EXPECT_TRUE(log.Contains("Coin: the stored -40 is below 0; repaired to 0"));
+TEST(SaveData, AddingCoinsNeverWrapsAtTheEndsOfTheIntRange) {
   EXPECT_EQ(GameData::AddCoins(2147483600, 100), 2147483647);
-  EXPECT_EQ(GameData::AddCoins(10, -25), 0);
+  EXPECT_EQ(GameData::AddCoins(-2147483600, -100), -2147483647 - 1);
+  EXPECT_EQ(GameData::AddCoins(-50, 20), -30);
   EXPECT_EQ(GameData::AddCoins(10, 25), 35);
 }
 
