@@ -123,7 +123,14 @@ bool GoOn(GameHost& host, ScriptDriver& driver, std::ostream& out, std::string& 
 bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& out, std::string& error) {
   engine::World& world = host.World();
   for (int played = 0; played < levels; ++played) {
-    if (!WaitFor(driver, [] { return PlayingLevel() != nullptr; })) {
+    // A data folder that has played before opens on the home screen: play from there.
+    const char* startGame = "action:StageController.StartGame";
+    std::string tapError;
+    if (!WaitFor(driver, [&] {
+          if (played == 0 && !PlayingLevel() && Visible(world, startGame))
+            driver.Run({Command(ScriptOp::Tap, startGame)}, tapError);
+          return PlayingLevel() != nullptr;
+        })) {
       error = "no level started within 20 s";
       return false;
     }

@@ -1,6 +1,7 @@
 #include "app/GameDump.h"
 
 #include "app/AdsScript.h"
+#include "app/ErrorScreen.h"
 #include "app/ItemDumps.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
@@ -117,6 +118,7 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddCards);
   dump.AddSection(AddWidgets);
   dump.AddSection(AddFigures);
+  dump.AddSection(AddSceneError);
   dump.AddSection(AddShopSection);
   dump.AddSection(AddCollectionSection);
   dump.AddSection(AddCharacterSection);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/ErrorScreen.h"
 #include "app/Registration.h"
 #include "app/Services.h"
 #include "engine/assets/AssetLoader.h"
@@ -67,12 +68,17 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
 
   // The run-time state starts with its defaults here, once per game.
   game::GameState::Of(w).ForTestingAtLaunch = options.ForTesting;
-  OnApplicationPause = [](bool paused) {
+  // Going to the background may be the last the process sees (a phone kills
+  // background apps without notice): the stored settings reach the disk first.
+  OnApplicationPause = [this](bool paused) {
+    if (auto* settings = world->FindSystem<engine::StoredSettings>(); settings && paused) settings->Flush();
     if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
   };
 
-  scenes = std::make_unique<engine::ContentSceneSource>(assets);
-  w.Scenes().SetSource(scenes.get());
+  auto contentScenes = std::make_unique<engine::ContentSceneSource>(assets);
+  contentScenes->SetErrorScreen(BuildErrorScreen);
+  w.Scenes().SetSource(contentScenes.get());
+  scenes = std::move(contentScenes);
   w.Scenes().LoadScene(options.StartScene);
 }
 

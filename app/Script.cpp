@@ -1,7 +1,11 @@
 #include "app/Script.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -111,6 +115,33 @@ ScriptParseResult ParseScript(const std::string& text) {
     result.Commands.push_back(std::move(command));
   }
   return result;
+}
+
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read script " + path + ": it is a folder";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  text.clear();
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (text.size() > MaxScriptBytes) {
+      error = "cannot read script " + path + ": longer than " + std::to_string(MaxScriptBytes / (1024 * 1024)) + " MB";
+      return false;
+    }
+  }
+  if (in.bad()) {
+    error = "cannot read script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace app

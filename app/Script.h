@@ -26,4 +26,10 @@ struct ScriptParseResult {
 // Parses a whole script; stops at the first bad line.
 ScriptParseResult ParseScript(const std::string& text);
 
+// No script is longer than this; more is a mistake (a device such as /dev/zero, a wrong file).
+constexpr size_t MaxScriptBytes = 4 * 1024 * 1024;
+// Reads the script file; false with the reason when it is a folder, cannot be
+// read, or is longer than MaxScriptBytes.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
+
 }  // namespace app

@@ -34,6 +34,11 @@ bool StateDump::WriteFile(engine::World& world, const std::string& path, std::st
     return false;
   }
   out << Build(world).dump(2) << '\n';
+  out.close();
+  if (!out) {
+    error = "cannot write " + path + " (the disk may be full)";
+    return false;
+  }
   return true;
 }
 

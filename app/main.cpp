@@ -22,20 +22,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/render/sdl/SdlUiPass.h"
+#include "engine/storage/FolderLock.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
-
-bool ReadFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 bool TakesScreenshots(const std::vector<app::ScriptCommand>& commands) {
   for (const app::ScriptCommand& c : commands)
@@ -64,6 +56,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.Autoplay > 0) options.Headless = true;
+
+  // One game a data folder: a second one would save over the first one's progress.
+  if (options.DataDir.empty()) options.DataDir = app::DefaultDataDir();
+  std::unique_ptr<engine::FolderLock> folderLock;
+  std::string lockError;
+  switch (engine::FolderLock::Acquire(options.DataDir, folderLock, lockError)) {
+    case engine::FolderLock::Outcome::Held: break;
+    case engine::FolderLock::Outcome::HeldElsewhere:
+      std::cerr << "rubout: the game is already running with the data folder " << options.DataDir << '\n';
+      return 3;
+    case engine::FolderLock::Outcome::Failed:
+      // Without a lock (a folder that cannot be written), the store's own checks still apply.
+      std::cerr << "rubout: " << lockError << "; starting without the data folder lock\n";
+      break;
+  }
+
   std::unique_ptr<app::Window> window;
   if (!options.Headless) {
     std::string error;
@@ -77,8 +85,9 @@ int main(int argc, char** argv) {
   std::vector<app::ScriptCommand> commands;
   if (!options.ScriptPath.empty()) {
     std::string text;
-    if (!ReadFile(options.ScriptPath, text)) {
-      std::cerr << "rubout: cannot read script " << options.ScriptPath << '\n';
+    std::string error;
+    if (!app::ReadScriptFile(options.ScriptPath, text, error)) {
+      std::cerr << "rubout: " << error << '\n';
       return 2;
     }
     app::ScriptParseResult script = app::ParseScript(text);

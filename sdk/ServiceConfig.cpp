@@ -1,4 +1,5 @@
 #include "sdk/ServiceConfig.h"
+#include "engine/storage/JsonText.h"
 
 #include <cmath>
 #include <fstream>
@@ -90,11 +91,7 @@ bool ReadText(const std::string& path, std::string& text) {
 
 // Parses and checks one file of the configuration.
 std::optional<std::string> Parse(const std::string& name, const std::string& text, bool complete, Json& out) {
-  try {
-    out = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    return name + ": not valid JSON: " + e.what();
-  }
+  if (std::string error; !engine::ParseJsonText(text, out, error)) return name + ": not valid JSON: " + error;
   if (std::optional<std::string> problem = ServiceSchema().Check(out, complete)) return name + ": " + *problem;
   return std::nullopt;
 }

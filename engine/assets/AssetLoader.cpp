@@ -87,6 +87,32 @@ std::shared_ptr<void> AssetLoader::LoadErased(std::type_index type, const std::s
   return asset;
 }
 
+size_t AssetLoader::ReleaseUnused() {
+  size_t released = 0;
+  // Each pass frees what the assets freed by the pass before held.
+  for (bool more = true; more;) {
+    more = false;
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->second.use_count() == 1) {
+        it = cache.erase(it);
+        ++released;
+        more = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+  return released;
+}
+
+void AssetLoader::Step(FramePhase phase) {
+  if (phase != FramePhase::EndOfFrame || !World::HasCurrent()) return;
+  const long long loads = World::Current().Scenes().LoadCount();
+  if (loads == scenesSeen) return;
+  scenesSeen = loads;
+  ReleaseUnused();
+}
+
 bool AssetLoader::LoadInto(AssetRefBase& ref, std::string& error) {
   if (ref.Path.empty()) {
     ref.Assign(nullptr);

@@ -70,6 +70,14 @@ class AssetLoader : public FrameSystem {
 
   // Forgets every cached asset (those still in use stay alive with their users).
   void ClearCache() { cache.clear(); }
+  // Forgets the cached assets nothing else holds any more (a template that only
+  // the cache held lets go of its sprites too); returns how many went.
+  size_t ReleaseUnused();
+  size_t CachedCount() const { return cache.size(); }
+
+  // At the end of a frame in which a new scene came in, what the scene before
+  // used and this one does not is released, so memory stays flat from level to level.
+  void Step(FramePhase phase) override;
 
  private:
   struct TypeEntry {
@@ -81,6 +89,7 @@ class AssetLoader : public FrameSystem {
   std::string contentRoot;
   std::map<std::type_index, TypeEntry> types;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+  long long scenesSeen = 0;  // the scene manager's load count at the last release
 };
 
 }  // namespace engine

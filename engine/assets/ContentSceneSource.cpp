@@ -11,6 +11,7 @@ namespace {
 struct PreparedScene {
   std::string Label;
   OrderedJson Document;
+  std::string Error;  // not empty: the scene could not be read; the error screen shows this
 };
 
 }  // namespace
@@ -19,24 +20,34 @@ std::shared_ptr<void> ContentSceneSource::Prepare(const std::string& name) {
   const std::string path = "scenes/" + name + ".json";
   std::string fullPath, text, error;
   if (name.empty() || !loader->Resolve(path, fullPath, error)) {
-    Log::Error("scene " + std::string("\"") + name + "\": " + (name.empty() ? "no name" : error));
-    return nullptr;
+    const std::string message = "scene " + std::string("\"") + name + "\": " + (name.empty() ? "no name" : error);
+    Log::Error(message);
+    return Failed(name, message);
   }
   auto prepared = std::make_shared<PreparedScene>();
   prepared->Label = "content/" + path;
   if (!loader->Exists(path)) {
     Log::Error(prepared->Label + ": no such scene file");
-    return nullptr;
+    return Failed(name, prepared->Label + ": no such scene file");
   }
   if (!ReadTextFile(fullPath, text, error) || !JsonRecord::Parse(text, prepared->Document, error)) {
     Log::Error(prepared->Label + ": " + error);
-    return nullptr;
+    return Failed(name, prepared->Label + ": " + error);
   }
+  return prepared;
+}
+
+std::shared_ptr<void> ContentSceneSource::Failed(const std::string& name, const std::string& message) {
+  if (!errorScreen) return nullptr;
+  Log::Error("scene \"" + name + "\" cannot be loaded; showing the error screen");
+  auto prepared = std::make_shared<PreparedScene>();
+  prepared->Error = message;
   return prepared;
 }
 
 void ContentSceneSource::Build(const std::shared_ptr<void>& prepared, Scene& into) {
   const auto& scene = *std::static_pointer_cast<PreparedScene>(prepared);
+  if (!scene.Error.empty()) return errorScreen(scene.Error, into);
   std::vector<std::string> errors;
   BuildScene(scene.Document, scene.Label, into, errors);
   for (const std::string& error : errors) Log::Error(error);

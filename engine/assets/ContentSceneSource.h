@@ -1,7 +1,10 @@
 #pragma once
 // The scene manager's source of scenes: content/scenes/<name>.json, read and
 // parsed when a load is prepared and built when it activates. Problems are
-// logged; a scene that cannot be read is not loaded.
+// logged. A scene that cannot be read is not loaded, unless an error screen is
+// given: then the load goes ahead and shows that screen with what is wrong, so
+// the player is never left on the screen before with nothing to do.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +21,16 @@ class ContentSceneSource : public SceneSource {
   std::shared_ptr<void> Prepare(const std::string& name) override;
   void Build(const std::shared_ptr<void>& prepared, Scene& into) override;
 
+  // Builds a plain screen into `into` that shows `message`.
+  using ErrorScreen = std::function<void(const std::string& message, Scene& into)>;
+  void SetErrorScreen(ErrorScreen screen) { errorScreen = std::move(screen); }
+
  private:
+  // The error screen's load, or null when there is none.
+  std::shared_ptr<void> Failed(const std::string& name, const std::string& message);
+
   const AssetLoader* loader;
+  ErrorScreen errorScreen;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -9,9 +11,32 @@ Transform* Transform::Parent() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
-Mat4 Transform::LocalToWorld() const {
-  Transform* p = Parent();
-  return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+const Mat4& Transform::World() const {
+  const Transform* p = Parent();
+  const Mat4* parentWorld = p ? &p->World() : nullptr;
+  MatrixCache& c = cache;
+  const bool sameParent =
+      c.Parent == p && (!p || std::memcmp(c.ParentWorld.M, parentWorld->M, sizeof c.ParentWorld.M) == 0);
+  if (c.Valid && sameParent && c.Position == LocalPosition && c.Euler == LocalEulerAngles && c.Scale == LocalScale)
+    return c.World;
+  c.Position = LocalPosition;
+  c.Euler = LocalEulerAngles;
+  c.Scale = LocalScale;
+  c.Parent = p;
+  if (p) c.ParentWorld = *parentWorld;
+  c.World = p ? *parentWorld * LocalMatrix() : LocalMatrix();
+  c.Valid = true;
+  c.InverseValid = false;
+  return c.World;
+}
+
+const Mat4& Transform::WorldInverse() const {
+  const Mat4& world = World();
+  if (!cache.InverseValid) {
+    cache.WorldInverse = world.Inverse();
+    cache.InverseValid = true;
+  }
+  return cache.WorldInverse;
 }
 
 Vec3 Transform::Position() const {

@@ -60,6 +60,10 @@ class World {
   // Destroys at once; only for code outside the frame (tests, shutdown).
   void DestroyImmediate(SceneObject& object);
 
+  // Changes whenever a component is added to or removed from the world, so a
+  // list made from FindObjectsOfType can be kept until then.
+  unsigned long long ComponentListVersion() const { return componentListVersion; }
+
   // The first live component of a type in the loaded scenes, in creation order.
   template <class T>
   T* FindFirstObjectOfType(bool includeInactive = false) const {
@@ -124,6 +128,7 @@ class World {
   int constructionDepth = 0;
   double fixedAccumulator = 0;
   bool hasHoles = false;
+  unsigned long long componentListVersion = 0;
   World* previous = nullptr;
   bool shuttingDown = false;
 };

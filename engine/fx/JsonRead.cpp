@@ -1,4 +1,5 @@
 #include "engine/fx/JsonRead.h"
+#include "engine/storage/JsonText.h"
 
 #include <cmath>
 #include <fstream>
@@ -109,10 +110,8 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
 }
 
 bool ParseObject(const std::string& text, Json& root, std::string& error) {
-  try {
-    root = Json::parse(text);
-  } catch (const Json::exception& e) {
-    error = std::string("not valid JSON (") + e.what() + ")";
+  if (std::string problem; !ParseJsonText(text, root, problem)) {
+    error = "not valid JSON (" + problem + ")";
     return false;
   }
   if (!root.is_object()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The frame's draw list: every visible sprite as a plain item a backend can
 // draw without looking at scene objects, in drawing order.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@
 namespace engine {
 
 class World;
+class Component;
+class SpriteRenderer;
+class DrawItemSource;
 
 struct DrawItem {
   std::shared_ptr<Texture> SourceTexture;
@@ -25,7 +29,8 @@ class DrawList {
  public:
   // Rebuilds the list from the visible sprite renderers and the active draw
   // item sources (DrawItemSource.h) of the world's loaded scenes, ordered by
-  // sorting order, then by creation order.
+  // sorting order, then by creation order. Runs every frame: the renderers are
+  // found again only when the world's components change, and the buffers are kept.
   void CollectSprites(const World& world);
   void Clear() { items.clear(); }
 
@@ -33,7 +38,26 @@ class DrawList {
   size_t Size() const { return items.size(); }
 
  private:
+  // A sprite renderer or another draw item source, in creation order.
+  struct Drawer {
+    const SpriteRenderer* Sprite;
+    const DrawItemSource* Source;
+    const Component* Owner;
+  };
+  struct Entry {
+    int SortingOrder;
+    uint32_t Drawer;
+  };
+  void FindDrawers(const World& world);
+  // Orders `visible` by sorting order, keeping creation order among equals.
+  void SortVisible();
+
   std::vector<DrawItem> items;
+  std::vector<Drawer> drawers;
+  const World* drawersWorld = nullptr;
+  unsigned long long drawersVersion = 0;
+  std::vector<Entry> visible, sorted;
+  std::vector<uint32_t> counts;
 };
 
 }  // namespace engine

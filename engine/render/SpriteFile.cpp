@@ -1,4 +1,5 @@
 #include "engine/render/SpriteFile.h"
+#include "engine/storage/JsonText.h"
 
 #include <cmath>
 #include <filesystem>
@@ -33,10 +34,8 @@ bool IsWholeInt(double v) {
 bool ParseSpriteSettings(const std::string& text, const std::string& fileName, SpriteSettings& settings,
                          std::string& error) {
   Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::exception& e) {
-    error = fileName + ": not valid JSON (" + e.what() + ")";
+  if (std::string problem; !ParseJsonText(text, root, problem)) {
+    error = fileName + ": not valid JSON (" + problem + ")";
     return false;
   }
   if (!root.is_object()) {

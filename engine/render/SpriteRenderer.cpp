@@ -29,12 +29,18 @@ Mat4 SpriteRenderer::QuadToWorld() const {
   // Mirroring about the pivot negates the quad's offset and size on that axis.
   const float flipX = FlipX ? -1.0f : 1.0f, flipY = FlipY ? -1.0f : 1.0f;
   Rect local = sprite ? sprite->LocalBounds() : Rect{0, 0, 1, 1};
-  Mat4 quad;  // scale, then offset; no rotation, so it is written out directly
-  quad.At(0, 0) = local.Width * flipX;
-  quad.At(1, 1) = local.Height * flipY;
-  quad.At(0, 3) = local.X * flipX;
-  quad.At(1, 3) = local.Y * flipY;
-  return GetTransform().LocalToWorld() * quad;
+  // The world matrix times the quad's scale-then-offset, written out: the
+  // quad only scales the first two columns and moves the last.
+  const float width = local.Width * flipX, height = local.Height * flipY;
+  const float x = local.X * flipX, y = local.Y * flipY;
+  Mat4 m = GetTransform().World();
+  for (int row = 0; row < 4; ++row) {
+    const float c0 = m.At(row, 0), c1 = m.At(row, 1);
+    m.At(row, 3) += c0 * x + c1 * y;
+    m.At(row, 0) = c0 * width;
+    m.At(row, 1) = c1 * height;
+  }
+  return m;
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/storage/JsonText.h"
 
 #include <cmath>
 #include <limits>
@@ -353,10 +354,8 @@ class Parser {
 std::shared_ptr<SkeletonData> ParseSkeletonData(const std::string& text, const std::string& fileName,
                                                 const SpriteLoader& loadSprite, std::string& error) {
   Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::exception& e) {
-    error = fileName + ": not valid JSON (" + e.what() + ")";
+  if (std::string problem; !ParseJsonText(text, root, problem)) {
+    error = fileName + ": not valid JSON (" + problem + ")";
     return nullptr;
   }
   auto data = std::make_shared<SkeletonData>();

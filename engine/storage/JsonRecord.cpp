@@ -1,5 +1,7 @@
 #include "engine/storage/JsonRecord.h"
 
+#include "engine/storage/JsonText.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -238,19 +240,7 @@ void JsonFieldReader::Field(const char* name, AssetRefBase& asset) {
 // ---------------------------------------------------------------- text
 
 bool JsonRecord::Parse(const std::string& text, OrderedJson& document, std::string& error) {
-  try {
-    document = OrderedJson::parse(text);
-    return true;
-  } catch (const std::exception& e) {
-    std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at ..." reads better without the tag.
-    if (!what.empty() && what.front() == '[') {
-      size_t close = what.find("] ");
-      if (close != std::string::npos) what.erase(0, close + 2);
-    }
-    error = "malformed JSON: " + what;
-    return false;
-  }
+  return ParseJsonText(text, document, error);
 }
 
 namespace {

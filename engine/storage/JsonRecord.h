@@ -18,6 +18,7 @@
 // template format (engine/assets), which adds references and stricter checks.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -168,6 +169,42 @@ class JsonRecord {
     if (!reader.Errors().empty()) return {false, reader.Errors().front()};
     record = std::move(copy);
     return {};
+  }
+
+  // Reads what can be read: every member that reads correctly is taken; each
+  // member in error keeps the value it has in `fallback` and is listed in
+  // `badMembers` with its error ("Coin: expected an integer"). Fails, leaving
+  // the record as it was, only when the text is not a JSON object.
+  template <class Record>
+    requires HasFields<Record>
+  static JsonReadResult ReadMembers(const std::string& text, Record& record, const Record& fallback,
+                                    std::vector<std::pair<std::string, std::string>>& badMembers) {
+    badMembers.clear();
+    OrderedJson document;
+    std::string error;
+    if (!Parse(text, document, error)) return {false, error};
+    if (!document.is_object()) return {false, "expected a JSON object"};
+    Record copy = record;
+    JsonFieldReader reader(document, "", JsonReadOptions{});
+    detail::RecordAccess<Record> access(copy);
+    reader.Read(access);
+    if (reader.Errors().empty()) {
+      record = std::move(copy);
+      return {};
+    }
+    // Each member in error takes its fallback value whole, not half-read.
+    Record fallbackCopy = fallback;
+    const OrderedJson fallbackJson = ToJson(fallbackCopy);
+    OrderedJson repaired = ToJson(copy);
+    for (const std::string& message : reader.Errors()) {
+      const std::string member = message.substr(0, message.find_first_of(".[:"));
+      bool listed = false;
+      for (const auto& bad : badMembers) listed = listed || bad.first == member;
+      if (listed) continue;
+      badMembers.emplace_back(member, message);
+      if (fallbackJson.contains(member)) repaired[member] = fallbackJson[member];
+    }
+    return Read(Dump(repaired), record);
   }
 
   // Parses text; false with a readable error ("malformed JSON at byte 12: ...").

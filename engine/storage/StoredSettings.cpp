@@ -25,11 +25,26 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
-std::string ReadError(sqlite3* db) { return std::string("cannot be read (") + sqlite3_errmsg(db) + ")"; }
+// How an SQLite failure counts: damage is proven only by the file itself.
+StoredSettings::Fault FaultOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return StoredSettings::Fault::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoredSettings::Fault::Locked;
+    default: return StoredSettings::Fault::Unreadable;
+  }
+}
 
-// What keeps an opened file from being a settings database, or an empty string.
+StoredSettings::Problem ReadError(sqlite3* db) {
+  return {FaultOf(sqlite3_extended_errcode(db)), std::string("cannot be read (") + sqlite3_errmsg(db) + ")"};
+}
+
+StoredSettings::Problem NotSettings(std::string text) { return {StoredSettings::Fault::Damaged, std::move(text)}; }
+
+// What keeps an opened file from being a settings database, or no problem.
 // `empty` is set when the file holds no table at all (a new file).
-std::string SchemaProblem(sqlite3* db, bool& empty) {
+StoredSettings::Problem SchemaProblem(sqlite3* db, bool& empty) {
   SqliteStatement tables(db, "SELECT count(*) FROM sqlite_master");
   if (!tables.Ok() || sqlite3_step(tables.Get()) != SQLITE_ROW) return ReadError(db);
   empty = sqlite3_column_int(tables.Get(), 0) == 0;
@@ -46,16 +61,10 @@ std::string SchemaProblem(sqlite3* db, bool& empty) {
     names += (names.empty() ? "" : ", ") + name;
   }
   if (result != SQLITE_DONE) return ReadError(db);
-  if (names.empty()) return "has no settings table";
+  if (names.empty()) return NotSettings("has no settings table");
   if (names != "key, type, value")
-    return "has a settings table with columns (" + names + ") instead of (key, type, value)";
-  if (!keyIsPrimary) return "has a settings table whose key column is not the primary key";
-
-  SqliteStatement unknown(db,
-                          "SELECT count(*) FROM settings WHERE type IS NULL OR type NOT IN ('int', 'float', 'string')");
-  if (!unknown.Ok() || sqlite3_step(unknown.Get()) != SQLITE_ROW) return ReadError(db);
-  if (const int count = sqlite3_column_int(unknown.Get(), 0); count > 0)
-    return "has " + std::to_string(count) + " settings of an unknown type (not int, float or string)";
+    return NotSettings("has a settings table with columns (" + names + ") instead of (key, type, value)");
+  if (!keyIsPrimary) return NotSettings("has a settings table whose key column is not the primary key");
   return {};
 }
 
@@ -89,9 +98,18 @@ const char* StorageName(int storage) {
   }
 }
 
-// Every row of a valid settings table; a row whose value does not match its
-// type is skipped with a log line. Returns the SQLite message when reading fails.
-std::string ReadRows(sqlite3* db, const std::string& file, std::map<std::string, StoredSettings::SettingValue>& rows) {
+bool KnownType(const std::string& type) {
+  for (const char* name : TypeNames)
+    if (type == name) return true;
+  return false;
+}
+
+// Every row of a valid settings table; a row whose type is unknown or whose
+// value does not match its type is skipped with a log line (and left in the
+// file). Reports the SQLite failure when reading stops; the rows read before
+// it are kept.
+StoredSettings::Problem ReadRows(sqlite3* db, const std::string& file,
+                                 std::map<std::string, StoredSettings::SettingValue>& rows) {
   SqliteStatement select(db, "SELECT key, type, value FROM settings");
   if (!select.Ok()) return ReadError(db);
   int result;
@@ -101,6 +119,9 @@ std::string ReadRows(sqlite3* db, const std::string& file, std::map<std::string,
     StoredSettings::SettingValue value;
     if (sqlite3_column_type(select.Get(), 0) != SQLITE_TEXT) {
       Log::Warning("stored settings: " + file + ": skipped a setting whose key is not text");
+    } else if (!KnownType(type)) {
+      Log::Warning("stored settings: " + file + ": skipped key '" + key + "': its type '" + type +
+                   "' is not int, float or string");
     } else if (!ReadValue(select.Get(), type, value)) {
       const int stored = sqlite3_column_type(select.Get(), 2);
       std::string line = "stored settings: " + file;
@@ -112,7 +133,15 @@ std::string ReadRows(sqlite3* db, const std::string& file, std::map<std::string,
       rows[key] = std::move(value);
     }
   }
-  return result == SQLITE_DONE ? std::string() : ReadError(db);
+  if (result == SQLITE_DONE) return {};
+  return ReadError(db);
+}
+
+// The first line of PRAGMA integrity_check: "ok" for a sound file.
+std::string IntegrityReport(sqlite3* db) {
+  SqliteStatement check(db, "PRAGMA integrity_check(1)");
+  if (!check.Ok() || sqlite3_step(check.Get()) != SQLITE_ROW) return sqlite3_errmsg(db);
+  return ColumnText(check.Get(), 0);
 }
 
 // "20250131-235959" in local time.
@@ -130,11 +159,31 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
+// A file with something in it (an empty write-ahead log holds nothing to merge).
+bool HoldsData(const std::string& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return !error && size > 0;
+}
+
 }  // namespace
 
 StoredSettings::StoredSettings(const std::string& dataFolder)
     : folder(dataFolder), filePath((fs::path(dataFolder) / "settings.db").string()) {
-  Open(values);
+  // At start another program may hold the file for a moment: it is waited for.
+  const Opened opened = Open(values, 2000);
+  access = opened.FileAccess;
+  if (access == Access::Unread) {
+    Log::Error("stored settings: " + filePath + " " + opened.Why +
+               "; playing on without saving, and what it holds is left as it is");
+    return;
+  }
+  readFromFile = values;
+  if (access == Access::ReadOnly) LogSaveFailure(opened.Why);
+  if (opened.Recovered) {
+    for (const auto& [key, value] : values) pendingKeys.insert(key);
+    Flush();
+  }
 }
 
 StoredSettings::~StoredSettings() {
@@ -171,13 +220,13 @@ void StoredSettings::SetString(const std::string& key, const std::string& value)
 
 void StoredSettings::Set(const std::string& key, SettingValue value) {
   values[key] = std::move(value);
-  pendingKeys.insert(key);
+  if (!frozenKeys.count(key)) pendingKeys.insert(key);
 }
 
 bool StoredSettings::HasKey(const std::string& key) const { return values.count(key) > 0; }
 
 void StoredSettings::DeleteKey(const std::string& key) {
-  if (values.erase(key) > 0) pendingKeys.insert(key);
+  if (values.erase(key) > 0 && !frozenKeys.count(key)) pendingKeys.insert(key);
 }
 
 void StoredSettings::DeleteAll() {
@@ -195,22 +244,60 @@ std::vector<StoredSettings::Entry> StoredSettings::Entries() const {
 
 void StoredSettings::Flush() {
   if (!HasPendingWrites()) return;
-  if (!db) {
-    // The file could not be opened before; try again, keeping what is in memory
-    // ahead of what the file holds.
-    std::map<std::string, SettingValue> rows;
-    if (!Open(rows)) {
-      Log::Error("stored settings: cannot save to " + filePath + "; the changes stay in memory");
+  if (access != Access::Writable) {
+    Close();
+    Rows rows;
+    // A retry at a save must not hold the game up.
+    const Opened opened = Open(rows, 50);
+    if (opened.FileAccess != Access::Writable) {
+      Close();
+      LogSaveFailure(opened.FileAccess == Access::Unread ? opened.Why
+                                                         : opened.Why + "; the file is read as it was at start");
       return;
     }
-    if (!clearPending)
-      for (auto& [key, value] : rows)
-        if (!pendingKeys.count(key)) values.emplace(key, std::move(value));
+    Adopt(rows);
+    if (opened.Recovered)
+      for (const auto& [key, value] : rows)
+        if (!frozenKeys.count(key)) pendingKeys.insert(key);
+    access = Access::Writable;
   }
-  if (WritePending()) {
-    pendingKeys.clear();
-    clearPending = false;
+  bool written = WritePending();
+  if (!written && (lastWriteCode & 0xff) == SQLITE_CORRUPT) {
+    Rows ignored;
+    if (!CheckIntegrity(ignored)) written = WritePending();
   }
+  if (!written) return;
+  pendingKeys.clear();
+  clearPending = false;
+  if (saveFailureLogged) Log::Info("stored settings: saving to " + filePath + " works again");
+  saveFailureLogged = false;
+}
+
+void StoredSettings::Adopt(const Rows& rows) {
+  const bool readAtStart = access != Access::Unread;
+  std::string kept;
+  for (const auto& [key, value] : rows) {
+    const auto read = readFromFile.find(key);
+    if (readAtStart && read != readFromFile.end() && read->second == value) continue;  // as this run read it
+    const auto mine = values.find(key);
+    const bool changed = pendingKeys.count(key) > 0 || clearPending;
+    if (changed && !(mine != values.end() && mine->second == value)) kept += (kept.empty() ? "" : ", ") + key;
+    values[key] = value;
+    pendingKeys.erase(key);
+    frozenKeys.insert(key);
+  }
+  if (clearPending && !rows.empty()) clearPending = false;
+  readFromFile = rows;
+  if (!kept.empty())
+    Log::Warning("stored settings: " + filePath + " can be read now; it holds values this run never read, kept as " +
+                 "stored and not saved over: " + kept);
+}
+
+void StoredSettings::LogSaveFailure(const std::string& why) {
+  if (saveFailureLogged) return;
+  saveFailureLogged = true;
+  Log::Error("stored settings: cannot save to " + filePath + ": " + why +
+             "; the changes stay in memory and every later save tries again");
 }
 
 bool StoredSettings::WritePending() {
@@ -235,55 +322,71 @@ bool StoredSettings::WritePending() {
   }
   if (error.empty()) error = ExecuteSql(db, "COMMIT");
   if (error.empty()) return true;
+  const int code = sqlite3_extended_errcode(db);
   ExecuteSql(db, "ROLLBACK");  // fails harmlessly when no transaction is open
-  Log::Error("stored settings: cannot save to " + filePath + ": " + error +
-             "; the changes stay in memory and are retried at the next flush");
+  LogSaveFailure(error);
+  lastWriteCode = code;
   return false;
 }
 
-bool StoredSettings::Open(std::map<std::string, SettingValue>& rows) {
+StoredSettings::Opened StoredSettings::Open(Rows& rows, int waitMs) {
+  busyWaitMs = waitMs;
+  rows.clear();
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) {
-    Log::Error("stored settings: cannot create the folder " + folder + ": " + error.message());
-    return false;
+  if (error) return {Access::ReadOnly, false, "the folder " + folder + " cannot be created (" + error.message() + ")"};
+
+  Problem problem = Connect(rows, false);
+  if (!problem) {
+    if (sqlite3_db_readonly(db, "main") == 1) return {Access::ReadOnly, false, "the file is read-only"};
+    return {Access::Writable, false, {}};
   }
-  std::string problem = Connect(rows);
-  if (problem.empty()) return true;
-  const int code = sqlite3_errcode(db);
   Close();
-  rows.clear();
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-    // Another program holds the file: it is not ours to move.
-    Log::Error("stored settings: " + filePath + " " + problem + "; settings are kept in memory until it can be opened");
-    return false;
+  if (problem.Kind == Fault::Damaged) {
+    // Rows that still read travel into a fresh file.
+    Rows recovered = std::move(rows);
+    rows.clear();
+    if (!MoveAside(problem.Text, !recovered.empty())) return {Access::Unread, false, problem.Text};
+    if (const Problem fresh = Connect(rows, false)) {
+      Close();
+      return {Access::ReadOnly, false, "a fresh file cannot be created (" + fresh.Text + ")"};
+    }
+    rows = std::move(recovered);
+    return {Access::Writable, !rows.empty(), {}};
   }
-  if (!MoveAside(problem)) return false;
-  problem = Connect(rows);
-  if (problem.empty()) return true;
-  Close();
+  if (!Exists(filePath)) return {Access::ReadOnly, false, "the file " + problem.Text};
+  // Not ours to judge: read the file as it stands when that shows all of it
+  // (a write-ahead log still to merge would be missed).
+  if (problem.Kind == Fault::Unreadable && !HoldsData(filePath + "-wal")) {
+    rows.clear();
+    if (!Connect(rows, true)) {
+      Close();
+      return {Access::ReadOnly, false, "it " + problem.Text};
+    }
+    Close();
+  }
   rows.clear();
-  Log::Error("stored settings: cannot create " + filePath + ": " + problem);
-  return false;
+  return {Access::Unread, false, problem.Text};
 }
 
-std::string StoredSettings::Connect(std::map<std::string, SettingValue>& rows) {
-  if (sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    return std::string("cannot be opened (") + sqlite3_errmsg(db) + ")";
-  sqlite3_busy_timeout(db, 1000);
+StoredSettings::Problem StoredSettings::Connect(Rows& rows, bool asIs) {
+  const std::string uri = asIs ? "file:" + filePath + "?immutable=1" : filePath;
+  const int flags = asIs ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK)
+    return {FaultOf(sqlite3_extended_errcode(db)), std::string("cannot be opened (") + sqlite3_errmsg(db) + ")"};
+  sqlite3_busy_timeout(db, busyWaitMs);
   // Only reads until the file is known to be ours, and closing does not fold a
   // write-ahead log into it, so a foreign file is moved aside as it was.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   bool empty = false;
-  std::string problem = SchemaProblem(db, empty);
-  if (problem.empty() && empty) {
-    if (const std::string failed =
-            ExecuteSql(db, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)");
-        !failed.empty())
-      problem = "cannot be written (" + failed + ")";
-  }
-  if (problem.empty()) problem = ReadRows(db, filePath, rows);
-  if (!problem.empty()) return problem;
+  Problem problem = SchemaProblem(db, empty);
+  if (!problem && empty && !asIs &&
+      !ExecuteSql(db, "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)").empty())
+    problem = {FaultOf(sqlite3_extended_errcode(db)), std::string("cannot be written (") + sqlite3_errmsg(db) + ")"};
+  if (!problem && !empty && !asIs) problem = CheckIntegrity(rows);
+  if (!problem && !empty) problem = ReadRows(db, filePath, rows);
+  if (problem) return problem;
+  if (asIs) return {};
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   SqliteStatement journal(db, "PRAGMA journal_mode=WAL");
@@ -294,7 +397,21 @@ std::string StoredSettings::Connect(std::map<std::string, SettingValue>& rows) {
   return {};
 }
 
-bool StoredSettings::MoveAside(const std::string& reason) const {
+StoredSettings::Problem StoredSettings::CheckIntegrity(Rows& rows) {
+  const std::string report = IntegrityReport(db);
+  if (report == "ok") return {};
+  if (FaultOf(sqlite3_extended_errcode(db)) == Fault::Locked) return ReadError(db);
+  // The data pages usually outlive a damaged index: rebuild it from them.
+  if (ExecuteSql(db, "REINDEX settings").empty() && IntegrityReport(db) == "ok") {
+    Log::Warning("stored settings: " + filePath + " failed its integrity check (" + report +
+                 "); rebuilt its index, every setting kept");
+    return {};
+  }
+  ReadRows(db, filePath, rows);  // what still reads is carried into a fresh file
+  return {Fault::Damaged, "failed its integrity check (" + report + ")"};
+}
+
+bool StoredSettings::MoveAside(const std::string& reason, bool keepsRows) const {
   const std::string stamped = filePath + ".corrupt-" + TimeStamp();
   std::string aside = stamped;
   for (int n = 2; Exists(aside); ++n) aside = stamped + "-" + std::to_string(n);
@@ -302,7 +419,7 @@ bool StoredSettings::MoveAside(const std::string& reason) const {
   fs::rename(filePath, aside, error);
   if (error) {
     Log::Error("stored settings: " + filePath + " " + reason + ", and it cannot be moved to " + aside + ": " +
-               error.message() + "; settings are kept in memory only");
+               error.message());
     return false;
   }
   for (const char* companion : Companions) {
@@ -310,11 +427,12 @@ bool StoredSettings::MoveAside(const std::string& reason) const {
     fs::rename(filePath + companion, aside + companion, error);
     if (error) {
       Log::Error("stored settings: cannot move " + filePath + companion + " to " + aside + companion + ": " +
-                 error.message() + "; settings are kept in memory only");
+                 error.message());
       return false;
     }
   }
-  Log::Error("stored settings: " + filePath + " " + reason + "; moved it to " + aside + " and started empty settings");
+  Log::Error("stored settings: " + filePath + " " + reason + "; moved it to " + aside +
+             (keepsRows ? " and carried the settings that still read into a fresh file" : " and started empty settings"));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/DataController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <variant>
@@ -69,54 +70,88 @@ void DataController::LoadData() {
   const bool resetProgress = settings->GetInt(DataResetKey, 1) == 1;
   settings->SetInt(DataResetKey, 0);
   const std::string document = resetProgress ? std::string() : settings->GetString(dataName);
-  if (!ReadDocument(*settings, dataName, document, Data)) Data = GameData::NewGame(skins, weapons, decoSlots);
-
-  // A document from before the finished-levels list existed.
-  if (Data.Levels.empty())
-    for (int level = 1; level < Data.LevelIndex; ++level) Data.Levels.push_back(level);
+  const GameData newGame = GameData::NewGame(skins, weapons, decoSlots);
+  std::vector<std::string> badMembers;
+  if (!ReadDocument(*settings, dataName, document, newGame, Data, badMembers)) Data = newGame;
+  // A member that could not be read is rebuilt like one that is absent.
+  if (std::find(badMembers.begin(), badMembers.end(), "Levels") != badMembers.end()) Data.Levels.clear();
+  RepairProgress();
 
   RestoreCatalogueProgress();
 
-  if (!ReadDocument(*settings, statsName, settings->GetString(statsName), Stats)) Stats = GameStats{};
+  if (!ReadDocument(*settings, statsName, settings->GetString(statsName), GameStats{}, Stats, badMembers))
+    Stats = GameStats{};
 
   RateCancel = settings->GetInt("CancelRateUs", 0);
   RestoreSettingsFlags(*settings);
   UpdateDailyLogin(*settings);
+  // The launch's bookkeeping reaches the disk now, not only at the next save.
+  settings->Flush();
 }
 
 template <class Record>
 bool DataController::ReadDocument(engine::StoredSettings& settings, const std::string& key, const std::string& text,
-                                  Record& record) {
+                                  const Record& newRecord, Record& record, std::vector<std::string>& badMembers) {
+  badMembers.clear();
   if (text.empty()) return false;
   Record loaded;
-  if (const engine::JsonReadResult result = engine::JsonRecord::Read(text, loaded); !result) {
-    KeepAside(settings, key, text, result.Error);
+  std::vector<std::pair<std::string, std::string>> bad;
+  if (const engine::JsonReadResult result = engine::JsonRecord::ReadMembers(text, loaded, newRecord, bad); !result) {
+    engine::Log::Error(key + ": the stored document cannot be read (" + result.Error + "); " +
+                       KeepAside(settings, key, text) + ", starting from new values");
     return false;
+  }
+  if (!bad.empty()) {
+    std::string names, faults;
+    for (const auto& [member, fault] : bad) {
+      badMembers.push_back(member);
+      names += (names.empty() ? "" : ", ") + member;
+      faults += (faults.empty() ? "" : "; ") + fault;
+    }
+    engine::Log::Error(key + ": stored members " + names + " cannot be read (" + faults + "); " +
+                       KeepAside(settings, key, text) + "; every other member is restored and these start new");
   }
   record = std::move(loaded);
   return true;
 }
 
-void DataController::KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
-                               const std::string& fault) {
+std::string DataController::KeepAside(engine::StoredSettings& settings, const std::string& key,
+                                      const std::string& text) {
   // A document left unread on an earlier launch (no save since) is kept once.
   const std::string prefix = key + ".corrupt-";
   for (const engine::StoredSettings::Entry& entry : settings.Entries()) {
     const std::string* kept = std::get_if<std::string>(&entry.Value);
-    if (entry.Key.rfind(prefix, 0) == 0 && kept && *kept == text) {
-      std::string line = key;
-      line.append(": the stored document cannot be read (").append(fault).append("); already kept aside as ").append(entry.Key).append(", starting from new values");
-      engine::Log::Error(line);
-      return;
-    }
+    if (entry.Key.rfind(prefix, 0) == 0 && kept && *kept == text) return "already kept aside as " + entry.Key;
   }
   const std::string base = prefix + std::to_string(static_cast<long long>(std::time(nullptr)));
   std::string aside = base;
   for (int n = 2; settings.HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
   settings.SetString(aside, text);
   settings.Flush();
-  engine::Log::Error(key + ": the stored document cannot be read (" + fault + "); kept aside as " + aside +
-                     ", starting from new values");
+  return "the document is kept aside as " + aside;
+}
+
+void DataController::RepairProgress() {
+  if (Data.LevelIndex < 0 || Data.LevelIndex > GameData::MaxLevel) {
+    const int repaired = Data.LevelIndex < 0 ? 0 : GameData::MaxLevel;
+    engine::Log::Warning("LevelIndex: the stored " + std::to_string(Data.LevelIndex) + " is outside 0 to " +
+                         std::to_string(GameData::MaxLevel) + "; repaired to " + std::to_string(repaired));
+    Data.LevelIndex = repaired;
+  }
+  // Level numbers start at 1: an entry of 0 or less (or beyond the last
+  // possible level) would lead the next-level choice nowhere.
+  std::string dropped;
+  std::erase_if(Data.Levels, [&](int level) {
+    const bool bad = level < 1 || level > GameData::MaxLevel;
+    if (bad) dropped += (dropped.empty() ? "" : ", ") + std::to_string(level);
+    return bad;
+  });
+  if (!dropped.empty())
+    engine::Log::Warning("Levels: removed the stored entries outside 1 to " + std::to_string(GameData::MaxLevel) +
+                         " (" + dropped + "); the other finished levels are kept");
+  // A document from before the finished-levels list existed.
+  if (Data.Levels.empty())
+    for (int level = 1; level < Data.LevelIndex; ++level) Data.Levels.push_back(level);
 }
 
 void DataController::RestoreCatalogueProgress() {
@@ -151,7 +186,11 @@ void DataController::RestoreSettingsFlags(const engine::StoredSettings& settings
   GameState::Current().IsHapticOn = settings.GetInt("IsHapticOn", 1) == 1;
   GameState::Current().IsSoundOn = settings.GetInt("IsSoundOn", 1) == 1;
   GameState::Current().IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1;
-  GameState::Current().LoginDay = settings.GetInt(LoginDayKey, -1);
+  const int loginDay = settings.GetInt(LoginDayKey, -1);
+  if (loginDay < -1 || loginDay > 6)
+    engine::Log::Warning(std::string(LoginDayKey) + ": the stored " + std::to_string(loginDay) +
+                         " is outside -1 to 6; counted as -1 (no login day yet)");
+  GameState::Current().LoginDay = loginDay < -1 || loginDay > 6 ? -1 : loginDay;
 }
 
 void DataController::UpdateDailyLogin(engine::StoredSettings& settings) {

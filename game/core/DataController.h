@@ -8,10 +8,13 @@
 // Data and Stats in place and calls SaveData or SaveStats.
 //
 // A stored document that cannot be read is not lost: it is kept aside under
-// "<key>.corrupt-<unix time>" with a log line naming the key and the fault,
-// and the record starts from new-game values. The same text is kept only once,
-// however many launches meet it before the next save replaces it.
+// "<key>.corrupt-<unix time>" with a log line naming the key and the fault.
+// Every member that still reads is restored; only the members in error (or the
+// whole record, when the text is not a JSON object) start from new-game values.
+// The same text is kept only once, however many launches meet it before the
+// next save replaces it. Stored numbers out of range are repaired with a log line.
 #include <string>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
@@ -57,11 +60,16 @@ class DataController : public Singleton<DataController> {
 
  private:
   // Reads the document under `key` into `record`; false when there is none,
-  // or when it could not be read (then kept aside and logged).
+  // or when it is not a JSON object at all (then kept aside and logged). A
+  // document with members that cannot be read is kept aside too, and those
+  // members (listed in `badMembers`) take their value in `newRecord`.
   template <class Record>
-  bool ReadDocument(engine::StoredSettings& settings, const std::string& key, const std::string& text, Record& record);
-  void KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
-                 const std::string& fault);
+  bool ReadDocument(engine::StoredSettings& settings, const std::string& key, const std::string& text,
+                    const Record& newRecord, Record& record, std::vector<std::string>& badMembers);
+  // Stores `text` under "<key>.corrupt-<time>" (once); says where it is.
+  std::string KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text);
+  // Brings stored level numbers into range and rebuilds an empty Levels list.
+  void RepairProgress();
   // Pads the progress lists to the catalogue and hands them to it.
   void RestoreCatalogueProgress();
   void RestoreSettingsFlags(const engine::StoredSettings& settings);

@@ -2,6 +2,8 @@
 // The player's progress, saved as one JSON document (DataController). The
 // fields are the document's members, in this order; a member absent from a
 // stored document leaves the field at its default, an absent list reads empty.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,18 @@
 namespace game {
 
 struct GameData {
+  // The highest main level number the game counts to: a bound on what a stored
+  // number can make the game allocate or walk over (levels wrap at the authored count).
+  static constexpr int MaxLevel = 100000;
+  // The level number after `level`, never beyond MaxLevel.
+  static int LevelAfter(int level) { return level < MaxLevel ? level + 1 : MaxLevel; }
+  // A coin balance plus `amount`, held within the int range instead of wrapping.
+  static int AddCoins(int balance, int amount) {
+    const long long sum = static_cast<long long>(balance) + amount;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
+
   int ChestKey = 0;
   int Coin = 0;
   int BestScore = 0;

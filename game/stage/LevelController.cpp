@@ -95,15 +95,16 @@ void LevelController::SetUpLevel() {
 
 int LevelController::GetNextLevelInOrder() {
   const GlobalController* global = GlobalController::Instance();
-  if (global && global->ForTesting) return GameState::Current().CurrentLevelIndex + 1;
+  if (global && global->ForTesting) return GameData::LevelAfter(GameState::Current().CurrentLevelIndex);
   DataController* data = DataController::Instance();
   if (!data) return 1;
   std::vector<int>& levels = data->Data.Levels;
   std::sort(levels.begin(), levels.end(), [](int x, int y) { return SortLevelsAccending(x, y) < 0; });
   int candidate = 1;
   for (int finished : levels) {
-    candidate = finished + 1;
-    if (std::find(levels.begin(), levels.end(), candidate) == levels.end()) break;
+    candidate = GameData::LevelAfter(finished);
+    // The list is sorted: a binary search keeps a long list cheap at the level end.
+    if (candidate == finished || !std::binary_search(levels.begin(), levels.end(), candidate)) break;
   }
   return candidate;
 }

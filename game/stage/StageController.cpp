@@ -127,7 +127,10 @@ engine::Task StageController::CoStartLevel() {
   LevelController* levels = LevelController::Instance();
   if (!levels) co_return;
   levels->SetUpLevel();
-  if (!levels->Level) co_return;  // no template: the level does not start
+  if (!levels->Level) {
+    if (PassOverBrokenLevel()) engine::Tasks::Start(*this, CoStartLevel());
+    co_return;
+  }
   levels->Level->SetUp();
   if (StageScreens* ui = Registered<StageScreens>()) {
     ui->UpdateLevelProgress(0);
@@ -137,6 +140,45 @@ engine::Task StageController::CoStartLevel() {
   co_await engine::NextFrame();
   if (level) level->StartLevel();
   playTimeInSeconds = static_cast<float>(engine::Time::RealTimeSinceStart());
+}
+
+bool StageController::PassOverBrokenLevel() {
+  LevelController* levels = LevelController::Instance();
+  if (GameState::Current().CurrentLevelType == LevelType::Special) {
+    engine::Log::Error("special level " + std::to_string(GameState::Current().CurrentLevelSpecialIndex) +
+                       " cannot be played (its template did not load, see above); playing main level " +
+                       std::to_string(GameState::Current().CurrentLevelIndex) + " instead");
+    GameState::Current().CurrentLevelType = LevelType::Main;
+    mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
+    return true;
+  }
+  // The first level after it that loads; nothing is recorded unless one does,
+  // so content that is missing altogether costs no progress.
+  const int broken = GameState::Current().CurrentLevelIndex;
+  int next = broken;
+  for (int tried = 1; tried < std::max(LevelLimit, 1) && !levels->Level; ++tried) {
+    next = GameData::LevelAfter(next);
+    mapIndex = levels->LoadLevel(next, LevelLimit, false);
+    levels->SetUpLevel();
+  }
+  if (!levels->Level) {
+    engine::Log::Error("no level can be played: none of the " + std::to_string(LevelLimit) +
+                       " level templates loads; the saved progress is left as it is");
+    return false;
+  }
+  if (GameData* data = SavedData()) {
+    // Passed over as a skip is: the levels in between count as finished.
+    for (int level = broken; level < next; ++level)
+      if (!Contains(data->Levels, level)) data->Levels.push_back(level);
+    if (data->LevelIndex < next) data->LevelIndex = next;
+    SaveData();
+  }
+  GameState::Current().ReplayCount = 0;
+  GameState::Current().ReplayingLevel = 0;
+  GameState::Current().CurrentLevelIndex = next;
+  engine::Log::Error("level " + std::to_string(broken) + " cannot be played (its template did not load, see above); " +
+                     "skipped to level " + std::to_string(next));
+  return true;
 }
 
 void StageController::StartGame() {
@@ -316,7 +358,7 @@ void StageController::ReloadScene() {
 
 void StageController::Next() {
   GameData* data = SavedData();
-  if (data) data->Coin += earning;
+  if (data) data->Coin = GameData::AddCoins(data->Coin, earning);
   SaveData();
   StageScreens* ui = Registered<StageScreens>();
   const engine::Ref<StageController> self(this);
@@ -415,7 +457,7 @@ void StageController::SkipLevel() {
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogLevelSkip(data ? data->LevelIndex : 0, LevelDurationSeconds(), GameState::Current().ReplayCount);
   if (data && !Contains(data->Levels, data->LevelIndex)) data->Levels.push_back(data->LevelIndex);
-  const int next = GameState::Current().CurrentLevelIndex + 1;
+  const int next = GameData::LevelAfter(GameState::Current().CurrentLevelIndex);
   GameState::Current().ReplayCount = 0;
   GameState::Current().CurrentLevelIndex = next;
   if (data && data->LevelIndex < next) data->LevelIndex = next;

@@ -118,6 +118,10 @@ class StageController : public Singleton<StageController>, public StageFlow {
  private:
   engine::Task CoStart();
   engine::Task CoStartLevel();
+  // A level whose template cannot be loaded is passed over as the Skip button
+  // would, so the player goes on instead of facing an empty screen; a special
+  // level gives way to the main level. False when no level loads at all.
+  bool PassOverBrokenLevel();
   engine::Task CoEnd(bool win);
   engine::Task CoResult(bool win);
   // The first completion of a main level: its analytics and attribution events.

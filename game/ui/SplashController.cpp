@@ -1,5 +1,8 @@
 #include "game/ui/SplashController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/StoredSettings.h"
@@ -18,8 +21,12 @@ SecondAdNetwork* SecondNetwork() { return engine::World::Current().FindFirstObje
 void SplashController::Start() {
   engine::World& world = engine::World::Current();
   engine::StoredSettings* settings = engine::StoredSettings::Find();
-  appOpen = (settings ? settings->GetInt(AppOpenCountKey, 0) : 0) + 1;
-  if (settings) settings->SetInt(AppOpenCountKey, appOpen);
+  const int opened = settings ? settings->GetInt(AppOpenCountKey, 0) : 0;
+  appOpen = opened < std::numeric_limits<int>::max() ? std::max(opened, 0) + 1 : opened;  // a stored count never wraps
+  if (settings) {
+    settings->SetInt(AppOpenCountKey, appOpen);
+    settings->Flush();  // the launch counts even when the process is killed soon after
+  }
 
   loadSceneAsync = world.Scenes().LoadSceneAsync(sceneToLoad);
   showAOA = appOpen > 0 && SecondNetwork() != nullptr;

@@ -84,3 +84,20 @@ TEST(Headless, DumpListsEveryStoredSetting) {
   for (auto& [key, value] : state.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"frame", "time", "unscaledTime", "scene", "settings", "extra"}));
 }
+
+TEST(Headless, GoingToTheBackgroundPutsTheStoredSettingsOnDisk) {
+  fs::path dir = FreshFolder("background");
+  app::Options options;
+  options.Headless = true;
+  options.DataDir = (dir / "data").string();
+  app::GameHost host(options);
+  for (int i = 0; i < 3; ++i) host.Step();
+  auto* settings = host.World().FindSystem<engine::StoredSettings>();
+  ASSERT_NE(settings, nullptr);
+  settings->SetInt("IsHapticOn", 0);
+  host.OnApplicationPause(true);
+  EXPECT_FALSE(settings->HasPendingWrites());
+  engine::World other;
+  EXPECT_EQ(other.AddSystem<engine::StoredSettings>(options.DataDir).GetInt("IsHapticOn", 1), 0);
+  host.OnApplicationPause(false);
+}

@@ -579,5 +579,33 @@ TEST_F(AssetsTest, SceneDocumentsOfTheWrongShapeAreNamed) {
   }
 }
 
+TEST_F(AssetsTest, AssetsNothingHoldsAreReleasedWhenANewSceneComesIn) {
+  WriteFile("notes/kept.txt", "kept");
+  WriteFile("notes/dropped.txt", "dropped");
+  WriteFile("notes/in-template.txt", "held by a template");
+  WriteFile("Level.json", R"({"name":"Level","components":[{"type":"Mover","Text":"notes/in-template.txt"}]})");
+  std::shared_ptr<Note> kept = loader->Load<Note>("notes/kept.txt");
+  const Note* dropped = loader->Load<Note>("notes/dropped.txt").get();
+  ASSERT_TRUE(kept && dropped);
+  std::shared_ptr<Template> level = loader->Load<Template>("Level");
+  ASSERT_TRUE(level);
+  std::vector<std::string> errors;
+  Instantiate(*level, nullptr, errors);  // a live copy, holding its note
+  level.reset();
+  EXPECT_EQ(loader->CachedCount(), 4u);
+
+  world.Tick(1.0f / 60);
+  EXPECT_EQ(loader->CachedCount(), 4u) << "nothing is released while the scene stays";
+
+  WriteFile("scenes/Next.json", R"({"objects":[]})");
+  ContentSceneSource source(*loader);
+  world.Scenes().SetSource(&source);
+  world.Scenes().LoadScene("Next");
+  world.Tick(1.0f / 60);
+  // The template went, and the note only the old scene's copy held.
+  EXPECT_EQ(loader->CachedCount(), 1u);
+  EXPECT_EQ(loader->Load<Note>("notes/kept.txt"), kept);
+}
+
 }  // namespace
 }  // namespace engine

@@ -300,10 +300,6 @@ TEST_F(StoredSettingsTest, DatabaseOfAnotherShapeIsMovedAside) {
        "INSERT INTO settings VALUES('a', 'int', 1, 0);",
        "columns (key, type, value, stamp)"},
       {"key not primary", "CREATE TABLE settings(key TEXT, type TEXT NOT NULL, value);", "not the primary key"},
-      {"unknown type",
-       "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-       "INSERT INTO settings VALUES('a', 'int', 1), ('b', 'bool', 1), ('c', 'INT', 2);",
-       "has 2 settings of an unknown type"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -399,9 +395,16 @@ TEST_F(StoredSettingsTest, FailedFlushIsLoggedAndRetried) {
   EXPECT_TRUE(settings.HasPendingWrites());
   EXPECT_EQ(settings.GetInt("kept"), 2);
   EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"kept|int|1"}));  // nothing half-written
+  {
+    Log::Capture capture;  // said once, not at every save
+    settings.Flush();
+    EXPECT_TRUE(capture.Lines().empty());
+  }
 
   QueryFile(file, "DROP TRIGGER refuse");
+  Log::Capture capture;
   settings.Flush();
+  EXPECT_TRUE(capture.Contains("works again"));
   EXPECT_FALSE(settings.HasPendingWrites());
   EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"doc|string|'{}'", "kept|int|2"}));
 }
@@ -441,7 +444,91 @@ TEST_F(StoredSettingsTest, FolderThatCannotBeCreatedKeepsSettingsInMemory) {
   EXPECT_EQ(ReadBytes(blocker), "a file where the data folder should be");
 }
 
-TEST_F(StoredSettingsTest, FileOpenedLaterMergesWithWhatIsInMemory) {
+// Changes one byte of `text` inside the given page of the file, as a bad
+// sector or a torn write would.
+void DamagePage(const std::string& file, int page, const std::string& text) {
+  std::string bytes = ReadBytes(file);
+  const size_t pageSize = 4096, start = (page - 1) * pageSize;
+  const size_t at = bytes.find(text, start);
+  ASSERT_TRUE(at != std::string::npos && at < start + pageSize) << text << " is not on page " << page;
+  bytes[at + text.size() - 1] ^= 0x01;
+  WriteBytes(file, bytes);
+}
+
+TEST_F(StoredSettingsTest, DamagedIndexIsRebuiltAndEverySettingKept) {
+  QueryFile(file,
+            "PRAGMA page_size=4096; CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+            "INSERT INTO settings VALUES('alpha', 'int', 1), ('com.rubout.game.gamedata', 'string', "
+            "'{\"LevelIndex\":7}'), ('zulu', 'int', 3);");
+  const int indexPage =
+      std::stoi(QueryFile(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_settings_1'")[0]);
+  DamagePage(file, indexPage, "com.rubout.game.gamedata");
+  ASSERT_NE(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
+  {
+    Log::Capture capture;
+    StoredSettings settings(folder);
+    EXPECT_TRUE(capture.Contains("rebuilt its index")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
+    EXPECT_EQ(settings.GetString("com.rubout.game.gamedata"), R"({"LevelIndex":7})");
+    settings.SetString("com.rubout.game.gamedata", R"({"LevelIndex":8})");
+    settings.Flush();
+    EXPECT_FALSE(settings.HasPendingWrites());
+  }
+  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_EQ(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"alpha|int|1",
+                                                      "com.rubout.game.gamedata|string|'{\"LevelIndex\":8}'",
+                                                      "zulu|int|3"}));
+}
+
+TEST_F(StoredSettingsTest, DamagedDataPagesAreMovedAsideAndWhatStillReadsKept) {
+  // Two pages of rows; the second is damaged beyond repair.
+  std::string insert = "PRAGMA page_size=4096; CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);";
+  for (int i = 0; i < 60; ++i)
+    insert += "INSERT INTO settings VALUES('key" + std::to_string(100 + i) + "', 'string', '" + std::string(120, 'x') +
+              "');";
+  QueryFile(file, insert);
+  const std::string before = ReadBytes(file);
+  std::string bytes = before;
+  // The leaf page holding the last rows: its header is wrecked.
+  const size_t leaf = before.find("key159string") / 4096;
+  for (size_t i = 0; i < 8; ++i) bytes[leaf * 4096 + i] = '\xff';
+  WriteBytes(file, bytes);
+  {
+    Log::Capture capture;
+    StoredSettings settings(folder);
+    EXPECT_TRUE(capture.Contains("moved it to")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
+    EXPECT_EQ(settings.FileAccess(), StoredSettings::Access::Writable);
+    EXPECT_TRUE(settings.HasKey("key100"));
+    EXPECT_FALSE(settings.HasKey("key159"));
+    settings.SetInt("after", 1);
+  }
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(folder + "/" + aside[0]), bytes);
+  StoredSettings settings(folder);
+  EXPECT_EQ(settings.GetInt("after"), 1);
+  EXPECT_EQ(settings.GetString("key100"), std::string(120, 'x'));
+}
+
+TEST_F(StoredSettingsTest, RowsOfAnUnknownTypeAreSkippedAndTheRestKept) {
+  QueryFile(file,
+            "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+            "INSERT INTO settings VALUES('LevelKept', 'int', 7), ('b', 'bool', 1), ('c', 'INT', 2);");
+  {
+    Log::Capture capture;
+    StoredSettings settings(folder);
+    EXPECT_EQ(settings.GetInt("LevelKept"), 7);
+    EXPECT_FALSE(settings.HasKey("b"));
+    EXPECT_TRUE(capture.Contains("'b': its type 'bool'"));
+    EXPECT_TRUE(capture.Contains("'c': its type 'INT'"));
+    settings.SetInt("after", 1);
+  }
+  EXPECT_TRUE(AsideFiles().empty());
+  // The rows it cannot read stay in the file as they were.
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"LevelKept|int|7", "after|int|1", "b|bool|1", "c|INT|2"}));
+}
+
+TEST_F(StoredSettingsTest, FileOpenedLaterKeepsWhatItHoldsOverChangesMadeWithoutIt) {
   {
     StoredSettings earlier(folder);
     earlier.SetInt("on-disk", 1);
@@ -456,11 +543,19 @@ TEST_F(StoredSettingsTest, FileOpenedLaterMergesWithWhatIsInMemory) {
   settings.SetInt("overwritten", 2);
   fs::remove(folder);
   fs::rename(moved, folder);
-  settings.Flush();
+  settings.SetInt("new", 3);
+  {
+    Log::Capture capture;
+    settings.Flush();
+    EXPECT_TRUE(capture.Contains("not saved over: overwritten"));
+  }
   EXPECT_FALSE(settings.HasPendingWrites());
   EXPECT_EQ(settings.GetInt("on-disk"), 1);
-  EXPECT_EQ(settings.GetInt("overwritten"), 2);
-  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"on-disk|int|1", "overwritten|int|2"}));
+  EXPECT_EQ(settings.GetInt("overwritten"), 1);
+  // A key this run never read is not written by it, however often it is set.
+  settings.SetInt("overwritten", 4);
+  settings.Flush();
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"new|int|3", "on-disk|int|1", "overwritten|int|1"}));
 }
 
 TEST(StoredSettingsFind, FindsTheStoreOfTheCurrentWorld) {

@@ -190,13 +190,13 @@ TEST(SaveData, AShrunkCatalogueKeepsTheStoredEntriesAndDoesNotCrash) {
 }
 
 TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
-  const char* documents[] = {
-      "{\"Coin\":12,",             // cut short
-      "[1,2,3]",                   // not an object
-      R"({"Coin":"plenty"})",      // a member of the wrong type
-      R"({"SkinIDs":[0,"one"]})",  // a list element of the wrong type
+  const std::string documents[] = {
+      "{\"Coin\":12,",                                                           // cut short
+      "[1,2,3]",                                                                 // not an object
+      R"({"Coin":12,"Levels":[[[1]})",                                           // malformed deep inside
+      "{\"Levels\":" + std::string(80000, '[') + std::string(80000, ']') + "}",  // nested past any reader's stack
   };
-  for (const char* document : documents) {
+  for (const std::string& document : documents) {
     GameTestWorld game;
     game.Store([&](engine::StoredSettings& s) {
       s.SetInt(DataController::DataResetKey, 0);
@@ -206,15 +206,16 @@ TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
     engine::Log::Capture log;
     game.Launch(Day(0));
 
-    EXPECT_EQ(game.Data().Data.Coin, 0) << document;
-    EXPECT_EQ(game.Data().Data.SkinIDs, std::vector<int>{0}) << document;
-    EXPECT_EQ(game.Data().Data.SkinUnlockProgress.size(), 2u) << document;
-    EXPECT_FALSE(game.Data().Stats.NoAds) << document;
-    EXPECT_TRUE(log.Contains(DataKey + ": the stored document cannot be read")) << document;
-    EXPECT_TRUE(log.Contains(StatsKey + ": the stored document cannot be read")) << document;
+    SCOPED_TRACE(document.substr(0, 40));
+    EXPECT_EQ(game.Data().Data.Coin, 0);
+    EXPECT_EQ(game.Data().Data.SkinIDs, std::vector<int>{0});
+    EXPECT_EQ(game.Data().Data.SkinUnlockProgress.size(), 2u);
+    EXPECT_FALSE(game.Data().Stats.NoAds);
+    EXPECT_TRUE(log.Contains(DataKey + ": the stored document cannot be read"));
+    EXPECT_TRUE(log.Contains(StatsKey + ": the stored document cannot be read"));
 
     const std::vector<std::string> aside = KeysStartingWith(game.Settings(), DataKey + ".corrupt-");
-    ASSERT_EQ(aside.size(), 1u) << document;
+    ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(log.Contains(aside[0])) << "the log names where it went";
     ASSERT_EQ(KeysStartingWith(game.Settings(), StatsKey + ".corrupt-").size(), 1u);
 
@@ -227,6 +228,107 @@ TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
     EXPECT_EQ(KeysStartingWith(game.Settings(), DataKey + ".corrupt-").size(), 1u);
     EXPECT_EQ(KeysStartingWith(game.Settings(), StatsKey + ".corrupt-").size(), 1u);
   }
+}
+
+TEST(SaveData, MembersThatReadAreRestoredAndOnlyTheBadOnesStartNew) {
+  struct Case {
+    const char* document;
+    const char* badNames;  // as the log line lists them
+    int coin;
+    std::vector<int> levels;
+    std::vector<int> skins;
+  };
+  const Case cases[] = {
+      {R"({"Coin":"plenty","LevelIndex":7,"Levels":[1,2,3,4,5,6],"SkinIDs":[0,2]})", "Coin", 0,
+       {1, 2, 3, 4, 5, 6}, {0, 2}},
+      {R"({"Coin":40,"LevelIndex":7,"Levels":[1,2,3,4,5,6],"SkinIDs":[0,"one"]})", "SkinIDs", 40,
+       {1, 2, 3, 4, 5, 6}, {0}},
+      // A bad Levels list is rebuilt from the saved level, as an absent one is.
+      {R"({"Coin":"x","LevelIndex":7,"Levels":[1,true],"SkinIDs":{}})", "Coin, Levels, SkinIDs", 0,
+       {1, 2, 3, 4, 5, 6}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    GameTestWorld game;
+    StoreProgress(game, c.document);
+    engine::Log::Capture log;
+    game.Launch(Day(0));
+    const GameData& data = game.Data().Data;
+    EXPECT_EQ(data.LevelIndex, 7);
+    EXPECT_EQ(data.Coin, c.coin);
+    EXPECT_EQ(data.Levels, c.levels);
+    EXPECT_EQ(data.SkinIDs, c.skins);
+    EXPECT_TRUE(log.Contains(DataKey + ": stored members " + c.badNames + " cannot be read"));
+    const std::vector<std::string> aside = KeysStartingWith(game.Settings(), DataKey + ".corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(game.Settings().GetString(aside[0]), c.document);
+  }
+}
+
+TEST(SaveData, StoredNumbersOutOfRangeAreRepaired) {
+  struct Case {
+    const char* document;
+    int levelIndex;
+    std::vector<int> levels;
+    const char* logged;
+  };
+  const Case cases[] = {
+      // Entries of 0 or less are dropped, the rest kept.
+      {R"({"LevelIndex":4,"Levels":[1,0,2,-5,3]})", 4, {1, 2, 3}, "removed the stored entries outside 1 to 100000 (0, -5)"},
+      {R"({"LevelIndex":3,"Levels":[0]})", 3, {1, 2}, "(0)"},
+      {R"({"LevelIndex":3,"Levels":[1,2,2147483647]})", 3, {1, 2}, "(2147483647)"},
+      // A saved level beyond any level the game counts to does not fill memory.
+      {R"({"LevelIndex":2147483647})", GameData::MaxLevel, {}, "LevelIndex: the stored 2147483647 is outside"},
+      {R"({"LevelIndex":-8,"Levels":[1]})", 1, {1}, "LevelIndex: the stored -8 is outside"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.document);
+    GameTestWorld game;
+    StoreProgress(game, c.document);
+    engine::Log::Capture log;
+    game.Launch(Day(0));
+    game.Tick();
+    const GameData& data = game.Data().Data;
+    EXPECT_EQ(data.LevelIndex, c.levelIndex);
+    if (c.levelIndex == GameData::MaxLevel) {
+      EXPECT_EQ(data.Levels.size(), static_cast<size_t>(GameData::MaxLevel - 1));
+    } else {
+      EXPECT_EQ(data.Levels, c.levels);
+    }
+    EXPECT_TRUE(log.Contains(c.logged));
+  }
+}
+
+TEST(SaveData, AddingCoinsNeverWrapsAtTheEndsOfTheIntRange) {
+  EXPECT_EQ(GameData::AddCoins(2147483600, 100), 2147483647);
+  EXPECT_EQ(GameData::AddCoins(-2147483600, -100), -2147483647 - 1);
+  EXPECT_EQ(GameData::AddCoins(-50, 20), -30);
+  EXPECT_EQ(GameData::AddCoins(10, 25), 35);
+}
+
+TEST(DailyLogin, AStoredLoginDayOutOfRangeStartsTheCountAgain) {
+  for (int stored : {2147483647, 7, -2, -2147483647 - 1}) {
+    SCOPED_TRACE(stored);
+    GameTestWorld game;
+    game.Store([&](engine::StoredSettings& s) {
+      s.SetString(DataController::LastLoginKey, FormatLoginDate(Day(0)));
+      s.SetInt(DataController::LoginDayKey, stored);
+    });
+    engine::Log::Capture log;
+    game.Launch(Day(1));
+    EXPECT_EQ(GameState::Current().LoginDay, -1);
+    EXPECT_EQ(game.Settings().GetInt(DataController::LoginDayKey), 0);
+    EXPECT_TRUE(log.Contains("LoginDay: the stored " + std::to_string(stored) + " is outside -1 to 6"));
+  }
+}
+
+TEST(SaveData, TheLaunchBookkeepingIsOnDiskOnceTheRecordsAreLoaded) {
+  GameTestWorld game;
+  game.Launch(Day(0));
+  EXPECT_FALSE(game.Settings().HasPendingWrites());
+  engine::StoredSettings onDisk(game.Folder());
+  EXPECT_EQ(onDisk.GetInt(DataController::DataResetKey, 1), 0);
+  EXPECT_EQ(onDisk.GetString(DataController::LastLoginKey), FormatLoginDate(Day(0)));
 }
 
 TEST(SaveData, WithoutStoredSettingsTheGameStillStarts) {
@@ -782,6 +884,16 @@ TEST(SplashScene, AppOpenCountGrowsByOnePerLaunch) {
     EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), launch);
   }
   EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), 3);
+}
+
+TEST(SplashScene, AStoredOpenCountAtTheLargestIntNeverWraps) {
+  GameTestWorld game;
+  game.Store([](engine::StoredSettings& s) { s.SetInt(SplashController::AppOpenCountKey, 2147483647); });
+  NamedScenes scenes;
+  game.Launch(Day(0));
+  BuildSplash(game, scenes, false);
+  game.Tick();
+  EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), 2147483647);
 }
 
 TEST(SplashScene, WithNoAppOpenAdTheGameSceneAppearsWhenTheBarIsFull) {

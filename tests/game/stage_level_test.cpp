@@ -119,8 +119,12 @@ TEST(LevelLoading, TheFlowDoesNotStartALevelWithoutItsTemplate) {
   EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::InGame);
   EXPECT_EQ(w.LiveLevel(), "");
   int mentions = 0;
-  for (const std::string& line : log.Lines()) mentions += line.find("StageLevel/Level_1") != std::string::npos;
+  for (const std::string& line : log.Lines()) mentions += line.find("StageLevel/Level_1 ") != std::string::npos;
   EXPECT_EQ(mentions, 1);
+  // Each level after it was tried in turn; none loads, so no progress is recorded.
+  EXPECT_TRUE(log.Contains("no level can be played"));
+  EXPECT_EQ(w.Data().LevelIndex, 1);
+  EXPECT_EQ(w.Data().Levels, std::vector<int>{1});
 }
 
 TEST(NextLevelRule, LowestGapAboveTheLowestFinishedLevel) {

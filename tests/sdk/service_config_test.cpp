@@ -118,4 +118,13 @@ TEST(ServiceConfig, ANewSectionIsDeclaredOnceAndCheckedLikeTheOthers) {
             "store.owned: expected true or false, got \"yes\"");
 }
 
+
+TEST(ServiceConfig, AnOverrideNestedTooDeepIsAnErrorNamingTheFile) {
+  ServiceConfig::LoadResult result =
+      WithOverride("{\"mediation\":" + std::string(80000, '[') + std::string(80000, ']') + "}");
+  EXPECT_FALSE(result.Config);
+  EXPECT_NE(result.Error.find("test.json: not valid JSON: nested deeper than 512 levels"), std::string::npos)
+      << result.Error;
+}
+
 }  // namespace

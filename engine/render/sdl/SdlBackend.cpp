@@ -38,7 +38,7 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowSettings& setting
     error = SdlError("cannot open the window");
     return nullptr;
   }
-  // The frame is drawn at the screen's size and scaled into the window smoothly.
+  // Sprites drawn smaller than their textures are filtered smoothly.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 vsync = settings.VSync ? SDL_RENDERER_PRESENTVSYNC : 0;
   bool accelerated = true;
@@ -96,27 +96,53 @@ bool SdlBackend::EnsureFrameTarget() {
                    " while the screen is " + std::to_string(width) + "x" + std::to_string(height));
     return true;
   }
-  if (frameTarget && width == frameWidth && height == frameHeight) return true;
-  if (frameTarget) SDL_DestroyTexture(frameTarget);
-  frameTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!frameTarget) {
-    Log::Error(SdlError("cannot create the frame buffer"));
-    frameWidth = frameHeight = 0;
-    return false;
-  }
+  int outputWidth = 0, outputHeight = 0;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+  outputWidth = std::max(outputWidth, 1);
+  outputHeight = std::max(outputHeight, 1);
   frameWidth = width;
   frameHeight = height;
+  shown = FitFrame(outputWidth, outputHeight);
+  if (frameTarget && outputWidth == targetWidth && outputHeight == targetHeight) return true;
+  if (frameTarget) SDL_DestroyTexture(frameTarget);
+  frameTarget =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, outputWidth, outputHeight);
+  if (!frameTarget) {
+    Log::Error(SdlError("cannot create the frame buffer"));
+    targetWidth = targetHeight = 0;
+    return false;
+  }
+  targetWidth = outputWidth;
+  targetHeight = outputHeight;
   return true;
 }
 
 void SdlBackend::BeginFrame(Color background) {
   textures->ResetUploadCount();
   if (!EnsureFrameTarget()) return;
-  if (frameTarget) SDL_SetRenderTarget(renderer, frameTarget);
   SDL_Color c = ToSdl(background);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-  SDL_RenderClear(renderer);
+  if (frameTarget) {
+    // Bars beside or above the screen where the window's shape differs, then
+    // the screen's coordinates mapped onto its place in the window's pixels.
+    SDL_SetRenderTarget(renderer, frameTarget);
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const float scale = shown.w / static_cast<float>(std::max(frameWidth, 1));
+    SDL_RenderSetScale(renderer, scale, scale);
+    const SDL_Rect place{static_cast<int>(std::lround(shown.x / scale)), static_cast<int>(std::lround(shown.y / scale)),
+                         frameWidth, frameHeight};
+    SDL_RenderSetViewport(renderer, &place);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    const SDL_Rect whole{0, 0, frameWidth, frameHeight};
+    SDL_RenderFillRect(renderer, &whole);
+  } else {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer);
+  }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -231,36 +257,42 @@ void SdlBackend::EndFrame() {
     return;
   }
   SDL_SetRenderTarget(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  SDL_FRect shown = FitFrame(outputWidth, outputHeight);
-  SDL_RenderCopyF(renderer, frameTarget, nullptr, &shown);
+  SDL_RenderSetScale(renderer, 1, 1);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderCopy(renderer, frameTarget, nullptr, nullptr);  // pixel for pixel
   SDL_RenderPresent(renderer);
 }
 
 Texture SdlBackend::ReadPixels() {
-  Texture frame(frameWidth, frameHeight);
-  if (frameWidth <= 0 || frameHeight <= 0) return frame;
-  std::vector<Color32> rows(static_cast<size_t>(frameWidth) * frameHeight);
-  int pitch = frameWidth * static_cast<int>(sizeof(Color32));
+  // Offscreen, the frame at the screen's size; in a window, the screen's place
+  // in the window, at the window's size.
+  const SDL_Rect area = surface ? SDL_Rect{0, 0, frameWidth, frameHeight}
+                                : SDL_Rect{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
+                                           static_cast<int>(std::lround(shown.w)), static_cast<int>(std::lround(shown.h))};
+  const int width = area.w, height = area.h;
+  Texture frame(std::max(width, 0), std::max(height, 0));
+  if (width <= 0 || height <= 0 || (!surface && !frameTarget)) return frame;
+  std::vector<Color32> rows(static_cast<size_t>(width) * height);
+  int pitch = width * static_cast<int>(sizeof(Color32));
   if (surface) {
     SDL_RenderFlush(renderer);
-    for (int y = 0; y < frameHeight; ++y)
-      SDL_memcpy(rows.data() + static_cast<size_t>(y) * frameWidth, static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+    for (int y = 0; y < height; ++y)
+      SDL_memcpy(rows.data() + static_cast<size_t>(y) * width,
+                 static_cast<const char*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
                  static_cast<size_t>(pitch));
   } else {
     SDL_SetRenderTarget(renderer, frameTarget);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), pitch) != 0)
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, rows.data(), pitch) != 0)
       Log::Error(SdlError("cannot read the frame back"));
     SDL_SetRenderTarget(renderer, nullptr);
   }
   // SDL's rows run top first; a texture's bottom first.
   std::span<Color32> out = frame.WritablePixels();
-  for (int y = 0; y < frameHeight; ++y)
-    std::copy_n(rows.begin() + static_cast<ptrdiff_t>(frameHeight - 1 - y) * frameWidth, frameWidth,
-                out.begin() + static_cast<ptrdiff_t>(y) * frameWidth);
+  for (int y = 0; y < height; ++y)
+    std::copy_n(rows.begin() + static_cast<ptrdiff_t>(height - 1 - y) * width, width,
+                out.begin() + static_cast<ptrdiff_t>(y) * width);
   frame.MarkDirty(frame.Bounds());
   return frame;
 }

@@ -70,7 +70,8 @@ class SdlBackend : public RenderBackend {
 
  private:
   SdlBackend(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer, bool accelerated);
-  // Makes the frame buffer match the screen's size; false when it cannot.
+  // Makes the window's frame buffer match the window's drawing size (in
+  // pixels), with the screen fitted into it; false when it cannot.
   bool EnsureFrameTarget();
   // Where the frame sits in an area of the given size, keeping its shape.
   SDL_FRect FitFrame(int areaWidth, int areaHeight) const;
@@ -78,8 +79,13 @@ class SdlBackend : public RenderBackend {
   SDL_Window* window;
   SDL_Surface* surface;    // the offscreen frame; null for a window
   SDL_Renderer* renderer;
-  SDL_Texture* frameTarget = nullptr;  // the window's frame buffer
-  int frameWidth = 0;
+  // The window's frame buffer, at the window's own size: the screen is drawn
+  // into it scaled (SDL_RenderSetScale), not drawn at full size and shrunk.
+  SDL_Texture* frameTarget = nullptr;
+  int targetWidth = 0;
+  int targetHeight = 0;
+  SDL_FRect shown{};  // where the screen sits in the frame buffer, in its pixels
+  int frameWidth = 0;   // the screen's size: the coordinates everything is drawn in
   int frameHeight = 0;
   bool accelerated;
   std::unique_ptr<SdlTextureCache> textures;
