@@ -54,6 +54,7 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   RegisterEverything(assets, registry);
 
   game::GlobalController::ForTestingAtLaunch = options.ForTesting;
+  game::GlobalController::StartLevelAtLaunch = options.StartLevel;
   OnApplicationPause = [](bool paused) {
     if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
   };

@@ -7,6 +7,7 @@
 // controllers when they exist (AdNetworks.h) and records every request, with
 // what became of it, as a line of ads.jsonl in the data folder.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -66,6 +67,9 @@ class GlobalController : public engine::Component {
   bool ForTesting = false;
   // Set by the launcher (--for-testing): every instance starts in test mode.
   static inline bool ForTestingAtLaunch = false;
+  // Set by the launcher (--start-level): the first game scene plays this level
+  // at once instead of the home screen; taken by that scene.
+  static inline std::optional<LevelChoice> StartLevelAtLaunch;
 
   static GlobalController* Instance() { return instance.Get(); }
 

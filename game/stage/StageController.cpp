@@ -76,7 +76,9 @@ engine::Task StageController::CoStart() {
   co_await engine::NextFrame();
   IsOver = false;
   GameUIController* ui = GameUIController::Instance();
-  if (noHomeScreen) {
+  if (TakeLaunchLevel()) {
+    StartLevel();
+  } else if (noHomeScreen) {
     GlobalController::CurrentStage = StageScreen::InGame;
     if (ui) ui->SwitchStageUI(true);
     StartLevel();
@@ -101,6 +103,32 @@ engine::Task StageController::CoStart() {
     global->ShowBanner();
     global->HideMREC();
   }
+}
+
+bool StageController::TakeLaunchLevel() {
+  if (!GlobalController::StartLevelAtLaunch) return false;
+  const LevelChoice choice = *GlobalController::StartLevelAtLaunch;
+  GlobalController::StartLevelAtLaunch.reset();
+  const bool special = choice.Type == LevelType::Special;
+  const LevelController* levels = LevelController::Instance();
+  const int specials = levels ? static_cast<int>(levels->ListLevelSpecials.size()) : 0;
+  const bool known = special ? choice.Number >= 0 && choice.Number < specials
+                             : choice.Number >= 1 && (LevelLimit == 0 || choice.Number <= LevelLimit);
+  if (!known) {
+    engine::Log::Error(std::string("start level ") + (special ? "special:" : "main:") + std::to_string(choice.Number) +
+                       ": no such level (main levels 1 to " + std::to_string(LevelLimit) + ", special levels 0 to " +
+                       std::to_string(specials - 1) + "); the game starts as usual");
+    return false;
+  }
+  IsStart = true;
+  GlobalController::ReplayingLevel = 0;
+  GlobalController::CurrentStage = StageScreen::InGame;
+  GlobalController::CurrentLevelType = choice.Type;
+  if (special)
+    GlobalController::CurrentLevelSpecialIndex = choice.Number;
+  else
+    GlobalController::CurrentLevelIndex = choice.Number;
+  return true;
 }
 
 // ---- Level start ----

@@ -112,6 +112,9 @@ class StageController : public engine::Component {
 
  private:
   engine::Task CoStart();
+  // The level the launcher named, once per process: set up to be played, or
+  // false (after an error naming it) when there is none or no such level.
+  bool TakeLaunchLevel();
   engine::Task CoStartLevel();
   engine::Task CoEnd(bool win);
   engine::Task CoResult(bool win);
