@@ -4,8 +4,16 @@
 
 namespace game {
 
-void HandleButtonEvent::OnPointerEnter(const engine::PointerEvent&) { ++GamePlayController::OverButtonsCount; }
+void HandleButtonEvent::OnPointerEnter(const engine::PointerEvent&) { Count(true); }
 
-void HandleButtonEvent::OnPointerExit(const engine::PointerEvent&) { --GamePlayController::OverButtonsCount; }
+void HandleButtonEvent::OnPointerExit(const engine::PointerEvent&) { Count(false); }
+
+void HandleButtonEvent::OnDestroy() { Count(false); }
+
+void HandleButtonEvent::Count(bool over) {
+  if (over == counted) return;
+  counted = over;
+  GamePlayController::OverButtonsCount += over ? 1 : -1;
+}
 
 }  // namespace game

@@ -188,3 +188,40 @@ TEST(DailyLogin, CountsOneDayPerLaunchOnALaterDay) {
     EXPECT_EQ(d["flags"]["loginDay"], launch.inMemory) << launch.today;
   }
 }
+
+// The hint button hides under the finger once its video is granted, and Skip
+// reloads the scene with the finger still over it: neither may leave the game
+// believing the finger is over a HUD button, in this scene or the next.
+TEST(HudButtons, ReleasesAreJudgedAfterTheHintHidesAndAfterASkipReloadsTheScene) {
+  FlowRun run("hud-buttons");
+  ASSERT_EQ(run.Play("wait 3\n"
+                     "tap action:GameUIController.WatchAdsHint\n"
+                     "wait 1\n"
+                     "DUMP hinted\n"
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 4\n"
+                     "DUMP level1\n"
+                     "tap action:StageController.Next\n"
+                     "wait 3\n"
+                     "tap action:StageController.WatchAdsSkipLevel\n"
+                     "wait 3\n"
+                     "DUMP skipped\n"
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 1\n"
+                     "DUMP level3\n",
+                     "--today 2026-12-22 --for-testing"),
+            0)
+      << run.Output();
+  const Json hinted = run.Dump("hinted");
+  EXPECT_EQ(Widget(hinted, "GameUIController.WatchAdsHint"), nullptr) << "the hint button is still shown";
+  const Json level1 = run.Dump("level1");
+  EXPECT_EQ(level1["level"], "StageLevel/Level_1");
+  EXPECT_EQ(level1["isWin"], true) << "the release after the hint was not judged";
+  const Json skipped = run.Dump("skipped");
+  EXPECT_EQ(skipped["level"], "StageLevel/Level_3");
+  const Json level3 = run.Dump("level3");
+  EXPECT_EQ(level3["isOver"], true) << "the release after the skip was not judged";
+  EXPECT_EQ(level3["isWin"], true);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -92,6 +93,76 @@ TEST(HandleButtonEvent, AReleaseOverAControlLeavesTheAreasUnjudged) {
   level.input->PointerUp();
   level.Tick();
   EXPECT_FALSE(level.stage->IsOver) << "an empty level is won by any judged release";
+  level.input->PointerDown({300, 300});
+  level.Tick();
+  level.input->PointerUp();
+  level.Tick();
+  EXPECT_TRUE(level.stage->IsOver);
+}
+
+namespace {
+
+// A HUD button that hides itself when clicked, as the hint button does once its
+// video is granted.
+class HideOnClick : public engine::Component, public engine::PointerClickHandler {
+ public:
+  void OnPointerClick(const engine::PointerEvent&) override { GetSceneObject().SetActive(false); }
+};
+
+}  // namespace
+
+// However a control leaves the pointer, the count takes its one back, once: each
+// control counts at most once, and none counts after it is gone.
+TEST(HandleButtonEvent, AControlTakenFromUnderThePointerLeavesTheCountRight) {
+  struct Case {
+    const char* how;
+    std::function<void(engine::SceneObject& control)> takeAway;
+  };
+  const Case cases[] = {
+      {"deactivated", [](engine::SceneObject& c) { c.SetActive(false); }},
+      {"its panel deactivated", [](engine::SceneObject& c) { c.Parent()->SetActive(false); }},
+      {"disabled", [](engine::SceneObject& c) { c.GetComponent<game::HandleButtonEvent>()->SetEnabled(false); }},
+      {"hidden from the pointer", [](engine::SceneObject& c) { c.GetComponent<engine::Image>()->RaycastTarget = false; }},
+      {"destroyed", [](engine::SceneObject& c) { engine::Destroy(c); }},
+      {"destroyed at once", [](engine::SceneObject& c) { engine::World::Current().DestroyImmediate(c); }},
+      {"its panel destroyed", [](engine::SceneObject& c) { engine::Destroy(*c.Parent()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TouchLevel level;
+    engine::SceneObject& panel = level.Control("Panel", {540, 960}, {600, 600});
+    panel.GetComponent<engine::Image>()->RaycastTarget = false;
+    engine::SceneObject& control = level.Control("Hint", {0, 0}, {100, 100}, &panel);
+    control.AddComponent<game::HandleButtonEvent>();
+    level.Tick();
+    level.input->PointerMove({540, 960});
+    level.Tick();
+    ASSERT_EQ(GamePlayController::OverButtonsCount, 1);
+    c.takeAway(control);
+    level.Tick(3);
+    EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
+    level.input->PointerMove({100, 100});
+    level.Tick();
+    EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
+  }
+}
+
+// The hint's case: the click that hides the button is not judged as a stroke,
+// the next release is.
+TEST(HandleButtonEvent, AReleaseAfterAButtonHidItselfUnderThePointerIsJudged) {
+  TouchLevel level;
+  engine::SceneObject& hint = level.Control("Hint", {900, 1800}, {120, 120});
+  hint.AddComponent<game::HandleButtonEvent>();
+  hint.AddComponent<HideOnClick>();
+  level.Tick();
+  level.input->PointerDown({900, 1800});
+  level.Tick();
+  level.input->PointerUp();
+  level.Tick();
+  EXPECT_FALSE(hint.ActiveSelf());
+  EXPECT_FALSE(level.stage->IsOver) << "the release that clicked the button was judged";
+  level.Tick();
+  EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
   level.input->PointerDown({300, 300});
   level.Tick();
   level.input->PointerUp();
