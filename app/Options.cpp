@@ -86,6 +86,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   CLI::Option* startLevelOption = cli.add_option("--start-level", startLevel,
                  "Play this level at once instead of the home screen: main:N (from 1) or special:I (from 0)");
   cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
+  cli.add_option("--services", o.ServicesPath,
+                 "JSON file merged key by key over content/config/services.json (see docs/SERVICES.md)");
   cli.add_flag("--for-testing", o.ForTesting, "Test build: no ads, rewards granted at once, everything unlocked");
   cli.add_option("--autoplay", o.Autoplay, "Let a bot play N levels through the real flow, one line per level")
       ->check(CLI::Range(1, 100000));

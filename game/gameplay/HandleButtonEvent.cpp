@@ -1,6 +1,6 @@
 #include "game/gameplay/HandleButtonEvent.h"
 
-#include "game/gameplay/GamePlayController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void HandleButtonEvent::OnDestroy() { Count(false); }
 void HandleButtonEvent::Count(bool over) {
   if (over == counted) return;
   counted = over;
-  GamePlayController::OverButtonsCount += over ? 1 : -1;
+  GameState::Current().OverButtonsCount += over ? 1 : -1;
 }
 
 }  // namespace game

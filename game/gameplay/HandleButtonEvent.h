@@ -2,7 +2,7 @@
 // On a HUD control: counts the pointer over controls, so that a finger
 // released over a button is not judged as an erase stroke.
 //
-// Each control adds at most one to GamePlayController::OverButtonsCount and
+// Each control adds at most one to GameState::OverButtonsCount and
 // takes it back when the pointer leaves it, when it is hidden, deactivated or
 // disabled under the pointer (the event system's exit, a frame later, so the
 // release that hid it is still not judged), or when it is destroyed; a scene

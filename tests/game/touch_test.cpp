@@ -16,7 +16,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"
@@ -24,8 +24,10 @@
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/UIMiniGameBase.h"
 #include "tests/game/FigureTestWorld.h"
+#include "game/core/GameState.h"
 
 using figuretest::FigureLevel;
+using game::GameState;
 using game::GamePlayController;
 
 namespace {
@@ -35,7 +37,7 @@ class TouchLevel : public FigureLevel {
  public:
   explicit TouchLevel(engine::Vec2 screen = {1080, 1920}) {
     engine::Screen::SetSize(static_cast<int>(screen.X), static_cast<int>(screen.Y));
-    GamePlayController::OverButtonsCount = 0;
+    GameState::Current().OverButtonsCount = 0;
     canvasObject = &Object("Canvas");
     canvas = &canvasObject->AddComponent<engine::Canvas>();
     scaler = &canvasObject->AddComponent<engine::CanvasScaler>();
@@ -73,14 +75,14 @@ TEST(HandleButtonEvent, CountsEveryControlThePointerIsOver) {
 
   level.input->PointerMove({540, 960});  // over the button, inside the panel
   level.Tick();
-  EXPECT_EQ(GamePlayController::OverButtonsCount, 2) << "the control and the one it sits in";
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 2) << "the control and the one it sits in";
   level.input->PointerMove({740, 960});  // off the button, still on the panel
   level.Tick();
-  EXPECT_EQ(GamePlayController::OverButtonsCount, 1);
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 1);
   EXPECT_TRUE(GamePlayController::IsOverButtons());
   level.input->PointerMove({100, 100});
   level.Tick();
-  EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
   EXPECT_FALSE(GamePlayController::IsOverButtons());
 }
 
@@ -137,13 +139,13 @@ TEST(HandleButtonEvent, AControlTakenFromUnderThePointerLeavesTheCountRight) {
     level.Tick();
     level.input->PointerMove({540, 960});
     level.Tick();
-    ASSERT_EQ(GamePlayController::OverButtonsCount, 1);
+    ASSERT_EQ(GameState::Current().OverButtonsCount, 1);
     c.takeAway(control);
     level.Tick(3);
-    EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
+    EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
     level.input->PointerMove({100, 100});
     level.Tick();
-    EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
+    EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
   }
 }
 
@@ -162,7 +164,7 @@ TEST(HandleButtonEvent, AReleaseAfterAButtonHidItselfUnderThePointerIsJudged) {
   EXPECT_FALSE(hint.ActiveSelf());
   EXPECT_FALSE(level.stage->IsOver) << "the release that clicked the button was judged";
   level.Tick();
-  EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
   level.input->PointerDown({300, 300});
   level.Tick();
   level.input->PointerUp();

@@ -33,9 +33,11 @@ class SdlTextCache {
 
   // Draws `text` (with size markup) aligned in `box` (screen pixels, bottom-left
   // origin); sizes are in label units of `scale` pixels each. A null font is the
-  // default face. Nothing is drawn when the face cannot be opened.
+  // default face. Nothing is drawn when the face cannot be opened. A caret
+  // byte of 0 or more draws a caret line before that byte of the first line
+  // (an input field's plain text).
   void Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
-            float scale, TextAlignment alignment, Rect box, Color color);
+            float scale, TextAlignment alignment, Rect box, Color color, int caretByte = -1);
   // Ends a frame: strings unused for KeepFrames frames are let go.
   void EndFrame();
 

@@ -36,7 +36,17 @@ Rect TextureUv(const Texture& texture, const IntRect& pixels, Rect part) {
 void SdlUiPass::Draw(RenderBackend& target, const Camera*) {
   if (&target != backend || !World::HasCurrent()) return;
   Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-  ForEachGraphicInDrawOrder(World::Current(), screen, [&](const GraphicInCanvas& g) { DrawGraphic(g); });
+  bool clipping = false;
+  Rect clip;
+  ForEachGraphicInDrawOrder(World::Current(), screen, [&](const GraphicInCanvas& g) {
+    if (g.Clipped != clipping || (g.Clipped && !(g.Clip == clip))) {
+      backend->SetClip(g.Clipped ? &g.Clip : nullptr);
+      clipping = g.Clipped;
+      clip = g.Clip;
+    }
+    DrawGraphic(g);
+  });
+  if (clipping) backend->SetClip(nullptr);
 }
 
 void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
@@ -80,9 +90,9 @@ void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
                         tint);
     }
   } else if (const auto* text = dynamic_cast<const Text*>(&g.Item)) {
-    if (text->GetText().empty()) return;
+    if (text->GetText().empty() && text->CaretIndex < 0) return;
     backend->Texts().Draw(*backend, text->Font.Asset, text->GetText(), text->FontSize, g.Frame.Scale.Y,
-                          text->Alignment, ToScreen(g.Frame, g.Frame.Local), color);
+                          text->Alignment, ToScreen(g.Frame, g.Frame.Local), color, text->CaretIndex);
   }
 }
 
