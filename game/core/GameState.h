@@ -59,6 +59,9 @@ class GameState : public engine::FrameSystem {
   int ReplayingLevel = 0;
   // Restarts of the current level since it was last finished or skipped.
   int ReplayCount = 0;
+  // The main level Home -> Play goes back to after Replay of a level already
+  // won (the level its win moved on to); 0 for none.
+  int LevelAfterReplay = 0;
 
   // Set by the launcher (--for-testing): every GlobalController starts in test mode.
   bool ForTestingAtLaunch = false;

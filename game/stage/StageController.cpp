@@ -156,6 +156,7 @@ engine::Task StageController::CoStartLevel() {
   levels->SetUpLevel();
   if (!levels->Level) co_return;  // no template: the level does not start
   levels->Level->SetUp();
+  playingLevel = GameState::Current().CurrentLevelIndex;
   if (StageScreens* ui = Registered<StageScreens>()) {
     ui->UpdateLevelProgress(0);
     ui->ShowInGameUI(GameState::Current().CurrentLevelIndex);
@@ -167,6 +168,11 @@ engine::Task StageController::CoStartLevel() {
 }
 
 void StageController::StartGame() {
+  GameState& state = GameState::Current();
+  if (state.LevelAfterReplay >= 1) {
+    state.CurrentLevelIndex = state.LevelAfterReplay;
+    state.LevelAfterReplay = 0;
+  }
   GameState::Current().IsStart = true;
   GameState::Current().CurrentStage = StageScreen::InGame;
   GameState::Current().CurrentLevelType = LevelType::Main;
@@ -176,6 +182,7 @@ void StageController::StartGame() {
 }
 
 void StageController::ForceStartLevel(int level) {
+  GameState::Current().LevelAfterReplay = 0;
   GameState::Current().IsStart = true;
   if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSelector();
   GameState::Current().ReplayingLevel = 0;
@@ -191,6 +198,7 @@ void StageController::ForceStartLevel(int level) {
 }
 
 void StageController::ForceStartLevelSpecial(int level) {
+  GameState::Current().LevelAfterReplay = 0;
   GameState::Current().IsStart = true;
   if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSpecialSelector();
   GameState::Current().ReplayingLevel = 0;
@@ -274,6 +282,7 @@ engine::Task StageController::CoEnd(bool win) {
   }
   co_await engine::Wait(2);
   const int level = GameState::Current().CurrentLevelIndex;
+  GameState::Current().LevelAfterReplay = 0;  // the win moves the current level on again
   if (GameData* data = SavedData()) {
     // Level 1 is in the list from the start, so each of its wins counts as a first one.
     if (GameState::Current().CurrentLevelType == LevelType::Main && (!Contains(data->Levels, level) || level == 1)) {
@@ -329,12 +338,19 @@ void StageController::ShowEndAds() {
 
 void StageController::NextLevel() {
   GameState::Current().ReplayingLevel = 0;
+  GameState::Current().LevelAfterReplay = 0;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
     if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("NextLevel", false);
 }
 
 void StageController::Restart() {
+  GameState& state = GameState::Current();
+  // The level just played, also after its win moved the current level on.
+  if (state.CurrentLevelType == LevelType::Main && playingLevel >= 1 && state.CurrentLevelIndex != playingLevel) {
+    state.LevelAfterReplay = state.CurrentLevelIndex;
+    state.CurrentLevelIndex = playingLevel;
+  }
   GameState::Current().ReplayingLevel = mapIndex;
   GameState::Current().ReplayCount += 1;
   LevelBreak([this] { ReloadScene(); });

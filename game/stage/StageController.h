@@ -48,6 +48,8 @@ class StageController : public Singleton<StageController>, public StageFlow {
   int LevelLimit = 0;
   // The level number returned by the last LoadLevel; a restart keeps it.
   int mapIndex = 0;
+  // The main level number of the level being played; Replay plays it again.
+  int playingLevel = 0;
   // Authored: wrap limit for special levels picked in their selector.
   int SpecialLevelLimit = 0;
   // Coins of the level reward (Next) and of the bonus video.

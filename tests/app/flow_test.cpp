@@ -132,6 +132,49 @@ TEST(LevelEnd, ALossShowsTheResultAfterOneAndAHalfSecondsAndARestartCountsIt) {
   EXPECT_EQ(restarted["gameData"]["LevelIndex"], 3);  // a loss saves no progress
 }
 
+// Replay on the win screen plays the level just won again, and counts as its
+// replay; Home then Play afterwards goes on to the level the win saved.
+TEST(LevelEnd, ReplayAfterAWinPlaysTheSameLevelAndHomeThenPlayGoesOn) {
+  FlowRun run("replay");
+  run.SeedSettings(ReturningPlayerAtLevel3);
+  ASSERT_EQ(run.Play("wait 3\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n"
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 4\n"
+                     "DUMP won\n"
+                     "tap Canvas/ResultButtons/Replay\n"
+                     "wait 2\n"
+                     "DUMP replay\n"
+                     "scratch card:lose:0 0.5\n"
+                     "release\n"
+                     "wait 3\n"
+                     "tap action:StageController.GetBackHome\n"
+                     "wait 2\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n"
+                     "DUMP home-play\n"),
+            0)
+      << run.Output();
+  EXPECT_EQ(run.Dump("won")["isWin"], true);
+  const Json replay = run.Dump("replay");
+  EXPECT_EQ(replay["level"], "StageLevel/Level_3");
+  EXPECT_EQ(replay["currentLevelIndex"], 3);
+  EXPECT_EQ(replay["replayCount"], 1);
+  EXPECT_EQ(replay["isOver"], false);
+  EXPECT_EQ(replay["gameData"]["LevelIndex"], 4);  // the win's progress stays saved
+
+  const Json* fail = run.FindEvent("analytics.jsonl", "level_fail");
+  ASSERT_NE(fail, nullptr);
+  EXPECT_EQ((*fail)["params"]["level"], "003");
+  EXPECT_EQ((*fail)["params"]["failcount"], 1);
+
+  const Json homePlay = run.Dump("home-play");
+  EXPECT_EQ(homePlay["level"], "StageLevel/Level_4");
+  EXPECT_EQ(homePlay["currentLevelIndex"], 4);
+}
+
 TEST(LevelEnd, RubbingTheFailAreaRestoresEverythingForAnotherTry) {
   FlowRun run("try-again");
   ASSERT_EQ(run.Play("wait 3\n"
