@@ -1,5 +1,7 @@
 #include "app/Inspect.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Tintable.h"
 #include "engine/core/Transform.h"
@@ -52,6 +54,14 @@ nlohmann::ordered_json InspectObject(const engine::SceneObject& object) {
   } else {
     state["rect"] = nullptr;
   }
+  nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+  for (const engine::AudioSource* source : object.GetComponents<engine::AudioSource>()) {
+    const auto& clip = source->Clip();
+    sounds.push_back({{"clip", clip ? nlohmann::ordered_json(clip->Name()) : nlohmann::ordered_json()},
+                      {"playing", source->IsPlaying()},
+                      {"volume", source->Volume()}});
+  }
+  state["sounds"] = sounds;
   return state;
 }
 

@@ -11,8 +11,8 @@ class SceneObject;
 namespace app {
 
 // The object's path, active state, world position, rotation and scale, its
-// colour and the alpha it is seen with, and for an interface object its
-// rectangle on the screen.
+// colour and the alpha it is seen with, for an interface object its rectangle
+// on the screen, and what its audio sources play and how loud.
 nlohmann::ordered_json InspectObject(const engine::SceneObject& object);
 
 }  // namespace app

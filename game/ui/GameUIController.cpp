@@ -397,6 +397,8 @@ void GameUIController::ButtonSound(bool) {
 void GameUIController::ButtonMusic(bool) {
   GameState::Current().IsMusicOn = !GameState::Current().IsMusicOn;
   MuteMusic(GameState::Current().IsMusicOn);
+  if (!GameState::Current().IsMusicOn)
+    if (SoundManager* loops = SoundManager::Instance()) loops->SilenceMusic();
   StoreFlag("IsMusicOn", GameState::Current().IsMusicOn);
 }
 

@@ -268,3 +268,33 @@ TEST(HudButtons, ReleasesAreJudgedAfterTheHintHidesAndAfterASkipReloadsTheScene)
   EXPECT_EQ(level3["isOver"], true) << "the release after the skip was not judged";
   EXPECT_EQ(level3["isWin"], true);
 }
+
+// Music switched off while a loop fades in: both loops are silent at once and
+// stay so, whatever the fade was doing.
+TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {
+  FlowRun run("music-off");
+  ASSERT_EQ(run.Play("wait 3\n"
+                     "tap Canvas/HUD/Music\n"  // off
+                     "wait 0.5\n"
+                     "tap Canvas/HUD/Music\n"  // on again: the level loop fades in over half a second
+                     "frames 6\n"
+                     "inspect SoundManager " + (run.Dir() / "fading.json").string() + "\n"
+                     "tap Canvas/HUD/Music\n"  // off, mid-fade
+                     "inspect SoundManager " + (run.Dir() / "off.json").string() + "\n"
+                     "frames 3\n"
+                     "inspect SoundManager " + (run.Dir() / "off-later.json").string() + "\n"
+                     "wait 1\n"
+                     "inspect SoundManager " + (run.Dir() / "off-after.json").string() + "\n"),
+            0)
+      << run.Output();
+  auto loops = [&](const std::string& name) {
+    std::ifstream in(run.Dir() / (name + ".json"));
+    const Json sounds = Json::parse(in)["sounds"];
+    return std::vector<double>{sounds[0]["volume"].get<double>(), sounds[1]["volume"].get<double>()};
+  };
+  const std::vector<double> fading = loops("fading");
+  EXPECT_GT(std::max(fading[0], fading[1]), 0.0) << "no loop was fading in";
+  EXPECT_LT(std::max(fading[0], fading[1]), 1.0) << "no loop was fading in";
+  for (const char* moment : {"off", "off-later", "off-after"})
+    EXPECT_EQ(loops(moment), (std::vector<double>{0, 0})) << moment;
+}
