@@ -277,6 +277,16 @@ void GameUIController::ShowGameEnd(bool win) {
 void GameUIController::ClearResultScreen() {
   if (resultCover)
     engine::Tween::Scale(resultCover->GetTransform(), engine::Vec3::One() * ResultCoverOffScreen, ResultCoverOut);
+  // Both titles and both button rows back to hidden, whatever fade was running,
+  // so the next ending shows only its own.
+  for (const engine::Ref<engine::CanvasGroup>* group : {&resultWin, &resultFail, &resultButtons, &resultButtonsFail}) {
+    if (!*group) continue;
+    engine::Tween::Kill((*group)->GetSceneObject());
+    (*group)->SetAlpha(0);
+  }
+  for (const engine::Ref<engine::CanvasGroup>* row : {&resultButtons, &resultButtonsFail})
+    if (*row) SetTouches(**row, false);
+  SetActive(resultLabel, false);
   StopEffect(eVictory, true);
   if (CameraController* camera = CameraController::Instance()) camera->ResetCam();
 }

@@ -298,3 +298,49 @@ TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {
   for (const char* moment : {"off", "off-later", "off-after"})
     EXPECT_EQ(loops(moment), (std::vector<double>{0, 0})) << moment;
 }
+
+// Home then Play after a loss, and a win next: only "Well done!" shows, with
+// the win's buttons; the loss's title and buttons are gone.
+TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
+  FlowRun run("result-titles");
+  run.SeedSettings(ReturningPlayerAtLevel3);
+  const auto inspect = [&](const std::string& target, const std::string& name) {
+    return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
+  };
+  ASSERT_EQ(run.Play("wait 3\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n"
+                     "scratch card:lose:0 0.5\n"
+                     "release\n"
+                     "wait 3\n" +
+                         inspect("Canvas/ResultLabel/Fail", "lost-fail") +
+                         "tap action:StageController.GetBackHome\n"
+                         "wait 2\n"
+                         "tap action:StageController.StartGame\n"
+                         "wait 1\n" +
+                         inspect("Canvas/ResultLabel", "replay-label") + inspect("Canvas/ResultLabel/Fail", "replay-fail") +
+                         "scratch card:right:0 0.8\n"
+                         "release\n"
+                         "wait 4\n" +
+                         inspect("Canvas/ResultLabel/Win", "won-win") + inspect("Canvas/ResultLabel/Fail", "won-fail") +
+                         inspect("Canvas/ResultButtonsFail", "won-fail-buttons") +
+                         "DUMP won\n"),
+            0)
+      << run.Output();
+  const auto read = [&](const std::string& name) {
+    std::ifstream in(run.Dir() / (name + ".json"));
+    return Json::parse(in);
+  };
+  EXPECT_NEAR(read("lost-fail")["alpha"].get<double>(), 1, 1e-3);
+  EXPECT_EQ(read("replay-label")["activeInHierarchy"], false) << "the last result is still up while playing";
+  EXPECT_NEAR(read("replay-fail")["alpha"].get<double>(), 0, 1e-3);
+  EXPECT_NEAR(read("won-win")["alpha"].get<double>(), 1, 1e-3);
+  EXPECT_NEAR(read("won-fail")["alpha"].get<double>(), 0, 1e-3) << "\"Oops!\" is drawn over \"Well done!\"";
+  EXPECT_NEAR(read("won-fail-buttons")["alpha"].get<double>(), 0, 1e-3);
+  const Json won = run.Dump("won");
+  EXPECT_EQ(won["isWin"], true);
+  EXPECT_NE(Widget(won, "StageController.Next"), nullptr);
+  for (const Json& widget : won["widgets"])
+    EXPECT_EQ(widget["path"].get<std::string>().rfind("Canvas/ResultButtonsFail", 0), std::string::npos)
+        << widget["path"] << " of the loss is still shown";
+}
