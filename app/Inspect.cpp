@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 namespace {
@@ -54,6 +55,9 @@ nlohmann::ordered_json InspectObject(const engine::SceneObject& object) {
   } else {
     state["rect"] = nullptr;
   }
+  const auto* text = object.GetComponent<engine::Text>();
+  state["text"] = text ? nlohmann::ordered_json(text->GetText()) : nlohmann::ordered_json();
+
   nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
   for (const engine::AudioSource* source : object.GetComponents<engine::AudioSource>()) {
     const auto& clip = source->Clip();

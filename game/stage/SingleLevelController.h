@@ -28,6 +28,9 @@ class SingleLevelController : public Singleton<SingleLevelController> {
   engine::Ref<engine::Component> nao;
   // Which side of the HUD the special-level button takes in this level.
   bool willChangeSideButtonSpecialLevel = false;
+  // Authored: the coins a win of this level pays (Next), five times as many
+  // after the bonus video.
+  int coinReward = 0;
   // The level's hint object; may be absent.
   engine::Ref<engine::SceneObject> hint;
 

@@ -106,6 +106,11 @@ engine::Task StageController::CoStart() {
   }
 }
 
+int StageController::LevelReward() const {
+  const LevelController* levels = LevelController::Instance();
+  return levels && levels->Level ? std::max(levels->Level->coinReward, 0) : 0;
+}
+
 bool StageController::TakeLaunchLevel() {
   GameState& state = GameState::Current();
   if (!state.StartLevelAtLaunch) return false;
@@ -296,6 +301,8 @@ engine::Task StageController::CoEnd(bool win) {
     }
     SaveData();
   }
+  earning = LevelReward();
+  earningX = earning * BonusMultiplier;
   engine::Tasks::Start(*this, CoResult(true));
   GameState::Current().ReplayCount = 0;
 }
@@ -321,6 +328,7 @@ engine::Task StageController::CoResult(bool win) {
   co_await engine::Wait(0.5f);
   ui = Registered<StageScreens>();
   if (ui) ui->ShowGameEnd(win);
+  if (ui && win) ui->ShowEarning(0, earning);
   const engine::Ref<StageController> self(this);
   if (CameraController* camera = CameraController::Instance())
     camera->EndCam([self] {
@@ -368,7 +376,11 @@ void StageController::ReloadScene() {
 
 void StageController::Next() {
   GameData* data = SavedData();
-  if (data) data->Coin += earning;
+  if (data) {
+    const int before = data->Coin;
+    data->Coin += earning;
+    if (StageScreens* screens = Registered<StageScreens>()) screens->UpdateCoin(before, data->Coin, CoinCountSeconds, nullptr);
+  }
   SaveData();
   StageScreens* ui = Registered<StageScreens>();
   const engine::Ref<StageController> self(this);
@@ -423,6 +435,11 @@ void StageController::WatchAdsEarnX() {
 }
 
 void StageController::EarnRewardX() {
+  // The video multiplies the reward Next pays; a second one adds nothing.
+  if (earning != earningX) {
+    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowEarning(earning, earningX);
+    earning = earningX;
+  }
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogEarnCurrency("cash", earningX, "x5watchads");
   SaveData();

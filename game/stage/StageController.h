@@ -55,6 +55,10 @@ class StageController : public Singleton<StageController>, public StageFlow {
   // Coins of the level reward (Next) and of the bonus video.
   int earning = 0;
   int earningX = 0;
+  // The bonus video multiplies the level's reward by this ("x5 COINS").
+  static constexpr int BonusMultiplier = 5;
+  // How long the coin counter counts up to the new total after Next.
+  static constexpr float CoinCountSeconds = 0.5f;
   // Interstitials may be shown on this scene's next transition; cleared by a
   // rewarded bonus-coin, skip or special-level video.
   bool showingInter = false;
@@ -103,6 +107,8 @@ class StageController : public Singleton<StageController>, public StageFlow {
   int GetRandomSpecialLevelID();
   // -1 when `dividend` is not a multiple of 3, otherwise dividend / 3 - 1.
   static int FindDivisibleNumber(int dividend);
+  // The coins a win of the level being played pays: its authored reward.
+  int LevelReward() const;
 
   // Whole seconds of real time since the current level started.
   int LevelDurationSeconds() const;

@@ -39,6 +39,7 @@ constexpr float ResultCoverOffScreen = 6;
 constexpr float CoinPulseScale = 1.5f;
 constexpr float CoinPulseUp = 0.05f;
 constexpr float CoinPulseDown = 0.25f;
+constexpr float EarningCountSeconds = 0.6f;
 constexpr int SettingsOpen = 2;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -106,6 +107,7 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("btnLevelSpecialSelector", btnLevelSpecialSelector);
   v.Field("btnHint", btnHint);
   v.Field("txtCoin", txtCoin);
+  v.Field("txtEarning", txtEarning);
   v.Field("resultCover", resultCover);
   v.Field("resultLabel", resultLabel);
   v.Field("resultWin", resultWin);
@@ -135,6 +137,10 @@ void GameUIController::Start() {
   const bool forTesting = global && global->ForTesting;
   isUION = !forTesting;
   SetActive(btnToggleUI, forTesting);
+
+  // The counter shows what is saved from the first frame on.
+  if (const DataController* data = DataController::Instance())
+    if (txtCoin) txtCoin->SetText(std::to_string(data->Data.Coin));
 
   const float match = IsUIMatchWidth() ? 0.0f : 1.0f;
   for (const auto& scaler : canvasScalers)
@@ -272,6 +278,19 @@ void GameUIController::ShowGameEnd(bool win) {
   SetActive(btnNext, win);
   SetActive(btnReplay, win);
   SetActive(btnNextByAds, !win);
+}
+
+void GameUIController::ShowEarning(int from, int to) {
+  engine::Text* label = txtEarning.Get();
+  if (!label) return;
+  engine::SceneObject& object = label->GetSceneObject();
+  engine::Tween::Kill(object);
+  label->SetText("+" + std::to_string(from));
+  engine::Ref<engine::Text> text = label;
+  engine::Tween::Value(object, static_cast<float>(from), static_cast<float>(to), EarningCountSeconds,
+                       [text](float amount) {
+                         if (text) text->SetText("+" + std::to_string(std::lround(amount)));
+                       });
 }
 
 void GameUIController::ClearResultScreen() {

@@ -344,3 +344,68 @@ TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
     EXPECT_EQ(widget["path"].get<std::string>().rfind("Canvas/ResultButtonsFail", 0), std::string::npos)
         << widget["path"] << " of the loss is still shown";
 }
+
+// Coins: the counter shows what is saved from the start; a win shows the level's
+// reward counting up on the result screen, the bonus video makes it five times
+// as much (reported under "x5watchads"), and Next pays it.
+TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfterTheVideo) {
+  const auto seed = [](engine::StoredSettings& s) {
+    s.SetInt("Data163920210421", 0);
+    s.SetInt("PlayerEntered", 1);
+    s.SetString(DataKey, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
+  };
+  const int reward = 35;  // level 3's
+  struct Case {
+    bool video;
+    int paid;
+  };
+  for (const Case c : {Case{true, reward * 5}, Case{false, reward}}) {
+    SCOPED_TRACE(c.video ? "with the bonus video" : "without the video");
+    FlowRun run(c.video ? "coins-video" : "coins");
+    run.SeedSettings(seed);
+    const auto inspect = [&](const std::string& target, const std::string& name) {
+      return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
+    };
+    const auto text = [&](const std::string& name) {
+      std::ifstream in(run.Dir() / (name + ".json"));
+      return Json::parse(in)["text"].get<std::string>();
+    };
+    ASSERT_EQ(run.Play("wait 3\n" + inspect("Canvas/HUD/CoinBox/Coin", "home-coins") +
+                           "tap action:StageController.StartGame\n"
+                           "wait 1\n" +
+                           inspect("Canvas/HUD/CoinBox/Coin", "level-coins") +
+                           "scratch card:right:0 0.8\n"
+                           "release\n"
+                           "wait 2.8\n" +
+                           inspect("Canvas/ResultButtons/Reward", "counting") + "wait 1\n" +
+                           inspect("Canvas/ResultButtons/Reward", "reward") +
+                           (c.video ? "tap action:StageController.WatchAdsEarnX\nwait 1\n" : "") +
+                           inspect("Canvas/ResultButtons/Reward", "before-next") +
+                           "tap action:StageController.Next\n"
+                           "wait 3\n"
+                           "DUMP next\n" +
+                           inspect("Canvas/HUD/CoinBox/Coin", "next-coins"),
+                       "--today 2026-12-22 --for-testing"),
+              0)
+        << run.Output();
+    EXPECT_EQ(text("home-coins"), "40");
+    EXPECT_EQ(text("level-coins"), "40");
+    const int counting = std::stoi(text("counting").substr(1));
+    EXPECT_GT(counting, 0) << "the reward does not count up";
+    EXPECT_LT(counting, reward) << "the reward does not count up";
+    EXPECT_EQ(text("reward"), "+" + std::to_string(reward));
+    EXPECT_EQ(text("before-next"), "+" + std::to_string(c.paid));
+    const Json next = run.Dump("next");
+    EXPECT_EQ(next["gameData"]["Coin"], 40 + c.paid);
+    EXPECT_EQ(text("next-coins"), std::to_string(40 + c.paid));
+    const Json* earned = run.FindEvent("analytics.jsonl", "earn_virtual_currency");
+    if (c.video) {
+      ASSERT_NE(earned, nullptr);
+      EXPECT_EQ((*earned)["params"]["value"], reward * 5);
+      EXPECT_EQ((*earned)["params"]["source"], "x5watchads");
+      EXPECT_EQ((*earned)["params"]["virtual_currency_name"], "cash");
+    } else {
+      EXPECT_EQ(earned, nullptr);
+    }
+  }
+}

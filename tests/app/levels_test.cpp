@@ -22,6 +22,7 @@ const std::string DataKey = "com.rubout.game.gamedata";
 struct LevelPlan {
   int rightCards = 0;
   int loseCards = 0;
+  int coinReward = 0;
   // Figure path in the dump → the animations its win (lose) chain may settle on.
   std::map<std::string, std::set<std::string>> winTails;
   std::map<std::string, std::set<std::string>> loseTails;
@@ -66,6 +67,7 @@ LevelPlan ReadPlan(const std::string& name) {
   LevelPlan plan;
   if (!in) return plan;
   const Json root = Json::parse(in);
+  if (const Json* level = FindComponent(root, "SingleLevelController")) plan.coinReward = level->value("coinReward", 0);
   if (const Json* rules = FindComponent(root, "GamePlayController")) {
     plan.rightCards = static_cast<int>(rules->value("scratchCardManagers_right", Json::array()).size());
     plan.loseCards = static_cast<int>(rules->value("scratchCardManagers_lose", Json::array()).size());
@@ -171,6 +173,7 @@ TEST(Levels, EveryMainLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
     SCOPED_TRACE("level " + std::to_string(level));
     const LevelPlan plan = ReadPlan(level);
     ASSERT_GT(plan.rightCards, 0);
+    EXPECT_GT(plan.coinReward, 0) << "a win pays no coins";
     const Json end = PlayLevel(level, ScratchEach("right", plan.rightCards, 0.8), "win-" + std::to_string(level));
     EXPECT_EQ(end["isOver"], true);
     EXPECT_EQ(end["isWin"], true);
@@ -201,6 +204,7 @@ TEST(Levels, EverySpecialLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate)
     SCOPED_TRACE("special level " + std::to_string(index) + " (" + specials[index] + ")");
     const LevelPlan plan = ReadPlan(specials[index]);
     ASSERT_GT(plan.rightCards, 0);
+    EXPECT_GT(plan.coinReward, 0) << "a win pays no coins";
     const Json end = PlaySpecialLevel(static_cast<int>(index), ScratchEach("right", plan.rightCards, 0.8),
                                       "special-win-" + std::to_string(index));
     EXPECT_EQ(end["isOver"], true);
