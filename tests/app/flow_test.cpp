@@ -377,10 +377,10 @@ TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfter
                            "scratch card:right:0 0.8\n"
                            "release\n"
                            "wait 2.8\n" +
-                           inspect("Canvas/ResultButtons/Reward", "counting") + "wait 1\n" +
-                           inspect("Canvas/ResultButtons/Reward", "reward") +
+                           inspect("Canvas/ResultButtons/Reward/Amount", "counting") + "wait 1\n" +
+                           inspect("Canvas/ResultButtons/Reward/Amount", "reward") +
                            (c.video ? "tap action:StageController.WatchAdsEarnX\nwait 1\n" : "") +
-                           inspect("Canvas/ResultButtons/Reward", "before-next") +
+                           inspect("Canvas/ResultButtons/Reward/Amount", "before-next") +
                            "tap action:StageController.Next\n"
                            "wait 3\n"
                            "DUMP next\n" +
