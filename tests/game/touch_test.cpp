@@ -254,11 +254,23 @@ TEST(CollisionHandle, FadesAndFreezesOnlyTheNamedObject) {
     catcher.isFade = c.IsFade;
     engine::SceneObject& ball = Box(level, c.Entering, {0, 2}, {0.5f, 0.5f}, true);
     auto& sprite = ball.AddComponent<engine::SpriteRenderer>();
-    level.Seconds(1);
     auto* body = ball.GetComponent<engine::Rigidbody2D>();
+    body->SetAngularVelocity(90);
+    level.Seconds(1);
     EXPECT_EQ(body->BodyType(),
               c.Caught ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ(sprite.GetColor().A, c.Caught ? 0 : 1);
+    if (!c.Caught) continue;
+    // It stops where it was caught, at the catcher's top, and turns no more.
+    EXPECT_EQ(body->Velocity().X, 0);
+    EXPECT_EQ(body->Velocity().Y, 0);
+    EXPECT_EQ(body->AngularVelocity(), 0);
+    const engine::Vec3 caught = ball.GetTransform().Position();
+    const float turned = ball.GetTransform().EulerAngles().Z;
+    EXPECT_GT(caught.Y, 1.0f - 0.25f - 0.2f) << "it slid into the catcher";
+    level.Seconds(1);
+    EXPECT_FLOAT_EQ(ball.GetTransform().Position().Y, caught.Y);
+    EXPECT_FLOAT_EQ(ball.GetTransform().EulerAngles().Z, turned);
   }
 }
 
