@@ -32,6 +32,8 @@ class ScriptDriver {
   bool Tap(const std::string& target, std::string& error);
   // Writes what InspectObject says of the target (inactive objects included) to `file`.
   bool Inspect(const std::string& target, const std::string& file, std::string& error) const;
+  // Presses the store's purchase sheet's Buy or Cancel.
+  bool Store(const std::string& press, std::string& error);
   // Sweeps the pointer over a card, held, until its erased fraction reaches `fraction`.
   bool Scratch(const std::string& target, float fraction, std::string& error);
   // Writes the last drawn frame as a PNG.

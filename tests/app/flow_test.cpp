@@ -23,7 +23,7 @@ void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
 
 TEST(FirstLaunch, PlaysLevelOneWinsItMovesOnAndComesBackToTheHomeScreen) {
   FlowRun run("first-launch");
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "DUMP start\n"
                      "scratch card:right:0 0.8\n"
                      "release\n"
@@ -79,7 +79,7 @@ TEST(FirstLaunch, PlaysLevelOneWinsItMovesOnAndComesBackToTheHomeScreen) {
   EXPECT_EQ(next["gameData"]["LevelIndex"], 2);
 
   // A second launch on the same day, same data folder: home screen, progress kept.
-  ASSERT_EQ(run.Play("wait 3\nDUMP relaunch\n"), 0) << run.Output();
+  ASSERT_EQ(run.Play("wait 9\nDUMP relaunch\n"), 0) << run.Output();
   Json relaunch = run.Dump("relaunch");
   EXPECT_EQ(relaunch["stage"], "Home");
   EXPECT_NE(Widget(relaunch, "StageController.StartGame"), nullptr);
@@ -92,7 +92,7 @@ TEST(FirstLaunch, PlaysLevelOneWinsItMovesOnAndComesBackToTheHomeScreen) {
 TEST(LevelEnd, ALossShowsTheResultAfterOneAndAHalfSecondsAndARestartCountsIt) {
   FlowRun run("loss");
   run.SeedSettings(ReturningPlayerAtLevel3);
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "DUMP home\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
@@ -137,7 +137,7 @@ TEST(LevelEnd, ALossShowsTheResultAfterOneAndAHalfSecondsAndARestartCountsIt) {
 TEST(LevelEnd, ReplayAfterAWinPlaysTheSameLevelAndHomeThenPlayGoesOn) {
   FlowRun run("replay");
   run.SeedSettings(ReturningPlayerAtLevel3);
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
                      "scratch card:right:0 0.8\n"
@@ -177,7 +177,7 @@ TEST(LevelEnd, ReplayAfterAWinPlaysTheSameLevelAndHomeThenPlayGoesOn) {
 
 TEST(LevelEnd, RubbingTheFailAreaRestoresEverythingForAnotherTry) {
   FlowRun run("try-again");
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "scratch card:fail:0 0.5\n"
                      "release\n"
                      "wait 1\n"
@@ -199,7 +199,7 @@ TEST(BrokenStoredData, AnUnreadableProgressDocumentIsKeptAsideAndTheGameStartsNe
     s.SetString(DataKey, "{\"LevelIndex\": 7, oops");
     s.SetString("LastLogin", "the day before yesterday");
   });
-  ASSERT_EQ(run.Play("wait 3\nDUMP start\n"), 0) << run.Output();
+  ASSERT_EQ(run.Play("wait 9\nDUMP start\n"), 0) << run.Output();
   Json start = run.Dump("start");
   EXPECT_EQ(start["stage"], "Home");
   EXPECT_EQ(start["gameData"]["LevelIndex"], 1);
@@ -237,7 +237,7 @@ TEST(DailyLogin, CountsOneDayPerLaunchOnALaterDay) {
 // believing the finger is over a HUD button, in this scene or the next.
 TEST(HudButtons, ReleasesAreJudgedAfterTheHintHidesAndAfterASkipReloadsTheScene) {
   FlowRun run("hud-buttons");
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "tap action:GameUIController.WatchAdsHint\n"
                      "wait 1\n"
                      "DUMP hinted\n"
@@ -273,7 +273,7 @@ TEST(HudButtons, ReleasesAreJudgedAfterTheHintHidesAndAfterASkipReloadsTheScene)
 // stay so, whatever the fade was doing.
 TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {
   FlowRun run("music-off");
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "tap Canvas/HUD/Music\n"  // off
                      "wait 0.5\n"
                      "tap Canvas/HUD/Music\n"  // on again: the level loop fades in over half a second
@@ -307,7 +307,7 @@ TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
   const auto inspect = [&](const std::string& target, const std::string& name) {
     return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
   };
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
                      "scratch card:lose:0 0.5\n"
@@ -370,7 +370,7 @@ TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfter
       std::ifstream in(run.Dir() / (name + ".json"));
       return Json::parse(in)["text"].get<std::string>();
     };
-    ASSERT_EQ(run.Play("wait 3\n" + inspect("Canvas/HUD/CoinBox/Coin", "home-coins") +
+    ASSERT_EQ(run.Play("wait 9\n" + inspect("Canvas/HUD/CoinBox/Coin", "home-coins") +
                            "tap action:StageController.StartGame\n"
                            "wait 1\n" +
                            inspect("Canvas/HUD/CoinBox/Coin", "level-coins") +

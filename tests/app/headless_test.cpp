@@ -37,14 +37,15 @@ nlohmann::json ReadJson(const fs::path& file) {
 
 TEST(Headless, ScriptRunsAndWritesItsDump) {
   fs::path dir = FreshFolder("headless");
-  std::ofstream(dir / "play.txt") << "wait 2\npress 540 960\nrelease\ndump " << (dir / "state.json").string()
+  std::ofstream(dir / "play.txt") << "wait 8\npress 540 960\nrelease\ndump " << (dir / "state.json").string()
                                   << "\nquit\nwait 100\n";
-  ASSERT_EQ(RunRubout("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "play.txt").string()),
+  ASSERT_EQ(RunRubout("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "play.txt").string() +
+                      " --services " + RUBOUT_SOURCE_DIR + "/tests/app/quiet_ads.json"),
             0);
   nlohmann::json dump = ReadJson(dir / "state.json");
-  EXPECT_EQ(dump["frame"], 122);  // 120 frames of waiting, then one frame each for press and release
-  EXPECT_NEAR(dump["time"].get<double>(), 122.0 / 60.0, 1e-4);
-  EXPECT_EQ(dump["scene"], "Game");  // with no app-open ad the game scene takes over once loaded
+  EXPECT_EQ(dump["frame"], 482);  // 480 frames of waiting, then one frame each for press and release
+  EXPECT_NEAR(dump["time"].get<double>(), 482.0 / 60.0, 1e-4);
+  EXPECT_EQ(dump["scene"], "Game");  // with no app-open ad the game scene takes over once the bar is full
   EXPECT_TRUE(dump["settings"].is_object());
   EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
   EXPECT_TRUE(fs::exists(dir / "data" / "game.log"));
@@ -89,7 +90,7 @@ TEST(Headless, DumpListsEveryStoredSetting) {
 TEST(Headless, InspectWritesAnObjectsPlaceColourAndRectangle) {
   fs::path dir = FreshFolder("inspect");
   const auto file = [&](const char* name) { return (dir / name).string(); };
-  std::ofstream(dir / "inspect.txt") << "wait 2\n"
+  std::ofstream(dir / "inspect.txt") << "wait 8\n"
                                         "inspect card:right:0 " << file("cloud.json") << "\n"
                                         "inspect Canvas/ResultLabel " << file("label-before.json") << "\n"
                                         "scratch card:right:0 0.8\nrelease\nwait 4\n"
@@ -97,7 +98,8 @@ TEST(Headless, InspectWritesAnObjectsPlaceColourAndRectangle) {
                                         "inspect Canvas/ResultLabel/Win " << file("win.json") << "\n"
                                         "inspect Canvas/ResultLabel/Fail " << file("fail.json") << "\n"
                                         "inspect action:StageController.Next " << file("next.json") << "\n";
-  ASSERT_EQ(RunRubout("--headless --today 2026-12-22 --data-dir " + file("data") + " --script " + file("inspect.txt")),
+  ASSERT_EQ(RunRubout("--headless --today 2026-12-22 --data-dir " + file("data") + " --script " + file("inspect.txt") +
+                      " --services " + RUBOUT_SOURCE_DIR + "/tests/app/quiet_ads.json"),
             0);
 
   const nlohmann::json cloud = ReadJson(dir / "cloud.json");

@@ -93,7 +93,7 @@ std::vector<std::string> SpecialLevels() {
 
 int LevelLimit() {
   FlowRun run("levels-limit");
-  EXPECT_EQ(run.Play("wait 1\nDUMP limit\n"), 0) << run.Output();
+  EXPECT_EQ(run.Play("wait 7\nDUMP limit\n"), 0) << run.Output();
   return run.Dump("limit").value("levelLimit", 0);
 }
 
@@ -108,7 +108,7 @@ Json PlayLevel(int level, const std::string& cards, const std::string& name) {
     for (int i = 1; i < level; ++i) played.push_back(i);
     s.SetString(DataKey, Json{{"LevelIndex", level}, {"Levels", played}}.dump());
   });
-  EXPECT_EQ(run.Play("wait 1\n"
+  EXPECT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
                      "DUMP start\n" +
@@ -149,7 +149,7 @@ std::string ScratchEach(const std::string& group, int count, double fraction) {
 // finger and dumps the state four seconds later.
 Json PlaySpecialLevel(int index, const std::string& cards, const std::string& name) {
   FlowRun run(name);
-  EXPECT_EQ(run.Play("wait 1\n"
+  EXPECT_EQ(run.Play("wait 7\n"
                      "DUMP start\n" +
                          cards +
                          "release\n"
@@ -252,7 +252,7 @@ TEST(Levels, StartLevelPlaysTheNamedLevelAtOnceAndNamesOnesThatAreNotThere) {
 
   // A main level by its number, without touching the stored progress.
   FlowRun run("start-level");
-  ASSERT_EQ(run.Play("wait 1\nDUMP main\n", "--today 2026-12-22 --start-level main:3"), 0) << run.Output();
+  ASSERT_EQ(run.Play("wait 7\nDUMP main\n", "--today 2026-12-22 --start-level main:3"), 0) << run.Output();
   const Json main = run.Dump("main");
   EXPECT_EQ(main["level"], "StageLevel/Level_3");
   EXPECT_EQ(main["stage"], "InGame");
@@ -261,7 +261,7 @@ TEST(Levels, StartLevelPlaysTheNamedLevelAtOnceAndNamesOnesThatAreNotThere) {
 
   // Levels the game does not have: said in the log, and the game starts as usual.
   for (const std::string& missing : {"main:" + std::to_string(LevelLimit() + 1), std::string("special:99")}) {
-    ASSERT_EQ(run.Play("wait 1\nDUMP missing\n", "--today 2026-12-22 --start-level " + missing), 0) << run.Output();
+    ASSERT_EQ(run.Play("wait 7\nDUMP missing\n", "--today 2026-12-22 --start-level " + missing), 0) << run.Output();
     EXPECT_NE(run.Log().find("start level " + missing + ": no such level"), std::string::npos) << run.Log();
     EXPECT_EQ(run.Dump("missing")["levelType"], "Main") << missing;
   }

@@ -12,21 +12,8 @@ rubout=${1:-build/default/app/rubout}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 content=$here/../../content
 
-skip() {
-  echo "window_level1: skipped: $*"
-  exit 77
-}
-fail() {
-  echo "window_level1: FAILED: $*" >&2
-  if [[ -n ${data:-} && -f $data/game.log ]]; then
-    echo "--- game.log:" >&2
-    tail -n 20 "$data/game.log" >&2
-  fi
-  exit 1
-}
-
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
+name=window_level1
+source "$here/xvfb.sh"
 if command -v xwd >/dev/null; then
   capture=xwd
 elif command -v import >/dev/null; then
@@ -39,45 +26,14 @@ command -v convert >/dev/null && command -v compare >/dev/null ||
 [[ -x $rubout ]] || fail "no game executable at $rubout"
 rubout=$(realpath "$rubout")
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/window_level1.XXXXXX")
-data=$work/data
-xvfb_pid=
-game_pid=
-cleanup() {
-  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.2
-  done
-}
 won_level1() { grep -q '"event":"level_complete","params":{"level":"001"' "$data/analytics.jsonl" 2>/dev/null; }
 game_alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"; }
-
-# Xvfb picks a free display itself and writes its number once it listens, so
-# window tests run side by side never race for one.
-Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-has_display() { [[ -s $work/display ]] || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb exited: $(cat "$work/xvfb.log")"; false; }; }
-wait_for 60 has_display || fail "Xvfb did not report a display: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
-wait_for 60 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$work/xvfb.log")"
 
 # What level 1, its result and level 2 look like, drawn headless from the same
 # content. The window is then followed by its picture: each step waits until the
 # window looks like the screen it needs, however slowly a busy machine runs the game.
 cat >"$work/reference.txt" <<'EOF'
-wait 3
+wait 9
 screenshot level1.png
 press 200 230
 move 670 230

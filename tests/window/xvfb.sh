@@ -1,0 +1,49 @@
+# Helpers of the window tests, sourced after setting `name` (the test's name):
+# skip/fail with a message, wait_for, a virtual X display on a number Xvfb
+# picks, and a work folder removed on exit with whatever was started.
+skip() {
+  echo "$name: skipped: $*"
+  exit 77
+}
+fail() {
+  echo "$name: FAILED: $*" >&2
+  if [[ -n ${data:-} && -f $data/game.log ]]; then
+    echo "--- game.log:" >&2
+    tail -n 20 "$data/game.log" >&2
+  fi
+  exit 1
+}
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
+    sleep 0.2
+  done
+}
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
+data=$work/data
+xvfb_pid=
+game_pid=
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# Xvfb picks a free display itself and writes its number once it listens, so
+# window tests run side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+has_display() { [[ -s $work/display ]] || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb exited: $(cat "$work/xvfb.log")"; false; }; }
+wait_for 60 has_display || fail "Xvfb did not report a display: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+wait_for 60 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$work/xvfb.log")"
