@@ -7,6 +7,7 @@
 #include "game/core/ButtonActions.h"
 #include "game/core/GlobalController.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/ShopComponents.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/SplashController.h"
@@ -91,6 +92,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UISpecialLevelOffer>();
   registry.Register<SplashController>();
   registry.Register<UIProgress>();
+  RegisterShopComponents(registry);
   RegisterUiButtonActions();
 }
 
