@@ -68,6 +68,7 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
 
   // The run-time state starts with its defaults here, once per game.
   game::GameState::Of(w).ForTestingAtLaunch = options.ForTesting;
+  game::GameState::Of(w).StartLevelAtLaunch = options.StartLevel;
   // Going to the background may be the last the process sees (a phone kills
   // background apps without notice): the stored settings reach the disk first.
   OnApplicationPause = [this](bool paused) {

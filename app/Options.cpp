@@ -47,13 +47,33 @@ void ParseSize(const std::string& option, const std::string& text, int& width, i
   height = h;
 }
 
+// "main:N" (N from 1) or "special:I" (I from 0); throws naming the option otherwise.
+game::LevelChoice ParseLevelChoice(const std::string& text) {
+  const size_t colon = text.find(':');
+  const std::string kind = text.substr(0, colon);
+  const std::string number = colon == std::string::npos ? "" : text.substr(colon + 1);
+  const bool digits = !number.empty() && number.size() <= 6 &&
+                      number.find_first_not_of("0123456789") == std::string::npos;
+  game::LevelChoice choice;
+  if (digits) choice.Number = std::stoi(number);
+  if (kind == "main" && digits && choice.Number >= 1) {
+    choice.Type = game::LevelType::Main;
+    return choice;
+  }
+  if (kind == "special" && digits) {
+    choice.Type = game::LevelType::Special;
+    return choice;
+  }
+  throw CLI::ValidationError("--start-level", "expected main:N (N from 1) or special:I (I from 0), got '" + text + "'");
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
   Options& o = parsed.Values;
   CLI::App cli{"Rubout: rub out the right part of each picture."};
-  std::string screen = "1080x1920", window = "540x960", today;
+  std::string screen = "1080x1920", window = "540x960", today, startLevel;
   cli.add_flag("--headless", o.Headless, "Run without a window, on a fixed 1/60 s clock");
   cli.add_option("--data-dir", o.DataDir, "Folder of the stored settings, the log and the event files");
   cli.add_option("--content-dir", o.ContentDir, "Folder of the game's content");
@@ -63,6 +83,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--today", today, "The device's local date, YYYY-MM-DD");
   cli.add_option("--seed", o.Seed, "Seed of the random numbers");
   cli.add_option("--start-scene", o.StartScene, "Scene to start in")->capture_default_str();
+  CLI::Option* startLevelOption = cli.add_option("--start-level", startLevel,
+                 "Play this level at once instead of the home screen: main:N (from 1) or special:I (from 0)");
   cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
   cli.add_option("--services", o.ServicesPath,
                  "JSON file merged key by key over content/config/services.json (see docs/SERVICES.md)");
@@ -79,6 +101,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                               !std::isalpha(static_cast<unsigned char>(o.Region[1]))))
       throw CLI::ValidationError("--region", "expected a two-letter region code, got '" + o.Region + "'");
     for (char& c : o.Region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (startLevelOption->count() > 0) o.StartLevel = ParseLevelChoice(startLevel);
     if (!today.empty()) {
       o.Today = engine::Date::Parse(today);
       if (!o.Today) throw CLI::ValidationError("--today", "expected a date YYYY-MM-DD, got '" + today + "'");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Date.h"
+#include "game/core/LevelType.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ struct Options {
   bool ForTesting = false;      // the test build: no ads, rewards at once, everything unlocked
   int Autoplay = 0;             // levels the bot plays through the real flow
   bool ValidateContent = false; // check every scene and level, print what is wrong, exit
+  std::optional<game::LevelChoice> StartLevel;  // --start-level main:N or special:I
 };
 
 struct ParsedOptions {

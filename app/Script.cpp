@@ -12,7 +12,8 @@
 namespace app {
 namespace {
 
-// A command's arguments as a pattern: 'n' a number, 't' a word of text.
+// A command's arguments as a pattern: 'n' a number, 't' a word of text, 'f' the
+// file a command writes after its target.
 struct CommandShape {
   const char* Name;
   ScriptOp Op;
@@ -24,6 +25,7 @@ constexpr CommandShape Shapes[] = {
     {"press", ScriptOp::Press, "nn"},      {"move", ScriptOp::Move, "nn"},
     {"release", ScriptOp::Release, ""},    {"drag", ScriptOp::Drag, "nnnnn"},
     {"tap", ScriptOp::Tap, "t"},           {"scratch", ScriptOp::Scratch, "tn"},
+    {"inspect", ScriptOp::Inspect, "tf"},
     {"dump", ScriptOp::Dump, "t"},         {"screenshot", ScriptOp::Screenshot, "t"},
     {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
     {"ad", ScriptOp::Ad, "t"},             {"store", ScriptOp::Store, "t"},
@@ -103,8 +105,8 @@ ScriptParseResult ParseScript(const std::string& text) {
     command.Line = lineNumber;
     for (size_t i = 0; i < pattern.size(); ++i) {
       const std::string& word = words[1 + i];
-      if (pattern[i] == 't') {
-        command.Text = word;
+      if (pattern[i] == 't' || pattern[i] == 'f') {
+        (pattern[i] == 't' ? command.Text : command.File) = word;
         continue;
       }
       float value = 0;

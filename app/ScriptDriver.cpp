@@ -4,6 +4,7 @@
 
 #include "app/AdsScript.h"
 #include "app/GameHost.h"
+#include "app/Inspect.h"
 #include "app/ScriptTargets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -85,6 +86,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
     case ScriptOp::Scratch:
       if (!needInput()) return false;
       return Scratch(c.Text, n[0], error);
+    case ScriptOp::Inspect:
+      return Inspect(c.Text, c.File, error);
     case ScriptOp::Background:
     case ScriptOp::Foreground:
       host->OnApplicationPause(c.Op == ScriptOp::Background);
@@ -129,6 +132,22 @@ bool ScriptDriver::Screenshot(const std::string& path, std::string& error) const
   std::string why;
   if (!renderer->Backend().ReadPixels().SavePng(path, why)) {
     error = "screenshot: " + why;
+    return false;
+  }
+  return true;
+}
+
+bool ScriptDriver::Inspect(const std::string& target, const std::string& file, std::string& error) const {
+  std::string why;
+  engine::SceneObject* object = FindTarget(host->World(), target, why, true);
+  if (!object) {
+    error = "inspect: " + why;
+    return false;
+  }
+  nlohmann::ordered_json state = {{"target", target}};
+  state.update(InspectObject(*object));
+  if (!WriteJsonFile(state, file, why)) {
+    error = "inspect: " + why;
     return false;
   }
   return true;

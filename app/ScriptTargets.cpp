@@ -73,7 +73,8 @@ engine::ScratchCard* FindLevelCard(const std::string& target, std::string& error
 
 }  // namespace
 
-engine::SceneObject* FindTarget(engine::World& world, const std::string& target, std::string& error) {
+engine::SceneObject* FindTarget(engine::World& world, const std::string& target, std::string& error,
+                                bool includeInactive) {
   if (StartsWith(target, ActionPrefix)) return FindWidget(target.substr(ActionPrefix.size()), error);
   if (IsMiniGameTarget(target)) return FindMiniGameTarget(target, error);
   if (StartsWith(target, CardPrefix)) {
@@ -81,8 +82,8 @@ engine::SceneObject* FindTarget(engine::World& world, const std::string& target,
     return card ? &card->GetSceneObject() : nullptr;
   }
   engine::SceneObject* object = FindByPath(world, target);
-  if (!object || !object->ActiveInHierarchy()) {
-    error = "no active object at '" + target + "'";
+  if (!object || object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) {
+    error = std::string(includeInactive ? "no object" : "no active object") + " at '" + target + "'";
     return nullptr;
   }
   return object;

@@ -15,8 +15,10 @@ class World;
 
 namespace app {
 
-// The named object, active in the hierarchy; null with `error` saying why.
-engine::SceneObject* FindTarget(engine::World& world, const std::string& target, std::string& error);
+// The named object, active in the hierarchy (or also an inactive one at a
+// path, when `includeInactive`); null with `error` saying why.
+engine::SceneObject* FindTarget(engine::World& world, const std::string& target, std::string& error,
+                                bool includeInactive = false);
 // The named card ("card:..." or the path of an object carrying one); null with `error`.
 engine::ScratchCard* FindCard(engine::World& world, const std::string& target, std::string& error);
 

@@ -25,6 +25,10 @@ nlohmann::ordered_json StateDump::Build(engine::World& world) const {
 }
 
 bool StateDump::WriteFile(engine::World& world, const std::string& path, std::string& error) const {
+  return WriteJsonFile(Build(world), path, error);
+}
+
+bool WriteJsonFile(const nlohmann::ordered_json& json, const std::string& path, std::string& error) {
   std::filesystem::path file(path);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -33,7 +37,7 @@ bool StateDump::WriteFile(engine::World& world, const std::string& path, std::st
     error = "cannot write " + path;
     return false;
   }
-  out << Build(world).dump(2) << '\n';
+  out << json.dump(2) << '\n';
   out.close();
   if (!out) {
     error = "cannot write " + path + " (the disk may be full)";

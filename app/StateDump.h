@@ -14,6 +14,9 @@ class World;
 
 namespace app {
 
+// Writes `json` to `path`, making its folder; false (with `error`) when the file cannot be written.
+bool WriteJsonFile(const nlohmann::ordered_json& json, const std::string& path, std::string& error);
+
 class StateDump {
  public:
   using Section = std::function<void(nlohmann::ordered_json& dump)>;

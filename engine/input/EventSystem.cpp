@@ -46,6 +46,12 @@ bool Contains(const std::vector<SceneObject*>& list, const SceneObject* object) 
   return std::find(list.begin(), list.end(), object) != list.end();
 }
 
+bool Listens(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestroyed(); }
+
+bool IsHoverHandler(Component& c) {
+  return dynamic_cast<PointerEnterHandler*>(&c) || dynamic_cast<PointerExitHandler*>(&c);
+}
+
 }  // namespace
 
 PointerEvent EventSystem::MakeEvent() const {
@@ -114,16 +120,38 @@ void EventSystem::DeliverText(const std::vector<TextInputEvent>& typed) {
 void EventSystem::UpdateHover(SceneObject* hit) {
   std::vector<SceneObject*> now;
   for (SceneObject* o = hit; o; o = o->Parent()) now.push_back(o);
-  std::vector<SceneObject*> before;
-  for (const Ref<SceneObject>& ref : hovered)
-    if (SceneObject* o = ref.Get()) before.push_back(o);
-
   hovered.assign(now.begin(), now.end());
   PointerEvent event = MakeEvent();
-  for (SceneObject* o : before)
-    if (!Contains(now, o)) Deliver(o, event, &PointerExitHandler::OnPointerExit);
-  for (SceneObject* o : now)
-    if (!Contains(before, o)) Deliver(o, event, &PointerEnterHandler::OnPointerEnter);
+
+  // Exits: handlers the pointer left, and those that stopped listening while hovered.
+  std::vector<Ref<Component>> leaving;
+  std::erase_if(entered, [&](const Ref<Component>& ref) {
+    Component* c = ref.Get();
+    if (!c) return true;  // destroyed
+    if (Contains(now, &c->GetSceneObject()) && Listens(*c)) return false;
+    leaving.push_back(ref);
+    return true;
+  });
+  for (const Ref<Component>& ref : leaving)
+    if (auto* handler = dynamic_cast<PointerExitHandler*>(ref.Get())) handler->OnPointerExit(event);
+
+  // Enters: listening handlers on the hovered objects that have not had theirs.
+  std::vector<Ref<Component>> arriving;
+  for (SceneObject* o : now) {
+    if (!o->ActiveInHierarchy()) continue;
+    for (size_t i = 0; i < o->ComponentCount(); ++i) {
+      Component& c = o->GetComponentAt(i);
+      const bool known = std::any_of(entered.begin(), entered.end(), [&](const Ref<Component>& e) { return e.Get() == &c; });
+      if (Listens(c) && IsHoverHandler(c) && !known) arriving.emplace_back(c);
+    }
+  }
+  // A handler may switch others off: those are not called, and get their enter when they listen again.
+  for (const Ref<Component>& ref : arriving) {
+    Component* c = ref.Get();
+    if (!c || !Listens(*c)) continue;
+    entered.push_back(ref);
+    if (auto* handler = dynamic_cast<PointerEnterHandler*>(c)) handler->OnPointerEnter(event);
+  }
 }
 
 void EventSystem::Press(SceneObject* hit) {

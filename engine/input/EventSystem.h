@@ -18,6 +18,14 @@
 //
 // The pointer stays where it was released (like a mouse), so what it is over
 // stays hovered until it moves off.
+//
+// Every enter a handler receives is matched by one exit: when the pointer moves
+// off its object, and also when the object is hidden from the pointer (no longer
+// a raycast target), deactivated or destroyed, or the handler disabled while
+// hovered; that exit comes at the next frame's events, to the handler even though
+// it is now inactive or on its way out. A handler enabled or shown under a still
+// pointer gets its enter then. One destroyed at once (DestroyImmediate) gets no
+// exit: its OnDestroy is its last call.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -25,6 +33,7 @@
 
 namespace engine {
 
+class Component;
 class Input;
 class World;
 
@@ -68,6 +77,7 @@ class EventSystem {
   bool pressActive = false;
   bool dragging = false;
   std::vector<Ref<SceneObject>> hovered;  // the hit object first, then its parents
+  std::vector<Ref<Component>> entered;    // hover handlers that got an enter and no exit yet
   Ref<SceneObject> pressed;
   Ref<SceneObject> dragTarget;
   Ref<SceneObject> selected;

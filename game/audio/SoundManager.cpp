@@ -38,10 +38,7 @@ void SoundManager::Update() {
   }
 
   if (!GameState::Current().IsMusicOn) {
-    if (audioSource) audioSource->SetVolume(0);
-    if (audioSourceLevel) audioSourceLevel->SetVolume(0);
-    isRunMainMusic = false;
-    isRunLevelMusic = false;
+    SilenceMusic();
   } else if (GameState::Current().IsStart) {
     ChooseLevelLoops();
   } else {
@@ -101,6 +98,16 @@ void SoundManager::ButtonClick() {
   if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(kept->buttonClick.Asset, 1, false, 1);
 }
 
+void SoundManager::SilenceMusic() {
+  for (engine::AudioSource* loop : {audioSource.Get(), audioSourceLevel.Get()}) {
+    if (!loop) continue;
+    engine::Tween::Kill(loop->GetSceneObject());
+    loop->SetVolume(0);
+  }
+  isRunMainMusic = false;
+  isRunLevelMusic = false;
+}
+
 void SoundManager::On_Volume_Music(engine::AudioSource* audio) { Fade(audio, 0, 1, FadeInSeconds); }
 
 void SoundManager::Off_Volume_Music(engine::AudioSource* audio) { Fade(audio, 1, 0, FadeOutSeconds); }
@@ -109,7 +116,7 @@ void SoundManager::Fade(engine::AudioSource* audio, float from, float to, float 
   if (!GameState::Current().IsMusicOn || !audio) return;
   engine::Ref<engine::AudioSource> target(audio);
   engine::Tween::Value(audio->GetSceneObject(), from, to, seconds, [target](float volume) {
-    if (target) target->SetVolume(volume);
+    if (target) target->SetVolume(GameState::Current().IsMusicOn ? volume : 0);
   });
 }
 

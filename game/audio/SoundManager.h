@@ -42,8 +42,12 @@ class SoundManager : public Singleton<SoundManager> {
   void DeleteSound();
   void FireWork();
   void ButtonClick();
+  // Music switched off: both loops fall silent now, and no fade that was
+  // running brings them back.
+  void SilenceMusic();
   // Fade a source in (0 to 1 over 0.5 s) or out (1 to 0 over 0.2 s); nothing
-  // when music is off or the source is missing.
+  // when music is off or the source is missing. A fade writes silence once
+  // music is off.
   void On_Volume_Music(engine::AudioSource* audio);
   void Off_Volume_Music(engine::AudioSource* audio);
 

@@ -10,6 +10,7 @@
 //
 // It also keeps the registrations of the single-instance components
 // (Singleton.h), so those are per world too.
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -58,9 +59,15 @@ class GameState : public engine::FrameSystem {
   int ReplayingLevel = 0;
   // Restarts of the current level since it was last finished or skipped.
   int ReplayCount = 0;
+  // The main level Home -> Play goes back to after Replay of a level already
+  // won (the level its win moved on to); 0 for none.
+  int LevelAfterReplay = 0;
 
   // Set by the launcher (--for-testing): every GlobalController starts in test mode.
   bool ForTestingAtLaunch = false;
+  // Set by the launcher (--start-level): the first game scene plays this level
+  // at once instead of the home screen; taken by that scene.
+  std::optional<LevelChoice> StartLevelAtLaunch;
 
   // The player has started a level in this run and has not left for a selector
   // since; the level music and the erase sound play only while it is true.

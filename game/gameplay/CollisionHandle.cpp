@@ -28,7 +28,12 @@ void CollisionHandle::OnTriggerEnter2D(engine::Collider2D& other) {
       engine::Tween::Fade(*tint, 0, FadeSeconds);
       break;
     }
-  if (auto* body = object.GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  // Caught: it stops where it is instead of sliding on through the catcher while it fades.
+  if (auto* body = object.GetComponent<engine::Rigidbody2D>()) {
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ void SingleLevelController::Fields(engine::FieldVisitor& v) {
   v.Field("nao", nao);
   v.Field("willChangeSideButtonSpecialLevel", willChangeSideButtonSpecialLevel);
   v.Field("hint", hint);
+  v.Field("coinReward", coinReward);
 }
 
 void SingleLevelController::SetUp() {

@@ -79,7 +79,9 @@ engine::Task StageController::CoStart() {
   co_await engine::NextFrame();
   IsOver = false;
   StageScreens* ui = Registered<StageScreens>();
-  if (noHomeScreen) {
+  if (TakeLaunchLevel()) {
+    StartLevel();
+  } else if (noHomeScreen) {
     GameState::Current().CurrentStage = StageScreen::InGame;
     if (ui) ui->SwitchStageUI(true);
     StartLevel();
@@ -104,6 +106,38 @@ engine::Task StageController::CoStart() {
     global->ShowBanner();
     global->HideMREC();
   }
+}
+
+int StageController::LevelReward() const {
+  const LevelController* levels = LevelController::Instance();
+  return levels && levels->Level ? std::max(levels->Level->coinReward, 0) : 0;
+}
+
+bool StageController::TakeLaunchLevel() {
+  GameState& state = GameState::Current();
+  if (!state.StartLevelAtLaunch) return false;
+  const LevelChoice choice = *state.StartLevelAtLaunch;
+  state.StartLevelAtLaunch.reset();
+  const bool special = choice.Type == LevelType::Special;
+  const LevelController* levels = LevelController::Instance();
+  const int specials = levels ? static_cast<int>(levels->ListLevelSpecials.size()) : 0;
+  const bool known = special ? choice.Number >= 0 && choice.Number < specials
+                             : choice.Number >= 1 && (LevelLimit == 0 || choice.Number <= LevelLimit);
+  if (!known) {
+    engine::Log::Error(std::string("start level ") + (special ? "special:" : "main:") + std::to_string(choice.Number) +
+                       ": no such level (main levels 1 to " + std::to_string(LevelLimit) + ", special levels 0 to " +
+                       std::to_string(specials - 1) + "); the game starts as usual");
+    return false;
+  }
+  state.IsStart = true;
+  state.ReplayingLevel = 0;
+  state.CurrentStage = StageScreen::InGame;
+  state.CurrentLevelType = choice.Type;
+  if (special)
+    state.CurrentLevelSpecialIndex = choice.Number;
+  else
+    state.CurrentLevelIndex = choice.Number;
+  return true;
 }
 
 // ---- Level start ----
@@ -132,6 +166,7 @@ engine::Task StageController::CoStartLevel() {
     co_return;
   }
   levels->Level->SetUp();
+  playingLevel = GameState::Current().CurrentLevelIndex;
   if (StageScreens* ui = Registered<StageScreens>()) {
     ui->UpdateLevelProgress(0);
     ui->ShowInGameUI(GameState::Current().CurrentLevelIndex);
@@ -182,6 +217,11 @@ bool StageController::PassOverBrokenLevel() {
 }
 
 void StageController::StartGame() {
+  GameState& state = GameState::Current();
+  if (state.LevelAfterReplay >= 1) {
+    state.CurrentLevelIndex = state.LevelAfterReplay;
+    state.LevelAfterReplay = 0;
+  }
   GameState::Current().IsStart = true;
   GameState::Current().CurrentStage = StageScreen::InGame;
   GameState::Current().CurrentLevelType = LevelType::Main;
@@ -197,6 +237,7 @@ void StageController::ForceStartLevelSpecial(int level) { ForceStart(LevelType::
 void StageController::ForceStart(LevelType type, int index) {
   const bool special = type == LevelType::Special;
   GameState& state = GameState::Current();
+  state.LevelAfterReplay = 0;
   state.IsStart = true;
   if (StageScreens* ui = Registered<StageScreens>()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
   state.ReplayingLevel = 0;
@@ -280,6 +321,7 @@ engine::Task StageController::CoEnd(bool win) {
   }
   co_await engine::Wait(2);
   const int level = GameState::Current().CurrentLevelIndex;
+  GameState::Current().LevelAfterReplay = 0;  // the win moves the current level on again
   if (GameData* data = SavedData()) {
     // Level 1 is in the list from the start, so each of its wins counts as a first one.
     if (GameState::Current().CurrentLevelType == LevelType::Main && (!Contains(data->Levels, level) || level == 1)) {
@@ -293,6 +335,8 @@ engine::Task StageController::CoEnd(bool win) {
     }
     SaveData();
   }
+  earning = LevelReward();
+  earningX = earning * BonusMultiplier;
   engine::Tasks::Start(*this, CoResult(true));
   GameState::Current().ReplayCount = 0;
 }
@@ -318,6 +362,7 @@ engine::Task StageController::CoResult(bool win) {
   co_await engine::Wait(0.5f);
   ui = Registered<StageScreens>();
   if (ui) ui->ShowGameEnd(win);
+  if (ui && win) ui->ShowEarning(0, earning);
   const engine::Ref<StageController> self(this);
   if (CameraController* camera = CameraController::Instance())
     camera->EndCam([self] {
@@ -335,12 +380,19 @@ void StageController::ShowEndAds() {
 
 void StageController::NextLevel() {
   GameState::Current().ReplayingLevel = 0;
+  GameState::Current().LevelAfterReplay = 0;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
     if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("NextLevel", false);
 }
 
 void StageController::Restart() {
+  GameState& state = GameState::Current();
+  // The level just played, also after its win moved the current level on.
+  if (state.CurrentLevelType == LevelType::Main && playingLevel >= 1 && state.CurrentLevelIndex != playingLevel) {
+    state.LevelAfterReplay = state.CurrentLevelIndex;
+    state.CurrentLevelIndex = playingLevel;
+  }
   GameState::Current().ReplayingLevel = mapIndex;
   GameState::Current().ReplayCount += 1;
   LevelBreak([this] { ReloadScene(); });
@@ -358,7 +410,11 @@ void StageController::ReloadScene() {
 
 void StageController::Next() {
   GameData* data = SavedData();
-  if (data) data->Coin = GameData::AddCoins(data->Coin, earning);
+  if (data) {
+    const int before = data->Coin;
+    data->Coin = GameData::AddCoins(data->Coin, earning);
+    if (StageScreens* screens = Registered<StageScreens>()) screens->UpdateCoin(before, data->Coin, CoinCountSeconds, nullptr);
+  }
   SaveData();
   StageScreens* ui = Registered<StageScreens>();
   const engine::Ref<StageController> self(this);
@@ -431,6 +487,11 @@ void StageController::WatchAdsEarnX() {
 }
 
 void StageController::EarnRewardX() {
+  // The video multiplies the reward Next pays; a second one adds nothing.
+  if (earning != earningX) {
+    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowEarning(earning, earningX);
+    earning = earningX;
+  }
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogEarnCurrency("cash", earningX, "x5watchads");
   SaveData();

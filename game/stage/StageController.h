@@ -51,11 +51,17 @@ class StageController : public Singleton<StageController>, public StageFlow {
   int LevelLimit = 0;
   // The level number returned by the last LoadLevel; a restart keeps it.
   int mapIndex = 0;
+  // The main level number of the level being played; Replay plays it again.
+  int playingLevel = 0;
   // Authored: wrap limit for special levels picked in their selector.
   int SpecialLevelLimit = 0;
   // Coins of the level reward (Next) and of the bonus video.
   int earning = 0;
   int earningX = 0;
+  // The bonus video multiplies the level's reward by this ("x5 COINS").
+  static constexpr int BonusMultiplier = 5;
+  // How long the coin counter counts up to the new total after Next.
+  static constexpr float CoinCountSeconds = 0.5f;
   // Interstitials may be shown on this scene's next transition; cleared by a
   // rewarded bonus-coin, skip or special-level video.
   bool showingInter = false;
@@ -107,6 +113,8 @@ class StageController : public Singleton<StageController>, public StageFlow {
   int GetRandomSpecialLevelID();
   // -1 when `dividend` is not a multiple of 3, otherwise dividend / 3 - 1.
   static int FindDivisibleNumber(int dividend);
+  // The coins a win of the level being played pays: its authored reward.
+  int LevelReward() const;
 
   // Whole seconds of real time since the current level started.
   int LevelDurationSeconds() const;
@@ -117,6 +125,9 @@ class StageController : public Singleton<StageController>, public StageFlow {
 
  private:
   engine::Task CoStart();
+  // The level the launcher named, once per process: set up to be played, or
+  // false (after an error naming it) when there is none or no such level.
+  bool TakeLaunchLevel();
   engine::Task CoStartLevel();
   // A level whose template cannot be loaded is passed over as the Skip button
   // would, so the player goes on instead of facing an empty screen; a special

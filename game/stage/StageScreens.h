@@ -17,6 +17,10 @@ class StageScreens {
   // Brings the full-screen cover in, then runs `callback`.
   virtual void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) = 0;
   virtual void ShowGameEnd(bool win) = 0;
+  // The result screen's coin reward counts up from `from` to `to`.
+  virtual void ShowEarning(int from, int to) = 0;
+  // The coin counter counts from `previousValue` to `value` over `duration`, then runs `callback`.
+  virtual void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) = 0;
   virtual void ClearResultScreen() = 0;
   virtual void ShowConfetti() = 0;
   virtual void UpdateLevelProgress(float progress) = 0;

@@ -36,6 +36,7 @@ constexpr float ResultFadeIn = 0.2f;
 constexpr float ResultCoverIn = 0.4f;
 constexpr float ResultCoverOut = 0.1f;
 constexpr float ResultCoverOffScreen = 6;
+constexpr float EarningCountSeconds = 0.6f;
 constexpr int SettingsOpen = 2;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -103,6 +104,7 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("btnLevelSpecialSelector", btnLevelSpecialSelector);
   v.Field("btnHint", btnHint);
   v.Field("txtCoin", txtCoin);
+  v.Field("txtEarning", txtEarning);
   v.Field("resultCover", resultCover);
   v.Field("resultLabel", resultLabel);
   v.Field("resultWin", resultWin);
@@ -129,6 +131,10 @@ void GameUIController::Start() {
   const bool forTesting = global && global->ForTesting;
   isUION = !forTesting;
   SetActive(btnToggleUI, forTesting);
+
+  // The counter shows what is saved from the first frame on.
+  if (const DataController* data = DataController::Instance())
+    if (txtCoin) txtCoin->SetText(std::to_string(data->Data.Coin));
 
   GlobalController::MatchCanvases(canvasScalers);
 
@@ -266,9 +272,32 @@ void GameUIController::ShowGameEnd(bool win) {
   SetActive(btnNextByAds, !win);
 }
 
+void GameUIController::ShowEarning(int from, int to) {
+  engine::Text* label = txtEarning.Get();
+  if (!label) return;
+  engine::SceneObject& object = label->GetSceneObject();
+  engine::Tween::Kill(object);
+  label->SetText("+" + std::to_string(from));
+  engine::Ref<engine::Text> text = label;
+  engine::Tween::Value(object, static_cast<float>(from), static_cast<float>(to), EarningCountSeconds,
+                       [text](float amount) {
+                         if (text) text->SetText("+" + std::to_string(std::lround(amount)));
+                       });
+}
+
 void GameUIController::ClearResultScreen() {
   if (resultCover)
     engine::Tween::Scale(resultCover->GetTransform(), engine::Vec3::One() * ResultCoverOffScreen, ResultCoverOut);
+  // Both titles and both button rows back to hidden, whatever fade was running,
+  // so the next ending shows only its own.
+  for (const engine::Ref<engine::CanvasGroup>* group : {&resultWin, &resultFail, &resultButtons, &resultButtonsFail}) {
+    if (!*group) continue;
+    engine::Tween::Kill((*group)->GetSceneObject());
+    (*group)->SetAlpha(0);
+  }
+  for (const engine::Ref<engine::CanvasGroup>* row : {&resultButtons, &resultButtonsFail})
+    if (*row) SetTouches(**row, false);
+  SetActive(resultLabel, false);
   StopEffect(eVictory, true);
   if (CameraController* camera = CameraController::Instance()) camera->ResetCam();
 }
@@ -374,6 +403,8 @@ void GameUIController::ButtonSound(bool) {
 void GameUIController::ButtonMusic(bool) {
   GameState::Current().IsMusicOn = !GameState::Current().IsMusicOn;
   MuteMusic(GameState::Current().IsMusicOn);
+  if (!GameState::Current().IsMusicOn)
+    if (SoundManager* loops = SoundManager::Instance()) loops->SilenceMusic();
   StoreFlag("IsMusicOn", GameState::Current().IsMusicOn);
 }
 

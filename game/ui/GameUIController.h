@@ -52,7 +52,8 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   std::vector<engine::Ref<engine::SceneObject>> btnSpecialLevelSelectors;
   engine::Ref<engine::SceneObject> btnLevelSpecialSelector;
   engine::Ref<engine::SceneObject> btnHint;  // may be absent
-  engine::Ref<engine::Text> txtCoin;
+  engine::Ref<engine::Text> txtCoin;      // the saved coin total, in the HUD
+  engine::Ref<engine::Text> txtEarning;   // a win's coin reward, on the result screen; may be absent
   engine::Ref<engine::Image> resultCover;
   engine::Ref<engine::SceneObject> resultLabel;
   engine::Ref<engine::CanvasGroup> resultWin;
@@ -83,9 +84,10 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void ShowInGameUI(int level) override;
   void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) override;
   void ShowGameEnd(bool win) override;
+  void ShowEarning(int from, int to) override;
   void ClearResultScreen() override;
   void ShowConfetti() override;
-  void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback);
+  void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) override;
   void UpdateShopNoti();
   void UpdateNoAdsButtons();
   void UpdateLevelProgress(float progress) override;

@@ -132,6 +132,49 @@ TEST(LevelEnd, ALossShowsTheResultAfterOneAndAHalfSecondsAndARestartCountsIt) {
   EXPECT_EQ(restarted["gameData"]["LevelIndex"], 3);  // a loss saves no progress
 }
 
+// Replay on the win screen plays the level just won again, and counts as its
+// replay; Home then Play afterwards goes on to the level the win saved.
+TEST(LevelEnd, ReplayAfterAWinPlaysTheSameLevelAndHomeThenPlayGoesOn) {
+  FlowRun run("replay");
+  run.SeedSettings(ReturningPlayerAtLevel3);
+  ASSERT_EQ(run.Play("wait 9\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n"
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 4\n"
+                     "DUMP won\n"
+                     "tap Canvas/ResultButtons/Replay\n"
+                     "wait 2\n"
+                     "DUMP replay\n"
+                     "scratch card:lose:0 0.5\n"
+                     "release\n"
+                     "wait 3\n"
+                     "tap action:StageController.GetBackHome\n"
+                     "wait 2\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n"
+                     "DUMP home-play\n"),
+            0)
+      << run.Output();
+  EXPECT_EQ(run.Dump("won")["isWin"], true);
+  const Json replay = run.Dump("replay");
+  EXPECT_EQ(replay["level"], "StageLevel/Level_3");
+  EXPECT_EQ(replay["currentLevelIndex"], 3);
+  EXPECT_EQ(replay["replayCount"], 1);
+  EXPECT_EQ(replay["isOver"], false);
+  EXPECT_EQ(replay["gameData"]["LevelIndex"], 4);  // the win's progress stays saved
+
+  const Json* fail = run.FindEvent("analytics.jsonl", "level_fail");
+  ASSERT_NE(fail, nullptr);
+  EXPECT_EQ((*fail)["params"]["level"], "003");
+  EXPECT_EQ((*fail)["params"]["failcount"], 1);
+
+  const Json homePlay = run.Dump("home-play");
+  EXPECT_EQ(homePlay["level"], "StageLevel/Level_4");
+  EXPECT_EQ(homePlay["currentLevelIndex"], 4);
+}
+
 TEST(LevelEnd, RubbingTheFailAreaRestoresEverythingForAnotherTry) {
   FlowRun run("try-again");
   ASSERT_EQ(run.Play("wait 9\n"
@@ -186,5 +229,183 @@ TEST(DailyLogin, CountsOneDayPerLaunchOnALaterDay) {
     Json d = run.Dump(name);
     EXPECT_EQ(d["settings"].value("LoginDay", -1), launch.storedAfter) << launch.today;
     EXPECT_EQ(d["flags"]["loginDay"], launch.inMemory) << launch.today;
+  }
+}
+
+// The hint button hides under the finger once its video is granted, and Skip
+// reloads the scene with the finger still over it: neither may leave the game
+// believing the finger is over a HUD button, in this scene or the next.
+TEST(HudButtons, ReleasesAreJudgedAfterTheHintHidesAndAfterASkipReloadsTheScene) {
+  FlowRun run("hud-buttons");
+  ASSERT_EQ(run.Play("wait 9\n"
+                     "tap action:GameUIController.WatchAdsHint\n"
+                     "wait 1\n"
+                     "DUMP hinted\n"
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 4\n"
+                     "DUMP level1\n"
+                     "tap action:StageController.Next\n"
+                     "wait 3\n"
+                     "tap action:StageController.WatchAdsSkipLevel\n"
+                     "wait 3\n"
+                     "DUMP skipped\n"
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 1\n"
+                     "DUMP level3\n",
+                     "--today 2026-12-22 --for-testing"),
+            0)
+      << run.Output();
+  const Json hinted = run.Dump("hinted");
+  EXPECT_EQ(Widget(hinted, "GameUIController.WatchAdsHint"), nullptr) << "the hint button is still shown";
+  const Json level1 = run.Dump("level1");
+  EXPECT_EQ(level1["level"], "StageLevel/Level_1");
+  EXPECT_EQ(level1["isWin"], true) << "the release after the hint was not judged";
+  const Json skipped = run.Dump("skipped");
+  EXPECT_EQ(skipped["level"], "StageLevel/Level_3");
+  const Json level3 = run.Dump("level3");
+  EXPECT_EQ(level3["isOver"], true) << "the release after the skip was not judged";
+  EXPECT_EQ(level3["isWin"], true);
+}
+
+// Music switched off while a loop fades in: both loops are silent at once and
+// stay so, whatever the fade was doing.
+TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {
+  FlowRun run("music-off");
+  ASSERT_EQ(run.Play("wait 9\n"
+                     "tap Canvas/HUD/Music\n"  // off
+                     "wait 0.5\n"
+                     "tap Canvas/HUD/Music\n"  // on again: the level loop fades in over half a second
+                     "frames 6\n"
+                     "inspect SoundManager " + (run.Dir() / "fading.json").string() + "\n"
+                     "tap Canvas/HUD/Music\n"  // off, mid-fade
+                     "inspect SoundManager " + (run.Dir() / "off.json").string() + "\n"
+                     "frames 3\n"
+                     "inspect SoundManager " + (run.Dir() / "off-later.json").string() + "\n"
+                     "wait 1\n"
+                     "inspect SoundManager " + (run.Dir() / "off-after.json").string() + "\n"),
+            0)
+      << run.Output();
+  auto loops = [&](const std::string& name) {
+    std::ifstream in(run.Dir() / (name + ".json"));
+    const Json sounds = Json::parse(in)["sounds"];
+    return std::vector<double>{sounds[0]["volume"].get<double>(), sounds[1]["volume"].get<double>()};
+  };
+  const std::vector<double> fading = loops("fading");
+  EXPECT_GT(std::max(fading[0], fading[1]), 0.0) << "no loop was fading in";
+  EXPECT_LT(std::max(fading[0], fading[1]), 1.0) << "no loop was fading in";
+  for (const char* moment : {"off", "off-later", "off-after"})
+    EXPECT_EQ(loops(moment), (std::vector<double>{0, 0})) << moment;
+}
+
+// Home then Play after a loss, and a win next: only "Well done!" shows, with
+// the win's buttons; the loss's title and buttons are gone.
+TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
+  FlowRun run("result-titles");
+  run.SeedSettings(ReturningPlayerAtLevel3);
+  const auto inspect = [&](const std::string& target, const std::string& name) {
+    return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
+  };
+  ASSERT_EQ(run.Play("wait 9\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n"
+                     "scratch card:lose:0 0.5\n"
+                     "release\n"
+                     "wait 3\n" +
+                         inspect("Canvas/ResultLabel/Fail", "lost-fail") +
+                         "tap action:StageController.GetBackHome\n"
+                         "wait 2\n"
+                         "tap action:StageController.StartGame\n"
+                         "wait 1\n" +
+                         inspect("Canvas/ResultLabel", "replay-label") + inspect("Canvas/ResultLabel/Fail", "replay-fail") +
+                         "scratch card:right:0 0.8\n"
+                         "release\n"
+                         "wait 4\n" +
+                         inspect("Canvas/ResultLabel/Win", "won-win") + inspect("Canvas/ResultLabel/Fail", "won-fail") +
+                         inspect("Canvas/ResultButtonsFail", "won-fail-buttons") +
+                         "DUMP won\n"),
+            0)
+      << run.Output();
+  const auto read = [&](const std::string& name) {
+    std::ifstream in(run.Dir() / (name + ".json"));
+    return Json::parse(in);
+  };
+  EXPECT_NEAR(read("lost-fail")["alpha"].get<double>(), 1, 1e-3);
+  EXPECT_EQ(read("replay-label")["activeInHierarchy"], false) << "the last result is still up while playing";
+  EXPECT_NEAR(read("replay-fail")["alpha"].get<double>(), 0, 1e-3);
+  EXPECT_NEAR(read("won-win")["alpha"].get<double>(), 1, 1e-3);
+  EXPECT_NEAR(read("won-fail")["alpha"].get<double>(), 0, 1e-3) << "\"Oops!\" is drawn over \"Well done!\"";
+  EXPECT_NEAR(read("won-fail-buttons")["alpha"].get<double>(), 0, 1e-3);
+  const Json won = run.Dump("won");
+  EXPECT_EQ(won["isWin"], true);
+  EXPECT_NE(Widget(won, "StageController.Next"), nullptr);
+  for (const Json& widget : won["widgets"])
+    EXPECT_EQ(widget["path"].get<std::string>().rfind("Canvas/ResultButtonsFail", 0), std::string::npos)
+        << widget["path"] << " of the loss is still shown";
+}
+
+// Coins: the counter shows what is saved from the start; a win shows the level's
+// reward counting up on the result screen, the bonus video makes it five times
+// as much (reported under "x5watchads"), and Next pays it.
+TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfterTheVideo) {
+  const auto seed = [](engine::StoredSettings& s) {
+    s.SetInt("Data163920210421", 0);
+    s.SetInt("PlayerEntered", 1);
+    s.SetString(DataKey, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
+  };
+  const int reward = 35;  // level 3's
+  struct Case {
+    bool video;
+    int paid;
+  };
+  for (const Case c : {Case{true, reward * 5}, Case{false, reward}}) {
+    SCOPED_TRACE(c.video ? "with the bonus video" : "without the video");
+    FlowRun run(c.video ? "coins-video" : "coins");
+    run.SeedSettings(seed);
+    const auto inspect = [&](const std::string& target, const std::string& name) {
+      return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
+    };
+    const auto text = [&](const std::string& name) {
+      std::ifstream in(run.Dir() / (name + ".json"));
+      return Json::parse(in)["text"].get<std::string>();
+    };
+    ASSERT_EQ(run.Play("wait 9\n" + inspect("Canvas/HUD/CoinBox/Coin", "home-coins") +
+                           "tap action:StageController.StartGame\n"
+                           "wait 1\n" +
+                           inspect("Canvas/HUD/CoinBox/Coin", "level-coins") +
+                           "scratch card:right:0 0.8\n"
+                           "release\n"
+                           "wait 2.8\n" +
+                           inspect("Canvas/ResultButtons/Reward/Amount", "counting") + "wait 1\n" +
+                           inspect("Canvas/ResultButtons/Reward/Amount", "reward") +
+                           (c.video ? "tap action:StageController.WatchAdsEarnX\nwait 1\n" : "") +
+                           inspect("Canvas/ResultButtons/Reward/Amount", "before-next") +
+                           "tap action:StageController.Next\n"
+                           "wait 3\n"
+                           "DUMP next\n" +
+                           inspect("Canvas/HUD/CoinBox/Coin", "next-coins"),
+                       "--today 2026-12-22 --for-testing"),
+              0)
+        << run.Output();
+    EXPECT_EQ(text("home-coins"), "40");
+    EXPECT_EQ(text("level-coins"), "40");
+    const int counting = std::stoi(text("counting").substr(1));
+    EXPECT_GT(counting, 0) << "the reward does not count up";
+    EXPECT_LT(counting, reward) << "the reward does not count up";
+    EXPECT_EQ(text("reward"), "+" + std::to_string(reward));
+    EXPECT_EQ(text("before-next"), "+" + std::to_string(c.paid));
+    const Json next = run.Dump("next");
+    EXPECT_EQ(next["gameData"]["Coin"], 40 + c.paid);
+    EXPECT_EQ(text("next-coins"), std::to_string(40 + c.paid));
+    const Json* earned = run.FindEvent("analytics.jsonl", "earn_virtual_currency");
+    if (c.video) {
+      ASSERT_NE(earned, nullptr);
+      EXPECT_EQ((*earned)["params"]["value"], reward * 5);
+      EXPECT_EQ((*earned)["params"]["source"], "x5watchads");
+      EXPECT_EQ((*earned)["params"]["virtual_currency_name"], "cash");
+    } else {
+      EXPECT_EQ(earned, nullptr);
+    }
   }
 }

@@ -101,3 +101,53 @@ TEST(Headless, GoingToTheBackgroundPutsTheStoredSettingsOnDisk) {
   EXPECT_EQ(other.AddSystem<engine::StoredSettings>(options.DataDir).GetInt("IsHapticOn", 1), 0);
   host.OnApplicationPause(false);
 }
+
+// The first launch plays level 1 at once: its rain cloud, the result's titles
+// before and after the win, and the Next button's rectangle, seen by inspect.
+TEST(Headless, InspectWritesAnObjectsPlaceColourAndRectangle) {
+  fs::path dir = FreshFolder("inspect");
+  const auto file = [&](const char* name) { return (dir / name).string(); };
+  std::ofstream(dir / "inspect.txt") << "wait 8\n"
+                                        "inspect card:right:0 " << file("cloud.json") << "\n"
+                                        "inspect Canvas/ResultLabel " << file("label-before.json") << "\n"
+                                        "scratch card:right:0 0.8\nrelease\nwait 4\n"
+                                        "inspect Canvas/ResultLabel " << file("label-after.json") << "\n"
+                                        "inspect Canvas/ResultLabel/Win " << file("win.json") << "\n"
+                                        "inspect Canvas/ResultLabel/Fail " << file("fail.json") << "\n"
+                                        "inspect action:StageController.Next " << file("next.json") << "\n";
+  ASSERT_EQ(RunRubout("--headless --today 2026-12-22 --data-dir " + file("data") + " --script " + file("inspect.txt") +
+                      " --services " + RUBOUT_SOURCE_DIR + "/tests/app/quiet_ads.json"),
+            0);
+
+  const nlohmann::json cloud = ReadJson(dir / "cloud.json");
+  EXPECT_EQ(cloud["target"], "card:right:0");
+  EXPECT_NE(cloud["path"].get<std::string>().find("Level_1"), std::string::npos) << cloud["path"];
+  EXPECT_EQ(cloud["activeInHierarchy"], true);
+  EXPECT_NEAR(cloud["position"][0].get<double>(), -1.1, 1e-3);
+  EXPECT_NEAR(cloud["position"][1].get<double>(), 5.735, 1e-3);
+  EXPECT_EQ(cloud["rect"], nullptr);  // a world object
+  EXPECT_EQ(cloud["scale"].size(), 3u);
+  EXPECT_EQ(cloud["rotation"].size(), 3u);
+
+  // Inactive objects are inspected too.
+  const nlohmann::json before = ReadJson(dir / "label-before.json");
+  EXPECT_EQ(before["active"], false);
+  EXPECT_EQ(before["activeInHierarchy"], false);
+  const nlohmann::json after = ReadJson(dir / "label-after.json");
+  EXPECT_EQ(after["activeInHierarchy"], true);
+  EXPECT_NEAR(ReadJson(dir / "win.json")["alpha"].get<double>(), 1, 1e-3);
+  EXPECT_NEAR(ReadJson(dir / "fail.json")["alpha"].get<double>(), 0, 1e-3);
+
+  // The result's Next button: 480x200, centred, its centre 1260 pixels from the top.
+  const nlohmann::json next = ReadJson(dir / "next.json");
+  EXPECT_EQ(next["path"], "Canvas/ResultButtons/Next");
+  EXPECT_NEAR(next["rect"]["x"].get<double>(), 300, 0.5);
+  EXPECT_NEAR(next["rect"]["y"].get<double>(), 1160, 0.5);
+  EXPECT_NEAR(next["rect"]["width"].get<double>(), 480, 0.5);
+  EXPECT_NEAR(next["rect"]["height"].get<double>(), 200, 0.5);
+  EXPECT_EQ(next["color"].size(), 4u);
+
+  std::ofstream(dir / "missing.txt") << "inspect Nowhere/At/All " << file("none.json") << "\n";
+  EXPECT_EQ(RunRubout("--headless --data-dir " + file("data") + " --script " + file("missing.txt")), 2);
+  EXPECT_FALSE(fs::exists(dir / "none.json"));
+}

@@ -1,9 +1,14 @@
-// Every main level, played through the real flow: rubbing its right areas wins
-// it and rubbing its lose area loses it, and four seconds later each animated
-// figure has reached the looping end of the chain its level authored.
+// Every level: rubbing its right areas wins it and rubbing its lose areas loses
+// it, and four seconds later each animated figure has reached the looping end of
+// the chain its level authored. Main levels are reached through the real flow
+// from the home screen, special levels by starting them directly.
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "app/Options.h"
 #include "engine/render/Texture.h"
 #include "tests/app/FlowRun.h"
 
@@ -24,6 +29,7 @@ struct SkinArea {
 struct LevelPlan {
   int rightCards = 0;
   int loseCards = 0;
+  int coinReward = 0;
   // A painting level is won by painting its right skins back, and lost by painting the others.
   bool painting = false;
   std::vector<SkinArea> skins;
@@ -77,13 +83,22 @@ void CollectTails(const Json& object, const std::string& path, LevelPlan& plan) 
     CollectTails(child, path + "/" + child["name"].get<std::string>(), plan);
 }
 
-LevelPlan ReadPlan(int level) {
-  const std::string file = std::string(RUBOUT_SOURCE_DIR) + "/content/StageLevel/Level_" + std::to_string(level) + ".json";
+Json ReadContent(const std::string& name) {
+  const std::string file = std::string(RUBOUT_SOURCE_DIR) + "/content/" + name + ".json";
+  std::ifstream in(file);
+  EXPECT_TRUE(in.good()) << "cannot read " << file;
+  return in ? Json::parse(in) : Json();
+}
+
+// The plan of the level template `name` ("StageLevel/Level_3").
+LevelPlan ReadPlan(const std::string& name) {
+  const std::string file = std::string(RUBOUT_SOURCE_DIR) + "/content/" + name + ".json";
   std::ifstream in(file);
   EXPECT_TRUE(in.good()) << "cannot read " << file;
   LevelPlan plan;
   if (!in) return plan;
   const Json root = Json::parse(in);
+  if (const Json* level = FindComponent(root, "SingleLevelController")) plan.coinReward = level->value("coinReward", 0);
   if (const Json* rules = FindComponent(root, "GamePlayController")) {
     plan.rightCards = static_cast<int>(rules->value("scratchCardManagers_right", Json::array()).size());
     plan.loseCards = static_cast<int>(rules->value("scratchCardManagers_lose", Json::array()).size());
@@ -91,6 +106,21 @@ LevelPlan ReadPlan(int level) {
   }
   CollectTails(root, "LevelController/" + root["name"].get<std::string>(), plan);
   return plan;
+}
+
+LevelPlan ReadPlan(int level) { return ReadPlan("StageLevel/Level_" + std::to_string(level)); }
+
+// The special levels' templates, in the order of the game scene's list.
+std::vector<std::string> SpecialLevels() {
+  std::vector<std::string> names;
+  std::function<void(const Json&)> visit = [&](const Json& object) {
+    if (const Json* levels = FindComponent(object, "LevelController"))
+      for (const Json& entry : levels->value("ListLevelSpecials", Json::array())) names.push_back(entry["Prefab"]);
+    for (const Json& child : object.value("children", Json::array())) visit(child);
+  };
+  const Json scene = ReadContent("scenes/Game");
+  for (const Json& root : scene.value("objects", Json::array())) visit(root);
+  return names;
 }
 
 int LevelLimit() {
@@ -164,6 +194,25 @@ std::string ScratchEach(const std::string& group, int count, double fraction) {
   return lines;
 }
 
+// Starts special level `index` directly, rubs `cards` in one stroke, lifts the
+// finger and dumps the state four seconds later.
+Json PlaySpecialLevel(int index, const std::string& cards, const std::string& name) {
+  FlowRun run(name);
+  EXPECT_EQ(run.Play("wait 7\n"
+                     "DUMP start\n" +
+                         cards +
+                         "release\n"
+                         "wait 4\n"
+                         "DUMP end\n",
+                     "--today 2026-12-22 --start-level special:" + std::to_string(index)),
+            0)
+      << run.Output();
+  const Json start = run.Dump("start");
+  EXPECT_EQ(start["level"], "special:" + std::to_string(index));
+  EXPECT_EQ(start["isOver"], false);
+  return run.Dump("end");
+}
+
 }  // namespace
 
 TEST(Levels, EveryMainLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
@@ -177,6 +226,7 @@ TEST(Levels, EveryMainLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
     } else {
       ASSERT_GT(plan.rightCards, 0);
     }
+    EXPECT_GT(plan.coinReward, 0) << "a win pays no coins";
     const std::string play = plan.painting ? PaintSkins(plan, true) : ScratchEach("right", plan.rightCards, 0.8);
     const Json end = PlayLevel(level, play, "win-" + std::to_string(level));
     EXPECT_EQ(end["isOver"], true);
@@ -199,6 +249,76 @@ TEST(Levels, EveryMainLevelWithALoseAreaIsLostByUncoveringItAndItsFiguresReact) 
     ExpectFiguresSettled(end, plan.loseTails);
   }
   EXPECT_GE(losable, 3);  // levels 3, 5 and 8 at least
+}
+
+TEST(Levels, EverySpecialLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
+  const std::vector<std::string> specials = SpecialLevels();
+  ASSERT_GE(specials.size(), 4u);
+  for (size_t index = 0; index < specials.size(); ++index) {
+    SCOPED_TRACE("special level " + std::to_string(index) + " (" + specials[index] + ")");
+    const LevelPlan plan = ReadPlan(specials[index]);
+    ASSERT_GT(plan.rightCards, 0);
+    EXPECT_GT(plan.coinReward, 0) << "a win pays no coins";
+    const Json end = PlaySpecialLevel(static_cast<int>(index), ScratchEach("right", plan.rightCards, 0.8),
+                                      "special-win-" + std::to_string(index));
+    EXPECT_EQ(end["isOver"], true);
+    EXPECT_EQ(end["isWin"], true);
+    ExpectFiguresSettled(end, plan.winTails);
+  }
+}
+
+TEST(Levels, EverySpecialLevelIsLostByUncoveringItsLoseAreasAndItsFiguresReact) {
+  const std::vector<std::string> specials = SpecialLevels();
+  ASSERT_GE(specials.size(), 4u);
+  for (size_t index = 0; index < specials.size(); ++index) {
+    SCOPED_TRACE("special level " + std::to_string(index) + " (" + specials[index] + ")");
+    const LevelPlan plan = ReadPlan(specials[index]);
+    ASSERT_GT(plan.loseCards, 0);
+    const Json end = PlaySpecialLevel(static_cast<int>(index), ScratchEach("lose", plan.loseCards, 0.5),
+                                      "special-lose-" + std::to_string(index));
+    EXPECT_EQ(end["isOver"], true);
+    EXPECT_EQ(end["isWin"], false);
+    ExpectFiguresSettled(end, plan.loseTails);
+  }
+}
+
+TEST(Levels, StartLevelPlaysTheNamedLevelAtOnceAndNamesOnesThatAreNotThere) {
+  struct Case {
+    const char* text;
+    bool accepted;
+  };
+  const Case cases[] = {{"main:3", true},     {"special:0", true},  {"main:0", false},       {"special:-1", false},
+                        {"level:2", false},   {"main:", false},     {"main:2x", false},      {"main", false},
+                        {"special:9999999", false}, {"", false}};
+  for (const Case& c : cases) {
+    std::string program = "rubout", option = "--start-level", value = c.text;
+    char* argv[] = {program.data(), option.data(), value.data()};
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const app::ParsedOptions parsed = app::ParseOptions(3, argv);
+    testing::internal::GetCapturedStdout();
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(parsed.ExitCode < 0, c.accepted) << c.text << ": " << error;
+    if (!c.accepted) {
+      EXPECT_NE(error.find("--start-level"), std::string::npos) << error;
+    }
+  }
+
+  // A main level by its number, without touching the stored progress.
+  FlowRun run("start-level");
+  ASSERT_EQ(run.Play("wait 7\nDUMP main\n", "--today 2026-12-22 --start-level main:3"), 0) << run.Output();
+  const Json main = run.Dump("main");
+  EXPECT_EQ(main["level"], "StageLevel/Level_3");
+  EXPECT_EQ(main["stage"], "InGame");
+  EXPECT_EQ(main["isStart"], true);
+  EXPECT_EQ(main["gameData"]["LevelIndex"], 1);
+
+  // Levels the game does not have: said in the log, and the game starts as usual.
+  for (const std::string& missing : {"main:" + std::to_string(LevelLimit() + 1), std::string("special:99")}) {
+    ASSERT_EQ(run.Play("wait 7\nDUMP missing\n", "--today 2026-12-22 --start-level " + missing), 0) << run.Output();
+    EXPECT_NE(run.Log().find("start level " + missing + ": no such level"), std::string::npos) << run.Log();
+    EXPECT_EQ(run.Dump("missing")["levelType"], "Main") << missing;
+  }
 }
 
 TEST(Levels, EveryPaintingLevelIsLostByPaintingTheSkinThatMustStayUnpainted) {

@@ -19,9 +19,10 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine) {
       "background\n"
       "foreground\n"
       "dump out/state.json\n"
-      "quit\n");
+      "quit\n"
+      "inspect Canvas/HUD/Hint out/hint.json\n");
   ASSERT_TRUE(result.Ok()) << result.Error;
-  ASSERT_EQ(result.Commands.size(), 12u);
+  ASSERT_EQ(result.Commands.size(), 13u);
   EXPECT_EQ(result.Commands[0].Op, ScriptOp::Wait);
   EXPECT_FLOAT_EQ(result.Commands[0].Numbers[0], 2.5f);
   EXPECT_EQ(result.Commands[0].Line, 2);
@@ -38,6 +39,9 @@ TEST(ScriptParser, ReadsEveryCommandWithItsLine) {
   EXPECT_EQ(result.Commands[8].Op, ScriptOp::Background);
   EXPECT_EQ(result.Commands[9].Op, ScriptOp::Foreground);
   EXPECT_EQ(result.Commands[11].Op, ScriptOp::Quit);
+  EXPECT_EQ(result.Commands[12].Op, ScriptOp::Inspect);
+  EXPECT_EQ(result.Commands[12].Text, "Canvas/HUD/Hint");
+  EXPECT_EQ(result.Commands[12].File, "out/hint.json");
 }
 
 TEST(ScriptParser, BadLinesNameTheirLineAndTheFault) {
@@ -57,6 +61,7 @@ TEST(ScriptParser, BadLinesNameTheirLineAndTheFault) {
       {"scratch card:right:0 1.5\n", "line 1: scratch needs a fraction from 0 to 1"},
       {"scratch 0.5 card:right:0\n", "line 1: 'card:right:0' is not a number"},
       {"\n\ndrag 1 2 3 4 -2\n", "line 3: drag needs a duration of 0 seconds or more"},
+      {"inspect Canvas/HUD\n", "line 1: 'inspect' takes 2 argument(s), got 1"},
   };
   for (const Case& c : cases) {
     auto result = ParseScript(c.script);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -403,4 +404,64 @@ TEST_F(InputTest, AHandlerMayDeactivateItsObjectMidEvent) {
   EXPECT_FALSE(close.ActiveSelf());
   EXPECT_EQ(0, handler.Clicks);
   EXPECT_TRUE(journal.empty());
+}
+
+// A button taken away from under a still pointer: each enter it had gets its one
+// exit at the next frame's events, and it is entered again when it comes back.
+TEST_F(InputTest, AHoveredObjectTakenAwayGetsItsExitAndItsEnterWhenItComesBack) {
+  struct Case {
+    const char* how;
+    std::function<void(SceneObject& button, Component& handler)> takeAway, bringBack;
+  };
+  const Case cases[] = {
+      {"deactivated", [](SceneObject& b, Component&) { b.SetActive(false); },
+       [](SceneObject& b, Component&) { b.SetActive(true); }},
+      {"its panel deactivated", [](SceneObject& b, Component&) { b.Parent()->SetActive(false); },
+       [](SceneObject& b, Component&) { b.Parent()->SetActive(true); }},
+      {"its handler disabled", [](SceneObject&, Component& h) { h.SetEnabled(false); },
+       [](SceneObject&, Component& h) { h.SetEnabled(true); }},
+      {"no longer a raycast target", [](SceneObject& b, Component&) { b.GetComponent<Image>()->RaycastTarget = false; },
+       [](SceneObject& b, Component&) { b.GetComponent<Image>()->RaycastTarget = true; }},
+      {"its panel letting the pointer through",
+       [](SceneObject& b, Component&) { b.Parent()->GetComponent<CanvasGroup>()->BlocksRaycasts = false; },
+       [](SceneObject& b, Component&) { b.Parent()->GetComponent<CanvasGroup>()->BlocksRaycasts = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    SceneObject& panel = MakeImage("Panel", {540, 960}, {800, 800});
+    panel.GetComponent<Image>()->RaycastTarget = false;
+    panel.AddComponent<CanvasGroup>();
+    SceneObject& button = MakeImage("Button", {540, 960}, {400, 200}, &panel);
+    auto& handler = button.AddComponent<Hoverable>(journal, "button");
+    journal.clear();
+    input.PointerMove({540, 960});
+    Tick();
+    ASSERT_EQ((Journal{"button.enter"}), journal);
+
+    c.takeAway(button, handler);
+    Tick();
+    EXPECT_EQ((Journal{"button.enter", "button.exit"}), journal);
+    Tick(3);  // one exit only
+    EXPECT_EQ(2u, journal.size());
+
+    c.bringBack(button, handler);
+    Tick();
+    EXPECT_EQ((Journal{"button.enter", "button.exit", "button.enter"}), journal);
+    input.PointerMove({100, 100});
+    Tick();
+    EXPECT_EQ((Journal{"button.enter", "button.exit", "button.enter", "button.exit"}), journal);
+    Destroy(panel);
+    Tick();
+  }
+
+  // Destroyed under the pointer: the exit comes before it goes.
+  SceneObject& button = MakeImage("Button", {540, 960}, {400, 200});
+  button.AddComponent<Hoverable>(journal, "button");
+  journal.clear();
+  input.PointerMove({540, 960});
+  Tick();
+  Destroy(button);
+  Tick(2);
+  EXPECT_EQ((Journal{"button.enter", "button.exit"}), journal);
+  EXPECT_FALSE(EventSystem::IsPointerOverUi());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -35,12 +36,13 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
   EXPECT_NEAR(actual.Z, expected.Z, tolerance);
 }
 
-// A fresh folder under the system's temporary directory, removed afterwards.
+// A fresh folder under the system's temporary directory, removed afterwards; the
+// process id keeps runs side by side (other checkouts, repeated runs) apart.
 class TempDir {
  public:
   TempDir() {
     path = fs::temp_directory_path() /
-           ("rubout_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("rubout_render_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path);
     fs::create_directories(path);

@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -48,6 +49,12 @@ class MixerTest : public ::testing::Test {
   std::shared_ptr<AudioClip> coin = ContentClip("coin");  // 0.5 s
 };
 
+// What the device's mixer itself was told, asked only in the ways that do not
+// depend on how far its thread has got: a paused channel reads paused at once
+// and a cut one silent at once, while a chunk played once runs out in real time.
+bool MixerPaused(int voice) { return Mix_Paused(voice) != 0; }
+bool MixerHalted(int voice) { return Mix_Playing(voice) == 0; }
+
 }  // namespace
 
 TEST_F(MixerTest, AClipSoundsUntilItsLengthHasPassedOnTheGameClock) {
@@ -67,6 +74,7 @@ TEST_F(MixerTest, AClipSoundsUntilItsLengthHasPassedOnTheGameClock) {
   EXPECT_FALSE(mixer->IsPlaying(voice));
   EXPECT_EQ(mixer->Position(voice), 0);
   EXPECT_FALSE(mixer->IsSounding(voice));
+  EXPECT_TRUE(MixerHalted(voice));
 }
 
 TEST_F(MixerTest, PauseHoldsTheChannelAndStopCutsIt) {
@@ -78,16 +86,20 @@ TEST_F(MixerTest, PauseHoldsTheChannelAndStopCutsIt) {
   EXPECT_TRUE(mixer->IsPaused(voice));
   EXPECT_FALSE(mixer->IsPlaying(voice));
   EXPECT_FALSE(mixer->IsSounding(voice));
+  // Also in SDL's first millisecond, when this test usually gets here.
+  EXPECT_TRUE(MixerPaused(voice));
   mixer->Advance(1.0f);
   EXPECT_NEAR(mixer->Position(voice), 0.1f, 1e-5);
 
   mixer->Resume(voice);
   EXPECT_TRUE(mixer->IsPlaying(voice));
   EXPECT_TRUE(mixer->IsSounding(voice));
+  EXPECT_FALSE(MixerPaused(voice));
 
   mixer->Stop(voice);
   EXPECT_FALSE(mixer->IsPlaying(voice));
   EXPECT_FALSE(mixer->IsSounding(voice));
+  EXPECT_TRUE(MixerHalted(voice));
   EXPECT_EQ(mixer->Position(voice), 0);
   // Play after a pause starts afresh.
   mixer->Play(voice, coin, {});
@@ -103,6 +115,7 @@ TEST_F(MixerTest, LoopingFollowsTheSettingWhilePlaying) {
   mixer->Play(voice, coin, {1, 1, true});
   mixer->Advance(0.6f);
   EXPECT_TRUE(mixer->IsSounding(voice));
+  EXPECT_FALSE(MixerHalted(voice));  // the mixer repeats it by itself
   EXPECT_NEAR(mixer->Position(voice), 0.1f, 1e-5);
 
   // Looping switched off: this pass is the last.
@@ -112,6 +125,7 @@ TEST_F(MixerTest, LoopingFollowsTheSettingWhilePlaying) {
   mixer->Advance(0.05f);
   EXPECT_FALSE(mixer->IsPlaying(voice));
   EXPECT_FALSE(mixer->IsSounding(voice));
+  EXPECT_TRUE(MixerHalted(voice));
 
   // Switched on during a single pass: it goes round again.
   mixer->Play(voice, coin, {});
@@ -119,6 +133,7 @@ TEST_F(MixerTest, LoopingFollowsTheSettingWhilePlaying) {
   mixer->Advance(0.55f);
   EXPECT_TRUE(mixer->IsPlaying(voice));
   EXPECT_TRUE(mixer->IsSounding(voice));
+  EXPECT_FALSE(MixerHalted(voice));  // started again, now repeating
   EXPECT_NEAR(mixer->Position(voice), 0.05f, 1e-5);
 }
 
@@ -141,7 +156,7 @@ TEST_F(MixerTest, APitchPlaysAResampledCopyMadeOnce) {
 TEST_F(MixerTest, ClipsThatCannotSoundKeepTheirPlayTimeSilently) {
   ASSERT_TRUE(mixer);
   // A header the clip reader accepts, in a sample format the mixer cannot decode.
-  const std::string path = (std::filesystem::temp_directory_path() / "rubout-sdl-audio-odd.wav").string();
+  const std::string path = (std::filesystem::temp_directory_path() / ("rubout-sdl-audio-odd-" + std::to_string(getpid()) + ".wav")).string();
   {
     std::vector<uint8_t> wav(44 + 8000, 0);
     auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&wav[at], &v, 4); };
@@ -173,7 +188,7 @@ TEST_F(MixerTest, ClipsThatCannotSoundKeepTheirPlayTimeSilently) {
     EXPECT_FALSE(mixer->IsSounding(voice));
   }
   ASSERT_EQ(log.Lines().size(), 1u);  // said once, not at every play
-  EXPECT_TRUE(log.Contains("rubout-sdl-audio-odd.wav")) << log.Lines()[0];
+  EXPECT_TRUE(log.Contains(std::filesystem::path(path).filename().string())) << log.Lines()[0];
   std::filesystem::remove(path);
   mixer->Advance(0.5f);
   EXPECT_FALSE(mixer->IsPlaying(voice));
@@ -196,6 +211,7 @@ TEST_F(MixerTest, VoicesBeyondTheFirstChannelsGetChannelsOfTheirOwn) {
   // A destroyed voice's channel falls silent and takes no more plays.
   mixer->DestroyVoice(voices[5]);
   EXPECT_FALSE(mixer->IsSounding(voices[5]));
+  EXPECT_TRUE(MixerHalted(voices[5]));
   mixer->Play(voices[5], coin, {});
   EXPECT_FALSE(mixer->IsSounding(voices[5]));
   EXPECT_FALSE(mixer->IsPlaying(voices[5]));
@@ -223,6 +239,7 @@ TEST_F(MixerTest, AnAudioSourceInTheWorldPlaysForItsClipsLengthInFrames) {
   world.Tick(FrameTime);  // 30 frames of 1/60 s: the clip's half second
   EXPECT_FALSE(source.IsPlaying());
   EXPECT_FALSE(backend->IsSounding(voice));
+  EXPECT_TRUE(MixerHalted(voice));
 }
 
 TEST(MixerFallback, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -506,7 +507,7 @@ TEST(SkeletonFiles, BrokenFilesNameTheFileAndTheField) {
   }
 
   // A sprite that is not there, through the asset loader.
-  const fs::path root = fs::temp_directory_path() / "rubout_skeleton_files";
+  const fs::path root = fs::temp_directory_path() / ("rubout_skeleton_files_" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "skeletons");
   std::ofstream(root / "skeletons/bad.json") << R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],

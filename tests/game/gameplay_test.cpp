@@ -206,12 +206,13 @@ TEST(GamePlayJudging, AReleaseOverAHudControlIsNotJudged) {
   gp.scratchCardManagers_secondary = level.Cards({0.9f});
   auto& end = level.Object("Figure").AddComponent<CountingEnd>();
   auto& button = level.Object("Button").AddComponent<game::HandleButtonEvent>();
+  auto& panel = level.Object("Panel").AddComponent<game::HandleButtonEvent>();
   level.Tick();
 
-  // A control and one nested in it are entered, only one is left.
+  // A control and the one it sits in are entered, only one is left.
   button.OnPointerEnter({});
-  button.OnPointerEnter({});
-  button.OnPointerExit({});
+  panel.OnPointerEnter({});
+  panel.OnPointerExit({});
   EXPECT_TRUE(GamePlayController::IsOverButtons());
   level.Release();
   EXPECT_EQ(gp.scratchCardManagers_right[0]->Progress(), 0.5f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,76 @@ TEST(HandleButtonEvent, AReleaseOverAControlLeavesTheAreasUnjudged) {
   EXPECT_TRUE(level.stage->IsOver);
 }
 
+namespace {
+
+// A HUD button that hides itself when clicked, as the hint button does once its
+// video is granted.
+class HideOnClick : public engine::Component, public engine::PointerClickHandler {
+ public:
+  void OnPointerClick(const engine::PointerEvent&) override { GetSceneObject().SetActive(false); }
+};
+
+}  // namespace
+
+// However a control leaves the pointer, the count takes its one back, once: each
+// control counts at most once, and none counts after it is gone.
+TEST(HandleButtonEvent, AControlTakenFromUnderThePointerLeavesTheCountRight) {
+  struct Case {
+    const char* how;
+    std::function<void(engine::SceneObject& control)> takeAway;
+  };
+  const Case cases[] = {
+      {"deactivated", [](engine::SceneObject& c) { c.SetActive(false); }},
+      {"its panel deactivated", [](engine::SceneObject& c) { c.Parent()->SetActive(false); }},
+      {"disabled", [](engine::SceneObject& c) { c.GetComponent<game::HandleButtonEvent>()->SetEnabled(false); }},
+      {"hidden from the pointer", [](engine::SceneObject& c) { c.GetComponent<engine::Image>()->RaycastTarget = false; }},
+      {"destroyed", [](engine::SceneObject& c) { engine::Destroy(c); }},
+      {"destroyed at once", [](engine::SceneObject& c) { engine::World::Current().DestroyImmediate(c); }},
+      {"its panel destroyed", [](engine::SceneObject& c) { engine::Destroy(*c.Parent()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    TouchLevel level;
+    engine::SceneObject& panel = level.Control("Panel", {540, 960}, {600, 600});
+    panel.GetComponent<engine::Image>()->RaycastTarget = false;
+    engine::SceneObject& control = level.Control("Hint", {0, 0}, {100, 100}, &panel);
+    control.AddComponent<game::HandleButtonEvent>();
+    level.Tick();
+    level.input->PointerMove({540, 960});
+    level.Tick();
+    ASSERT_EQ(GameState::Current().OverButtonsCount, 1);
+    c.takeAway(control);
+    level.Tick(3);
+    EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
+    level.input->PointerMove({100, 100});
+    level.Tick();
+    EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
+  }
+}
+
+// The hint's case: the click that hides the button is not judged as a stroke,
+// the next release is.
+TEST(HandleButtonEvent, AReleaseAfterAButtonHidItselfUnderThePointerIsJudged) {
+  TouchLevel level;
+  engine::SceneObject& hint = level.Control("Hint", {900, 1800}, {120, 120});
+  hint.AddComponent<game::HandleButtonEvent>();
+  hint.AddComponent<HideOnClick>();
+  level.Tick();
+  level.input->PointerDown({900, 1800});
+  level.Tick();
+  level.input->PointerUp();
+  level.Tick();
+  EXPECT_FALSE(hint.ActiveSelf());
+  EXPECT_FALSE(level.stage->IsOver) << "the release that clicked the button was judged";
+  level.Tick();
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
+  level.input->PointerDown({300, 300});
+  level.Tick();
+  level.input->PointerUp();
+  level.Tick();
+  EXPECT_TRUE(level.stage->IsOver);
+}
+
 TEST(DragUIObject, FollowsTheFingerInCanvasUnitsAndLetsThePointerThrough) {
   TouchLevel level({2160, 3840});  // twice the reference: a scale factor of 2
   engine::SceneObject& brush = level.Control("Brush", {540, 960}, {200, 200});
@@ -183,11 +254,23 @@ TEST(CollisionHandle, FadesAndFreezesOnlyTheNamedObject) {
     catcher.isFade = c.IsFade;
     engine::SceneObject& ball = Box(level, c.Entering, {0, 2}, {0.5f, 0.5f}, true);
     auto& sprite = ball.AddComponent<engine::SpriteRenderer>();
-    level.Seconds(1);
     auto* body = ball.GetComponent<engine::Rigidbody2D>();
+    body->SetAngularVelocity(90);
+    level.Seconds(1);
     EXPECT_EQ(body->BodyType(),
               c.Caught ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ(sprite.GetColor().A, c.Caught ? 0 : 1);
+    if (!c.Caught) continue;
+    // It stops where it was caught, at the catcher's top, and turns no more.
+    EXPECT_EQ(body->Velocity().X, 0);
+    EXPECT_EQ(body->Velocity().Y, 0);
+    EXPECT_EQ(body->AngularVelocity(), 0);
+    const engine::Vec3 caught = ball.GetTransform().Position();
+    const float turned = ball.GetTransform().EulerAngles().Z;
+    EXPECT_GT(caught.Y, 1.0f - 0.25f - 0.2f) << "it slid into the catcher";
+    level.Seconds(1);
+    EXPECT_FLOAT_EQ(ball.GetTransform().Position().Y, caught.Y);
+    EXPECT_FLOAT_EQ(ball.GetTransform().EulerAngles().Z, turned);
   }
 }
 

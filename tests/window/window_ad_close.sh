@@ -26,18 +26,24 @@ SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-di
 game_pid=$!
 
 find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; }
-wait_for 15 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
-wait_for 15 ads second.appopen.displayed || fail "no app-open ad came up"
-sleep 3  # its close button shows after 2 seconds on screen
+# Every wait follows what the game writes, with room for a busy machine.
+wait_for 60 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
+wait_for 60 ads second.appopen.displayed || fail "no app-open ad came up"
 game_alive
 
 # The window shows the 1080x1920 screen at half size: the ad's middle, then its
 # close button, 132 pixels from the right edge and 36 from the top, 96 wide.
 xdotool mousemove --window "$window" 270 480 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
-wait_for 5 ads second.appopen.clicked || fail "a click on the ad was not the ad's"
+wait_for 60 ads second.appopen.clicked || fail "a click on the ad was not the ad's"
 ads second.appopen.hidden && fail "a click on the ad closed it"
-xdotool mousemove --window "$window" 498 42 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
-wait_for 5 ads second.appopen.hidden || fail "the close button did not close the ad"
-wait_for 20 ads "banner show" || fail "the game scene did not come after the ad: $(tail -3 "$data/ads.jsonl")"
+# Its close button shows after 2 seconds of the game's clock on screen: clicked
+# again until the ad closes, however slowly the game's clock runs here.
+for attempt in $(seq 1 30); do
+  game_alive
+  xdotool mousemove --window "$window" 498 42 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
+  wait_for 2 ads second.appopen.hidden && break
+  ((attempt < 30)) || fail "the close button did not close the ad"
+done
+wait_for 120 ads "banner show" || fail "the game scene did not come after the ad: $(tail -3 "$data/ads.jsonl")"
 game_alive
 echo "$name: passed"

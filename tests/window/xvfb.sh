@@ -1,6 +1,6 @@
 # Helpers of the window tests, sourced after setting `name` (the test's name):
-# skip/fail with a message, wait_for, a virtual X display started on a free
-# number, and a work folder removed on exit with whatever was started.
+# skip/fail with a message, wait_for, a virtual X display on a number Xvfb
+# picks, and a work folder removed on exit with whatever was started.
 skip() {
   echo "$name: skipped: $*"
   exit 77
@@ -39,12 +39,11 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# A free display: the first number from 97 without a lock file.
-display=97
-while [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]]; do
-  ((display++ < 140)) || skip "no free X display number between 97 and 140"
-done
-Xvfb ":$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it listens, so
+# window tests run side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=:$display
-wait_for 10 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$work/xvfb.log")"
+has_display() { [[ -s $work/display ]] || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb exited: $(cat "$work/xvfb.log")"; false; }; }
+wait_for 60 has_display || fail "Xvfb did not report a display: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+wait_for 60 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$work/xvfb.log")"

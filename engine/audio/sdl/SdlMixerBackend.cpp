@@ -48,6 +48,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
+  // SDL_mixer marks a paused channel with the time it was paused, and a pause
+  // in SDL's first millisecond (time 0) is lost; wait until the clock has left it.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   Mix_Init(MIX_INIT_OGG);  // without Ogg support WAV files still play
   if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
     error = Mix_GetError();
@@ -121,12 +124,14 @@ void SdlMixerBackend::Stop(VoiceId voice) {
 void SdlMixerBackend::Pause(VoiceId voice) {
   if (!book.IsPlaying(voice)) return;
   book.Pause(voice);
+  channels[voice].Paused = true;
   Mix_Pause(voice);
 }
 
 void SdlMixerBackend::Resume(VoiceId voice) {
   if (!book.IsPaused(voice)) return;
   book.Resume(voice);
+  channels[voice].Paused = false;
   Mix_Resume(voice);
 }
 
@@ -168,7 +173,8 @@ void SdlMixerBackend::Advance(float seconds) {
 
 bool SdlMixerBackend::IsSounding(VoiceId voice) const {
   if (voice < 0 || static_cast<size_t>(voice) >= channels.size()) return false;
-  return Mix_Playing(voice) != 0 && Mix_Paused(voice) == 0;
+  const Channel& channel = channels[voice];
+  return channel.Used && channel.Chunk && !channel.Paused;
 }
 
 int SdlMixerBackend::DecodedCount() const {
@@ -212,6 +218,7 @@ void SdlMixerBackend::Start(VoiceId voice, Mix_Chunk* chunk, bool loop) {
   Channel& channel = channels[voice];
   channel.Chunk = chunk;
   channel.MixerLoops = loop;
+  channel.Paused = false;
   if (!chunk) {
     Mix_HaltChannel(voice);
     return;

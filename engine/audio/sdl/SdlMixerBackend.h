@@ -54,7 +54,9 @@ class SdlMixerBackend : public AudioBackend {
   float Position(VoiceId voice) const override;
   void Advance(float seconds) override;
 
-  // The voice's channel is mixing a chunk now (not halted, not paused).
+  // The backend has the voice's mixer channel sounding: started with a chunk
+  // that decodes, and neither paused nor cut since. This is the backend's own
+  // decision; the device's thread then plays the chunk out in real time.
   bool IsSounding(VoiceId voice) const;
   // Decoded chunks kept, one per clip file and pitch.
   int DecodedCount() const;
@@ -66,6 +68,7 @@ class SdlMixerBackend : public AudioBackend {
     bool Used = false;
     Mix_Chunk* Chunk = nullptr;  // what the channel was last started with
     bool MixerLoops = false;     // started to repeat by itself
+    bool Paused = false;
   };
   // A decoded clip at one pitch; a resampled copy owns its samples.
   struct Decoded {
