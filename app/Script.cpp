@@ -23,6 +23,7 @@ constexpr CommandShape Shapes[] = {
     {"dump", ScriptOp::Dump, "t"},         {"screenshot", ScriptOp::Screenshot, "t"},
     {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
     {"quit", ScriptOp::Quit, ""},
+    {"type", ScriptOp::Type, "tt"},        {"reveal", ScriptOp::Reveal, "t"},
 };
 
 bool ParseNumber(const std::string& word, float& out) {
@@ -93,7 +94,8 @@ ScriptParseResult ParseScript(const std::string& text) {
     for (size_t i = 0; i < pattern.size(); ++i) {
       const std::string& word = words[1 + i];
       if (pattern[i] == 't') {
-        command.Text = word;
+        if (command.Texts.empty()) command.Text = word;
+        command.Texts.push_back(word);
         continue;
       }
       float value = 0;

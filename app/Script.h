@@ -8,13 +8,16 @@
 
 namespace app {
 
-enum class ScriptOp { Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Quit };
+enum class ScriptOp {
+  Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Quit, Type, Reveal
+};
 
 struct ScriptCommand {
   ScriptOp Op = ScriptOp::Quit;
   int Line = 0;               // 1-based line in the script file
   std::vector<float> Numbers; // the numeric arguments, in order
   std::string Text;           // the target of tap or scratch, the file of dump or screenshot
+  std::vector<std::string> Texts;  // every text argument in order (Text is the first)
 };
 
 struct ScriptParseResult {

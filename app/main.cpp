@@ -9,6 +9,7 @@
 #include "app/ContentValidator.h"
 #include "app/GameDump.h"
 #include "app/GameHost.h"
+#include "app/MenuDump.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
   app::StateDump dump;
   app::AddGameSections(dump);
+  app::AddMenuSections(dump);
   if (options.ScriptPath.empty() && window) {
     window->Run(host);
     return 0;

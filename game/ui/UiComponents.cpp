@@ -5,6 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "game/ui/ButtonActions.h"
+#include "game/ui/ButtonShowSpecialLevels.h"
+#include "game/ui/LevelItem.h"
+#include "game/ui/LevelSelectorUI.h"
+#include "game/ui/LevelSelectorWidget.h"
+#include "game/ui/LevelSpecialItem.h"
+#include "game/ui/LevelSpecialSelectorUI.h"
+#include "game/ui/PopUp.h"
+#include "game/ui/UISettings.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
@@ -63,6 +71,23 @@ void RegisterUiButtonActions() {
   ButtonActions::Add<UISpecialLevelOffer>("UISpecialLevelOffer.Skip", &UISpecialLevelOffer::Skip);
 
   ButtonActions::Add<UIToggleSpriteSwap>("UIToggleSpriteSwap.Toggle", &UIToggleSpriteSwap::Toggle);
+
+  ButtonActions::Add<LevelItem>("LevelItem.OnPlay", &LevelItem::OnPlay);
+  ButtonActions::Add<LevelItem>("LevelItem.WatchAdsPlayNow", &LevelItem::WatchAdsPlayNow);
+  ButtonActions::Add<LevelSpecialItem>("LevelSpecialItem.OnPlay", &LevelSpecialItem::OnPlay);
+  ButtonActions::Add<LevelSpecialItem>("LevelSpecialItem.WatchAdsPlayNow", &LevelSpecialItem::WatchAdsPlayNow);
+  ButtonActions::Add<LevelSpecialSelectorUI>("LevelSpecialSelectorUI.GetBackToGameScene",
+                                             &LevelSpecialSelectorUI::GetBackToGameScene);
+  using Widget = LevelSelectorWidget;
+  ButtonActions::Add<Widget>("LevelSelectorWidget.OnLevelAlter", [](Widget& widget, const std::string& argument) {
+    widget.OnLevelAlter(IntArgument("LevelSelectorWidget.OnLevelAlter", argument));
+  });
+  ButtonActions::Add<Widget>("LevelSelectorWidget.LoadSelectedLevel", &Widget::LoadSelectedLevel);
+  ButtonActions::Add<UISettings>("UISettings.Show", &UISettings::Show);
+  ButtonActions::Add<UISettings>("UISettings.Hide", &UISettings::Hide);
+  ButtonActions::Add<PopUp>("PopUp.Show", [](PopUp& popup, const std::string&) { popup.Show(); });
+  ButtonActions::Add<PopUp>("PopUp.Hide", [](PopUp& popup, const std::string&) { popup.Hide(); });
+  ButtonActions::Add<PopUp>("PopUp.OnCallback", &PopUp::OnCallback);
 }
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
@@ -72,6 +97,14 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIToggleSpriteSwap>();
   registry.Register<UIRateUs>();
   registry.Register<UISpecialLevelOffer>();
+  registry.Register<LevelItem>();
+  registry.Register<LevelSelectorUI>();
+  registry.Register<LevelSelectorWidget>();
+  registry.Register<LevelSpecialItem>();
+  registry.Register<LevelSpecialSelectorUI>();
+  registry.Register<ButtonShowSpecialLevels>();
+  registry.Register<UISettings>();
+  registry.Register<PopUp>();
   RegisterUiButtonActions();
 }
 

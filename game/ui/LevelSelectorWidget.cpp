@@ -1,0 +1,60 @@
+#include "game/ui/LevelSelectorWidget.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
+
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+#include "game/stage/StageController.h"
+
+namespace game {
+
+int LevelSelectorWidget::ParseLevel(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  if (begin < end && text[begin] == '+') ++begin;
+  int value = 0;
+  auto [rest, fault] = std::from_chars(text.data() + begin, text.data() + end, value);
+  if (begin == end || fault != std::errc() || rest != text.data() + end) return 0;
+  return value;
+}
+
+void LevelSelectorWidget::Start() {
+  const DataController* data = DataController::Instance();
+  selectedLevel = data ? data->Data.LevelIndex : 1;
+  if (engine::InputField* field = inpLevel.Get()) {
+    field->SetTextWithoutNotify(std::to_string(selectedLevel));
+    engine::Ref<LevelSelectorWidget> self = this;
+    field->OnValueChanged.push_back([self](const std::string& text) {
+      if (self) self->OnLevelInput(text);
+    });
+  }
+}
+
+void LevelSelectorWidget::OnLevelInput(const std::string& text) { selectedLevel = ParseLevel(text); }
+
+void LevelSelectorWidget::OnLevelAlter(int alterNum) {
+  const long long next = static_cast<long long>(selectedLevel) + alterNum;
+  selectedLevel = static_cast<int>(std::clamp<long long>(next, 1, INT_MAX));
+  ShowSelected();
+}
+
+void LevelSelectorWidget::LoadSelectedLevel() {
+  if (selectedLevel <= 0) {
+    selectedLevel = 1;
+    ShowSelected();
+  }
+  GlobalController::ReplayingLevel = 0;
+  if (DataController* data = DataController::Instance()) data->Data.LevelIndex = selectedLevel;
+  GlobalController::CurrentLevelIndex = selectedLevel;
+  if (StageController* stage = StageController::Instance()) stage->NextLevel();
+}
+
+void LevelSelectorWidget::ShowSelected() {
+  if (engine::InputField* field = inpLevel.Get()) field->SetTextWithoutNotify(std::to_string(selectedLevel));
+}
+
+}  // namespace game
