@@ -5,6 +5,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
@@ -87,9 +88,20 @@ engine::Task SelectorScreen::CoScrollToCurrent() {
                        });
 }
 
+SelectorNativeAds* SelectorScreen::NativeAds() {
+  if (auto* found = dynamic_cast<SelectorNativeAds*>(nativeAds.Get()); found && nativeAds->IsActiveAndEnabled()) return found;
+  constexpr long long RetryFrames = 30;
+  const long long frame = engine::Time::FrameCount();
+  if (frame - nativeAdsLookedUp < RetryFrames) return nullptr;
+  SelectorNativeAds* ads = FindService<SelectorNativeAds>();
+  nativeAds = dynamic_cast<engine::Component*>(ads);
+  if (!ads) nativeAdsLookedUp = frame;
+  return ads;
+}
+
 void SelectorScreen::Update() {
   if (listNativeAdsObject.empty()) return;
-  SelectorNativeAds* ads = FindService<SelectorNativeAds>();
+  SelectorNativeAds* ads = NativeAds();
   if (!ads || !ads->HasNativeAdFor(AdSlot())) return;
   engine::Ref<engine::SceneObject> cell = listNativeAdsObject.front();
   listNativeAdsObject.erase(listNativeAdsObject.begin());
@@ -97,7 +109,8 @@ void SelectorScreen::Update() {
 }
 
 void SelectorScreen::RequestNativeAd() {
-  if (SelectorNativeAds* ads = FindService<SelectorNativeAds>()) ads->RequestNativeAdFor(AdSlot());
+  nativeAdsLookedUp = -1000;  // a new grid looks again
+  if (SelectorNativeAds* ads = NativeAds()) ads->RequestNativeAdFor(AdSlot());
 }
 
 engine::AssetRef<engine::Sprite> SelectorScreen::PictureOf(int index) const {
@@ -146,7 +159,7 @@ void SelectorScreen::AddNativeCellAfter(int index) {
   if (!cell) return;
   nativeAdsObject = cell;
   nativeAfter.push_back(index + 1);
-  if (SelectorNativeAds* ads = FindService<SelectorNativeAds>()) ads->ParseNativeAdTo(AdSlot(), *cell);
+  if (SelectorNativeAds* ads = NativeAds()) ads->ParseNativeAdTo(AdSlot(), *cell);
   listNativeAdsObject.emplace_back(cell);
 }
 

@@ -111,6 +111,9 @@ class SelectorScreen : public engine::Component, public PanelScreen {
   // After the cell at `index` (level index + 1): a native cell when due, filled at once by the ad network.
   void AddNativeCellAfter(int index);
   void RequestNativeAd();
+  // The ad network's selector side, looked up at most every half second while
+  // there is none (a look-up walks every live component).
+  SelectorNativeAds* NativeAds();
   engine::AssetRef<engine::Sprite> PictureOf(int index) const;
   void WarnMissingPictures(int count) const;
   void ReportBadTemplate(const char* component) const;
@@ -120,6 +123,8 @@ class SelectorScreen : public engine::Component, public PanelScreen {
 
   bool open = false;
   bool built = false;
+  engine::Ref<engine::Component> nativeAds;
+  long long nativeAdsLookedUp = -1000;  // the frame of the last look-up that found none
   std::vector<int> nativeAfter;
 };
 
