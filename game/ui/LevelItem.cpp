@@ -4,6 +4,7 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -54,7 +55,7 @@ void LevelItem::SetUp(int levelNumber, const engine::AssetRef<engine::Sprite>& p
 
 void LevelItem::OnPlay() {
   if (StageController* stage = StageController::Instance()) stage->ForceStartLevel(level);
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
 }
 

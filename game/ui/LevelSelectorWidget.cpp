@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/stage/StageController.h"
 
@@ -47,9 +48,9 @@ void LevelSelectorWidget::LoadSelectedLevel() {
     selectedLevel = 1;
     ShowSelected();
   }
-  GlobalController::ReplayingLevel = 0;
+  GameState::Current().ReplayingLevel = 0;
   if (DataController* data = DataController::Instance()) data->Data.LevelIndex = selectedLevel;
-  GlobalController::CurrentLevelIndex = selectedLevel;
+  GameState::Current().CurrentLevelIndex = selectedLevel;
   if (StageController* stage = StageController::Instance()) stage->NextLevel();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -18,7 +19,7 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 }
 
 void LogSelectorEvent(const std::string& prefix) {
-  const std::string index = LevelText(GlobalController::CurrentLevelSpecialIndex);
+  const std::string index = LevelText(GameState::Current().CurrentLevelSpecialIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent(prefix + index, "level", index);
 }
@@ -69,7 +70,7 @@ void LevelSpecialItem::SetUp(int levelNumber, const engine::AssetRef<engine::Spr
 
 void LevelSpecialItem::OnPlay() {
   if (StageController* stage = StageController::Instance()) stage->ForceStartLevelSpecial(level);
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
 }
 

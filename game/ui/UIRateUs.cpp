@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GlobalController.h"
 #include "game/ui/CanvasGroups.h"
+#include "game/core/GameState.h"
 #include "game/ui/GameUIController.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void UIRateUs::Fields(engine::FieldVisitor& v) {
 }
 
 void UIRateUs::Show() {
-  if (GlobalController::IsRated) return;
+  if (GameState::Current().IsRated) return;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (engine::SceneObject* body = content.Get()) {
     body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
@@ -51,7 +52,7 @@ void UIRateUs::OnStarChosen(int rate) {
 }
 
 void UIRateUs::Close(bool positive) {
-  GlobalController::IsRated = true;
+  GameState::Current().IsRated = true;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
   if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
     settings->SetInt("RateUs", 1);

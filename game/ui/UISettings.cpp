@@ -1,5 +1,6 @@
 #include "game/ui/UISettings.h"
 
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
@@ -35,8 +36,8 @@ void UISettings::Show() {
   if (stage && stage->IsOver) return;
   if (canvas) SetGroup(*canvas, 1, true);
   // The music toggle keeps what it shows.
-  if (tgSound) tgSound->SetIsOn(GlobalController::IsSoundOn);
-  if (tgHaptic) tgHaptic->SetIsOn(GlobalController::IsHapticOn);
+  if (tgSound) tgSound->SetIsOn(GameState::Current().IsSoundOn);
+  if (tgHaptic) tgHaptic->SetIsOn(GameState::Current().IsHapticOn);
   open = true;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (GlobalController* global = GlobalController::Instance()) {
@@ -53,18 +54,18 @@ void UISettings::Hide() {
 }
 
 void UISettings::OnToggleSound(bool isOn) {
-  GlobalController::IsSoundOn = isOn;
+  GameState::Current().IsSoundOn = isOn;
   StoreFlag("IsSoundOn", isOn);
 }
 
 void UISettings::OnToggleBgm(bool isOn) {
-  GlobalController::IsBgmOn = isOn;
+  GameState::Current().IsBgmOn = isOn;
   StoreFlag("IsBgmOn", isOn);
   MuteMusic(isOn);
 }
 
 void UISettings::OnToggleHaptic(bool isOn) {
-  GlobalController::IsHapticOn = isOn;
+  GameState::Current().IsHapticOn = isOn;
   StoreFlag("IsHapticOn", isOn);
 }
 

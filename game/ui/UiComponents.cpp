@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/LevelSelectorUI.h"
@@ -16,6 +16,8 @@
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/SplashController.h"
+#include "game/ui/UIProgress.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
@@ -97,6 +99,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIToggleSpriteSwap>();
   registry.Register<UIRateUs>();
   registry.Register<UISpecialLevelOffer>();
+  registry.Register<SplashController>();
+  registry.Register<UIProgress>();
   registry.Register<LevelItem>();
   registry.Register<LevelSelectorUI>();
   registry.Register<LevelSelectorWidget>();

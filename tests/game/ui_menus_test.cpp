@@ -20,6 +20,7 @@
 #include "game/audio/SoundController.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/Extensions.h"
+#include "game/core/GameState.h"
 #include "game/services/AnalyticsController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
@@ -158,8 +159,8 @@ class MenusTest : public ::testing::Test, public uitest::UiTestScene {
   MenusTest() {
     // A returning player: the stage flow opens on the home screen.
     game.Settings().SetInt(game::StageController::PlayerEnteredKey, 1);
-    game::StageController::IsStart = false;
-    GlobalController::StartSceneName = "Splash";  // as after the start-up scene
+    game::GameState::Current().IsStart = false;
+    game::GameState::Current().StartSceneName = "Splash";  // as after the start-up scene
     // Cells are copies of their templates: the registry knows the component types.
     auto& registry = world->AddSystem<engine::ComponentRegistry>();
     engine::RegisterUiComponents(registry);
@@ -316,16 +317,16 @@ TEST_F(MenusTest, AVideoUnlocksALockedLevelMovesProgressToItAndStartsIt) {
   ads.Grants = false;  // a video that never comes
   item.WatchAdsPlayNow();
   EXPECT_EQ(Data().Data.LevelIndex, 5);
-  EXPECT_EQ(GlobalController::CurrentStage, game::StageScreen::Home);
+  EXPECT_EQ(game::GameState::Current().CurrentStage, game::StageScreen::Home);
 
   ads.Grants = true;
   item.WatchAdsPlayNow();
   EXPECT_EQ(ads.Placements, (std::vector<std::string>{"UnlockNewLevel", "UnlockNewLevel"}));
   EXPECT_EQ(Data().Data.LevelIndex, 9);
   EXPECT_NE(Stored().find("\"LevelIndex\":9"), std::string::npos) << "saved at once";
-  EXPECT_EQ(GlobalController::CurrentLevelIndex, 9);
-  EXPECT_EQ(GlobalController::CurrentStage, game::StageScreen::InGame);
-  EXPECT_TRUE(game::StageController::IsStart);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelIndex, 9);
+  EXPECT_EQ(game::GameState::Current().CurrentStage, game::StageScreen::InGame);
+  EXPECT_TRUE(game::GameState::Current().IsStart);
   // The levels between stay locked; those done stay done.
   EXPECT_EQ(Data().Data.Levels, (std::vector<int>{1, 2, 3, 4}));
   game::LevelItem& between = MakeLevelItem(holder, "Between");
@@ -342,13 +343,13 @@ TEST_F(MenusTest, ASpecialLevelsVideoPlaysItAndLogsTheRequestAndTheReward) {
   engine::SceneObject& holder = Make("Cells");
   game::LevelSpecialItem& item = MakeSpecialItem(holder);
   Data().Data.LevelIndex = 9;
-  GlobalController::CurrentLevelSpecialIndex = 1;  // the special level started last
+  game::GameState::Current().CurrentLevelSpecialIndex = 1;  // the special level started last
   item.SetUp(3, uitest::MakeSprite(), 9);
   Tick();
   ASSERT_TRUE(item.PlayNowShown());
   item.WatchAdsPlayNow();
-  EXPECT_EQ(GlobalController::CurrentLevelType, game::LevelType::Special);
-  EXPECT_EQ(GlobalController::CurrentLevelSpecialIndex, 2);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelType, game::LevelType::Special);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelSpecialIndex, 2);
   std::vector<std::string> events = game.Lines("analytics.jsonl");
   ASSERT_EQ(events.size(), 2u);
   // Granted at once, the reward has started this cell's level before the request's
@@ -445,7 +446,7 @@ TEST_F(MenusTest, WidgetStartsAtTheSavedLevelAndAltersWithinRange) {
   input.SetText("42");  // as typing does
   EXPECT_EQ(widget.selectedLevel, 42);
   widget.LoadSelectedLevel();
-  EXPECT_EQ(GlobalController::CurrentLevelIndex, 42);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelIndex, 42);
   EXPECT_EQ(Data().Data.LevelIndex, 42);
   EXPECT_EQ(Stored().find("\"LevelIndex\":42"), std::string::npos) << "loading a typed level saves nothing";
 }
@@ -466,8 +467,8 @@ TEST_F(MenusTest, SettingsHandlersSetStoreAndMuteTheMusicAtOnce) {
   Tick();
   music.SetVolume(1);
 
-  GlobalController::IsSoundOn = false;
-  GlobalController::IsHapticOn = true;
+  game::GameState::Current().IsSoundOn = false;
+  game::GameState::Current().IsHapticOn = true;
   settings.tgBgm->SetIsOn(false);
   settings.Show();
   EXPECT_FLOAT_EQ(group.Alpha, 1);
@@ -478,18 +479,18 @@ TEST_F(MenusTest, SettingsHandlersSetStoreAndMuteTheMusicAtOnce) {
   EXPECT_EQ(ui->OpenScreens(), std::vector<engine::Component*>{&settings});
 
   Tap({540, 960});  // music on
-  EXPECT_TRUE(GlobalController::IsBgmOn);
+  EXPECT_TRUE(game::GameState::Current().IsBgmOn);
   EXPECT_EQ(game.Settings().GetInt("IsBgmOn", -1), 1);
   EXPECT_FLOAT_EQ(music.Volume(), 1);
   Tap({540, 960});  // and off again: silent at once
-  EXPECT_FALSE(GlobalController::IsBgmOn);
+  EXPECT_FALSE(game::GameState::Current().IsBgmOn);
   EXPECT_EQ(game.Settings().GetInt("IsBgmOn", -1), 0);
   EXPECT_FLOAT_EQ(music.Volume(), 0);
   Tap({300, 960});
-  EXPECT_TRUE(GlobalController::IsSoundOn);
+  EXPECT_TRUE(game::GameState::Current().IsSoundOn);
   EXPECT_EQ(game.Settings().GetInt("IsSoundOn", -1), 1);
   Tap({780, 960});
-  EXPECT_FALSE(GlobalController::IsHapticOn);
+  EXPECT_FALSE(game::GameState::Current().IsHapticOn);
   EXPECT_EQ(game.Settings().GetInt("IsHapticOn", -1), 0);
 
   settings.Hide();

@@ -16,12 +16,14 @@
 #include "engine/ui/ScrollView.h"
 #include "game/audio/SoundController.h"
 #include "game/core/GlobalController.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UiComponents.h"
 #include "tests/game/UiTestScene.h"
+#include "game/core/GameState.h"
 
 using engine::Vec2;
+using game::GameState;
 using game::GlobalController;
 
 namespace {
@@ -352,9 +354,9 @@ TEST_F(UiWidgetsTest, ToggleShrinksAndGreysWhilePressed) {
 class UiSettingsTogglesTest : public ::testing::Test, public uitest::UiTestScene {};
 
 TEST_F(UiSettingsTogglesTest, TogglesShowTheStoredFlagsAndEachTapFlipsAndStoresItsFlag) {
-  GlobalController::IsSoundOn = false;
-  GlobalController::IsHapticOn = true;
-  GlobalController::IsMusicOn = true;
+  GameState::Current().IsSoundOn = false;
+  GameState::Current().IsHapticOn = true;
+  GameState::Current().IsMusicOn = true;
   Tick();
   EXPECT_FALSE(ui->btnSound->IsOn());
   EXPECT_TRUE(ui->btnHaptic->IsOn());
@@ -362,26 +364,26 @@ TEST_F(UiSettingsTogglesTest, TogglesShowTheStoredFlagsAndEachTapFlipsAndStoresI
 
   ui->cover->RaycastTarget = false;  // the scene has faded in
   Tap({300, 960});
-  EXPECT_TRUE(GlobalController::IsSoundOn);
+  EXPECT_TRUE(GameState::Current().IsSoundOn);
   EXPECT_EQ(1, game.Settings().GetInt("IsSoundOn", -1));
   Tap({300, 960});
-  EXPECT_FALSE(GlobalController::IsSoundOn) << "two taps restore the starting flag";
+  EXPECT_FALSE(GameState::Current().IsSoundOn) << "two taps restore the starting flag";
   EXPECT_EQ(0, game.Settings().GetInt("IsSoundOn", -1));
 
   Tap({780, 960});
-  EXPECT_FALSE(GlobalController::IsHapticOn);
+  EXPECT_FALSE(GameState::Current().IsHapticOn);
   EXPECT_EQ(0, game.Settings().GetInt("IsHapticOn", -1));
   Tap({540, 960});
-  EXPECT_FALSE(GlobalController::IsMusicOn);
+  EXPECT_FALSE(GameState::Current().IsMusicOn);
   EXPECT_EQ(0, game.Settings().GetInt("IsMusicOn", -1));
 }
 
 TEST_F(UiSettingsTogglesTest, TheHandlerFlipsTheFlagWhateverValueTheToggleReports) {
-  GlobalController::IsSoundOn = true;
+  GameState::Current().IsSoundOn = true;
   ui->ButtonSound(true);
-  EXPECT_FALSE(GlobalController::IsSoundOn);
+  EXPECT_FALSE(GameState::Current().IsSoundOn);
   ui->ButtonSound(false);
-  EXPECT_TRUE(GlobalController::IsSoundOn);
+  EXPECT_TRUE(GameState::Current().IsSoundOn);
 }
 
 TEST_F(UiSettingsTogglesTest, EachToggleHandlerIsRegisteredOnce) {
