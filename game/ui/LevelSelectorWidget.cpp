@@ -1,27 +1,15 @@
 #include "game/ui/LevelSelectorWidget.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <climits>
 
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/stage/StageController.h"
+#include "game/ui/LevelNumber.h"
 
 namespace game {
-
-int LevelSelectorWidget::ParseLevel(const std::string& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  if (begin < end && text[begin] == '+') ++begin;
-  int value = 0;
-  auto [rest, fault] = std::from_chars(text.data() + begin, text.data() + end, value);
-  if (begin == end || fault != std::errc() || rest != text.data() + end) return 0;
-  return value;
-}
 
 void LevelSelectorWidget::Start() {
   const DataController* data = DataController::Instance();
@@ -35,7 +23,7 @@ void LevelSelectorWidget::Start() {
   }
 }
 
-void LevelSelectorWidget::OnLevelInput(const std::string& text) { selectedLevel = ParseLevel(text); }
+void LevelSelectorWidget::OnLevelInput(const std::string& text) { selectedLevel = ParseLevelNumber(text); }
 
 void LevelSelectorWidget::OnLevelAlter(int alterNum) {
   const long long next = static_cast<long long>(selectedLevel) + alterNum;

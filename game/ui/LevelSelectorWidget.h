@@ -19,15 +19,12 @@ class LevelSelectorWidget : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override { v.Field("inpLevel", inpLevel); }
 
-  // The field's text as a decimal whole number; 0 when it is not one (or too large).
+  // The field's text as a decimal whole number (ParseLevelNumber); 0 when it is not one.
   void OnLevelInput(const std::string& text);
   // Adds `alterNum` (negative to go down), never below 1, and shows the result.
   void OnLevelAlter(int alterNum);
   // Loads the chosen level; 0 or less loads level 1.
   void LoadSelectedLevel();
-
-  // The decimal whole number `text` holds (spaces around it allowed), or 0.
-  static int ParseLevel(const std::string& text);
 
  protected:
   void Start() override;

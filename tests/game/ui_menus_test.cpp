@@ -25,6 +25,7 @@
 #include "game/stage/StageController.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
 #include "game/ui/LevelSelectorUI.h"
+#include "game/ui/LevelNumber.h"
 #include "game/ui/LevelSelectorWidget.h"
 #include "game/ui/LevelSpecialItem.h"
 #include "game/ui/PopUp.h"
@@ -117,7 +118,7 @@ TEST(LevelWidgetParsing, DecimalWholeNumbersOrZero) {
   for (Case c : {Case{"12", 12}, Case{" 7 ", 7}, Case{"+3", 3}, Case{"-4", -4}, Case{"", 0}, Case{"abc", 0},
                  Case{"12a", 0}, Case{"1.5", 0}, Case{"-", 0}, Case{"2147483647", 2147483647},
                  Case{"2147483648", 0}, Case{"99999999999", 0}})
-    EXPECT_EQ(game::LevelSelectorWidget::ParseLevel(c.Text), c.Level) << "'" << c.Text << "'";
+    EXPECT_EQ(game::ParseLevelNumber(c.Text), c.Level) << "'" << c.Text << "'";
 }
 
 // The ad mediation stand-in: rewarded videos are granted at once, or never come.
