@@ -558,3 +558,23 @@ TEST_F(MenusTest, TheSpecialButtonPlaysItsDrawsAndRefusesMismatchedLists) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenusTest, OpenScreensAreListedInTheOrderTheyOpened) {
+  game::LevelSelectorUI& selector = MakeSelector();
+  engine::CanvasGroup& group = Group("SettingsPopup");
+  auto& settings = group.GetSceneObject().AddComponent<game::UISettings>();
+  settings.canvas = group;
+  Tick();
+  selector.Show();
+  settings.Show();
+  EXPECT_EQ(ui->OpenScreens(), (std::vector<engine::Component*>{&selector, &settings}));
+  selector.Hide();
+  selector.Show();  // opened again: now the last
+  EXPECT_EQ(ui->OpenScreens(), (std::vector<engine::Component*>{&settings, &selector}));
+  world->DestroyImmediate(group.GetSceneObject());
+  EXPECT_EQ(ui->OpenScreens(), std::vector<engine::Component*>{&selector}) << "a popup gone is not listed";
+}
+
+}  // namespace
