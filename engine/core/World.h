@@ -8,7 +8,10 @@
 //   input → fixed steps (FixedUpdate, then physics) → Start of new components
 //   → Update (creation order) → timed sequences → tweens → LateUpdate
 //   → render → end of frame (pending destroys, scene loads)
+#include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Device.h"
@@ -61,17 +64,20 @@ class World {
   void DestroyImmediate(SceneObject& object);
 
   // The first live component of a type in the loaded scenes, in creation order.
+  // Which components are of a type is found by looking at every component once
+  // and kept until a component is added or removed, so asking every frame in a
+  // steady scene costs only the ones that match.
   template <class T>
   T* FindFirstObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components)
-      if (auto* t = dynamic_cast<T*>(c); t && IsLive(*c, includeInactive)) return t;
+    for (Component* c : ComponentsOfType<T>())
+      if (IsLive(*c, includeInactive)) return dynamic_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components)
-      if (auto* t = dynamic_cast<T*>(c); t && IsLive(*c, includeInactive)) out.push_back(t);
+    for (Component* c : ComponentsOfType<T>())
+      if (IsLive(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
 
@@ -94,6 +100,18 @@ class World {
   friend class SceneManager;
 
   static bool IsLive(const Component& c, bool includeInactive);
+  // Every registered component of type T, live or not, in creation order.
+  template <class T>
+  const std::vector<Component*>& ComponentsOfType() const {
+    TypeScan& scan = typeScans[std::type_index(typeid(T))];
+    if (scan.Generation != componentsGeneration) {
+      scan.Matches.clear();
+      for (Component* c : components)
+        if (c && dynamic_cast<T*>(c)) scan.Matches.push_back(c);
+      scan.Generation = componentsGeneration;
+    }
+    return scan.Matches;
+  }
   static void MarkDestroyPending(SceneObject& object);
   void Register(Component& component);
   void Unregister(Component& component);
@@ -117,6 +135,13 @@ class World {
   std::unique_ptr<SceneManager> scenes;
   std::vector<std::unique_ptr<FrameSystem>> systems;
   std::vector<Component*> components;  // creation order; null where destroyed
+  // Grows with every component added or removed; a type's kept matches hold while it stands.
+  uint64_t componentsGeneration = 0;
+  struct TypeScan {
+    uint64_t Generation = ~uint64_t{0};
+    std::vector<Component*> Matches;
+  };
+  mutable std::unordered_map<std::type_index, TypeScan> typeScans;
   std::vector<Ref<SceneObject>> destroyObjects;
   std::vector<Ref<Component>> destroyComponents;
   std::vector<Ref<Component>> deferred;      // created inside a construction scope
