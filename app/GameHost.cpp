@@ -19,7 +19,11 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/GlobalController.h"
 #include "game/core/GameState.h"
+#include "app/Services.h"
 #include "sdk/CallbackQueue.h"
+#include "sdk/local/AdScreen.h"
+#include "sdk/local/LocalMediation.h"
+#include "sdk/local/LocalSecondNetwork.h"
 
 namespace app {
 
@@ -53,7 +57,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
   // Platform services call back between frames, after everything above.
-  w.AddSystem<sdk::CallbackQueue>(w);
+  auto& callbacks = w.AddSystem<sdk::CallbackQueue>(w);
+  AddLocalServices(w, callbacks);
 
   RegisterEverything(assets, registry);
 
@@ -66,6 +71,22 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   scenes = std::make_unique<engine::ContentSceneSource>(assets);
   w.Scenes().SetSource(scenes.get());
   w.Scenes().LoadScene(options.StartScene);
+}
+
+void GameHost::AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks) {
+  sdk::ServiceConfig::LoadResult services = LoadServices(options);
+  if (!services.Config) {  // the launcher refuses such a start; a host built in a test runs without services
+    engine::Log::Error("services: " + services.Error);
+    return;
+  }
+  const sdk::ServiceConfig& config = *services.Config;
+  if (std::optional<sdk::PixelSize> safe = config.Size("mediation.safeArea"))
+    engine::Screen::SetSafeArea(static_cast<int>(safe->Width), static_cast<int>(safe->Height));
+  else
+    engine::Screen::SetSafeArea(0, 0);
+  auto& screen = w.AddSystem<sdk::AdScreen>(w);
+  w.AddSystem<sdk::LocalMediation>(config, callbacks, screen);
+  w.AddSystem<sdk::LocalSecondNetwork>(config, callbacks, screen);
 }
 
 GameHost::~GameHost() {

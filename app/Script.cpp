@@ -22,7 +22,7 @@ constexpr CommandShape Shapes[] = {
     {"tap", ScriptOp::Tap, "t"},           {"scratch", ScriptOp::Scratch, "tn"},
     {"dump", ScriptOp::Dump, "t"},         {"screenshot", ScriptOp::Screenshot, "t"},
     {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
-    {"quit", ScriptOp::Quit, ""},
+    {"ad", ScriptOp::Ad, "t"},             {"quit", ScriptOp::Quit, ""},
     {"type", ScriptOp::Type, "tt"},        {"reveal", ScriptOp::Reveal, "t"},
 };
 
@@ -58,6 +58,9 @@ std::string CheckValues(const ScriptCommand& c) {
       break;
     case ScriptOp::Scratch:
       if (c.Numbers[0] < 0 || c.Numbers[0] > 1) return "scratch needs a fraction from 0 to 1";
+      break;
+    case ScriptOp::Ad:
+      if (c.Text != "close" && c.Text != "click") return "ad takes 'close' or 'click', got '" + c.Text + "'";
       break;
     default:
       break;

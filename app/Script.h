@@ -9,14 +9,14 @@
 namespace app {
 
 enum class ScriptOp {
-  Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Quit, Type, Reveal
+  Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Ad, Quit, Type, Reveal
 };
 
 struct ScriptCommand {
   ScriptOp Op = ScriptOp::Quit;
   int Line = 0;               // 1-based line in the script file
   std::vector<float> Numbers; // the numeric arguments, in order
-  std::string Text;           // the target of tap or scratch, the file of dump or screenshot
+  std::string Text;           // the target of tap or scratch, the file of dump or screenshot, what ad does
   std::vector<std::string> Texts;  // every text argument in order (Text is the first)
 };
 

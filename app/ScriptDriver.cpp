@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AdsScript.h"
 #include "app/GameHost.h"
 #include "app/MenuCommands.h"
 #include "app/ScriptTargets.h"
@@ -87,6 +88,10 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
     case ScriptOp::Background:
     case ScriptOp::Foreground:
       host->OnApplicationPause(c.Op == ScriptOp::Background);
+      Frames(1);
+      return true;
+    case ScriptOp::Ad:
+      if (!AdCommand(host->World(), c.Text, error)) return false;
       Frames(1);
       return true;
     case ScriptOp::Dump:

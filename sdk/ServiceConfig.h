@@ -80,6 +80,7 @@ class ServiceConfig {
   // Checked against its schema by the caller (tests build their own).
   explicit ServiceConfig(Json document = Json::object()) : document(std::move(document)) {}
 
+  bool Has(const std::string& path) const { return !At(path).is_null(); }
   bool Bool(const std::string& path) const;
   double Number(const std::string& path) const;
   int WholeNumber(const std::string& path) const;

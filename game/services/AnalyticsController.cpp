@@ -42,6 +42,8 @@ void AnalyticsController::LogEarnCurrency(const std::string& currencyName, int v
              Params{{"virtual_currency_name", currencyName}, {"value", value}, {"source", source}});
 }
 
+void AnalyticsController::LogEvent(const std::string& name, const Params& params) { sink.Write(name, params); }
+
 void AnalyticsController::LogSpendCurrency(const std::string& currencyName, int value, const std::string& itemName) {
   sink.Write("spend_virtual_currency",
              Params{{"virtual_currency_name", currencyName}, {"value", value}, {"item_name", itemName}});

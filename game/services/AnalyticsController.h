@@ -7,6 +7,7 @@
 //
 // with the parameters in the order the event defines them, whole numbers as
 // numbers and texts as strings. Callers reach it through Instance().
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -37,6 +38,8 @@ class AnalyticsController : public Singleton<AnalyticsController> {
   void LogCustomEvent(const std::string& name, const std::string& param, const std::string& value);
   // "earn_virtual_currency" with "virtual_currency_name", "value", "source".
   void LogEarnCurrency(const std::string& currencyName, int value, const std::string& source);
+  // `name` with the given parameters, in their order (the paid-impression events).
+  void LogEvent(const std::string& name, const nlohmann::ordered_json& params);
   // "spend_virtual_currency" with "virtual_currency_name", "value", "item_name".
   void LogSpendCurrency(const std::string& currencyName, int value, const std::string& itemName);
 

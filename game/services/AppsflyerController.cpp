@@ -17,4 +17,14 @@ void AppsflyerController::LogCustomEvent(const std::string& eventName, const Eve
   sink.Write(eventName, params);
 }
 
+void AppsflyerController::LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,
+                                       double revenue, const std::string& currency, const EventValues& extra) {
+  nlohmann::ordered_json params = {{"monetizationNetwork", monetizationNetwork},
+                                   {"mediationNetwork", mediationNetwork},
+                                   {"revenue", revenue},
+                                   {"currency", currency}};
+  for (const auto& [name, value] : extra) params[name] = value;
+  sink.Write("ad_revenue", params);
+}
+
 }  // namespace game

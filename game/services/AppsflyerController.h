@@ -28,6 +28,10 @@ class AppsflyerController : public Singleton<AppsflyerController> {
   void LogCustomEvent(const std::string& eventName, const std::string& paramName, const std::string& value);
   // `eventName` with the given values, unchanged and in their order.
   void LogCustomEvent(const std::string& eventName, const EventValues& eventValues);
+  // One paid ad impression, as the event "ad_revenue" with "monetizationNetwork",
+  // "mediationNetwork", "revenue" (a number), "currency", then `extra` in its order.
+  void LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork, double revenue,
+                    const std::string& currency, const EventValues& extra);
 
  private:
   EventSink sink{FileName};

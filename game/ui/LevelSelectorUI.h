@@ -19,7 +19,7 @@ class LevelSelectorUI : public SelectorScreen {
   void Refresh() override;
 
  protected:
-  SelectorAdSlot AdSlot() const override { return SelectorAdSlot::LevelSelector; }
+  NativeAdSlot AdSlot() const override { return NativeAdSlot::LevelSelector; }
   bool HasCells() const override { return !listLevels.empty(); }
 };
 

@@ -25,7 +25,7 @@ class LevelSpecialSelectorUI : public SelectorScreen {
   void GetBackToGameScene();
 
  protected:
-  SelectorAdSlot AdSlot() const override { return SelectorAdSlot::SpecialLevelSelector; }
+  NativeAdSlot AdSlot() const override { return NativeAdSlot::SpecialSelector; }
   bool HasCells() const override { return !listLevels.empty(); }
   void OnShown() override;
 };

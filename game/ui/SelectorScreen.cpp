@@ -5,12 +5,10 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
 #include "game/core/DataController.h"
-#include "game/stage/LevelServices.h"
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
@@ -88,29 +86,21 @@ engine::Task SelectorScreen::CoScrollToCurrent() {
                        });
 }
 
-SelectorNativeAds* SelectorScreen::NativeAds() {
-  if (auto* found = dynamic_cast<SelectorNativeAds*>(nativeAds.Get()); found && nativeAds->IsActiveAndEnabled()) return found;
-  constexpr long long RetryFrames = 30;
-  const long long frame = engine::Time::FrameCount();
-  if (frame - nativeAdsLookedUp < RetryFrames) return nullptr;
-  SelectorNativeAds* ads = FindService<SelectorNativeAds>();
-  nativeAds = dynamic_cast<engine::Component*>(ads);
-  if (!ads) nativeAdsLookedUp = frame;
-  return ads;
-}
-
 void SelectorScreen::Update() {
   if (listNativeAdsObject.empty()) return;
-  SelectorNativeAds* ads = NativeAds();
-  if (!ads || !ads->HasNativeAdFor(AdSlot())) return;
+  GoogleAdsController* ads = GoogleAdsController::Instance();
+  if (!ads || !ads->HasNativeAd(AdSlot())) return;
   engine::Ref<engine::SceneObject> cell = listNativeAdsObject.front();
   listNativeAdsObject.erase(listNativeAdsObject.begin());
-  if (cell) ads->ParseNativeAdTo(AdSlot(), *cell);
+  if (cell) FillNativeCell(*ads, *cell);
 }
 
 void SelectorScreen::RequestNativeAd() {
-  nativeAdsLookedUp = -1000;  // a new grid looks again
-  if (SelectorNativeAds* ads = NativeAds()) ads->RequestNativeAdFor(AdSlot());
+  if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAdFor(AdSlot());
+}
+
+void SelectorScreen::FillNativeCell(GoogleAdsController& ads, engine::SceneObject& cell) {
+  if (NativeAdsObject* frame = cell.GetComponentInChildren<NativeAdsObject>(true)) ads.ParseNativeAdTo(AdSlot(), *frame);
 }
 
 engine::AssetRef<engine::Sprite> SelectorScreen::PictureOf(int index) const {
@@ -159,7 +149,7 @@ void SelectorScreen::AddNativeCellAfter(int index) {
   if (!cell) return;
   nativeAdsObject = cell;
   nativeAfter.push_back(index + 1);
-  if (SelectorNativeAds* ads = NativeAds()) ads->ParseNativeAdTo(AdSlot(), *cell);
+  if (GoogleAdsController* ads = GoogleAdsController::Instance()) FillNativeCell(*ads, *cell);
   listNativeAdsObject.emplace_back(cell);
 }
 

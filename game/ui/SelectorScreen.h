@@ -5,8 +5,9 @@
 // every cell whose zero-based index is a multiple of the appearance rate while
 // ads are not removed, and a scroll to the player's current level on opening.
 //
-// Native cells still waiting for an ad form a queue; while the ad network holds
-// an ad for this selector, one queued cell a frame is filled from it.
+// Native cells (copies of a template carrying a NativeAdsObject) still waiting
+// for an ad form a queue; while the second ad network holds an ad for this
+// selector, one queued cell a frame is filled from it.
 //
 // While closed, the grid's panel is switched off once it has faded out, so a
 // long grid costs nothing while the player is in a level.
@@ -21,7 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ui/PanelScreen.h"
-#include "game/ui/SelectorNativeAds.h"
+#include "game/services/GoogleAdsController.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ class SelectorScreen : public engine::Component, public PanelScreen {
  protected:
   void Update() override;
 
-  virtual SelectorAdSlot AdSlot() const = 0;
+  virtual NativeAdSlot AdSlot() const = 0;
   virtual bool HasCells() const = 0;
   // Called by Show after the fade has started (the special selector logs its opening).
   virtual void OnShown() {}
@@ -111,9 +112,8 @@ class SelectorScreen : public engine::Component, public PanelScreen {
   // After the cell at `index` (level index + 1): a native cell when due, filled at once by the ad network.
   void AddNativeCellAfter(int index);
   void RequestNativeAd();
-  // The ad network's selector side, looked up at most every half second while
-  // there is none (a look-up walks every live component).
-  SelectorNativeAds* NativeAds();
+  // Has the second ad network draw this selector's slot into a native cell.
+  void FillNativeCell(GoogleAdsController& ads, engine::SceneObject& cell);
   engine::AssetRef<engine::Sprite> PictureOf(int index) const;
   void WarnMissingPictures(int count) const;
   void ReportBadTemplate(const char* component) const;
@@ -123,8 +123,6 @@ class SelectorScreen : public engine::Component, public PanelScreen {
 
   bool open = false;
   bool built = false;
-  engine::Ref<engine::Component> nativeAds;
-  long long nativeAdsLookedUp = -1000;  // the frame of the last look-up that found none
   std::vector<int> nativeAfter;
 };
 

@@ -41,7 +41,7 @@ int StoredLevelIndex(const Json& dump) {
 TEST(LevelSelector, OpensFromHomeShowsTheMarksScrollsByDraggingAndPlaysACompletedLevel) {
   FlowRun run("level-selector");
   run.SeedSettings(PlayerAt(5));
-  ASSERT_EQ(run.Play("wait 2\n"
+  ASSERT_EQ(run.Play("wait 7\n"
                      "DUMP home\n"
                      "tap action:StageController.GetBackToLevelSelector\n"
                      "wait 1\n"
@@ -110,7 +110,7 @@ TEST(LevelSelector, OpensFromHomeShowsTheMarksScrollsByDraggingAndPlaysAComplete
 TEST(LevelSelector, ALockedCellIgnoresATapAndItsVideoThatNeverComesUnlocksNothing) {
   FlowRun run("level-locked");
   run.SeedSettings(PlayerAt(5));
-  ASSERT_EQ(run.Play("wait 2\n"
+  ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.GetBackToLevelSelector\n"
                      "wait 1\n"
                      "reveal " + Grid + "Level_12\n"
@@ -144,7 +144,7 @@ TEST(LevelSelector, ALockedCellIgnoresATapAndItsVideoThatNeverComesUnlocksNothin
 TEST(LevelSelector, InATestBuildEveryCellIsCheckedAndPlayable) {
   FlowRun run("level-testbuild");
   run.SeedSettings(PlayerAt(3));
-  ASSERT_EQ(run.Play("wait 2\n"
+  ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.GetBackToLevelSelector\n"
                      "wait 1\n"
                      "DUMP open\n",
@@ -171,7 +171,7 @@ TEST(LevelWidget, TypedNumbersLoadTheirLevelAndBadInputLoadsLevelOneWithoutSavin
     SCOPED_TRACE(c.Typed);
     FlowRun run("widget");
     run.SeedSettings(PlayerAt(5));
-    ASSERT_EQ(run.Play(std::string("wait 2\n"
+    ASSERT_EQ(run.Play(std::string("wait 7\n"
                                    "tap action:StageController.GetBackToLevelSelector\n"
                                    "wait 1\n"
                                    "type ") +
@@ -197,7 +197,7 @@ TEST(LevelWidget, MinusStopsAtOneAndPlusCounts) {
   run.SeedSettings(PlayerAt(2));
   std::string taps;
   for (int i = 0; i < 3; ++i) taps += "tap Canvas/LevelSelector/Panel/Widget/Minus\n";
-  ASSERT_EQ(run.Play("wait 2\n"
+  ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.GetBackToLevelSelector\n"
                      "wait 1\n" +
                      taps +
@@ -220,7 +220,7 @@ TEST(LevelWidget, MinusStopsAtOneAndPlusCounts) {
 TEST(SpecialSelector, ShowsTheUnlockLevelsOpensAnUnplayedLevelByVideoAndReplaysAPlayedOneByATap) {
   FlowRun run("special-selector");
   run.SeedSettings(PlayerAt(6, "[0]"));
-  ASSERT_EQ(run.Play("wait 2\n"
+  ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.ShowLevelSpecialSelector\n"
                      "wait 1\n"
                      "DUMP open\n"
@@ -274,7 +274,7 @@ TEST(SpecialSelector, ShowsTheUnlockLevelsOpensAnUnplayedLevelByVideoAndReplaysA
 TEST(SpecialSelector, InATestBuildEverySpecialLevelPlaysWithATap) {
   FlowRun run("special-video");
   run.SeedSettings(PlayerAt(1));
-  ASSERT_EQ(run.Play("wait 2\n"
+  ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.ShowLevelSpecialSelector\n"
                      "wait 1\n"
                      "DUMP open\n"
@@ -296,7 +296,7 @@ TEST(SettingsPopup, TogglesChangeAndStoreTheFlagsAndTheCloseButtonHidesIt) {
   FlowRun run("settings");
   run.SeedSettings(PlayerAt(2));
   const std::string panel = "Canvas/SettingsPopup/Panel/";
-  ASSERT_EQ(run.Play("wait 2\n"
+  ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:UISettings.Show\n"
                      "wait 0.5\n"
                      "DUMP open\n"
@@ -335,11 +335,43 @@ TEST(SettingsPopup, TogglesChangeAndStoreTheFlagsAndTheCloseButtonHidesIt) {
 TEST(ScriptMenus, TypeAndRevealFailOnWhatTheyCannotReach) {
   FlowRun run("menus-errors");
   run.SeedSettings(PlayerAt(2));
-  EXPECT_EQ(run.Play("wait 2\ntype " + WidgetInput + " 5\n"), 2) << "the field is on a closed screen";
+  EXPECT_EQ(run.Play("wait 7\ntype " + WidgetInput + " 5\n"), 2) << "the field is on a closed screen";
   EXPECT_NE(run.Output().find("type:"), std::string::npos) << run.Output();
-  EXPECT_EQ(run.Play("wait 2\ntype Canvas/Home/Play 5\n"), 2);
+  EXPECT_EQ(run.Play("wait 7\ntype Canvas/Home/Play 5\n"), 2);
   EXPECT_NE(run.Output().find("no input field"), std::string::npos) << run.Output();
-  EXPECT_EQ(run.Play("wait 2\nreveal Canvas/Home/Play\n"), 2);
+  EXPECT_EQ(run.Play("wait 7\nreveal Canvas/Home/Play\n"), 2);
   EXPECT_NE(run.Output().find("in no scroll view"), std::string::npos) << run.Output();
-  EXPECT_EQ(run.Play("wait 2\ntype " + WidgetInput + "\n"), 2) << "type needs its text";
+  EXPECT_EQ(run.Play("wait 7\ntype " + WidgetInput + "\n"), 2) << "type needs its text";
+}
+
+TEST(LevelSelector, ARewardedVideoUnlocksALockedLevelMovesProgressToItAndPlaysIt) {
+  FlowRun run("level-unlock");
+  run.SeedSettings(PlayerAt(5));
+  // The default services: the local mediation network has rewarded videos (8 s, the reward at 6 s).
+  const std::string services = std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/content/config/services.json";
+  ASSERT_EQ(run.Play("wait 12\n"
+                     "tap action:StageController.GetBackToLevelSelector\n"
+                     "wait 1\n"
+                     "reveal " + Grid + "Level_12\n"
+                     "tap " + Grid + "Level_12/Lock/Watch\n"
+                     "wait 4\n"
+                     "DUMP watching\n"
+                     "wait 6\n"
+                     "DUMP unlocked\n",
+                     services),
+            0)
+      << run.Output();
+  Json watching = run.Dump("watching");
+  EXPECT_EQ(watching["stage"], "LevelSelector") << "nothing moves before the reward";
+  EXPECT_EQ(watching["gameData"]["LevelIndex"], 5);
+  const Json* event = run.FindEvent("analytics.jsonl", "reward_unlock_level_012");
+  ASSERT_NE(event, nullptr);
+  EXPECT_EQ((*event)["params"]["level"], "012");
+
+  Json unlocked = run.Dump("unlocked");
+  EXPECT_EQ(unlocked["gameData"]["LevelIndex"], 12);
+  EXPECT_EQ(StoredLevelIndex(unlocked), 12) << "saved at once";
+  EXPECT_EQ(unlocked["stage"], "InGame");
+  EXPECT_EQ(unlocked["level"], "StageLevel/Level_12");
+  EXPECT_EQ(unlocked["gameData"]["Levels"], Json::array({1, 2, 3, 4}));  // the levels between stay locked
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRegistration.h"
@@ -22,6 +25,9 @@
 #include "game/core/Extensions.h"
 #include "game/core/GameState.h"
 #include "game/services/AnalyticsController.h"
+#include "game/services/GoogleAdsController.h"
+#include "game/services/NativeAdsObject.h"
+#include "game/services/ServicesComponents.h"
 #include "game/stage/StageController.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
 #include "game/ui/LevelSelectorUI.h"
@@ -31,6 +37,10 @@
 #include "game/ui/PopUp.h"
 #include "game/ui/UISettings.h"
 #include "game/ui/UiComponents.h"
+#include "sdk/CallbackQueue.h"
+#include "sdk/ServiceConfig.h"
+#include "sdk/local/AdScreen.h"
+#include "sdk/local/LocalSecondNetwork.h"
 #include "tests/game/UiTestScene.h"
 
 using game::GlobalController;
@@ -138,20 +148,6 @@ class FakeMediation : public engine::Component, public game::AdMediation {
   bool ShowAOA(std::function<void()>) override { return false; }
 };
 
-// The ad network stand-in for the selectors: it holds `Held` ads and fills cells from them.
-class FakeSelectorAds : public engine::Component, public game::SelectorNativeAds {
- public:
-  int Held = 0;
-  int Requests = 0;
-  std::vector<std::string> Filled;  // "ad:<cell>" or "none:<cell>", in order
-  void RequestNativeAdFor(game::SelectorAdSlot) override { ++Requests; }
-  bool HasNativeAdFor(game::SelectorAdSlot) const override { return Held > 0; }
-  void ParseNativeAdTo(game::SelectorAdSlot, engine::SceneObject& cell) override {
-    Filled.push_back((Held > 0 ? "ad:" : "none:") + cell.Name);
-    if (Held > 0) --Held;
-  }
-};
-
 // A game scene with the level selector built as the scene authors it: a
 // scroll view over a grid, a cell template with its marks and buttons, and a
 // native cell template.
@@ -166,6 +162,7 @@ class MenusTest : public ::testing::Test, public uitest::UiTestScene {
     auto& registry = world->AddSystem<engine::ComponentRegistry>();
     engine::RegisterUiComponents(registry);
     game::RegisterUiComponents(registry);
+    game::RegisterServicesComponents(registry);
     Make("Analytics").AddComponent<game::AnalyticsController>();
     auto& stageObject = Make("Stage");
     stage = &stageObject.AddComponent<game::StageController>();
@@ -226,16 +223,34 @@ class MenusTest : public ::testing::Test, public uitest::UiTestScene {
     engine::SceneObject& templates = Make("Templates", {540, 960}, {10, 10}, &root);
     templates.SetActive(false);
     selector.levelItemPrefab = MakeLevelItem(templates).GetSceneObject();
-    selector.nativeAdsObjectPrefab = Make("NativeAd", {540, 960}, {300, 400}, &templates);
+    engine::SceneObject& native = Make("NativeAd", {540, 960}, {300, 400}, &templates);
+    auto& frame = native.AddComponent<game::NativeAdsObject>();
+    frame.bg = native.AddComponent<engine::Image>();
+    frame.image = Make("Picture", {540, 960}, {280, 380}, &native).AddComponent<engine::RawImage>();
+    frame.adchoice = Make("AdChoices", {540, 960}, {40, 40}, &native).AddComponent<engine::Image>();
+    frame.noAdCover = Make("NoAdCover", {540, 960}, {300, 400}, &native);
+    selector.nativeAdsObjectPrefab = native;
     selector.nativeAppearanceRate = 3;
     for (int i = 0; i < stage->LevelLimit; ++i) selector.levelAvatars.push_back(uitest::MakeSprite());
     return selector;
+  }
+
+  // The second ad network on its local stand-in, as the start-up scene makes it.
+  game::GoogleAdsController& AddSecondNetwork() {
+    std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/config/services.json");
+    const std::string defaults{std::istreambuf_iterator<char>(in), {}};
+    config = *sdk::ServiceConfig::Load("services.json", defaults, "test.json", "{}").Config;
+    auto& queue = world->AddSystem<sdk::CallbackQueue>(*world);
+    auto& screen = world->AddSystem<sdk::AdScreen>(*world);
+    world->AddSystem<sdk::LocalSecondNetwork>(config, queue, screen);
+    return Make("Ads").AddComponent<game::GoogleAdsController>();
   }
 
   game::DataController& Data() { return *game::DataController::Instance(); }
   std::string Stored() { return game.Settings().GetString("com.rubout.game.gamedata"); }
 
   game::StageController* stage = nullptr;
+  sdk::ServiceConfig config;
 };
 
 TEST_F(MenusTest, MainCellStateFollowsTheCurrentAndTheCompletedLevels) {
@@ -359,30 +374,38 @@ TEST_F(MenusTest, ASpecialLevelsVideoPlaysItAndLogsTheRequestAndTheReward) {
   EXPECT_NE(events[1].find("special_level_play_selector_002"), std::string::npos) << events[1];
 }
 
-TEST_F(MenusTest, TheGridIsBuiltOnceWithNativeCellsThatFillOneAFrame) {
-  auto& ads = Make("Ads").AddComponent<FakeSelectorAds>();
+TEST_F(MenusTest, TheGridIsBuiltOnceWithNativeCellsFilledOneAtATimeAsAdsArrive) {
+  game::GoogleAdsController& ads = AddSecondNetwork();
   game::LevelSelectorUI& selector = MakeSelector();
   Tick();
-  selector.Show();
+  selector.Show();  // before any native ad has loaded
   ASSERT_EQ(selector.listLevels.size(), 10u);
-  EXPECT_EQ(ads.Requests, 1);
   EXPECT_EQ(selector.NativeAfter(), (std::vector<int>{1, 4, 7, 10}));
-  EXPECT_EQ(selector.listNativeAdsObject.size(), 4u);
-  // Each native cell was drawn at once: no ad yet, so each shows its cover.
-  EXPECT_EQ(ads.Filled, (std::vector<std::string>{"none:NativeAd_1", "none:NativeAd_4", "none:NativeAd_7", "none:NativeAd_10"}));
+  ASSERT_EQ(selector.listNativeAdsObject.size(), 4u);
   // Grid order: level 1, its native cell, level 2, ...
   engine::SceneObject& grid = *selector.grid;
   ASSERT_EQ(grid.ChildCount(), 14u);
   EXPECT_EQ(grid.Child(0)->Name, "Level_1");
   EXPECT_EQ(grid.Child(1)->Name, "NativeAd_1");
   EXPECT_EQ(grid.Child(13)->Name, "NativeAd_10");
+  auto frameOf = [&](const char* name) { return grid.Find(name)->GetComponent<game::NativeAdsObject>(); };
+  // Each was drawn at once from an empty slot: its no-ad cover shows.
+  for (const char* name : {"NativeAd_1", "NativeAd_4", "NativeAd_7", "NativeAd_10"}) {
+    EXPECT_FALSE(frameOf(name)->ShowsAd()) << name;
+    EXPECT_TRUE(frameOf(name)->noAdCover->ActiveSelf()) << name;
+  }
 
-  ads.Held = 2;
-  ads.Filled.clear();
+  // The selector's ad arrives: the first queued cell takes it the next frame, the slot refills later.
+  int frames = 0;
+  while (!ads.HasNativeAd(game::NativeAdSlot::LevelSelector) && frames++ < 180) Tick();
+  ASSERT_TRUE(ads.HasNativeAd(game::NativeAdSlot::LevelSelector));
   Tick();
-  EXPECT_EQ(ads.Filled, std::vector<std::string>{"ad:NativeAd_1"});
-  Tick(3);
-  EXPECT_EQ(ads.Filled, (std::vector<std::string>{"ad:NativeAd_1", "ad:NativeAd_4"}));
+  EXPECT_TRUE(frameOf("NativeAd_1")->ShowsAd());
+  EXPECT_FALSE(frameOf("NativeAd_4")->ShowsAd()) << "one ad, one cell";
+  EXPECT_EQ(selector.listNativeAdsObject.size(), 3u);
+  frames = 0;
+  while (selector.listNativeAdsObject.size() == 3 && frames++ < 180) Tick();
+  EXPECT_TRUE(frameOf("NativeAd_4")->ShowsAd());
   EXPECT_EQ(selector.listNativeAdsObject.size(), 2u);
 
   // Closing and opening again refreshes the cells but builds nothing.
@@ -391,9 +414,9 @@ TEST_F(MenusTest, TheGridIsBuiltOnceWithNativeCellsThatFillOneAFrame) {
   EXPECT_FALSE(selector.content->ActiveSelf()) << "a closed grid is switched off once faded";
   Data().Data.LevelIndex = 3;
   selector.Show();
-  EXPECT_EQ(ads.Requests, 1);
   EXPECT_EQ(grid.ChildCount(), 14u);
   EXPECT_TRUE(selector.listLevels[2]->IsCurrent());
+  EXPECT_TRUE(frameOf("NativeAd_1")->ShowsAd()) << "the cells keep their ads";
 }
 
 TEST_F(MenusTest, WithAdsRemovedNoNativeCellIsMade) {
