@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Registration.h"
+#include "app/Services.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentSceneSource.h"
@@ -17,13 +18,15 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GlobalController.h"
 #include "game/core/GameState.h"
-#include "app/Services.h"
+#include "game/core/GlobalController.h"
 #include "sdk/CallbackQueue.h"
 #include "sdk/local/AdScreen.h"
+#include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalMediation.h"
+#include "sdk/local/LocalPlatform.h"
 #include "sdk/local/LocalSecondNetwork.h"
+#include "sdk/local/LocalStore.h"
 
 namespace app {
 
@@ -87,6 +90,12 @@ void GameHost::AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks)
   auto& screen = w.AddSystem<sdk::AdScreen>(w);
   w.AddSystem<sdk::LocalMediation>(config, callbacks, screen);
   w.AddSystem<sdk::LocalSecondNetwork>(config, callbacks, screen);
+  w.AddSystem<sdk::LocalStore>(config, callbacks);
+  w.AddSystem<sdk::LocalAnalytics>(config, callbacks);
+  w.AddSystem<sdk::LocalRemoteConfig>(config, callbacks);
+  w.AddSystem<sdk::LocalAttribution>();
+  w.AddSystem<sdk::LocalReview>(config, callbacks);
+  w.AddSystem<sdk::LocalLeaderboard>(config, callbacks);
 }
 
 GameHost::~GameHost() {

@@ -44,8 +44,9 @@ class GameHost {
   void Step() { world->Tick(FrameStep); }
 
  private:
-  // The local ad networks, as the services configuration sets them.
-  void AddLocalServices(engine::World& world, sdk::CallbackQueue& callbacks);
+  // The local platform services (ad networks, store, analytics, review, leaderboard),
+  // as the services configuration sets them.
+  void AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks);
 
   Options options;
   std::string dataDir;

@@ -22,7 +22,8 @@ constexpr CommandShape Shapes[] = {
     {"tap", ScriptOp::Tap, "t"},           {"scratch", ScriptOp::Scratch, "tn"},
     {"dump", ScriptOp::Dump, "t"},         {"screenshot", ScriptOp::Screenshot, "t"},
     {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
-    {"ad", ScriptOp::Ad, "t"},             {"quit", ScriptOp::Quit, ""},
+    {"ad", ScriptOp::Ad, "t"},             {"store", ScriptOp::Store, "t"},
+    {"quit", ScriptOp::Quit, ""},
     {"type", ScriptOp::Type, "tt"},        {"reveal", ScriptOp::Reveal, "t"},
 };
 
@@ -58,6 +59,9 @@ std::string CheckValues(const ScriptCommand& c) {
       break;
     case ScriptOp::Scratch:
       if (c.Numbers[0] < 0 || c.Numbers[0] > 1) return "scratch needs a fraction from 0 to 1";
+      break;
+    case ScriptOp::Store:
+      if (c.Text != "buy" && c.Text != "cancel") return "store takes 'buy' or 'cancel', got '" + c.Text + "'";
       break;
     case ScriptOp::Ad:
       if (c.Text != "close" && c.Text != "click") return "ad takes 'close' or 'click', got '" + c.Text + "'";

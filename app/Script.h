@@ -9,7 +9,7 @@
 namespace app {
 
 enum class ScriptOp {
-  Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Ad, Quit, Type, Reveal
+  Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Ad, Store, Quit, Type, Reveal
 };
 
 struct ScriptCommand {

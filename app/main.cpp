@@ -14,6 +14,7 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/Services.h"
+#include "app/ServicesDump.h"
 #include "app/StateDump.h"
 #include "app/Window.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   app::StateDump dump;
   app::AddGameSections(dump);
   app::AddMenuSections(dump);
+  app::AddServicesSections(dump);
   if (options.ScriptPath.empty() && window) {
     window->Run(host);
     return 0;

@@ -2,7 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
+#include "sdk/analytics/AttributionSdk.h"
+
 namespace game {
+
+void AppsflyerController::Init() {
+  if (sdk::AttributionSdk* attribution = engine::World::Current().FindSystem<sdk::AttributionSdk>())
+    attribution->StartAdRevenue();
+}
 
 void AppsflyerController::LogEvent(const std::string& eventName) { LogCustomEvent(eventName, EventValues{{"af_currency", "USD"}}); }
 

@@ -22,6 +22,8 @@ class AppsflyerController : public Singleton<AppsflyerController> {
   static constexpr const char* FileName = "attribution.jsonl";
   using EventValues = std::vector<std::pair<std::string, std::string>>;
 
+  // Starts the attribution service's ad-revenue module.
+  void Init();
   // `eventName` with {"af_currency": "USD"}.
   void LogEvent(const std::string& eventName);
   // `eventName` with {paramName: value, "af_currency": "USD"}, in that order.

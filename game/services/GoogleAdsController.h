@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/Singleton.h"
+#include "game/services/AnalyticsController.h"
 #include "game/services/NativeAdsObject.h"
 
 namespace sdk {
@@ -31,7 +32,7 @@ namespace game {
 
 enum class NativeAdSlot { Level, LevelSelector, SpecialPopup, SpecialSelector };
 
-class GoogleAdsController : public Singleton<GoogleAdsController>, public SecondAdNetwork {
+class GoogleAdsController : public Singleton<GoogleAdsController>, public SecondAdNetwork, public RemoteTunable {
   RUBOUT_COMPONENT(GoogleAdsController)
 
  public:
@@ -50,6 +51,8 @@ class GoogleAdsController : public Singleton<GoogleAdsController>, public Second
   int CollapAdsLevels = 3;
 
   void Fields(engine::FieldVisitor& v) override;
+  // Remote configuration: the collapsible-banner level count (nothing reads it).
+  void ApplyRemote(const RemoteValues& values) override { CollapAdsLevels = values.CollapAdsLevels; }
 
   // SecondAdNetwork: the facade and the start-up scene.
   bool IsShowingAOAAd() const override { return isShowingAOAAd; }

@@ -61,6 +61,11 @@ float MAXAdsController::RetryDelay(int failures) {
   return std::pow(2.0f, static_cast<float>(std::min(6, failures)));
 }
 
+void MAXAdsController::ApplyRemote(const RemoteValues& values) {
+  TimeShowAds = static_cast<float>(values.InterAdsInterval);
+  TimeShowSwitchAppAds = static_cast<float>(values.SwitchAppInterCapping);
+}
+
 void MAXAdsController::Start() {
   UseAOA = GlobalController::IsRu();
   sdk::MediationSdk* network = Sdk();
@@ -76,6 +81,9 @@ void MAXAdsController::OnInitialized(const sdk::SdkConfiguration& sdkConfigurati
   configuration = sdkConfiguration;
   adsAllowed = configuration.HasUserConsent || !configuration.IsGdprRegion;
   if (!Testing() && adsAllowed) LoadAllAds();
+  // Analytics and attribution start with the network, whether or not ads load.
+  if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->Init();
+  if (AppsflyerController* attribution = AppsflyerController::Instance()) attribution->Init();
   // The app-open ad's hidden callback, in every case.
   engine::Ref<MAXAdsController> self = this;
   sdk::FullScreenCallbacks appOpen;

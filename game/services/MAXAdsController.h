@@ -12,12 +12,16 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/Singleton.h"
+#include "game/services/AnalyticsController.h"
 #include "game/services/MrecPlacement.h"
 #include "sdk/ads/MediationSdk.h"
 
 namespace game {
 
-class MAXAdsController : public Singleton<MAXAdsController>, public AdMediation, public MrecPlacement {
+class MAXAdsController : public Singleton<MAXAdsController>,
+                         public AdMediation,
+                         public MrecPlacement,
+                         public RemoteTunable {
   RUBOUT_COMPONENT(MAXAdsController)
 
  public:
@@ -50,6 +54,9 @@ class MAXAdsController : public Singleton<MAXAdsController>, public AdMediation,
   bool isRewardShowing = false;
 
   void Fields(engine::FieldVisitor& v) override;
+
+  // Remote configuration: the two least gaps.
+  void ApplyRemote(const RemoteValues& values) override;
 
   // AdMediation: the facade's requests.
   void ShowBanner() override;

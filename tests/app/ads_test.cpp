@@ -180,7 +180,8 @@ TEST(Interstitials, LevelEndsAskUnderTheCadenceAndTheSecondRequestShows) {
 // the 20-second gap the game starts with.
 TEST(Interstitials, ReturningToTheAppFollowsTheGapFromTheLastShownAd) {
   FlowRun run("ads-cadence");
-  ASSERT_EQ(PlayWith(run, NoAppOpen,
+  // A failed remote fetch: the gaps stay those the game starts with.
+  ASSERT_EQ(PlayWith(run, R"({"second": {"appOpen": {"failLoads": -1}}, "analytics": {"fetch": "error"}})",
                      "wait 10\n"
                      "foreground\n"
                      "DUMP at10\n"
@@ -369,13 +370,12 @@ TEST(LoadRetries, ARewardedAdThatNeverLoadsIsRetriedWithDoublingWaitsUpTo64Secon
   const double waits[] = {2, 4, 8, 16, 32, 64, 64};
   for (size_t i = 0; i < std::size(waits); ++i)
     EXPECT_NEAR(loads[i + 1] - loads[i], waits[i], 0.05) << "after failure " << i + 1;
-  // Each failure is reported to analytics (which lives in the game scene, so
-  // from the failures after the start-up scene on).
-  int reported = 0, inGame = 0;
+  // Each failure is reported to analytics, those of the start-up scene too
+  // (analytics lives on the core object).
+  int reported = 0;
   for (const Json& e : run.Events("analytics.jsonl"))
     reported += e["event"] == "ad_reward_failed" && e["params"]["errormsg"] == "No Fill";
-  for (double t : loads) inGame += t > 6.2;  // the game scene comes at 6 s
-  EXPECT_EQ(reported, inGame);
+  EXPECT_EQ(reported, static_cast<int>(loads.size()));
 }
 
 TEST(SilentServices, NetworksThatNeverCallBackLeaveTheGamePlayable) {
