@@ -3,7 +3,8 @@
 # the home screen with its menu buttons, the level selector, the special
 # selector and the settings popup, each at 1080x1920, 1080x2400 and 1536x2048,
 # for a returning player at level 5 who has played the first special level.
-# Builds nothing: pass the game executable (default build/default/app/rubout).
+# No ad covers the screens (the quiet services of the tests). Builds nothing:
+# pass the game executable (default build/default/app/rubout).
 #
 #   docs/screens/make-menu-screens.sh [path/to/rubout]
 set -euo pipefail
@@ -27,7 +28,7 @@ trap 'rm -rf "$work"' EXIT
 play() {
   local size=$1 data=$2 script=$3
   if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
-    --today 2026-12-22 --seed 7 --script "$script" >"$work/out.txt" 2>&1); then
+    --today 2026-12-22 --seed 7 --services "$root/tests/app/quiet_ads.json" --script "$script" >"$work/out.txt" 2>&1); then
     echo "make-menu-screens: the run of $(basename "$script") at $size failed:" >&2
     cat "$work/out.txt" >&2
     exit 1
@@ -43,9 +44,9 @@ keep() {
   echo "make-menu-screens: $2"
 }
 
-printf "wait 1\nquit\n" >"$work/first.txt"
+printf "wait 7\nquit\n" >"$work/first.txt"
 cat >"$work/menus.txt" <<'SCRIPT'
-wait 2
+wait 7
 screenshot home.png
 tap action:StageController.GetBackToLevelSelector
 wait 1.5
