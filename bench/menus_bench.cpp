@@ -61,8 +61,14 @@ class MenuGame {
     app::Options options;
     options.Headless = true;
     options.DataDir = data.string();
+    // No full-screen ad covers the game, and no native ad ever loads: the local
+    // stand-in of the ad network scales its pictures on the main thread, work a
+    // real network does elsewhere. The native cells keep their no-ad covers.
+    options.ServicesPath = std::string(RUBOUT_SOURCE_DIR) + "/bench/menus_services.json";
     host = std::make_unique<app::GameHost>(options);
-    Frames(180);  // the first launch plays level 1
+    // The start-up scene's bar, then the first launch plays level 1.
+    for (int i = 0; i < 1200 && !Find<game::LevelSelectorUI>(); ++i) Frame();
+    Frames(120);
     game::StageController* stage = game::StageController::Instance();
     auto* main = Find<game::LevelSelectorUI>();
     auto* special = Find<game::LevelSpecialSelectorUI>();

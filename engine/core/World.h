@@ -80,6 +80,14 @@ class World {
       if (IsLive(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
+  // The live components that are of any of the types, in creation order.
+  template <class... T>
+  std::vector<Component*> FindObjectsOfAnyType(bool includeInactive = false) const {
+    std::vector<Component*> out;
+    for (Component* c : ComponentsOfType<T...>())
+      if (IsLive(*c, includeInactive)) out.push_back(c);
+    return out;
+  }
 
   // While a construction scope lives, new components are not awoken; when the
   // outermost scope ends they are awoken and enabled in creation order.
@@ -100,18 +108,20 @@ class World {
   friend class SceneManager;
 
   static bool IsLive(const Component& c, bool includeInactive);
-  // Every registered component of type T, live or not, in creation order.
-  template <class T>
+  // Every registered component of any of the types, live or not, in creation order.
+  template <class... T>
   const std::vector<Component*>& ComponentsOfType() const {
-    TypeScan& scan = typeScans[std::type_index(typeid(T))];
+    TypeScan& scan = typeScans[std::type_index(typeid(TypeList<T...>))];
     if (scan.Generation != componentsGeneration) {
       scan.Matches.clear();
       for (Component* c : components)
-        if (c && dynamic_cast<T*>(c)) scan.Matches.push_back(c);
+        if (c && (dynamic_cast<T*>(c) || ...)) scan.Matches.push_back(c);
       scan.Generation = componentsGeneration;
     }
     return scan.Matches;
   }
+  template <class... T>
+  struct TypeList {};
   static void MarkDestroyPending(SceneObject& object);
   void Register(Component& component);
   void Unregister(Component& component);

@@ -16,7 +16,7 @@ void DrawList::CollectSprites(const World& world) {
     const DrawItemSource* Source;
   };
   std::vector<Entry> visible;
-  for (const Component* component : world.FindObjectsOfType<Component>()) {
+  for (const Component* component : world.FindObjectsOfAnyType<SpriteRenderer, DrawItemSource>()) {
     if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component)) {
       if (renderer->Visible()) visible.push_back({renderer->SortingOrder, renderer, nullptr});
     } else if (const auto* source = dynamic_cast<const DrawItemSource*>(component)) {

@@ -129,11 +129,18 @@ void SelectorScreen::ClearGrid() {
   for (size_t i = 0; i < cells->ChildCount(); ++i) GetSceneObject().GetWorld().Destroy(*cells->Child(i));
 }
 
-engine::SceneObject* SelectorScreen::MakeCell(const engine::Ref<engine::SceneObject>& prefab, const std::string& name) {
-  engine::SceneObject* cells = grid.Get();
+std::unique_ptr<engine::ObjectCopier> SelectorScreen::CopierOf(const engine::Ref<engine::SceneObject>& prefab) {
   engine::SceneObject* source = prefab.Get();
-  if (!cells || !source) return nullptr;
-  engine::SceneObject& cell = engine::Instantiate(*source, cells);
+  if (!source) return nullptr;
+  auto copier = std::make_unique<engine::ObjectCopier>(*source);
+  for (const std::string& error : copier->Errors()) engine::Log::Error(error);
+  return copier;
+}
+
+engine::SceneObject* SelectorScreen::MakeCell(engine::ObjectCopier* copier, const std::string& name) {
+  engine::SceneObject* cells = grid.Get();
+  if (!cells || !copier) return nullptr;
+  engine::SceneObject& cell = copier->Copy(cells);
   cell.Name = name;
   cell.SetActive(true);
   if (engine::ScrollView* view = scroll.Get())
@@ -145,7 +152,7 @@ engine::SceneObject* SelectorScreen::MakeCell(const engine::Ref<engine::SceneObj
 void SelectorScreen::AddNativeCellAfter(int index) {
   const int rate = std::max(nativeAppearanceRate, 1);
   if (!isNativeAvailable || index % rate != 0) return;
-  engine::SceneObject* cell = MakeCell(nativeAdsObjectPrefab, "NativeAd_" + std::to_string(index + 1));
+  engine::SceneObject* cell = MakeCell(natives.get(), "NativeAd_" + std::to_string(index + 1));
   if (!cell) return;
   nativeAdsObject = cell;
   nativeAfter.push_back(index + 1);

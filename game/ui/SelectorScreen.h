@@ -11,9 +11,11 @@
 //
 // While closed, the grid's panel is switched off once it has faded out, so a
 // long grid costs nothing while the player is in a level.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -87,8 +89,10 @@ class SelectorScreen : public engine::Component, public PanelScreen {
     list.clear();
     ClearGrid();
     WarnMissingPictures(count);
+    std::unique_ptr<engine::ObjectCopier> cells = CopierOf(levelItemPrefab);
+    natives = CopierOf(nativeAdsObjectPrefab);
     for (int i = 0; i < count; ++i) {
-      engine::SceneObject* cell = MakeCell(levelItemPrefab, prefix + std::to_string(i + 1));
+      engine::SceneObject* cell = MakeCell(cells.get(), prefix + std::to_string(i + 1));
       Item* item = cell ? cell->GetComponent<Item>() : nullptr;
       if (!item) {
         ReportBadTemplate(Item::ComponentName);
@@ -98,6 +102,7 @@ class SelectorScreen : public engine::Component, public PanelScreen {
       list.emplace_back(item);
       AddNativeCellAfter(i);
     }
+    natives.reset();
   }
   template <class Item>
   static void RefreshAll(const std::vector<engine::Ref<Item>>& list) {
@@ -107,8 +112,10 @@ class SelectorScreen : public engine::Component, public PanelScreen {
 
   // Empties the queue and destroys every cell of the grid.
   void ClearGrid();
-  // A live copy of `prefab` under the grid, named `name`, active; its widgets hand their drags to the scroll view.
-  engine::SceneObject* MakeCell(const engine::Ref<engine::SceneObject>& prefab, const std::string& name);
+  // Reads a cell template once for the copies of one build; null without one.
+  static std::unique_ptr<engine::ObjectCopier> CopierOf(const engine::Ref<engine::SceneObject>& prefab);
+  // A live copy under the grid, named `name`, active; its widgets hand their drags to the scroll view.
+  engine::SceneObject* MakeCell(engine::ObjectCopier* copier, const std::string& name);
   // After the cell at `index` (level index + 1): a native cell when due, filled at once by the ad network.
   void AddNativeCellAfter(int index);
   void RequestNativeAd();
@@ -123,6 +130,7 @@ class SelectorScreen : public engine::Component, public PanelScreen {
 
   bool open = false;
   bool built = false;
+  std::unique_ptr<engine::ObjectCopier> natives;  // the native cell template, while a grid is built
   std::vector<int> nativeAfter;
 };
 
