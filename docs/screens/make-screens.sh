@@ -6,7 +6,8 @@
 #   docs/screens/make-screens.sh [path/to/rubout]
 #
 # At 1080x1920: start-up, home, a level mid-stroke, the win and the fail
-# result, settings open; home, level and win also at 1080x2400 and 1536x2048.
+# result, settings open, the shop on both tabs and the collection room; home,
+# level, win, shop and room also at 1080x2400 and 1536x2048.
 # Pictures are scaled to 540 pixels wide when ImageMagick is installed.
 set -euo pipefail
 
@@ -22,11 +23,12 @@ rubout=$(realpath "$rubout")
 work=$(mktemp -d "${TMPDIR:-/tmp}/rubout-screens.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Plays script $3 at screen size $1 on data folder $2, inside $work.
+# Plays script $3 at screen size $1 on data folder $2, inside $work, with ads
+# that never cover the screen (the game scene comes when the 6-second bar is full).
 play() {
   local size=$1 data=$2 script=$3
   if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
-    --today 2026-12-22 --seed 7 --script "$script" >"$work/out.txt" 2>&1); then
+    --today 2026-12-22 --seed 7 --services "$root/tests/app/quiet_ads.json" --script "$script" >"$work/out.txt" 2>&1); then
     echo "make-screens: the run of $(basename "$script") at $size failed:" >&2
     cat "$work/out.txt" >&2
     exit 1
@@ -50,7 +52,7 @@ keep() {
 cat >"$work/first.txt" <<'EOF'
 frames 2
 screenshot startup.png
-wait 3
+wait 7
 scratch card:right:0 0.35
 screenshot level.png
 scratch card:right:0 0.8
@@ -61,7 +63,7 @@ EOF
 
 # The second launch: the home screen, then the settings.
 cat >"$work/home.txt" <<'EOF'
-wait 3
+wait 7
 screenshot home.png
 tap action:UISettings.Show
 wait 1
@@ -70,7 +72,7 @@ EOF
 
 # Levels 1 and 2 won, then level 3 lost by uncovering the pot's bottom.
 cat >"$work/fail.txt" <<'EOF'
-wait 3
+wait 7
 scratch card:right:0 0.8
 release
 wait 3
@@ -87,6 +89,25 @@ wait 3
 screenshot fail.png
 EOF
 
+# The shop on its skins and its weapons tab, and the collection room with the
+# pet slot chosen, for the player who has won level 1.
+cat >"$work/shop.txt" <<'EOF'
+wait 7
+tap action:Shop.Show
+wait 1.5
+screenshot shop.png
+tap Canvas/Shop/TabWeapons
+wait 1
+screenshot weapons.png
+tap action:Shop.Hide
+wait 0.5
+tap action:CollectionRoom.Show
+wait 0.5
+tap Canvas/CollectionRoom/Room/Spot1
+wait 1
+screenshot room.png
+EOF
+
 for size in 1080x1920 1080x2400 1536x2048; do
   data=$work/data-$size
   play "$size" "$data" "$work/first.txt"
@@ -96,6 +117,10 @@ for size in 1080x1920 1080x2400 1536x2048; do
   keep home.png "home$suffix.png"
   keep level.png "level$suffix.png"
   keep win.png "win$suffix.png"
+  play "$size" "$data" "$work/shop.txt"
+  keep shop.png "shop$suffix.png"
+  keep weapons.png "weapons$suffix.png"
+  keep room.png "room$suffix.png"
   if [[ $size == 1080x1920 ]]; then
     keep startup.png startup.png
     keep settings.png settings.png

@@ -14,6 +14,7 @@
 #include "game/ui/LevelSpecialItem.h"
 #include "game/ui/LevelSpecialSelectorUI.h"
 #include "game/ui/PopUp.h"
+#include "game/ui/ShopComponents.h"
 #include "game/ui/SplashController.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
@@ -124,6 +125,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<ButtonShowSpecialLevels>();
   registry.Register<UISettings>();
   registry.Register<PopUp>();
+  RegisterShopComponents(registry);
   RegisterUiButtonActions();
 }
 
