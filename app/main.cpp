@@ -8,6 +8,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentValidator.h"
 #include "app/GameDump.h"
+#include "app/MiniGameDump.h"
 #include "app/GameHost.h"
 #include "app/MenuDump.h"
 #include "app/Options.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   app::StateDump dump;
   app::AddGameSections(dump);
   app::AddMenuSections(dump);
+  app::AddMiniGameSections(dump);
   app::AddServicesSections(dump);
   if (options.ScriptPath.empty() && window) {
     window->Run(host);

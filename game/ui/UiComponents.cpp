@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/ButtonActions.h"
 #include "game/core/GlobalController.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/LevelItem.h"
@@ -105,6 +106,7 @@ void RegisterUiButtonActions() {
   ButtonActions::Add<PopUp>("PopUp.Show", [](PopUp& popup, const std::string&) { popup.Show(); });
   ButtonActions::Add<PopUp>("PopUp.Hide", [](PopUp& popup, const std::string&) { popup.Hide(); });
   ButtonActions::Add<PopUp>("PopUp.OnCallback", &PopUp::OnCallback);
+  ButtonActions::Add<BonusRound>("BonusRound.Skip", &BonusRound::Skip);
 }
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {

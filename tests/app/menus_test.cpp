@@ -67,13 +67,15 @@ TEST(LevelSelector, OpensFromHomeShowsTheMarksScrollsByDraggingAndPlaysAComplete
   EXPECT_EQ(open["popups"], Json::array({"LevelSelectorUI"}));
   const Json& main = open["selectors"]["main"];
   EXPECT_EQ(main["open"], true);
-  ASSERT_EQ(main["cells"].size(), 20u);
+  const size_t levels = open["levelLimit"].get<size_t>();
+  ASSERT_GE(levels, 20u);
+  ASSERT_EQ(main["cells"].size(), levels);
   struct Case {
     int Level;
     bool Current, Check, Lock;
   };
   for (Case c : {Case{1, false, true, false}, Case{4, false, true, false}, Case{5, true, false, false},
-                 Case{6, false, false, true}, Case{20, false, false, true}}) {
+                 Case{6, false, false, true}, Case{static_cast<int>(levels), false, false, true}}) {
     const Json& cell = Cell(open, "main", c.Level);
     SCOPED_TRACE(c.Level);
     EXPECT_EQ(cell["level"], c.Level);
@@ -83,10 +85,12 @@ TEST(LevelSelector, OpensFromHomeShowsTheMarksScrollsByDraggingAndPlaysAComplete
     EXPECT_EQ(cell["lock"], c.Lock);
     EXPECT_EQ(cell["playable"], !c.Lock);
   }
-  // Native cells after every third level from the first, none of them filled.
-  EXPECT_EQ(main["nativeAfter"], Json::array({1, 4, 7, 10, 13, 16, 19}));
-  // Level 5 with native cells: k = 5 + 5 / 3 = 6, row 1 of (20 + 7) / 3 rows.
-  EXPECT_NEAR(main["scroll"].get<double>(), 1 - 1 / 9.0, 1e-3);
+  // Native cells after every third level from the first.
+  Json nativeAfter = Json::array();
+  for (size_t level = 1; level <= levels; level += 3) nativeAfter.push_back(level);
+  EXPECT_EQ(main["nativeAfter"], nativeAfter);
+  // Level 5 with native cells: k = 5 + 5 / 3 = 6, row 1 of (levels + native cells) / 3 rows.
+  EXPECT_NEAR(main["scroll"].get<double>(), 1 - 1 / ((levels + nativeAfter.size()) / 3.0), 1e-3);
   bool labelled = false;
   for (const Json& t : open["texts"]) labelled = labelled || (t["path"] == Grid + "Level_5/Label" && t["text"] == "Lv.5");
   EXPECT_TRUE(labelled);
@@ -152,7 +156,7 @@ TEST(LevelSelector, InATestBuildEveryCellIsCheckedAndPlayable) {
             0)
       << run.Output();
   const Json open = run.Dump("open");
-  ASSERT_EQ(open["selectors"]["main"]["cells"].size(), 20u);
+  ASSERT_EQ(open["selectors"]["main"]["cells"].size(), open["levelLimit"].get<size_t>());
   for (const Json& cell : open["selectors"]["main"]["cells"]) {
     EXPECT_EQ(cell["check"], true) << cell;
     EXPECT_EQ(cell["lock"], false) << cell;

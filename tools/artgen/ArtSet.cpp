@@ -167,9 +167,11 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
       sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
     }
   }
-  // The level selector's picture: the middle of the level as it starts, a quarter of its size.
-  Canvas thumbnail = sheet.Cropped({0, ThumbnailTop, StageWidth, ThumbnailHeight}).Downscaled(ThumbnailScale);
-  if (!WritePng(thumbnail, root + "/" + folder + "/" + ThumbnailName, error)) return false;
+  // A level's selector picture: the middle of the level as it starts, a quarter of its size.
+  if (folder.rfind("levels/", 0) == 0) {
+    Canvas thumbnail = sheet.Cropped({0, ThumbnailTop, StageWidth, ThumbnailHeight}).Downscaled(ThumbnailScale);
+    if (!WritePng(thumbnail, root + "/" + folder + "/" + ThumbnailName, error)) return false;
+  }
   if (previewPath.empty()) return true;
   return WritePng(sheet.Downscaled(2), previewPath, error);
 }

@@ -17,7 +17,7 @@ namespace engine {
 inline constexpr int StageWidth = 1080;
 inline constexpr int StageHeight = 1920;
 inline constexpr double PixelsPerUnit = 100;
-// Every level folder also holds its selector picture: the stage from
+// Every level folder (levels/...) also holds its selector picture: the stage from
 // ThumbnailTop down ThumbnailHeight pixels, at 1 / ThumbnailScale of its size.
 inline constexpr const char* ThumbnailName = "thumb.png";
 inline constexpr int ThumbnailTop = 240;

@@ -58,11 +58,13 @@ int main(int argc, char** argv) {
   for (engine::ArtSet& set : engine::LevelArtNineToFourteen()) sets.push_back(std::move(set));
   for (engine::ArtSet& set : engine::LevelArtFifteenToTwenty()) sets.push_back(std::move(set));
   for (engine::ArtSet& set : engine::SpecialLevelArt()) sets.push_back(std::move(set));
+  for (engine::ArtSet& set : engine::PaintingLevelArt()) sets.push_back(std::move(set));
   for (engine::ArtSet& set : engine::HeroArt()) sets.push_back(std::move(set));
 
   std::vector<Job> jobs;
   jobs.push_back([&](std::string& error) { return engine::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error); });
   jobs.push_back([&](std::string& error) { return engine::WriteBrushes(out, error); });
+  jobs.push_back([&](std::string& error) { return engine::WriteMiniGameArt(out, error); });
   jobs.push_back([&](std::string& error) { return engine::WriteItemArt(out, error); });
   jobs.push_back([&](std::string& error) { return engine::WriteAdArt(out, error); });
   for (size_t i = 0; i < sets.size(); ++i) {
