@@ -9,7 +9,6 @@
 #include "app/ScriptTargets.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"
@@ -71,8 +70,10 @@ std::string CardsNow(const game::GamePlayController& play) {
       text += (i ? ", " : "") + (cards[i] ? std::to_string(cards[i]->Progress()).substr(0, 4) : std::string("gone"));
     return text + "]";
   };
-  return group("right", play.scratchCardManagers_right) + " " + group("fail", play.scratchCardManagers) + " " +
-         group("lose", play.scratchCardManagers_lose) + " " + group("secondary", play.scratchCardManagers_secondary);
+  std::string text;
+  for (const char* name : game::GamePlayController::CardGroupNames)
+    text += (text.empty() ? "" : " ") + group(name, *play.CardGroup(name));
+  return text;
 }
 
 // Scratches each active right card a little past the level's threshold, with

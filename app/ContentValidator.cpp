@@ -14,11 +14,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/gameplay/FigureAnimations.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/ObjectsMovement.h"
-#include "game/gameplay/SetAnimEnd.h"
-#include "game/gameplay/SpineAnimController.h"
-#include "game/gameplay/StartAnimations.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/ui/CollectionRoom.h"
@@ -134,37 +131,18 @@ class Checker {
   // Every animation a level's endings and start-up helpers name must be in
   // the skeleton file of the figure they drive.
   void CheckAnimationNames(engine::SceneObject& level, const std::string& label) {
-    auto check = [&](const engine::SkeletonAnimation* skeleton, const std::string& name, const engine::Component& user,
-                     const char* field) {
-      if (name.empty() || !skeleton || !skeleton->Data) return;
-      if (!skeleton->Data->FindAnimation(name))
-        report.Problems.push_back(label + ": " + user.GetSceneObject().Path() + ": " + user.TypeName() + "." + field +
-                                  ": no animation \"" + name + "\" in " + skeleton->Data.Path);
-    };
-    auto skeletonOf = [](const engine::Ref<game::SpineAnimController>& figure) {
-      return figure ? figure->GetSkeleton() : nullptr;
-    };
-    for (auto* end : level.GetComponentsInChildren<game::SetAnimEnd>(true)) {
-      const engine::SkeletonAnimation* skeleton = skeletonOf(end->spineAnim);
-      const std::pair<const char*, const std::string*> names[] = {
-          {"animWin", &end->animWin},         {"animEnd", &end->animEnd},
-          {"animFinal", &end->animFinal},     {"animLose", &end->animLose},
-          {"animEndLose", &end->animEndLose}, {"animEndLose2", &end->animEndLose2},
-          {"animSecondary", &end->animSecondary}, {"animSecondaryEnd", &end->animSecondaryEnd}};
-      for (const auto& [field, name] : names) check(skeleton, *name, *end, field);
+    for (const game::NamedAnimation& named : game::NamedAnimations(level)) {
+      const engine::SkeletonAnimation* figure = named.Figure;
+      if (!figure || !figure->Data || figure->Data->FindAnimation(named.Name)) continue;
+      report.Problems.push_back(label + ": " + named.User->GetSceneObject().Path() + ": " + named.User->TypeName() +
+                                "." + named.Field + ": no animation \"" + named.Name + "\" in " + figure->Data.Path);
     }
-    for (auto* mover : level.GetComponentsInChildren<game::ObjectsMovement>(true))
-      check(skeletonOf(mover->spineAnim), mover->animEnd, *mover, "animEnd");
-    for (auto* start : level.GetComponentsInChildren<game::RandomAnimationStart>(true))
-      check(start->skeletonAnimation.Get(), start->AnimationName, *start, "AnimationName");
-    for (auto* skeleton : level.GetComponentsInChildren<engine::SkeletonAnimation>(true))
-      check(skeleton, skeleton->AnimationName, *skeleton, "animationName");
   }
 
   void CheckLevels(const game::StageController& stage, game::LevelController& loader, const std::string& label) {
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
     for (int n = 1; n <= stage.LevelLimit; ++n)
-      CheckLevel(loader.levelPrefabPath + game::LevelController::levelPrefix + std::to_string(n), report.Levels);
+      CheckLevel(loader.MainLevelPath(n), report.Levels);
     if (static_cast<size_t>(stage.SpecialLevelLimit) != loader.ListLevelSpecials.size())
       report.Problems.push_back(label + ": StageController.SpecialLevelLimit is " +
                                 std::to_string(stage.SpecialLevelLimit) + " but LevelController lists " +

@@ -9,7 +9,6 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/stage/LevelController.h"
@@ -38,7 +37,7 @@ Json LevelName() {
   if (!loader || !loader->LoadedLevel) return nullptr;
   if (game::GameState::Current().CurrentLevelType == game::LevelType::Special)
     return "special:" + std::to_string(game::GameState::Current().CurrentLevelSpecialIndex);
-  return loader->levelPrefabPath + game::LevelController::levelPrefix + std::to_string(loader->levelIndex);
+  return loader->MainLevelPath(loader->levelIndex);
 }
 
 Json CardFractions(const std::vector<engine::Ref<engine::ScratchCard>>& cards) {
@@ -80,10 +79,9 @@ void AddCards(Json& d) {
     d["cards"] = nullptr;
     return;
   }
-  d["cards"] = {{"right", CardFractions(play->scratchCardManagers_right)},
-                {"fail", CardFractions(play->scratchCardManagers)},
-                {"lose", CardFractions(play->scratchCardManagers_lose)},
-                {"secondary", CardFractions(play->scratchCardManagers_secondary)}};
+  Json cards = Json::object();
+  for (const char* name : game::GamePlayController::CardGroupNames) cards[name] = CardFractions(*play->CardGroup(name));
+  d["cards"] = std::move(cards);
 }
 
 void AddWidgets(Json& d) {

@@ -33,13 +33,12 @@ engine::SceneObject* FindWidget(const std::string& operation, std::string& error
   return nullptr;
 }
 
-const std::vector<engine::Ref<engine::ScratchCard>>* CardGroup(const game::GamePlayController& play,
-                                                              std::string_view group) {
-  if (group == "right") return &play.scratchCardManagers_right;
-  if (group == "fail") return &play.scratchCardManagers;
-  if (group == "lose") return &play.scratchCardManagers_lose;
-  if (group == "secondary") return &play.scratchCardManagers_secondary;
-  return nullptr;
+// "right, fail, lose or secondary".
+std::string CardGroupList() {
+  const auto& names = game::GamePlayController::CardGroupNames;
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+  return list;
 }
 
 engine::ScratchCard* FindLevelCard(const std::string& target, std::string& error) {
@@ -59,9 +58,9 @@ engine::ScratchCard* FindLevelCard(const std::string& target, std::string& error
     error = "no level is being played, so there is no " + target;
     return nullptr;
   }
-  const auto* cards = CardGroup(*play, group);
+  const auto* cards = play->CardGroup(group);
   if (!cards) {
-    error = "unknown card group '" + std::string(group) + "' (right, fail, lose or secondary)";
+    error = "unknown card group '" + std::string(group) + "' (" + CardGroupList() + ")";
     return nullptr;
   }
   if (static_cast<size_t>(index) >= cards->size() || !(*cards)[index]) {

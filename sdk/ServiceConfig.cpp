@@ -102,7 +102,7 @@ std::optional<std::string> Parse(const std::string& name, const std::string& tex
 }  // namespace
 
 ConfigSchema& ConfigSchema::Key(const std::string& path, ValueKind kind, double minimum) {
-  keys[path] = {kind, minimum};
+  keys[path] = {kind, minimum, nullptr, {}};
   return *this;
 }
 
@@ -112,7 +112,7 @@ ConfigSchema& ConfigSchema::OneOf(const std::string& path, std::vector<std::stri
 }
 
 ConfigSchema& ConfigSchema::List(const std::string& path, const ConfigSchema& items) {
-  keys[path] = {ValueKind::ObjectList, 0, std::make_shared<const ConfigSchema>(items)};
+  keys[path] = {ValueKind::ObjectList, 0, std::make_shared<const ConfigSchema>(items), {}};
   return *this;
 }
 

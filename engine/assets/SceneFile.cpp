@@ -38,7 +38,7 @@ void BuildScene(const OrderedJson& document, const std::string& label, Scene& in
     return;
   }
   for (const auto& [key, value] : document.items())
-    if (key != "objects") errors.push_back(label + ": " + key + ": unknown member");
+    if (key != "objects") errors.push_back(std::string(label).append(": ").append(key).append(": unknown member"));
   auto objects = document.find("objects");
   if (objects == document.end()) return;  // an empty scene
   if (!objects->is_array()) {

@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 struct LogState {
-  std::ofstream file;
-  bool quiet = false;
-  std::vector<Log::Capture*> captures;
+  std::ofstream File;
+  bool Quiet = false;
+  std::vector<Log::Capture*> Captures;
 };
 
 LogState& State() {
@@ -32,25 +32,25 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view message) {
   LogState& s = State();
-  if (!s.quiet) std::cerr << Prefix(level) << message << '\n';
-  if (s.file.is_open()) s.file << Prefix(level) << message << '\n' << std::flush;
-  for (Capture* c : s.captures) c->lines.emplace_back(message);
+  if (!s.Quiet) std::cerr << Prefix(level) << message << '\n';
+  if (s.File.is_open()) s.File << Prefix(level) << message << '\n' << std::flush;
+  for (Capture* c : s.Captures) c->lines.emplace_back(message);
 }
 
 void Log::OpenFile(const std::string& path) {
   LogState& s = State();
-  if (s.file.is_open()) s.file.close();
+  if (s.File.is_open()) s.File.close();
   if (path.empty()) return;
-  s.file.open(path, std::ios::app);
-  if (!s.file) Write(LogLevel::Warning, "cannot open log file " + path);
+  s.File.open(path, std::ios::app);
+  if (!s.File) Write(LogLevel::Warning, "cannot open log file " + path);
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) { State().Quiet = quiet; }
 
-Log::Capture::Capture() { State().captures.push_back(this); }
+Log::Capture::Capture() { State().Captures.push_back(this); }
 
 Log::Capture::~Capture() {
-  auto& list = State().captures;
+  auto& list = State().Captures;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 

@@ -76,7 +76,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 std::string SceneObject::Path() const {
   std::string path = Name;
-  for (const SceneObject* o = parent; o; o = o->parent) path = o->Name + "/" + path;
+  for (const SceneObject* o = parent; o; o = o->parent) path.insert(0, o->Name + "/");
   return path;
 }
 

@@ -75,12 +75,12 @@ bool ReadCurve(const Json& value, AnimationCurve& curve, std::string& error) {
       return false;
     }
     if (!fxjson::ReadNumber(k[0], 0, Big, parsed.Time, error)) {
-      error = where + "time: " + error;
+      error.insert(0, where + "time: ");
       return false;
     }
     for (int v = 0; v < valueCount; ++v)
       if (!fxjson::ReadNumber(k[v + 1], -Big, Big, parsed.Values[v], error)) {
-        error = where + error;
+        error.insert(0, where);
         return false;
       }
     if (!curve.Keys.empty() && parsed.Time <= curve.Keys.back().Time) {
@@ -100,12 +100,12 @@ bool ReadClip(const Json& value, AnimationClip& clip, std::string& error) {
   for (const auto& [key, field] : value.items()) {
     if (key == "length") {
       if (!fxjson::ReadNumber(field, 0.001f, Big, clip.Length, error)) {
-        error = "\"length\": " + error;
+        error.insert(0, "\"length\": ");
         return false;
       }
     } else if (key == "loop") {
       if (!fxjson::ReadBool(field, clip.Loop, error)) {
-        error = "\"loop\": " + error;
+        error.insert(0, "\"loop\": ");
         return false;
       }
     } else if (key == "curves") {
@@ -116,7 +116,7 @@ bool ReadClip(const Json& value, AnimationClip& clip, std::string& error) {
       for (size_t i = 0; i < field.size(); ++i) {
         AnimationCurve curve;
         if (!ReadCurve(field[i], curve, error)) {
-          error = "\"curves\"[" + std::to_string(i) + "]: " + error;
+          error.insert(0, "\"curves\"[" + std::to_string(i) + "]: ");
           return false;
         }
         clip.Curves.push_back(std::move(curve));
@@ -146,7 +146,7 @@ bool ReadTransition(const Json& value, AnimatorTransition& transition, std::stri
     } else if (key == "exitTime") {
       float exitTime = 0;
       if (!fxjson::ReadNumber(field, 0, Big, exitTime, error)) {
-        error = "\"exitTime\": " + error;
+        error.insert(0, "\"exitTime\": ");
         return false;
       }
       transition.ExitTime = exitTime;
@@ -174,13 +174,13 @@ bool ReadState(const Json& value, AnimatorState& state, std::string& error) {
     } else if (key == "clip") {
       AnimationClip clip;
       if (!ReadClip(field, clip, error)) {
-        error = "\"clip\": " + error;
+        error.insert(0, "\"clip\": ");
         return false;
       }
       state.Clip = std::move(clip);
     } else if (key == "speed") {
       if (!fxjson::ReadNumber(field, 0, Big, state.Speed, error)) {
-        error = "\"speed\": " + error;
+        error.insert(0, "\"speed\": ");
         return false;
       }
     } else if (key == "transitions") {
@@ -191,7 +191,7 @@ bool ReadState(const Json& value, AnimatorState& state, std::string& error) {
       for (size_t i = 0; i < field.size(); ++i) {
         AnimatorTransition transition;
         if (!ReadTransition(field[i], transition, error)) {
-          error = "\"transitions\"[" + std::to_string(i) + "]: " + error;
+          error.insert(0, "\"transitions\"[" + std::to_string(i) + "]: ");
           return false;
         }
         state.Transitions.push_back(std::move(transition));

@@ -80,7 +80,7 @@ bool ReadColor(const Json& value, Color& out, std::string& error) {
       return false;
     }
     if (!ReadNumber(channel, 0, 1, *target, error)) {
-      error = "channel \"" + key + "\": " + error;
+      error.insert(0, "channel \"" + key + "\": ");
       return false;
     }
   }

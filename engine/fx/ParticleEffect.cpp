@@ -36,7 +36,7 @@ bool ReadEmission(const Json& value, ParticleEffect& effect, std::string& error)
         }
         if (!fxjson::ReadNumber(burst["time"], 0, Big, parsed.Time, error) ||
             !fxjson::ReadRange(burst["count"], 0, MaxParticleLimit, minCount, maxCount, error)) {
-          error = where + error;
+          error.insert(0, where);
           return false;
         }
         parsed.MinCount = static_cast<int>(minCount);
@@ -77,7 +77,7 @@ bool ReadShape(const Json& value, ParticleEffect& effect, std::string& error) {
     }
     if (!ok) {
       if (error.empty()) error = "expected sizes of 0 or more";
-      error = "\"" + key + "\": " + error;
+      error.insert(0, "\"" + key + "\": ");
       return false;
     }
   }
@@ -164,7 +164,8 @@ bool ParseParticleEffect(const std::string& text, ParticleEffect& effect, std::s
   for (const auto& [key, value] : root.items()) {
     std::string fieldError;
     if (!ReadField(key, value, parsed, fieldError)) {
-      error = "field \"" + key + "\": " + fieldError;
+      error = "field \"" + key + "\": ";
+      error += fieldError;
       return false;
     }
   }

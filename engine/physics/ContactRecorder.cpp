@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+  // Box2D keeps our pointer as an integer.
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Vec2 ToVec2(b2Vec2 v) { return {v.x, v.y}; }

@@ -23,7 +23,8 @@ constexpr int PositionIterations = 3;
 constexpr float PlacementTolerance = 1e-4f;
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+  // Box2D keeps our pointer as an integer.
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class T>

@@ -80,9 +80,11 @@ bool ShapeBuilder::AddPolygon(const std::vector<Vec2>& outline) {
 
 void ShapeBuilder::AddConvex(const std::vector<Vec2>& corners) {
   std::vector<Vec2> mapped;
+  mapped.reserve(corners.size());
   for (Vec2 p : corners) mapped.push_back(toBody.Apply(p));
   if (!UsableConvex(mapped)) return;
   std::vector<b2Vec2> points;
+  points.reserve(mapped.size());
   for (Vec2 p : mapped) points.emplace_back(p.X, p.Y);
   b2PolygonShape polygon;
   polygon.Set(points.data(), static_cast<int32>(points.size()));

@@ -175,6 +175,7 @@ void AnimationState::Update(float delta) {
   // completion); an entry replaced by an earlier handler raises nothing more.
   // One that a queued entry took over during this step still raises its last.
   std::vector<bool> endedBefore;
+  endedBefore.reserve(completes.size());
   for (const std::shared_ptr<TrackEntry>& entry : completes) endedBefore.push_back(entry->ended);
   for (size_t i = 0; i < completes.size(); ++i) {
     const std::shared_ptr<TrackEntry>& entry = completes[i];

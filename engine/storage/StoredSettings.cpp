@@ -102,9 +102,12 @@ std::string ReadRows(sqlite3* db, const std::string& file, std::map<std::string,
     if (sqlite3_column_type(select.Get(), 0) != SQLITE_TEXT) {
       Log::Warning("stored settings: " + file + ": skipped a setting whose key is not text");
     } else if (!ReadValue(select.Get(), type, value)) {
-      Log::Warning("stored settings: " + file + ": skipped key '" + key + "': its type is " + type +
-                   " but its value is " + StorageName(sqlite3_column_type(select.Get(), 2)) +
-                   (type == "int" && sqlite3_column_type(select.Get(), 2) == SQLITE_INTEGER ? " out of range" : ""));
+      const int stored = sqlite3_column_type(select.Get(), 2);
+      std::string line = "stored settings: " + file;
+      line.append(": skipped key '").append(key).append("': its type is ").append(type);
+      line.append(" but its value is ").append(StorageName(stored));
+      if (type == "int" && stored == SQLITE_INTEGER) line.append(" out of range");
+      Log::Warning(line);
     } else {
       rows[key] = std::move(value);
     }

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "game/core/GlobalController.h"
+#include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
 #include "game/core/GameState.h"
 

@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
-#include "game/core/GlobalController.h"
 #include "game/core/GameState.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundController.h"
-#include "game/core/GlobalController.h"
 #include "game/core/StageLinks.h"
 #include "game/core/GameState.h"
 

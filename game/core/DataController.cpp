@@ -10,7 +10,6 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/core/Constants.h"
-#include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
 #include "game/core/ItemCatalogue.h"
 #include "game/core/GameState.h"
@@ -105,8 +104,9 @@ void DataController::KeepAside(engine::StoredSettings& settings, const std::stri
   for (const engine::StoredSettings::Entry& entry : settings.Entries()) {
     const std::string* kept = std::get_if<std::string>(&entry.Value);
     if (entry.Key.rfind(prefix, 0) == 0 && kept && *kept == text) {
-      engine::Log::Error(key + ": the stored document cannot be read (" + fault + "); already kept aside as " +
-                         entry.Key + ", starting from new values");
+      std::string line = key;
+      line.append(": the stored document cannot be read (").append(fault).append("); already kept aside as ").append(entry.Key).append(", starting from new values");
+      engine::Log::Error(line);
       return;
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
 #include "game/core/Purchases.h"
@@ -39,6 +40,12 @@ bool GlobalController::IsRu() { return engine::Device::Region() == "RU"; }
 
 float GlobalController::CanvasMatch() {
   return ScreenRatio() < FixedStageResolution.X / FixedStageResolution.Y ? 0.0f : 1.0f;
+}
+
+void GlobalController::MatchCanvases(const std::vector<engine::Ref<engine::CanvasScaler>>& scalers) {
+  const float match = CanvasMatch();
+  for (const engine::Ref<engine::CanvasScaler>& scaler : scalers)
+    if (scaler) scaler->MatchWidthOrHeight = match;
 }
 
 void GlobalController::Awake() {
@@ -113,11 +120,16 @@ void GlobalController::Record(const std::string& event, nlohmann::ordered_json p
   adsLog.Write(event, params);
 }
 
-void GlobalController::ShowBanner() {
+void GlobalController::SendGated(const std::string& event, nlohmann::ordered_json params,
+                                  const std::function<void(AdMediation&)>& send) {
   const char* gate = Gate();
   AdMediation* ads = gate ? nullptr : Mediation();
-  if (ads) ads->ShowBanner();
-  Record("banner show", nlohmann::ordered_json::object(), gate ? gate : ads ? Sent : NoController);
+  if (ads) send(*ads);
+  Record(event, std::move(params), gate ? gate : ads ? Sent : NoController);
+}
+
+void GlobalController::ShowBanner() {
+  SendGated("banner show", nlohmann::ordered_json::object(), [](AdMediation& ads) { ads.ShowBanner(); });
 }
 
 void GlobalController::HideBanner() {
@@ -127,27 +139,16 @@ void GlobalController::HideBanner() {
 }
 
 void GlobalController::ShowMREC() {
-  const char* gate = Gate();
-  AdMediation* ads = gate ? nullptr : Mediation();
-  if (ads) ads->ShowMREC();
-  Record("mrec show", nlohmann::ordered_json::object(), gate ? gate : ads ? Sent : NoController);
+  SendGated("mrec show", nlohmann::ordered_json::object(), [](AdMediation& ads) { ads.ShowMREC(); });
 }
 
 void GlobalController::HideMREC() {
-  const char* gate = Gate();
-  AdMediation* ads = gate ? nullptr : Mediation();
-  if (ads) ads->HideMREC();
-  Record("mrec hide", nlohmann::ordered_json::object(), gate ? gate : ads ? Sent : NoController);
+  SendGated("mrec hide", nlohmann::ordered_json::object(), [](AdMediation& ads) { ads.HideMREC(); });
 }
 
 void GlobalController::ShowInterstitial(const std::string& placement, bool switchApp) {
-  const char* gate = Gate();
-  AdMediation* ads = gate ? nullptr : Mediation();
-  if (ads) ads->ShowInter(placement, switchApp);
-  Record("interstitial show", {{"placement", placement}, {"switchApp", switchApp}},
-         gate  ? gate
-         : ads ? Sent
-               : NoController);
+  SendGated("interstitial show", {{"placement", placement}, {"switchApp", switchApp}},
+            [&](AdMediation& ads) { ads.ShowInter(placement, switchApp); });
 }
 
 void GlobalController::ShowRewardedVideo(std::function<void()> callback, const std::string& placement) {

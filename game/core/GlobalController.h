@@ -8,6 +8,7 @@
 // request, with what became of it, as a line of ads.jsonl in the data folder.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
@@ -17,7 +18,13 @@
 #include "game/core/MissionSuccessEvent.h"
 #include "game/core/Singleton.h"
 
+namespace engine {
+class CanvasScaler;
+}
+
 namespace game {
+
+class AdMediation;
 
 class GlobalController : public Singleton<GlobalController> {
   RUBOUT_COMPONENT(GlobalController)
@@ -47,6 +54,8 @@ class GlobalController : public Singleton<GlobalController> {
   // Width-or-height match of a canvas on this screen: 0 (match width) on a
   // screen narrower than the stage's design, 1 (match height) otherwise.
   static float CanvasMatch();
+  // Gives every scaler of `scalers` the CanvasMatch of this screen.
+  static void MatchCanvases(const std::vector<engine::Ref<engine::CanvasScaler>>& scalers);
 
   void Fields(engine::FieldVisitor& v) override { v.Field("ForTesting", ForTesting); }
 
@@ -89,6 +98,9 @@ class GlobalController : public Singleton<GlobalController> {
   static bool AdsRemoved();
   // Why a gated request goes no further, or nothing when it may pass.
   const char* Gate() const;
+  // A gated request: sent to the mediation controller when the gate lets it
+  // pass and the controller exists, and recorded with what became of it.
+  void SendGated(const std::string& event, nlohmann::ordered_json params, const std::function<void(AdMediation&)>& send);
   void Record(const std::string& event, nlohmann::ordered_json params, const std::string& outcome);
 
   EventSink adsLog{"ads.jsonl"};

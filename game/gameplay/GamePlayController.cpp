@@ -84,6 +84,14 @@ void EnableAll(const GamePlayController::RefList<Mover>& movers) {
 
 bool GamePlayController::IsOverButtons() { return GameState::Current().OverButtonsCount > 0; }
 
+const GamePlayController::RefList<engine::ScratchCard>* GamePlayController::CardGroup(std::string_view name) const {
+  const RefList<engine::ScratchCard>* groups[] = {&scratchCardManagers_right, &scratchCardManagers,
+                                                  &scratchCardManagers_lose, &scratchCardManagers_secondary};
+  for (size_t i = 0; i < CardGroupNames.size(); ++i)
+    if (name == CardGroupNames[i]) return groups[i];
+  return nullptr;
+}
+
 void GamePlayController::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
   v.Field("isDone", isDone);

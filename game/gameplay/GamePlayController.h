@@ -11,6 +11,8 @@
 // and ends the level through the stage flow, or restores every area so the
 // player tries again. Once the stage is over it applies the level's end lists
 // once: objects shown, hidden, faded and scaled, bodies let fall, movers started.
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -71,6 +73,10 @@ class GamePlayController : public Singleton<GamePlayController>, public LevelLoo
   RefList<engine::ScratchCard> scratchCardManagers;  // the fail group
   RefList<engine::ScratchCard> scratchCardManagers_lose;
   RefList<engine::ScratchCard> scratchCardManagers_secondary;
+  // The four groups by the names scripts and the state dump use, in that order.
+  static constexpr std::array<const char*, 4> CardGroupNames{"right", "fail", "lose", "secondary"};
+  // A group by its name; null for a name that is none of CardGroupNames.
+  const RefList<engine::ScratchCard>* CardGroup(std::string_view name) const;
   engine::Ref<MusicPlaylistManager> playlistManager;  // the scene's, found on the first frame
   float Percent = 0.7f;
   float PercentLimitFail = 0.3f;

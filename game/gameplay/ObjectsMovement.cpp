@@ -5,6 +5,8 @@
 
 namespace game {
 
+const engine::SkeletonAnimation* ObjectsMovement::Figure() const { return spineAnim ? spineAnim->GetSkeleton() : nullptr; }
+
 void ObjectsMovement::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
   v.Field("spineAnim", spineAnim);

@@ -7,16 +7,19 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/FigureAnimations.h"
 
 namespace game {
 
 class SpineAnimController;
 
-class ObjectsMovement : public engine::Component {
+class ObjectsMovement : public engine::Component, public NamesFigureAnimations {
   RUBOUT_COMPONENT(ObjectsMovement)
 
  public:
   engine::Ref<SpineAnimController> spineAnim;
+  // The skeleton of spineAnim, whose animations the anim* fields name.
+  const engine::SkeletonAnimation* Figure() const override;
   std::string animEnd;
 
   void Fields(engine::FieldVisitor& v) override;

@@ -7,6 +7,8 @@
 
 namespace game {
 
+const engine::SkeletonAnimation* SetAnimEnd::Figure() const { return spineAnim ? spineAnim->GetSkeleton() : nullptr; }
+
 namespace {
 
 void SetActiveAll(const SetAnimEnd::ObjectList& objects, bool active) {

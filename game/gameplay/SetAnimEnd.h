@@ -16,18 +16,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/gameplay/FigureAnimations.h"
 
 namespace game {
 
 class SpineAnimController;
 
-class SetAnimEnd : public engine::Component {
+class SetAnimEnd : public engine::Component, public NamesFigureAnimations {
   RUBOUT_COMPONENT(SetAnimEnd)
 
  public:
   using ObjectList = std::vector<engine::Ref<engine::SceneObject>>;
 
   engine::Ref<SpineAnimController> spineAnim;
+  // The skeleton of spineAnim, whose animations the anim* fields name.
+  const engine::SkeletonAnimation* Figure() const override;
   bool isLoopAnimWin = false;
   std::string animWin;
   std::string animEnd;

@@ -11,6 +11,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/gameplay/FigureAnimations.h"
 
 namespace engine {
 class Animator;
@@ -19,12 +20,13 @@ class SkeletonAnimation;
 
 namespace game {
 
-class RandomAnimationStart : public engine::Component {
+class RandomAnimationStart : public engine::Component, public NamesFigureAnimations {
   RUBOUT_COMPONENT(RandomAnimationStart)
 
  public:
   std::string AnimationName;
   engine::Ref<engine::SkeletonAnimation> skeletonAnimation;  // this object's, taken when created
+  const engine::SkeletonAnimation* Figure() const override { return skeletonAnimation.Get(); }
   float animationDuration = 1;  // seconds
 
   void Fields(engine::FieldVisitor& v) override;

@@ -17,9 +17,7 @@ void UIMiniGameBase::Fields(engine::FieldVisitor& v) {
 
 void UIMiniGameBase::Start() {
   canvas = GetSceneObject().GetComponent<engine::Canvas>();
-  const float match = GlobalController::CanvasMatch();
-  for (const auto& scaler : canvasScalers)
-    if (scaler) scaler->MatchWidthOrHeight = match;
+  GlobalController::MatchCanvases(canvasScalers);
   const StageCamera* rig = Registered<StageCamera>();
   if (canvas && rig) canvas->WorldCamera = rig->LevelCamera();
 }

@@ -40,7 +40,7 @@ void CameraController::FitToScreen() {
   gameCameraOriginalSize = GameCamera->OrthographicSize;
 }
 
-void CameraController::EndCam(std::function<void()> onComplete) {
+void CameraController::EndCam(const std::function<void()>& onComplete) {
   const GamePlayController* gameplay = GamePlayController::Instance();
   const engine::SceneObject* finish = gameplay ? gameplay->finish.Get() : nullptr;
   if (!finish) {
@@ -71,7 +71,7 @@ void CameraController::Shake() {
   if (anim) anim->Play("Shake", 0, 0);
 }
 
-void CameraController::FollowTarget(engine::Ref<engine::SceneObject> target) {
+void CameraController::FollowTarget(const engine::Ref<engine::SceneObject>& target) {
   if (auto* follow = dynamic_cast<CameraFollow*>(followScript.Get())) follow->SetTarget(target);
 }
 

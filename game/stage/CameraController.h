@@ -61,10 +61,10 @@ class CameraController : public Singleton<CameraController>, public StageCamera 
   void FitToScreen();
   // Moves the rig to 5 units below the level's finish point over 0.5 s, then
   // runs `onComplete` (a second time when an end zoom is set).
-  void EndCam(std::function<void()> onComplete);
+  void EndCam(const std::function<void()>& onComplete);
   void ResetCam();
   void Shake();
-  void FollowTarget(engine::Ref<engine::SceneObject> target);
+  void FollowTarget(const engine::Ref<engine::SceneObject>& target);
   void SetFollowOffset(engine::Vec3 v);
   void ChangeCameraAngle(engine::Vec3 v);
   void ChangeCameraColor(engine::Color) {}

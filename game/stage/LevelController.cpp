@@ -70,7 +70,7 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
       engine::Log::Error("special level " + std::to_string(special) + " has no template in ListLevelSpecials (" +
                          std::to_string(ListLevelSpecials.size()) + " entries)");
   } else {
-    const std::string path = levelPrefabPath + levelPrefix + std::to_string(levelIndex);
+    const std::string path = MainLevelPath(levelIndex);
     engine::AssetLoader* loader = engine::AssetLoader::Find();
     std::string error = "no asset loader";
     if (loader) LoadedLevel = loader->Load<engine::Template>(path, &error);
@@ -78,6 +78,10 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
   }
   CurrentLevel = level;
   return level;
+}
+
+std::string LevelController::MainLevelPath(int number) const {
+  return levelPrefabPath + levelPrefix + std::to_string(number);
 }
 
 void LevelController::SetUpLevel() {

@@ -45,6 +45,9 @@ class LevelController : public Singleton<LevelController>, public LevelLoading {
   int LoadLevel(int level, int levelLimit, bool forcedChange);
   // Creates the live copy of the loaded template when there is no live level.
   void SetUpLevel();
+  // The template path of main level template `number` (after wrapping):
+  // levelPrefabPath + "Level_" + number.
+  std::string MainLevelPath(int number) const;
   // The main level that follows a win: the lowest gap above the lowest finished level.
   int GetNextLevelInOrder();
   // -1 when x < y, otherwise 1: the order GameData::Levels is sorted in.

@@ -148,32 +148,25 @@ void StageController::StartGame() {
   RequestNativeAd();
 }
 
-void StageController::ForceStartLevel(int level) {
-  GameState::Current().IsStart = true;
-  if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSelector();
-  GameState::Current().ReplayingLevel = 0;
-  GameState::Current().CurrentStage = StageScreen::InGame;
-  GameState::Current().CurrentLevelType = LevelType::Main;
-  GameState::Current().CurrentLevelIndex = level;
-  RequestNativeAd();
-  LevelBreak([this] {
-    if (LevelController* levels = LevelController::Instance())
-      mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
-    engine::Tasks::Start(*this, CoStartLevel());
-  });
-}
+void StageController::ForceStartLevel(int level) { ForceStart(LevelType::Main, level); }
 
-void StageController::ForceStartLevelSpecial(int level) {
-  GameState::Current().IsStart = true;
-  if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSpecialSelector();
-  GameState::Current().ReplayingLevel = 0;
-  GameState::Current().CurrentStage = StageScreen::InGame;
-  GameState::Current().CurrentLevelType = LevelType::Special;
-  GameState::Current().CurrentLevelSpecialIndex = level - 1;
+void StageController::ForceStartLevelSpecial(int level) { ForceStart(LevelType::Special, level - 1); }
+
+void StageController::ForceStart(LevelType type, int index) {
+  const bool special = type == LevelType::Special;
+  GameState& state = GameState::Current();
+  state.IsStart = true;
+  if (StageScreens* ui = Registered<StageScreens>()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
+  state.ReplayingLevel = 0;
+  state.CurrentStage = StageScreen::InGame;
+  state.CurrentLevelType = type;
+  (special ? state.CurrentLevelSpecialIndex : state.CurrentLevelIndex) = index;
   RequestNativeAd();
-  LevelBreak([this] {
+  LevelBreak([this, special] {
+    const GameState& now = GameState::Current();
     if (LevelController* levels = LevelController::Instance())
-      mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelSpecialIndex, SpecialLevelLimit, false);
+      mapIndex = special ? levels->LoadLevel(now.CurrentLevelSpecialIndex, SpecialLevelLimit, false)
+                         : levels->LoadLevel(now.CurrentLevelIndex, LevelLimit, false);
     engine::Tasks::Start(*this, CoStartLevel());
   });
 }
@@ -181,21 +174,19 @@ void StageController::ForceStartLevelSpecial(int level) {
 // ---- Leaving a level ----
 
 void StageController::GetBackToLevelSelector() {
-  GameState::Current().IsStart = false;
-  IsOver = false;
-  GameState::Current().CurrentStage = StageScreen::LevelSelector;
-  LeaveLevel([] {
-    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowLevelSelector();
-  });
-  ButtonClick();
+  OpenSelector([](StageScreens& ui) { ui.ShowLevelSelector(); });
 }
 
 void StageController::ShowLevelSpecialSelector() {
+  OpenSelector([](StageScreens& ui) { ui.ShowSpecialLevelSelector(); });
+}
+
+void StageController::OpenSelector(void (*show)(StageScreens&)) {
   GameState::Current().IsStart = false;
   IsOver = false;
   GameState::Current().CurrentStage = StageScreen::LevelSelector;
-  LeaveLevel([] {
-    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowSpecialLevelSelector();
+  LeaveLevel([show] {
+    if (StageScreens* ui = Registered<StageScreens>()) show(*ui);
   });
   ButtonClick();
 }

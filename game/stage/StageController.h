@@ -4,7 +4,7 @@
 // erase-puzzle rules report a win or a loss, plays the end sequence up to the
 // result screen, and moves between home, the level selectors and the levels.
 // Moving to another level or restarting reloads the whole game scene; what
-// must survive lives in GlobalController's static state and in GameData.
+// must survive lives in the run-time state (GameState) and in GameData.
 //
 // After the result: "next" pays the level's coins, then asks for a rating,
 // offers a special level or moves on; bonus coins and skips are paid by
@@ -20,9 +20,12 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Singleton.h"
+#include "game/core/LevelType.h"
 #include "game/core/StageLinks.h"
 
 namespace game {
+
+class StageScreens;
 
 class StageController : public Singleton<StageController>, public StageFlow {
   RUBOUT_COMPONENT(StageController)
@@ -123,6 +126,10 @@ class StageController : public Singleton<StageController>, public StageFlow {
   void LevelBreak(std::function<void()> action);
   // Behind a level break: clear the result, destroy the live level, then `show`.
   void LeaveLevel(std::function<void()> show);
+  // Starts a main level by its number or a special level by its index, from a selector.
+  void ForceStart(LevelType type, int index);
+  // Leaves the level (or the home screen) for a selector that `show` brings in.
+  void OpenSelector(void (*show)(StageScreens&));
   void ButtonClick();
   void RequestNativeAd();
 

@@ -44,9 +44,9 @@ void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
 void StopEffect(const engine::Ref<engine::SceneObject>& effect, bool clear) {
   engine::SceneObject* object = effect.Get();
   if (!object) return;
-  if (auto* effect = object->GetComponentInChildren<engine::ParticleSystem>(true)) {
-    effect->Stop();
-    if (clear) effect->Clear();
+  if (auto* particles = object->GetComponentInChildren<engine::ParticleSystem>(true)) {
+    particles->Stop();
+    if (clear) particles->Clear();
   }
 }
 
@@ -104,10 +104,7 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("animateButtonHintDelay", animateButtonHintDelay);
 }
 
-bool GameUIController::IsUIMatchWidth() {
-  const engine::Vec2 design = GlobalController::FixedStageResolution;
-  return GlobalController::ScreenRatio() < design.X / design.Y;
-}
+bool GameUIController::IsUIMatchWidth() { return GlobalController::CanvasMatch() == 0; }
 
 void GameUIController::Start() {
   const GlobalController* global = GlobalController::Instance();
@@ -115,9 +112,7 @@ void GameUIController::Start() {
   isUION = !forTesting;
   SetActive(btnToggleUI, forTesting);
 
-  const float match = IsUIMatchWidth() ? 0.0f : 1.0f;
-  for (const auto& scaler : canvasScalers)
-    if (scaler) scaler->MatchWidthOrHeight = match;
+  GlobalController::MatchCanvases(canvasScalers);
 
   engine::Ref<GameUIController> self = this;
   // Keyed by this controller, so a second registration replaces the first.

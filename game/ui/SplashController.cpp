@@ -38,9 +38,7 @@ void SplashController::Start() {
     engine::Tasks::Invoke(*this, loadTime, done);
   }
 
-  const float match = GlobalController::CanvasMatch();
-  for (const engine::Ref<engine::CanvasScaler>& scaler : canvasScalers)
-    if (scaler) scaler->MatchWidthOrHeight = match;
+  GlobalController::MatchCanvases(canvasScalers);
 }
 
 void SplashController::Update() {

@@ -1,15 +1,9 @@
 #include "game/ui/UIButton.h"
 
-#include "engine/tween/Tween.h"
 #include "game/audio/SoundController.h"
+#include "game/ui/PressAnimation.h"
 
 namespace game {
-
-namespace {
-constexpr float PressDuration = 0.1f;
-constexpr float PressDepth = 5;
-constexpr float PressScale = 0.98f;
-}  // namespace
 
 void UIButton::Fields(engine::FieldVisitor& v) {
   UIBaseInteractive::Fields(v);
@@ -32,21 +26,11 @@ void UIButton::Start() {
   onFingerUp.AddListener([this] { OnFingerUp(); }, this);
 }
 
-void UIButton::CancelTweens() {
-  tweenColor.Kill(true);
-  if (engine::Image* image = avatar.Get()) engine::Tween::Kill(image->GetSceneObject(), true);
-}
-
 void UIButton::OnFingerDown() {
   engine::Image* image = avatar.Get();
   if (!image) return;
   image->Sprite = spritePressed;
-  CancelTweens();
-  engine::Transform& t = image->GetTransform();
-  pressedY = t.LocalPosition.Y;
-  tweenColor = engine::Tween::Color(*image, pressedColor(), PressDuration).SetUnscaled();
-  engine::Tween::LocalMoveY(t, pressedY - PressDepth, PressDuration).SetUnscaled();
-  engine::Tween::Scale(t, startScale * PressScale, PressDuration).SetUnscaled();
+  pressedY = PressAnimation::Down(*image, tweenColor, startScale, pressedColor());
   PlayClick();
 }
 
@@ -54,11 +38,7 @@ void UIButton::OnFingerUp() {
   engine::Image* image = avatar.Get();
   if (!image) return;
   image->Sprite = spriteNormal;
-  CancelTweens();
-  engine::Transform& t = image->GetTransform();
-  tweenColor = engine::Tween::Color(*image, StartColor, PressDuration).SetUnscaled();
-  engine::Tween::LocalMoveY(t, pressedY, PressDuration).SetUnscaled();
-  engine::Tween::Scale(t, startScale, PressDuration).SetUnscaled();
+  PressAnimation::Up(*image, tweenColor, pressedY, startScale, StartColor);
 }
 
 void UIButton::PlayClick() const {

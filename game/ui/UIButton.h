@@ -41,8 +41,6 @@ class UIButton : public UIBaseInteractive {
   void Start() override;
 
  private:
-  // Stops the colour tween and every tween on the avatar, each jumping to its end.
-  void CancelTweens();
   void PlayClick() const;
   engine::TweenHandle tweenColor;  // the running colour tween
 };

@@ -1,14 +1,12 @@
 #include "game/ui/UIToggleSpriteSwap.h"
 
-#include "engine/tween/Tween.h"
+#include "game/ui/PressAnimation.h"
 
 namespace game {
 
 namespace {
-constexpr float PressDuration = 0.1f;
-constexpr float PressDepth = 5;
-constexpr float PressScale = 0.98f;
-constexpr engine::Color PressedColor{0.8f, 0.8f, 0.8f, 1};
+// The pressed toggle keeps this share of its resting red, green and blue.
+constexpr float PressedShade = 0.8f;
 }  // namespace
 
 void UIToggleSpriteSwap::Fields(engine::FieldVisitor& v) {
@@ -27,6 +25,10 @@ void UIToggleSpriteSwap::SetIsOn(bool value) {
 
 void UIToggleSpriteSwap::Start() {
   if (!avatar) avatar = GetSceneObject().GetComponent<engine::Image>();
+  if (engine::Image* image = avatar.Get()) {
+    startScale = image->GetTransform().LocalScale;
+    startColor = image->GetColor();
+  }
   SetIsOn(isOn);
   onFingerDown.AddListener([this] { OnFingerDown(); }, this);
   onFingerUp.AddListener([this] { OnFingerUp(); }, this);
@@ -38,30 +40,18 @@ void UIToggleSpriteSwap::OnPointerClick(const engine::PointerEvent& e) {
   OnValueChange.Invoke(isOn);
 }
 
-void UIToggleSpriteSwap::CancelTweens() {
-  tweenColor.Kill(true);
-  if (engine::Image* image = avatar.Get()) engine::Tween::Kill(image->GetSceneObject(), true);
-}
-
 void UIToggleSpriteSwap::OnFingerDown() {
   engine::Image* image = avatar.Get();
   if (!image) return;
-  CancelTweens();
-  engine::Transform& t = image->GetTransform();
-  pressedY = t.LocalPosition.Y;
-  tweenColor = engine::Tween::Color(*image, PressedColor, PressDuration).SetUnscaled();
-  engine::Tween::LocalMoveY(t, pressedY - PressDepth, PressDuration).SetUnscaled();
-  engine::Tween::Scale(t, engine::Vec3::One() * PressScale, PressDuration).SetUnscaled();
+  const engine::Color pressed{startColor.R * PressedShade, startColor.G * PressedShade, startColor.B * PressedShade,
+                              startColor.A};
+  pressedY = PressAnimation::Down(*image, tweenColor, startScale, pressed);
 }
 
 void UIToggleSpriteSwap::OnFingerUp() {
   engine::Image* image = avatar.Get();
   if (!image) return;
-  CancelTweens();
-  engine::Transform& t = image->GetTransform();
-  tweenColor = engine::Tween::Color(*image, engine::Color::White(), PressDuration).SetUnscaled();
-  engine::Tween::LocalMoveY(t, pressedY, PressDuration).SetUnscaled();
-  engine::Tween::Scale(t, engine::Vec3::One(), PressDuration).SetUnscaled();
+  PressAnimation::Up(*image, tweenColor, pressedY, startScale, startColor);
 }
 
 }  // namespace game

@@ -38,7 +38,10 @@ class UIToggleSpriteSwap : public UIBaseInteractive {
   void Start() override;
 
  private:
-  void CancelTweens();
+  // The avatar's resting scale and colour, taken when the toggle starts
+  // (authored as 1 and white on the game's toggles).
+  engine::Vec3 startScale = engine::Vec3::One();
+  engine::Color startColor = engine::Color::White();
   engine::TweenHandle tweenColor;  // the running colour tween
 };
 

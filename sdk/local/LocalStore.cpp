@@ -153,7 +153,13 @@ void LocalStore::RestoreTransactions(std::function<void(bool, const std::string&
         for (const std::string& id : owned) {
           std::optional<Offer> offer = Offered(id);
           if (offer && offer->Type == ProductType::Consumable) continue;  // consumables are never restored
-          StoreProduct product = offer ? offer->Product : StoreProduct{id, id};
+          StoreProduct product;
+          if (offer) {
+            product = offer->Product;
+          } else {
+            product.Id = id;
+            product.StoreSpecificId = id;
+          }
           product.AppleRestored = true;
           Deliver(product);
         }

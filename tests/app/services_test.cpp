@@ -192,7 +192,9 @@ TEST(RemoteConfiguration, TheFetchedGapsReachTheAdCadenceOnceAndNothingChangesWi
     EXPECT_EQ(later["ads"]["timeShowAds"], c.interGap);
     EXPECT_EQ(later["ads"]["timeShowSwitchAppAds"], c.switchAppGap);
     EXPECT_EQ(later["remote"]["fetchDone"], std::string(c.name) == "fetched");
-    if (std::string(c.name) == "fetched") EXPECT_EQ(later["remote"]["collap_ads_levels"], 3);
+    if (std::string(c.name) == "fetched") {
+      EXPECT_EQ(later["remote"]["collap_ads_levels"], 3);
+    }
     int fetches = 0;
     for (const Json& e : run.Events("services.jsonl")) fetches += e["event"] == "remote.fetch";
     EXPECT_EQ(fetches, std::string(c.name) == "unavailable" ? 0 : 1) << "one fetch a run at most";

@@ -58,8 +58,11 @@ TEST(ContentValidator, NamesEveryFaultWithItsFileAndField) {
                             "Teleporter",                                    // an unknown component type
                             "Nowhere"})                                      // a reference to no object
     EXPECT_TRUE(Mentions(report, fault)) << "no problem mentions " << fault;
-  for (const std::string& problem : report.Problems)
-    if (problem.find("Level_1") != std::string::npos) EXPECT_NE(problem.find("StageLevel/Level_1.json"), std::string::npos) << problem;
+  for (const std::string& problem : report.Problems) {
+    if (problem.find("Level_1") != std::string::npos) {
+      EXPECT_NE(problem.find("StageLevel/Level_1.json"), std::string::npos) << problem;
+    }
+  }
   EXPECT_FALSE(Mentions(report, "\"win\"")) << "an animation the skeleton has is fine";
   fs::remove_all(content);
 }

@@ -297,7 +297,9 @@ TEST(Dates, ParseFormatAndCountDays) {
   for (const Case& c : cases) {
     auto d = Date::Parse(c.text);
     EXPECT_EQ(d.has_value(), c.valid) << c.text;
-    if (d) EXPECT_EQ(d->ToString(), c.text);
+    if (d) {
+      EXPECT_EQ(d->ToString(), c.text);
+    }
   }
   Date a = *Date::Parse("2026-12-31"), b = *Date::Parse("2027-01-01");
   EXPECT_EQ(b.DayNumber() - a.DayNumber(), 1);

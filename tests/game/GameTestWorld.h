@@ -20,7 +20,8 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "game/core/CoreComponents.h"
 #include "game/items/AssetController.h"
 
 namespace gametest {
@@ -77,7 +78,10 @@ class GameTestWorld {
     if (BeforeCore) BeforeCore();
     engine::World::ConstructionScope scope(*world);
     engine::SceneObject& core = world->Scenes().ActiveScene().CreateObject("Core");
-    core.AddComponent<game::GlobalController>();
+    // By name, as the start-up scene makes it (and so without GlobalController's header).
+    engine::ComponentRegistry coreTypes;
+    game::RegisterCoreComponents(coreTypes);
+    core.Attach(coreTypes.Create("GlobalController"));
     Author(core.AddComponent<game::AssetController>(), catalogue);
     core.AddComponent<game::DataController>();
     return *world;

@@ -8,11 +8,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
+#include "game/gameplay/FigureAnimations.h"
+#include "game/gameplay/ObjectsMovement.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/gameplay/SetBackground.h"
 #include "game/gameplay/SetDisableEnd.h"
 #include "game/gameplay/SetRotateEnd.h"
 #include "game/gameplay/SetSpineSlot.h"
+#include "game/gameplay/StartAnimations.h"
 #include "tests/game/FigureTestWorld.h"
 
 using figuretest::Figure;
@@ -357,4 +360,46 @@ TEST(SetBackground, ShowsItsImageOnItsFirstFrame) {
   level.Object("Scene").AddComponent<game::SetBackground>().image = image;
   level.Tick();
   EXPECT_TRUE(backdrop.ActiveSelf());
+}
+
+// The content validator learns which animations a level names from the
+// components' own authored fields: every text field named anim* of a component
+// with a figure, and a skeleton's own starting animation.
+TEST(NamedAnimations, FoundThroughTheComponentsOwnFieldsWithTheirFigure) {
+  figuretest::FigureLevel level;
+  engine::SceneObject& root = level.Object("Root");
+  figuretest::Figure girl = level.MakeFigure("Girl", "idle");
+  figuretest::Figure dog = level.MakeFigure("Dog", "");
+  girl.Object->SetParent(&root);
+  dog.Object->SetParent(&root);
+
+  auto& end = girl.Object->AddComponent<game::SetAnimEnd>();
+  end.spineAnim = girl.Spine;
+  end.animWin = "win";
+  end.animEnd = "cartwheel";  // empty ones (animFinal, ...) name nothing
+  auto& walker = dog.Object->AddComponent<game::ObjectsMovement>();
+  walker.animEnd = "run";  // no figure: named, with none to check against
+  auto& start = dog.Object->AddComponent<game::RandomAnimationStart>();
+  start.skeletonAnimation = dog.Skeleton;
+  start.AnimationName = "wave";
+
+  struct Expected {
+    const char* Type;
+    const char* Field;
+    const char* Name;
+    const engine::SkeletonAnimation* Figure;
+  };
+  const std::vector<Expected> expected = {{"SkeletonAnimation", "animationName", "idle", girl.Skeleton},
+                                          {"SetAnimEnd", "animWin", "win", girl.Skeleton},
+                                          {"SetAnimEnd", "animEnd", "cartwheel", girl.Skeleton},
+                                          {"ObjectsMovement", "animEnd", "run", nullptr},
+                                          {"RandomAnimationStart", "AnimationName", "wave", dog.Skeleton}};
+  const std::vector<game::NamedAnimation> named = game::NamedAnimations(root);
+  ASSERT_EQ(named.size(), expected.size());
+  for (size_t i = 0; i < named.size(); ++i) {
+    EXPECT_STREQ(named[i].User->TypeName(), expected[i].Type) << i;
+    EXPECT_EQ(named[i].Field, expected[i].Field) << i;
+    EXPECT_EQ(named[i].Name, expected[i].Name) << i;
+    EXPECT_EQ(named[i].Figure, expected[i].Figure) << i;
+  }
 }

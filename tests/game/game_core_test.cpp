@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/GlobalController.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/Constants.h"
 #include "game/core/DontDestroyController.h"
@@ -451,6 +452,70 @@ TEST(Singleton, AReadWithNothingRegisteredFindsTheFirstLiveComponent) {
   solo.Destroy();
   EXPECT_FALSE(Solo::HasInstance());
   EXPECT_EQ(Solo::Instance(), &solo) << "found again while it lives";
+}
+
+// A replaced level: the registered instance is on its way out (destroyed at
+// the end of the frame) when its successor is created in the same frame.
+TEST(Singleton, AnInstanceOnItsWayOutGivesWayToTheNextOne) {
+  GameTestWorld game;
+  engine::World& world = game.Open();
+  engine::SceneObject& old = world.Scenes().ActiveScene().CreateObject("Old");
+  old.AddComponent<Solo>();
+  world.Destroy(old);
+  engine::SceneObject& next = world.Scenes().ActiveScene().CreateObject("Next");
+  engine::Ref<engine::SceneObject> nextRef(next);
+  Solo& successor = next.AddComponent<Solo>();
+  game.Tick();
+  EXPECT_TRUE(nextRef) << "the successor keeps its object";
+  EXPECT_EQ(Solo::Instance(), &successor);
+}
+
+namespace {
+
+class Greeter {
+ public:
+  virtual int Greet() const = 0;
+
+ protected:
+  ~Greeter() = default;
+};
+
+class LoudSolo : public Singleton<LoudSolo>, public Greeter {
+ public:
+  int Greet() const override { return 2; }
+};
+
+}  // namespace
+
+TEST(Singleton, ALowerLayerReachesTheRegisteredImplementationOfItsInterface) {
+  GameTestWorld game;
+  engine::World& world = game.Open();
+  EXPECT_EQ(Registered<Greeter>(), nullptr);
+  engine::SceneObject& holder = world.Scenes().ActiveScene().CreateObject("Holder");
+  holder.AddComponent<LoudSolo>();
+  ASSERT_NE(Registered<Greeter>(), nullptr);
+  EXPECT_EQ(Registered<Greeter>()->Greet(), 2);
+  world.Destroy(holder);
+  game.Tick();
+  EXPECT_EQ(Registered<Greeter>(), nullptr);
+}
+
+// What one run of the game keeps (the run-time state and the single
+// instances) belongs to its world: the next world starts afresh.
+TEST(GameState, EachWorldStartsWithItsOwnStateAndRegistrations) {
+  GameTestWorld game;
+  engine::World& first = game.Open();
+  GameState::Current().CurrentLevelIndex = 7;
+  GameState::Current().OverButtonsCount = 2;
+  first.Scenes().ActiveScene().CreateObject("Holder").AddComponent<Solo>();
+  ASSERT_TRUE(Solo::HasInstance());
+
+  game.Open();
+  EXPECT_EQ(GameState::Current().CurrentLevelIndex, 0);
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
+  EXPECT_EQ(GameState::Current().StartSceneName, "Game");
+  EXPECT_FALSE(Solo::HasInstance());
+  EXPECT_EQ(Solo::Instance(), nullptr);
 }
 
 TEST(DontDestroyController, TheCoreObjectSurvivesLoadsAndASecondOneIsRemoved) {

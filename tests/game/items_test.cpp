@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/core/GlobalController.h"
 #include "tests/game/GameTestWorld.h"
 
 using namespace game;

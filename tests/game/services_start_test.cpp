@@ -120,7 +120,9 @@ TEST(AnalyticsStart, EveryFailedFetchIsLoggedAndLeavesTheCadenceAlone) {
     analytics.Init();
     w.Frames(10);
     EXPECT_TRUE(log.Contains(c.taskLine));
-    if (c.statusLine) EXPECT_TRUE(log.Contains(c.statusLine));
+    if (c.statusLine) {
+      EXPECT_TRUE(log.Contains(c.statusLine));
+    }
     EXPECT_FALSE(log.Contains("Call fetch done"));
     EXPECT_FALSE(analytics.Applied());
   }
@@ -150,7 +152,9 @@ TEST(LeaderboardSignIn, ASuccessfulSignInStoresLoggedAndOpensTheScreenAFailedOne
     w.Frames(45);
     auto* settings = w.World().FindSystem<engine::StoredSettings>();
     EXPECT_EQ(settings->HasKey("Logged"), signIn);
-    if (signIn) EXPECT_EQ(settings->GetInt("Logged", 0), 1);
+    if (signIn) {
+      EXPECT_EQ(settings->GetInt("Logged", 0), 1);
+    }
     global.ShowLeaderboard();
     w.Frames(1);
     EXPECT_EQ(w.World().FindSystem<sdk::LocalLeaderboard>()->ScreenOpen(), signIn);

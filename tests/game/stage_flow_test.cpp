@@ -39,10 +39,6 @@ std::optional<Event> Find(const std::vector<Event>& events, const std::string& n
   return std::nullopt;
 }
 
-bool Has(const std::vector<std::string>& names, const std::string& name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
 // ---- Scene start ----
@@ -395,8 +391,9 @@ TEST(StageNext, RandomSpecialLevelDraw) {
     } else {
       EXPECT_EQ(drawn, c.Expected) << "saved " << c.SavedLevel << ", " << c.SpecialCount << " specials";
     }
-    if (c.SpecialCount > 0 && c.Played.size() == static_cast<size_t>(c.SpecialCount))
+    if (c.SpecialCount > 0 && c.Played.size() == static_cast<size_t>(c.SpecialCount)) {
       EXPECT_TRUE(w.Stage().listLevelSpecialIndexes.empty()) << "played levels leave the list as they are drawn";
+    }
   }
 }
 

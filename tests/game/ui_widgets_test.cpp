@@ -15,7 +15,6 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "game/audio/SoundController.h"
-#include "game/core/GlobalController.h"
 #include "game/core/ButtonActions.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UiComponents.h"
@@ -24,7 +23,6 @@
 
 using engine::Vec2;
 using game::GameState;
-using game::GlobalController;
 
 namespace {
 
@@ -349,6 +347,27 @@ TEST_F(UiWidgetsTest, ToggleShrinksAndGreysWhilePressed) {
   EXPECT_EQ(engine::Color::White(), toggle.avatar->GetColor());
   EXPECT_FLOAT_EQ(0, toggle.avatar->GetTransform().LocalPosition.Y);
   EXPECT_FLOAT_EQ(1, toggle.avatar->GetTransform().LocalScale.Y);
+}
+
+// The toggle presses like the button: from and back to its own resting scale
+// and colour, whatever they are authored as.
+TEST_F(UiWidgetsTest, ToggleReturnsToItsAuthoredScaleAndTint) {
+  engine::SceneObject& panel = Make("Panel");
+  game::UIToggleSpriteSwap& toggle = Toggle("Toggle", {540, 960}, &panel);
+  engine::SceneObject& picture = *panel.Find("Toggle");
+  engine::Transform& t = picture.GetTransform();
+  t.LocalScale = {1.5f, 1.5f, 1};
+  const engine::Color tint{1, 0.5f, 0.25f, 1};
+  picture.GetComponent<engine::Image>()->SetColor(tint);
+  Tick();
+  input->PointerDown({540, 960});
+  Tick(7);
+  EXPECT_FLOAT_EQ(1.5f * 0.98f, t.LocalScale.X);
+  EXPECT_EQ((engine::Color{0.8f, 0.4f, 0.2f, 1}), toggle.avatar->GetColor());
+  input->PointerUp();
+  Tick(7);
+  EXPECT_FLOAT_EQ(1.5f, t.LocalScale.X);
+  EXPECT_EQ(tint, toggle.avatar->GetColor());
 }
 
 class UiSettingsTogglesTest : public ::testing::Test, public uitest::UiTestScene {};

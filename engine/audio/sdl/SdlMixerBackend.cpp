@@ -61,7 +61,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
   Mix_QuerySpec(&frequency, &format, &channels);
   Mix_AllocateChannels(FirstChannelCount);
   deviceHeld = true;
-  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(frequency, format, channels));
+  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(format, channels));
 }
 
 std::unique_ptr<AudioBackend> SdlMixerBackend::OpenOrSilent() {
@@ -71,8 +71,7 @@ std::unique_ptr<AudioBackend> SdlMixerBackend::OpenOrSilent() {
   return std::make_unique<NullAudioBackend>();
 }
 
-SdlMixerBackend::SdlMixerBackend(int frequency, unsigned short format, int channels)
-    : frequency(frequency), format(format), outputChannels(channels) {}
+SdlMixerBackend::SdlMixerBackend(unsigned short format, int channels) : format(format), outputChannels(channels) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
   Mix_HaltChannel(-1);

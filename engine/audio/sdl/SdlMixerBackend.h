@@ -60,7 +60,7 @@ class SdlMixerBackend : public AudioBackend {
   int DecodedCount() const;
 
  private:
-  SdlMixerBackend(int frequency, unsigned short format, int channels);
+  SdlMixerBackend(unsigned short format, int channels);
 
   struct Channel {
     bool Used = false;
@@ -82,7 +82,6 @@ class SdlMixerBackend : public AudioBackend {
   std::vector<Channel> channels;  // by voice id, which is also the mixer channel
   std::map<std::pair<std::string, int>, Decoded> decoded;  // by file and pitch in hundredths
   std::set<std::string> reported;  // files whose decoding failed, logged once
-  int frequency;
   unsigned short format;
   int outputChannels;
 };
