@@ -24,6 +24,7 @@
 #include "game/core/AdNetworks.h"
 #include "game/core/Extensions.h"
 #include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/GoogleAdsController.h"
 #include "game/services/NativeAdsObject.h"
