@@ -30,6 +30,7 @@ constexpr CommandShape Shapes[] = {
     {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
     {"ad", ScriptOp::Ad, "t"},             {"store", ScriptOp::Store, "t"},
     {"quit", ScriptOp::Quit, ""},
+    {"type", ScriptOp::Type, "tt"},        {"reveal", ScriptOp::Reveal, "t"},
 };
 
 bool ParseNumber(const std::string& word, float& out) {
@@ -105,8 +106,13 @@ ScriptParseResult ParseScript(const std::string& text) {
     command.Line = lineNumber;
     for (size_t i = 0; i < pattern.size(); ++i) {
       const std::string& word = words[1 + i];
-      if (pattern[i] == 't' || pattern[i] == 'f') {
-        (pattern[i] == 't' ? command.Text : command.File) = word;
+      if (pattern[i] == 'f') {
+        command.File = word;
+        continue;
+      }
+      if (pattern[i] == 't') {
+        if (command.Texts.empty()) command.Text = word;
+        command.Texts.push_back(word);
         continue;
       }
       float value = 0;

@@ -10,7 +10,7 @@ namespace app {
 
 enum class ScriptOp {
   Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Inspect, Dump, Screenshot, Background, Foreground, Ad, Store,
-  Quit
+  Type, Reveal, Quit
 };
 
 struct ScriptCommand {
@@ -19,6 +19,7 @@ struct ScriptCommand {
   std::vector<float> Numbers; // the numeric arguments, in order
   std::string Text;           // the target of tap, scratch or inspect, the file of dump or screenshot, what ad does
   std::string File;           // the file inspect writes
+  std::vector<std::string> Texts;  // every text argument in order (Text is the first)
 };
 
 struct ScriptParseResult {

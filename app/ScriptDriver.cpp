@@ -5,6 +5,7 @@
 #include "app/AdsScript.h"
 #include "app/GameHost.h"
 #include "app/Inspect.h"
+#include "app/MenuCommands.h"
 #include "app/ScriptTargets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -106,6 +107,10 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
     case ScriptOp::Quit:
       quit = true;
       return true;
+    case ScriptOp::Type:
+      return TypeInto(*host, c.Texts[0], c.Texts[1], error);
+    case ScriptOp::Reveal:
+      return Reveal(*host, c.Text, error);
   }
   return true;
 }

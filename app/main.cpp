@@ -10,6 +10,7 @@
 #include "app/GameDump.h"
 #include "app/MiniGameDump.h"
 #include "app/GameHost.h"
+#include "app/MenuDump.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
   if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
   app::StateDump dump;
   app::AddGameSections(dump);
+  app::AddMenuSections(dump);
   app::AddMiniGameSections(dump);
   app::AddServicesSections(dump);
   if (options.ScriptPath.empty() && window) {

@@ -65,7 +65,7 @@ EOF
 cat >"$work/home.txt" <<'EOF'
 wait 7
 screenshot home.png
-tap action:GameUIController.ShowSetting
+tap action:UISettings.Show
 wait 1
 screenshot settings.png
 EOF

@@ -47,22 +47,35 @@ SceneObject& Instantiate(const Template& source, SceneObject* parent, std::vecto
   return *root;
 }
 
-SceneObject& Instantiate(SceneObject& original, SceneObject* parent, std::vector<std::string>& errors) {
-  World& world = original.GetWorld();
-  const ComponentRegistry* registry = world.FindSystem<ComponentRegistry>();
-  CopyLinks links;
-  ObjectWriter writer(registry, original, links);
-  const OrderedJson description = writer.Write(original);
-  Append(writer.Errors(), errors);
+ObjectCopier::ObjectCopier(SceneObject& original) : world(&original.GetWorld()), name(original.Name) {
+  ObjectWriter writer(world->FindSystem<ComponentRegistry>(), original, links);
+  description = writer.Write(original);
+  readErrors = writer.Errors();
+}
 
+SceneObject& ObjectCopier::Copy(SceneObject* parent, std::vector<std::string>& errors) {
   SceneObject* root;
   {
-    ObjectBuilder builder(world, "copy of " + original.Name, registry, world.FindSystem<AssetLoader>(), &links);
-    root = &BuildRoot(builder, description, parent, world);
+    ObjectBuilder builder(*world, "copy of " + name, world->FindSystem<ComponentRegistry>(), world->FindSystem<AssetLoader>(),
+                          &links);
+    root = &BuildRoot(builder, description, parent, *world);
     builder.ResolveReferences(ReferencePaths::ForTemplate(*root));
     Append(builder.Errors(), errors);
   }
   return *root;
+}
+
+SceneObject& ObjectCopier::Copy(SceneObject* parent) {
+  std::vector<std::string> errors;
+  SceneObject& root = Copy(parent, errors);
+  LogAll(errors);
+  return root;
+}
+
+SceneObject& Instantiate(SceneObject& original, SceneObject* parent, std::vector<std::string>& errors) {
+  ObjectCopier copier(original);
+  Append(copier.Errors(), errors);
+  return copier.Copy(parent, errors);
 }
 
 SceneObject& Instantiate(const Template& source, SceneObject* parent) {

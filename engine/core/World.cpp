@@ -27,7 +27,7 @@ bool World::IsLive(const Component& c, bool includeInactive) {
 }
 
 void World::Register(Component& c) {
-  ++componentListVersion;
+  ++componentsGeneration;
   c.listIndex = components.size();
   components.push_back(&c);
   pendingStart.push_back(Ref<Component>(c));
@@ -40,7 +40,7 @@ void World::Register(Component& c) {
 }
 
 void World::Unregister(Component& c) {
-  ++componentListVersion;
+  ++componentsGeneration;
   if (c.listIndex < components.size() && components[c.listIndex] == &c) {
     components[c.listIndex] = nullptr;
     hasHoles = true;

@@ -8,7 +8,10 @@
 //   input → fixed steps (FixedUpdate, then physics) → Start of new components
 //   → Update (creation order) → timed sequences → tweens → LateUpdate
 //   → render → end of frame (pending destroys, scene loads)
+#include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Device.h"
@@ -62,20 +65,31 @@ class World {
 
   // Changes whenever a component is added to or removed from the world, so a
   // list made from FindObjectsOfType can be kept until then.
-  unsigned long long ComponentListVersion() const { return componentListVersion; }
+  uint64_t ComponentListVersion() const { return componentsGeneration; }
 
   // The first live component of a type in the loaded scenes, in creation order.
+  // Which components are of a type is found by looking at every component once
+  // and kept until a component is added or removed, so asking every frame in a
+  // steady scene costs only the ones that match.
   template <class T>
   T* FindFirstObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components)
-      if (auto* t = dynamic_cast<T*>(c); t && IsLive(*c, includeInactive)) return t;
+    for (Component* c : ComponentsOfType<T>())
+      if (IsLive(*c, includeInactive)) return dynamic_cast<T*>(c);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components)
-      if (auto* t = dynamic_cast<T*>(c); t && IsLive(*c, includeInactive)) out.push_back(t);
+    for (Component* c : ComponentsOfType<T>())
+      if (IsLive(*c, includeInactive)) out.push_back(dynamic_cast<T*>(c));
+    return out;
+  }
+  // The live components that are of any of the types, in creation order.
+  template <class... T>
+  std::vector<Component*> FindObjectsOfAnyType(bool includeInactive = false) const {
+    std::vector<Component*> out;
+    for (Component* c : ComponentsOfType<T...>())
+      if (IsLive(*c, includeInactive)) out.push_back(c);
     return out;
   }
 
@@ -98,6 +112,20 @@ class World {
   friend class SceneManager;
 
   static bool IsLive(const Component& c, bool includeInactive);
+  // Every registered component of any of the types, live or not, in creation order.
+  template <class... T>
+  const std::vector<Component*>& ComponentsOfType() const {
+    TypeScan& scan = typeScans[std::type_index(typeid(TypeList<T...>))];
+    if (scan.Generation != componentsGeneration) {
+      scan.Matches.clear();
+      for (Component* c : components)
+        if (c && (dynamic_cast<T*>(c) || ...)) scan.Matches.push_back(c);
+      scan.Generation = componentsGeneration;
+    }
+    return scan.Matches;
+  }
+  template <class... T>
+  struct TypeList {};
   static void MarkDestroyPending(SceneObject& object);
   void Register(Component& component);
   void Unregister(Component& component);
@@ -121,6 +149,13 @@ class World {
   std::unique_ptr<SceneManager> scenes;
   std::vector<std::unique_ptr<FrameSystem>> systems;
   std::vector<Component*> components;  // creation order; null where destroyed
+  // Grows with every component added or removed; a type's kept matches hold while it stands.
+  uint64_t componentsGeneration = 0;
+  struct TypeScan {
+    uint64_t Generation = ~uint64_t{0};
+    std::vector<Component*> Matches;
+  };
+  mutable std::unordered_map<std::type_index, TypeScan> typeScans;
   std::vector<Ref<SceneObject>> destroyObjects;
   std::vector<Ref<Component>> destroyComponents;
   std::vector<Ref<Component>> deferred;      // created inside a construction scope
@@ -128,7 +163,6 @@ class World {
   int constructionDepth = 0;
   double fixedAccumulator = 0;
   bool hasHoles = false;
-  unsigned long long componentListVersion = 0;
   World* previous = nullptr;
   bool shuttingDown = false;
 };

@@ -10,7 +10,7 @@ namespace engine {
 
 void DrawList::FindDrawers(const World& world) {
   drawers.clear();
-  for (const Component* component : world.FindObjectsOfType<Component>(true)) {
+  for (const Component* component : world.FindObjectsOfAnyType<SpriteRenderer, DrawItemSource>(true)) {
     if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component))
       drawers.push_back({renderer, nullptr, component});
     else if (const auto* source = dynamic_cast<const DrawItemSource*>(component))

@@ -27,8 +27,17 @@ Clipping ClippingOf(const SceneObject& object, const UiFrame& frame, Clipping ou
   return {true, outer.On ? Intersect(outer.Area, own) : own};
 }
 
+// Below a mask, an object with a rectangle of its own that lies wholly outside
+// the clip is skipped with everything below it: a scrolled-away cell costs nothing.
+bool ClippedAway(const SceneObject& object, const UiFrame& frame, const Clipping& clip) {
+  if (!clip.On || !object.GetComponent<RectTransform>()) return false;
+  Rect own = frame.ScreenRect();
+  return own.Width > 0 && own.Height > 0 && !Overlaps(own, clip.Area);
+}
+
 void VisitTree(const SceneObject& object, const Canvas& root, const UiFrame& frame, const GroupState& groups,
                Clipping clip, const std::function<void(const GraphicInCanvas&)>& visit) {
+  if (ClippedAway(object, frame, clip)) return;
   clip = ClippingOf(object, frame, clip);
   for (Graphic* graphic : object.GetComponents<Graphic>()) {
     if (!graphic->IsActiveAndEnabled()) continue;

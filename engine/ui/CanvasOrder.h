@@ -4,8 +4,11 @@
 // sibling draws over an earlier one and a child over its parent. Inactive
 // objects and disabled canvases are skipped with everything below them;
 // disabled graphics are skipped alone. Below a RectMask a graphic is clipped to
-// the mask's rectangle, and one lying wholly outside it is skipped. The renderer
-// draws in this order and the raycaster hits in its reverse.
+// the mask's rectangle, and one lying wholly outside it is skipped; so is an
+// object with a rectangle of its own (not an empty one) lying wholly outside,
+// with everything below it: children are expected to lie within such an object,
+// as a cell's parts lie within the cell. The renderer draws in this order and
+// the raycaster hits in its reverse.
 #include <functional>
 #include <vector>
 

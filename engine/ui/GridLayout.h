@@ -6,7 +6,7 @@
 // size itself to fit its cells along the growing axis, so a scroll view knows
 // how far its content reaches.
 //
-//   "GridLayout": {"cellSize": [300, 360], "spacing": [30, 30], "constraintCount": 3,
+//   "GridLayout": {"cellSize": {"x": 300, "y": 360}, "spacing": {"x": 30, "y": 30}, "constraintCount": 3,
 //                  "paddingTop": 40, "paddingBottom": 40, "centered": true}
 //
 // It lays out every frame (in Update) and at once through LayOut().

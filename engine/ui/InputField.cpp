@@ -37,8 +37,9 @@ bool Fits(const std::string& current, size_t at, const std::string& character, I
   if (type == InputContentType::Standard) return static_cast<unsigned char>(character[0]) >= 0x20 && character != "\x7f";
   char c = character.size() == 1 ? character[0] : '\0';
   bool negative = !current.empty() && current[0] == '-';
-  if (c >= '0' && c <= '9') return !(at == 0 && negative);  // nothing goes before the sign
   if (c == '-') return at == 0 && !negative;
+  if (at == 0 && negative) return false;  // nothing goes before the sign
+  if (c >= '0' && c <= '9') return true;
   if (c == '.' && type == InputContentType::DecimalNumber) return current.find('.') == std::string::npos;
   return false;
 }

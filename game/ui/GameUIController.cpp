@@ -5,10 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
-#include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
-#include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
@@ -25,6 +23,7 @@
 #include "game/services/MrecPlacement.h"
 #include "game/ui/PanelScreen.h"
 #include "game/core/GameState.h"
+#include "game/ui/SettingsFlags.h"
 
 namespace game {
 
@@ -49,23 +48,6 @@ void StopEffect(const engine::Ref<engine::SceneObject>& effect, bool clear) {
   if (auto* particles = object->GetComponentInChildren<engine::ParticleSystem>(true)) {
     particles->Stop();
     if (clear) particles->Clear();
-  }
-}
-
-void StoreFlag(const char* key, bool value) {
-  if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
-    settings->SetInt(key, value ? 1 : 0);
-    settings->Flush();
-  }
-}
-
-void MuteMusic(bool on) {
-  SoundController* sound = SoundController::Instance();
-  if (!sound) return;
-  if (on) {
-    sound->Unmute();
-  } else {
-    sound->Mute();
   }
 }
 
@@ -460,6 +442,22 @@ void GameUIController::SetEndResultLabelActive(bool win, bool isActive) {
   } else {
     title->Alpha = 1;
   }
+}
+
+void GameUIController::NoteOpened(engine::Component& screen) {
+  NoteClosed(screen);
+  openScreens.emplace_back(screen);
+}
+
+void GameUIController::NoteClosed(engine::Component& screen) {
+  std::erase_if(openScreens, [&screen](const engine::Ref<engine::Component>& open) { return !open || open.Get() == &screen; });
+}
+
+std::vector<engine::Component*> GameUIController::OpenScreens() const {
+  std::vector<engine::Component*> open;
+  for (const engine::Ref<engine::Component>& screen : openScreens)
+    if (screen) open.push_back(screen.Get());
+  return open;
 }
 
 }  // namespace game

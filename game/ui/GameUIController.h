@@ -113,6 +113,12 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void SetUIEnd(bool b);
   void SetEndResultLabelActive(bool win, bool isActive);
 
+  // Popups and screens note here when they open and close; the state dump
+  // lists those open now, in the order they opened.
+  void NoteOpened(engine::Component& screen);
+  void NoteClosed(engine::Component& screen);
+  std::vector<engine::Component*> OpenScreens() const;
+
  protected:
   void Start() override;
   void Update() override;
@@ -122,6 +128,7 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
 
  private:
   engine::Task CoAnimateButtonHint();
+  std::vector<engine::Ref<engine::Component>> openScreens;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/GlobalController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/core/GameState.h"
+#include "game/ui/GameUIController.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void UIRateUs::Fields(engine::FieldVisitor& v) {
 
 void UIRateUs::Show() {
   if (GameState::Current().IsRated) return;
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (engine::SceneObject* body = content.Get()) {
     body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
     engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);
@@ -51,6 +53,7 @@ void UIRateUs::OnStarChosen(int rate) {
 
 void UIRateUs::Close(bool positive) {
   GameState::Current().IsRated = true;
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
   if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
     settings->SetInt("RateUs", 1);
     settings->Flush();

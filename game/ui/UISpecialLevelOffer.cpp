@@ -10,6 +10,7 @@
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/core/GameState.h"
+#include "game/ui/GameUIController.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ void UISpecialLevelOffer::Show(const LevelAsset& level) {
   if (levelAvatar) levelAvatar->Sprite = level.Avatar;
   if (engine::SceneObject* body = content.Get()) body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
   GetSceneObject().SetActive(true);
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (engine::CanvasGroup* group = canvas.Get()) {
     engine::Ref<engine::CanvasGroup> weak = group;
     engine::Tween::Fade(*group, 1, PopDuration).OnComplete([weak] {
@@ -81,6 +83,7 @@ void UISpecialLevelOffer::Skip() {
 }
 
 void UISpecialLevelOffer::FadeOutAndClose() {
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
   engine::Ref<UISpecialLevelOffer> self = this;
   auto close = [self] {
     if (!self) return;

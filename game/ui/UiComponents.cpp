@@ -7,14 +7,22 @@
 #include "game/core/ButtonActions.h"
 #include "game/core/GlobalController.h"
 #include "game/gameplay/BonusRound.h"
+#include "game/ui/ButtonShowSpecialLevels.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/LevelItem.h"
+#include "game/ui/LevelSelectorUI.h"
+#include "game/ui/LevelSelectorWidget.h"
+#include "game/ui/LevelSpecialItem.h"
+#include "game/ui/LevelSpecialSelectorUI.h"
+#include "game/ui/PopUp.h"
 #include "game/ui/ShopComponents.h"
+#include "game/ui/SplashController.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
-#include "game/ui/SplashController.h"
 #include "game/ui/UIProgress.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UIRemoveAds.h"
+#include "game/ui/UISettings.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
 
@@ -82,6 +90,22 @@ void RegisterUiButtonActions() {
 
   ButtonActions::Add<UIToggleSpriteSwap>("UIToggleSpriteSwap.Toggle", &UIToggleSpriteSwap::Toggle);
 
+  ButtonActions::Add<LevelItem>("LevelItem.OnPlay", &LevelItem::OnPlay);
+  ButtonActions::Add<LevelItem>("LevelItem.WatchAdsPlayNow", &LevelItem::WatchAdsPlayNow);
+  ButtonActions::Add<LevelSpecialItem>("LevelSpecialItem.OnPlay", &LevelSpecialItem::OnPlay);
+  ButtonActions::Add<LevelSpecialItem>("LevelSpecialItem.WatchAdsPlayNow", &LevelSpecialItem::WatchAdsPlayNow);
+  ButtonActions::Add<LevelSpecialSelectorUI>("LevelSpecialSelectorUI.GetBackToGameScene",
+                                             &LevelSpecialSelectorUI::GetBackToGameScene);
+  using Widget = LevelSelectorWidget;
+  ButtonActions::Add<Widget>("LevelSelectorWidget.OnLevelAlter", [](Widget& widget, const std::string& argument) {
+    widget.OnLevelAlter(IntArgument("LevelSelectorWidget.OnLevelAlter", argument));
+  });
+  ButtonActions::Add<Widget>("LevelSelectorWidget.LoadSelectedLevel", &Widget::LoadSelectedLevel);
+  ButtonActions::Add<UISettings>("UISettings.Show", &UISettings::Show);
+  ButtonActions::Add<UISettings>("UISettings.Hide", &UISettings::Hide);
+  ButtonActions::Add<PopUp>("PopUp.Show", [](PopUp& popup, const std::string&) { popup.Show(); });
+  ButtonActions::Add<PopUp>("PopUp.Hide", [](PopUp& popup, const std::string&) { popup.Hide(); });
+  ButtonActions::Add<PopUp>("PopUp.OnCallback", &PopUp::OnCallback);
   ButtonActions::Add<BonusRound>("BonusRound.Skip", &BonusRound::Skip);
 }
 
@@ -95,6 +119,14 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UISpecialLevelOffer>();
   registry.Register<SplashController>();
   registry.Register<UIProgress>();
+  registry.Register<LevelItem>();
+  registry.Register<LevelSelectorUI>();
+  registry.Register<LevelSelectorWidget>();
+  registry.Register<LevelSpecialItem>();
+  registry.Register<LevelSpecialSelectorUI>();
+  registry.Register<ButtonShowSpecialLevels>();
+  registry.Register<UISettings>();
+  registry.Register<PopUp>();
   RegisterShopComponents(registry);
   RegisterUiButtonActions();
 }

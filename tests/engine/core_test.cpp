@@ -157,6 +157,26 @@ TEST(Find, FirstLiveComponentInCreationOrder) {
   EXPECT_EQ(scene.Find("On")->GetComponent<Recorder>(), &shown);
 }
 
+TEST(Find, LaterAndDestroyedComponentsAreSeenBetweenQueries) {
+  Journal j;
+  World world;
+  Scene& scene = world.Scenes().ActiveScene();
+  auto& first = scene.CreateObject("First").AddComponent<Recorder>(j, "first");
+  EXPECT_EQ(world.FindObjectsOfType<Recorder>().size(), 1u);  // the type's matches are now kept
+  SceneObject& second = scene.CreateObject("Second");
+  auto& added = second.AddComponent<Recorder>(j, "second");
+  EXPECT_EQ(world.FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{&first, &added}));
+  second.SetActive(false);
+  EXPECT_EQ(world.FindObjectsOfType<Recorder>(), std::vector<Recorder*>{&first});
+  second.SetActive(true);
+  world.Destroy(first.GetSceneObject());
+  EXPECT_EQ(world.FindFirstObjectOfType<Recorder>(), &added) << "marked for destruction: not live";
+  world.Tick(Frame);
+  world.DestroyImmediate(second);
+  EXPECT_TRUE(world.FindObjectsOfType<Recorder>().empty());
+  EXPECT_EQ(world.FindFirstObjectOfType<Recorder>(true), nullptr);
+}
+
 TEST(Hierarchy, WorldTransformsComposeAndSurviveReparenting) {
   World world;
   Scene& scene = world.Scenes().ActiveScene();

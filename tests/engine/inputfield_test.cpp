@@ -169,6 +169,7 @@ TEST(InputFieldContent, TheContentTypeFiltersWhatIsTyped) {
       {InputContentType::IntegerNumber, "", 0, "abc", 0, ""},
       {InputContentType::DecimalNumber, "", 0, "3.1.4", 0, "3.14"},
       {InputContentType::DecimalNumber, "2.5", 3, ".", 0, "2.5"},
+      {InputContentType::DecimalNumber, "-5", 0, ".", 0, "-5"},  // found by the fuzzer: not before the sign
       {InputContentType::IntegerNumber, "", 0, "12345678901234", 9, "123456789"},
       {InputContentType::Standard, "", 0, "héllo\n", 0, "héllo"},
       {InputContentType::Standard, "ab", 1, "ü", 3, "aüb"},

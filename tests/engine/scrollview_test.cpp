@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -272,4 +273,38 @@ TEST_F(ScrollViewTest, GridCentresItsColumnsAndSkipsInactiveChildren) {
   grid->cellSize = {200, 200};
   grid->LayOut();
   EXPECT_NEAR(CellRect(1).X, 90 + 150, 0.01f);  // 600 of cells centred in 900
+}
+
+TEST_F(ScrollViewTest, AnEmptyHolderOutsideTheViewStillShowsWhatItHolds) {
+  AddCells(3);
+  Tick();
+  // A holder with no size of its own, off the view, whose child lies inside the view.
+  SceneObject& holder = Create("Holder", &scroll->content->GetSceneObject());
+  auto& holderRect = holder.AddComponent<RectTransform>();
+  holderRect.SizeDelta = {0, 0};
+  holderRect.AnchoredPosition = {0, -5000};
+  SceneObject& badge = Create("Badge", &holder);
+  auto& badgeRect = badge.AddComponent<RectTransform>();
+  badgeRect.SizeDelta = {50, 50};
+  badgeRect.AnchoredPosition = {0, 5000 - 150};
+  badge.AddComponent<Image>();
+  // A cell off the view takes its parts with it.
+  SceneObject& away = Create("Away", &scroll->content->GetSceneObject());
+  auto& awayRect = away.AddComponent<RectTransform>();
+  awayRect.SizeDelta = {300, 300};
+  awayRect.AnchoredPosition = {0, -5000};
+  SceneObject& part = Create("Part", &away);
+  part.AddComponent<RectTransform>().AnchoredPosition = {0, 5000 - 150};
+  part.AddComponent<Image>();
+  grid->LayOut();
+  // The grid lays out its children: put the two test objects back where they were meant to be.
+  holderRect.AnchorMin = holderRect.AnchorMax = {0.5f, 1};
+  holderRect.AnchoredPosition = {0, -5000};
+  holderRect.SizeDelta = {0, 0};
+  awayRect.AnchorMin = awayRect.AnchorMax = {0.5f, 1};
+  awayRect.AnchoredPosition = {0, -5000};
+  std::vector<std::string> visited;
+  ForEachGraphicInDrawOrder(world, ScreenSize(), [&](const GraphicInCanvas& g) { visited.push_back(g.Item.GetSceneObject().Name); });
+  EXPECT_NE(std::find(visited.begin(), visited.end(), "Badge"), visited.end());
+  EXPECT_EQ(std::find(visited.begin(), visited.end(), "Part"), visited.end());
 }

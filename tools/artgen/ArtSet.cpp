@@ -154,7 +154,6 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
     layout["parts"].push_back(entry);
   }
   if (!WriteText(root + "/" + folder + "/layout.json", layout.dump(2) + "\n", error)) return false;
-  if (previewPath.empty()) return true;
 
   // Before: everything but the ending; after: the erased parts gone and the ending shown.
   Canvas sheet(StageWidth * 2, StageHeight);
@@ -168,6 +167,12 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
       sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
     }
   }
+  // A level's selector picture: the middle of the level as it starts, a quarter of its size.
+  if (folder.rfind("levels/", 0) == 0) {
+    Canvas thumbnail = sheet.Cropped({0, ThumbnailTop, StageWidth, ThumbnailHeight}).Downscaled(ThumbnailScale);
+    if (!WritePng(thumbnail, root + "/" + folder + "/" + ThumbnailName, error)) return false;
+  }
+  if (previewPath.empty()) return true;
   return WritePng(sheet.Downscaled(2), previewPath, error);
 }
 

@@ -17,6 +17,12 @@ namespace engine {
 inline constexpr int StageWidth = 1080;
 inline constexpr int StageHeight = 1920;
 inline constexpr double PixelsPerUnit = 100;
+// Every level folder (levels/...) also holds its selector picture: the stage from
+// ThumbnailTop down ThumbnailHeight pixels, at 1 / ThumbnailScale of its size.
+inline constexpr const char* ThumbnailName = "thumb.png";
+inline constexpr int ThumbnailTop = 240;
+inline constexpr int ThumbnailHeight = 1440;
+inline constexpr int ThumbnailScale = 4;
 
 // What a part is for in its level.
 enum class Role {
@@ -56,8 +62,9 @@ class ArtSet {
   // A plain white silhouette of the listed parts together: the touch area of a figure.
   void AddArea(const std::string& name, Role role, const std::vector<std::string>& parts);
 
-  // Renders, crops and writes every part, its sidecar and layout.json under
-  // `root`/folder, and a before/after preview to `previewPath` when not empty.
+  // Renders, crops and writes every part, its sidecar, layout.json and the
+  // selector picture under `root`/folder, and a before/after preview to
+  // `previewPath` when not empty.
   bool Write(const std::string& root, const std::string& previewPath, std::string& error) const;
 
  private:

@@ -148,6 +148,61 @@ void Podium(const Pen& pen) {
 void Check(const Pen& pen) { pen.Tube({{-34, 2}, {-10, 26}, {36, -26}}, 16, palette::White); }
 
 // A round button of `color` with `icon` in the middle.
+// Nine small tiles: the level selector.
+void Tiles(const Pen& pen) {
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      pen.Shape(RoundRect(-40 + column * 28.0, -40 + row * 28.0, 22, 22, 5), palette::White);
+}
+
+// A screen with a play triangle: watch a video.
+void Video(const Pen& pen) {
+  pen.Shape(RoundRect(-44, -32, 88, 64, 14), palette::White);
+  pen.Flat(Polygon({{-12, -18}, {20, 0}, {-12, 18}}), palette::Red);
+}
+
+void Plus(const Pen& pen) {
+  pen.Tube({{-30, 0}, {30, 0}}, 16, palette::White);
+  pen.Tube({{0, -30}, {0, 30}}, 16, palette::White);
+}
+
+void Minus(const Pen& pen) { pen.Tube({{-30, 0}, {30, 0}}, 16, palette::White); }
+
+void Play(const Pen& pen) { pen.Shape(Polygon({{-24, -36}, {38, 0}, {-24, 36}}), palette::White); }
+
+// A selector cell: a card with a well for the level's picture and a band for its label.
+Canvas Card(int width, int height, Rgba body, Rgba band) {
+  Canvas canvas(width, height);
+  Pen pen(canvas, Ink);
+  double m = 14;
+  pen.Shape(RoundRect(m, m, width - 2 * m, height - 2 * m - 6, 30), body);
+  pen.Flat(RoundRect(m, height - m - 6 - 78, width - 2 * m, 78, 30), band, Blend::Atop);
+  canvas.DropShadow(0, 6, 8, palette::Shadow);
+  return canvas;
+}
+
+// The current level's mark: a glowing rim that fits over a card.
+Canvas Rim(int width, int height, Rgba color) {
+  Canvas canvas(width, height);
+  Pen pen(canvas, 0);
+  double m = 6;
+  Path rim = RoundRect(m, m, width - 2 * m, height - 2 * m, 34);
+  rim.Cut(RoundRect(m + 16, m + 16, width - 2 * m - 32, height - 2 * m - 32, 24));
+  pen.Flat(rim, color);
+  return canvas;
+}
+
+// The cover of a native ad cell with no ad: a card with "AD" on it.
+Canvas AdCover(int width, int height) {
+  Canvas canvas = Card(width, height, palette::LightGrey, palette::Grey);
+  Pen pen(canvas, Ink);
+  Pen letters = pen.Through(Affine::Translate(width / 2.0, height / 2.0 - 30));
+  letters.Tube({{-70, 40}, {-40, -40}, {-10, 40}}, 16, palette::DarkGrey);
+  letters.Tube({{-58, 12}, {-22, 12}}, 14, palette::DarkGrey);
+  letters.Tube({{20, -40}, {20, 40}, {40, 40}, {66, 20}, {66, -20}, {40, -40}, {20, -40}}, 16, palette::DarkGrey);
+  return canvas;
+}
+
 Canvas IconButton(Rgba color, const Icon& icon) {
   const int size = 180;
   Canvas canvas(size, size);
@@ -264,6 +319,12 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
       {"replay", {palette::Green, Replay}},
       {"next", {palette::Green, Arrow}},
       {"close", {palette::Red, [](const Pen& p) { Cross(p, {0, 0}, 26, palette::White); }}},
+      {"levels", {palette::Green, Tiles}},
+      {"video", {palette::Orange, Video}},
+      {"plus", {palette::Blue, Plus}},
+      {"minus", {palette::Blue, Minus}},
+      {"play", {palette::Green, Play}},
+      {"special", {palette::Purple, [](const Pen& p) { p.Shape(Star({0, 4}, 46, 21, 5), palette::Yellow); }}},
       {"shop", {palette::Pink, Bag}},
       {"room", {palette::Teal, Sofa}},
       {"noads", {palette::Pink, NoAds}},
@@ -278,6 +339,10 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
     Check(p);
   }));
   out.emplace_back("panel", Panel(900, 1100, palette::Cream, palette::Orange));
+  out.emplace_back("level_cell", Card(300, 400, palette::Cream, palette::Orange));
+  out.emplace_back("special_cell", Card(300, 400, palette::Cream, palette::Purple));
+  out.emplace_back("current_rim", Rim(300, 400, palette::Yellow));
+  out.emplace_back("ad_cover", AdCover(300, 400));
   out.emplace_back("panel_small", Panel(800, 600, palette::Cream, palette::Blue));
   out.emplace_back("result_backdrop", [] {
     Canvas c(720, 720);

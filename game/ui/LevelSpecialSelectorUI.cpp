@@ -1,0 +1,30 @@
+#include "game/ui/LevelSpecialSelectorUI.h"
+
+#include "game/services/AnalyticsController.h"
+#include "game/stage/StageController.h"
+
+namespace game {
+
+void LevelSpecialSelectorUI::SetUp() {
+  const StageController* stage = StageController::Instance();
+  countLevelUnlock = 0;
+  BuildGrid(listLevels, stage ? stage->SpecialLevelLimit : 0, "Special_",
+            [this](LevelSpecialItem& item, int index, const engine::AssetRef<engine::Sprite>& picture) {
+              countLevelUnlock += UnlockStep;
+              item.SetUp(index + 1, picture, countLevelUnlock);
+            });
+}
+
+void LevelSpecialSelectorUI::Refresh() { RefreshAll(listLevels); }
+
+void LevelSpecialSelectorUI::OnShown() {
+  if (AnalyticsController* analytics = AnalyticsController::Instance())
+    analytics->LogCustomEvent("special_level_selector_show", "user_interact", "");
+}
+
+void LevelSpecialSelectorUI::GetBackToGameScene() {
+  Hide();
+  if (StageController* stage = StageController::Instance()) stage->StartGame();
+}
+
+}  // namespace game

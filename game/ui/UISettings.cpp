@@ -1,0 +1,72 @@
+#include "game/ui/UISettings.h"
+
+#include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
+#include "game/stage/StageController.h"
+#include "game/ui/CanvasGroups.h"
+#include "game/ui/GameUIController.h"
+#include "game/ui/SettingsFlags.h"
+
+namespace game {
+
+void UISettings::Fields(engine::FieldVisitor& v) {
+  v.Field("tgSound", tgSound);
+  v.Field("tgBgm", tgBgm);
+  v.Field("tgHaptic", tgHaptic);
+  v.Field("canvas", canvas);
+}
+
+void UISettings::Start() {
+  engine::Ref<UISettings> self = this;
+  auto listen = [&self](const engine::Ref<UIToggleSpriteSwap>& toggle, void (UISettings::*handler)(bool)) {
+    if (toggle)
+      toggle->OnValueChange.AddListener(
+          [self, handler](bool isOn) {
+            if (self) (self.Get()->*handler)(isOn);
+          },
+          self.Get());
+  };
+  listen(tgSound, &UISettings::OnToggleSound);
+  listen(tgBgm, &UISettings::OnToggleBgm);
+  listen(tgHaptic, &UISettings::OnToggleHaptic);
+}
+
+void UISettings::Show() {
+  const StageController* stage = StageController::Instance();
+  if (stage && stage->IsOver) return;
+  if (canvas) SetGroup(*canvas, 1, true);
+  // The music toggle keeps what it shows.
+  if (tgSound) tgSound->SetIsOn(GameState::Current().IsSoundOn);
+  if (tgHaptic) tgHaptic->SetIsOn(GameState::Current().IsHapticOn);
+  open = true;
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
+  if (GlobalController* global = GlobalController::Instance()) {
+    global->ShowInterstitial("ShowSettings", false);
+    global->ShowMREC();
+  }
+}
+
+void UISettings::Hide() {
+  if (canvas) SetGroup(*canvas, 0, false);
+  open = false;
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
+  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
+}
+
+void UISettings::OnToggleSound(bool isOn) {
+  GameState::Current().IsSoundOn = isOn;
+  StoreFlag("IsSoundOn", isOn);
+}
+
+void UISettings::OnToggleBgm(bool isOn) {
+  GameState::Current().IsBgmOn = isOn;
+  StoreFlag("IsBgmOn", isOn);
+  MuteMusic(isOn);
+}
+
+void UISettings::OnToggleHaptic(bool isOn) {
+  GameState::Current().IsHapticOn = isOn;
+  StoreFlag("IsHapticOn", isOn);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The settings popup: sound, music and haptic toggles and a close button. It
+// opens at once (no animation) and cannot open once the level has ended.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/UIToggleSpriteSwap.h"
+
+namespace game {
+
+class UISettings : public engine::Component {
+  RUBOUT_COMPONENT(UISettings)
+ public:
+  engine::Ref<UIToggleSpriteSwap> tgSound;
+  engine::Ref<UIToggleSpriteSwap> tgBgm;
+  engine::Ref<UIToggleSpriteSwap> tgHaptic;
+  engine::Ref<engine::CanvasGroup> canvas;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // Bound to the settings buttons and the popup's close button.
+  void Show();
+  void Hide();
+  bool IsOpen() const { return open; }
+
+  // The toggles' handlers: each sets its flag to the toggle's new value and stores it.
+  void OnToggleSound(bool isOn);
+  void OnToggleBgm(bool isOn);
+  void OnToggleHaptic(bool isOn);
+
+ protected:
+  void Start() override;
+
+ private:
+  bool open = false;
+};
+
+}  // namespace game
