@@ -14,7 +14,7 @@
 #include "engine/render/Texture.h"
 #include "tools/artgen/ArtGroups.h"
 
-namespace engine {
+namespace artgen {
 namespace {
 
 constexpr int StageWidth = 1080, StageHeight = 1920;
@@ -44,10 +44,10 @@ std::vector<std::filesystem::path> LaterLevelFolders() {
 // The stage pixels a part covers (alpha over a half), placed by its layout position and pivot.
 std::vector<bool> StageMask(const nlohmann::json& part, std::string& error) {
   std::string png = (Content / part["sprite"].get<std::string>()).string();
-  auto texture = Texture::LoadPng(png, error);
+  auto texture = engine::Texture::LoadPng(png, error);
   if (!texture) return {};
-  SpriteSettings settings;
-  if (std::filesystem::exists(png + ".json") && !ParseSpriteSettings(ReadText(png + ".json"), png + ".json", settings, error))
+  engine::SpriteSettings settings;
+  if (std::filesystem::exists(png + ".json") && !engine::ParseSpriteSettings(ReadText(png + ".json"), png + ".json", settings, error))
     return {};
   int w = texture->Width(), h = texture->Height();
   double pivotX = part["position"][0].get<double>() * 100 + StageWidth / 2.0;
@@ -146,4 +146,4 @@ TEST(LevelArt, RubbedAreasKeepOffTheFailFiguresFromLevelNine) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace artgen

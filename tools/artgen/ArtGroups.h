@@ -5,7 +5,7 @@
 
 #include "tools/artgen/ArtSet.h"
 
-namespace engine {
+namespace artgen {
 
 // One level's (or set piece's) pictures.
 std::vector<ArtSet> LevelArt();
@@ -18,4 +18,4 @@ std::vector<ArtSet> SpecialLevelArt();
 bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, std::string& error);
 bool WriteBrushes(const std::string& root, std::string& error);
 
-}  // namespace engine
+}  // namespace artgen

@@ -6,7 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -171,4 +171,4 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
   return WritePng(sheet.Downscaled(2), previewPath, error);
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -12,7 +12,7 @@
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/Palette.h"
 
-namespace engine {
+namespace artgen {
 
 inline constexpr int StageWidth = 1080;
 inline constexpr int StageHeight = 1920;
@@ -78,4 +78,4 @@ bool WriteSidecar(const std::string& pngPath, double pivotX, double pivotY, std:
 // Writes a canvas as a PNG, creating its folder.
 bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
 
-}  // namespace engine
+}  // namespace artgen

@@ -5,7 +5,7 @@
 
 #include "tools/artgen/Raster.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -168,16 +168,16 @@ Rgba Canvas::PixelAt(int x, int y) const {
   return {p.R / p.A, p.G / p.A, p.B / p.A, p.A};
 }
 
-Texture Canvas::ToTexture() const {
-  Texture texture(width, height);
-  std::span<Color32> out = texture.WritablePixels();
+engine::Texture Canvas::ToTexture() const {
+  engine::Texture texture(width, height);
+  std::span<engine::Color32> out = texture.WritablePixels();
   for (int y = 0; y < height; ++y) {
     int textureRow = height - 1 - y;  // textures keep the bottom row first
     for (int x = 0; x < width; ++x) {
       Rgba c = PixelAt(x, y);
       uint8_t a = ToByte(c.A);
       out[static_cast<size_t>(textureRow) * width + x] =
-          a == 0 ? Color32{} : Color32{ToByte(c.R), ToByte(c.G), ToByte(c.B), a};
+          a == 0 ? engine::Color32{} : engine::Color32{ToByte(c.R), ToByte(c.G), ToByte(c.B), a};
     }
   }
   return texture;
@@ -185,4 +185,4 @@ Texture Canvas::ToTexture() const {
 
 bool Canvas::SavePng(const std::string& path, std::string& error) const { return ToTexture().SavePng(path, error); }
 
-}  // namespace engine
+}  // namespace artgen

@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "tools/artgen/Geometry.h"
 
-namespace engine {
+namespace artgen {
 
 // A straight (not premultiplied) colour with components in [0, 1].
 struct Rgba {
@@ -66,7 +66,7 @@ class Canvas {
   Canvas Cropped(const Area& area) const;
 
   Rgba PixelAt(int x, int y) const;  // straight colour, top-down coordinates
-  Texture ToTexture() const;
+  engine::Texture ToTexture() const;
   bool SavePng(const std::string& path, std::string& error) const;
 
  private:
@@ -81,4 +81,4 @@ class Canvas {
   std::vector<Premultiplied> pixels;
 };
 
-}  // namespace engine
+}  // namespace artgen

@@ -5,7 +5,7 @@
 #include "tools/artgen/Figures.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -256,4 +256,4 @@ void DrawFly(const Pen& pen) {
   pen.Flat(Circle({-22, -6}, 9), palette::Red);
 }
 
-}  // namespace engine
+}  // namespace artgen

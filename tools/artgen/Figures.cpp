@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -301,4 +301,4 @@ void DrawFish(const Pen& pen, Rgba color) {
   pen.Flat(Circle({64, -16}, 4), palette::White);
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -6,7 +6,7 @@
 #include "tools/artgen/ArtSet.h"
 #include "tools/artgen/Pen.h"
 
-namespace engine {
+namespace artgen {
 
 enum class Mood { Happy, Sad, Sleeping, Surprised };
 enum class HairStyle { Short, Pigtails, Bob, Hat };
@@ -51,4 +51,4 @@ void DrawFish(const Pen& pen, Rgba color);  // about 260 x 130, facing right
 // Face features, drawn about a face centre with the given eye spacing.
 void DrawFace(const Pen& pen, Point centre, double size, Mood mood);
 
-}  // namespace engine
+}  // namespace artgen

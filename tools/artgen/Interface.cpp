@@ -7,7 +7,7 @@
 #include "tools/artgen/ArtGroups.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -275,4 +275,4 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
   return WritePng(sheet.Downscaled(2), previewPath, error);
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -6,7 +6,7 @@
 #include "tools/artgen/Figures.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -444,4 +444,4 @@ std::vector<ArtSet> LevelArt() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -8,7 +8,7 @@
 #include "tools/artgen/Outfits.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -438,4 +438,4 @@ std::vector<ArtSet> LevelArtFifteenToTwenty() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen

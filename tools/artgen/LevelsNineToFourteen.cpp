@@ -8,7 +8,7 @@
 #include "tools/artgen/Outfits.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -428,4 +428,4 @@ std::vector<ArtSet> LevelArtNineToFourteen() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen

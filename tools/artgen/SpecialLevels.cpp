@@ -6,7 +6,7 @@
 #include "tools/artgen/Figures.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -197,4 +197,4 @@ std::vector<ArtSet> SpecialLevelArt() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen
