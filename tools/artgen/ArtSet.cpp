@@ -73,6 +73,7 @@ const char* RoleName(Role role) {
     case Role::Secondary: return "secondary";
     case Role::Reveal: return "reveal";
     case Role::Ending: return "ending";
+    case Role::Face: return "face";
   }
   return "prop";
 }
@@ -150,7 +151,8 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
     if (!part.Options.Group.empty()) entry["group"] = part.Options.Group;
     if (!part.Options.Parent.empty()) entry["parent"] = part.Options.Parent;
     entry["position"] = {Tidy(world.X), Tidy(world.Y)};
-    entry["order"] = order++;
+    // A face takes the place of the head before it, so it shares its layer.
+    entry["order"] = part.Kind == Role::Face ? order - 1 : order++;
     layout["parts"].push_back(entry);
   }
   if (!WriteText(root + "/" + folder + "/layout.json", layout.dump(2) + "\n", error)) return false;
@@ -163,7 +165,7 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
       bool area = !part.AreaOf.empty();
       bool erased = part.Kind == Role::Right;
       bool ending = part.Kind == Role::Ending;
-      if (area || (side == 0 && ending) || (side == 1 && erased)) continue;
+      if (area || part.Kind == Role::Face || (side == 0 && ending) || (side == 1 && erased)) continue;
       const Rendered& r = rendered.at(part.Name);
       sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
     }

@@ -29,6 +29,7 @@ enum class Role {
   Secondary,  // erasing it plays a side animation
   Reveal,     // what erasing uncovers
   Ending,     // shown once the level is won
+  Face,       // another face of a figure's head, swapped in by its end animations; not in the picture
 };
 const char* RoleName(Role role);
 

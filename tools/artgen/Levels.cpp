@@ -120,14 +120,14 @@ ArtSet FlowerLevel() {
     pen.Shape(Blob({{338, 950}, {260, 900}, {230, 940}, {300, 970}}), palette::Lime);
     pen.Shape(Blob({{342, 990}, {420, 960}, {440, 1000}, {380, 1010}}), palette::Lime);
   }, {.Pivot = Point{340, 1060}, .Group = "flower", .Parent = ""});
-  set.Add("flower_head", Role::Figure, [](Canvas& c) {
+  AddHeadWithFaces(set, "flower_head", Mood::Sad, [](Canvas& c, Mood mood) {
     Pen pen = InkPen(c).Through(Affine::Rotate(45, {420, 770}));
     for (int i = 0; i < 6; ++i) {
       Affine turn = Affine::Rotate(i * 60, {420, 700});
       pen.Through(turn).Shape(Ellipse({420, 630}, 40, 60), palette::Pink);
     }
     pen.Shape(Circle({420, 700}, 46), palette::Yellow);
-    DrawFace(pen, {420, 704}, 0.5, Mood::Sad);
+    DrawFace(pen, {420, 704}, 0.5, mood);
   }, {.Pivot = Point{420, 770}, .Group = "flower", .Parent = "flower_stem"});
   set.Add("pot", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
