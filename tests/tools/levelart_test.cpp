@@ -145,5 +145,34 @@ TEST(LevelArt, RubbedAreasKeepOffTheFailFiguresFromLevelNine) {
   }
 }
 
+
+// What erasing uncovers stays out of sight until then: every pixel of a reveal part lies under
+// something drawn above it (a figure's touch silhouette is drawn invisible and hides nothing,
+// nor do the faces and the ending pieces, which are not in the picture at the start).
+TEST(LevelArt, AnswersHideWhollyUnderTheirCovers) {
+  for (const auto& folder : LevelFolders()) {
+    auto layout = nlohmann::json::parse(ReadText(folder / "layout.json"));
+    std::string error;
+    for (const auto& reveal : layout["parts"]) {
+      if (reveal["role"] != "reveal") continue;
+      std::vector<bool> hidden = StageMask(reveal, error);
+      ASSERT_FALSE(hidden.empty()) << error;
+      std::vector<bool> cover(hidden.size(), false);
+      for (const auto& part : layout["parts"]) {
+        const std::string role = part["role"], name = part["name"];
+        if (part["order"] <= reveal["order"] || role == "face" || role == "ending" || name.ends_with("_area")) continue;
+        std::vector<bool> mask = StageMask(part, error);
+        ASSERT_FALSE(mask.empty()) << error;
+        for (size_t i = 0; i < mask.size(); ++i) cover[i] = cover[i] || mask[i];
+      }
+      int showing = 0;
+      for (size_t i = 0; i < hidden.size(); ++i) showing += hidden[i] && !cover[i];
+      // A few rim pixels where a cover and what it hides share an edge are not a view of it.
+      EXPECT_LE(showing, 50) << folder.filename().string() << ": " << reveal["name"].get<std::string>() << " shows "
+                            << showing << " px past what covers it";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace artgen

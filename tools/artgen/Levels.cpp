@@ -74,9 +74,9 @@ ArtSet KeyLevel() {
   });
   set.Add("key", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{790, 1500}, {900, 1470}}, 20, palette::Gold);
-    pen.Tube({{860, 1480}, {870, 1510}}, 14, palette::Gold);
-    pen.Shape(Ring({770, 1506}, 36, 16), palette::Gold);
+    pen.Tube({{786, 1512}, {892, 1486}}, 20, palette::Gold);
+    pen.Tube({{856, 1494}, {866, 1522}}, 14, palette::Gold);
+    pen.Shape(Ring({768, 1514}, 32, 14), palette::Gold);
   });
   set.Add("rug_corner", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -112,7 +112,8 @@ ArtSet FlowerLevel() {
   });
   set.Add("soil", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{250, 1240}, {420, 1236}, {470, 1262}, {200, 1266}}), palette::DarkBrown);
+    // In the pot's footprint: it shows only once the pot's bottom is rubbed away.
+    pen.Shape(Blob({{280, 1150}, {400, 1150}, {398, 1172}, {282, 1172}}), palette::DarkBrown);
   });
   set.Add("flower_stem", Role::Figure, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -296,23 +297,27 @@ ArtSet BirdLevel() {
     pen.Shape(RoundRect(310, 1240, 460, 70, 20), palette::Gold);
     pen.Line({{340, 1000}, {740, 1000}}, 12, palette::Gold);
   });
-  AddBird(set, "bird", {540, 1020}, 0.9, palette::Blue, Role::Fail);
+  // The bird sits wholly inside the cage, on the left; the door is the cage's right side.
+  AddBird(set, "bird", {470, 1030}, 0.72, palette::Blue, Role::Fail);
   set.Add("cage_bars", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     std::vector<Point> dome = Arc({540, 830}, 220, 180, 360);
     pen.Tube(dome, 14, palette::Gold);
     for (int i = 0; i < 7; ++i) {
       double x = 330 + i * 70.0;
-      if (x > 420 && x < 660) continue;  // the door's bars are their own piece
+      if (x > 580) continue;  // the door's bars are their own piece
       double top = 830 - std::sqrt(std::max(0.0, 220.0 * 220.0 - (x - 540) * (x - 540)));
       pen.Tube({{x, top}, {x, 1240}}, 12, palette::Gold);
     }
   });
   set.Add("cage_door", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{420, 900}, {660, 900}}, 14, palette::Gold);
-    for (double x : {450.0, 540.0, 630.0}) pen.Tube({{x, 900}, {x, 1240}}, 12, palette::Gold);
-    pen.Shape(Circle({640, 1080}, 22), palette::Red);  // latch
+    pen.Tube({{596, 900}, {756, 900}}, 14, palette::Gold);
+    for (double x : {610.0, 680.0, 750.0}) {
+      double top = 830 - std::sqrt(std::max(0.0, 220.0 * 220.0 - (x - 540) * (x - 540)));
+      pen.Tube({{x, top}, {x, 1240}}, 12, palette::Gold);
+    }
+    pen.Shape(Circle({620, 1080}, 22), palette::Red);  // latch
   });
   set.Add("feather", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c).Through(Affine::Rotate(-30, {800, 1450}));

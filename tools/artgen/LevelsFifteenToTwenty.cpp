@@ -112,8 +112,8 @@ ArtSet PirateLevel() {
   });
   set.Add("latch", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(728, 1370, 44, 70, 10), palette::Gold);
-    pen.Flat(Circle({750, 1420}, 8), palette::Outline);
+    pen.Shape(RoundRect(728, 1410, 44, 70, 10), palette::Gold);
+    pen.Flat(Circle({750, 1454}, 8), palette::Outline);
   });
   set.Add("lock", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -187,8 +187,8 @@ ArtSet CarLevel() {
   });
   set.Add("fuel", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Ellipse({860, 1180}, 34, 16), Hex(0x2A1A30));
-    DrawDrop(pen, {860, 1130}, 1.0, palette::Yellow);
+    pen.Shape(Ellipse({860, 1172}, 28, 12), Hex(0x2A1A30));
+    DrawDrop(pen, {860, 1140}, 0.75, palette::Yellow);
   });
   set.Add("fuel_cap", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c).Through(Affine::Rotate(35, {860, 1160}));
@@ -198,8 +198,8 @@ ArtSet CarLevel() {
   });
   set.Add("nail", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{880, 1640}, {900, 1590}}, 10, palette::LightGrey);
-    pen.Shape(Ellipse({878, 1646}, 22, 8), palette::Grey);
+    pen.Tube({{884, 1624}, {896, 1600}}, 10, palette::LightGrey);
+    pen.Shape(Ellipse({882, 1628}, 18, 7), palette::Grey);
   });
   set.Add("leaves", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
