@@ -53,6 +53,9 @@ class GameUIController : public engine::Component {
   engine::Ref<engine::SceneObject> btnHint;  // may be absent
   engine::Ref<engine::Text> txtCoin;
   engine::Ref<engine::Image> resultCover;
+  // The backdrop's picture for each outcome (the win's sunburst, the loss's rain); unset keeps its own.
+  engine::AssetRef<engine::Sprite> resultCoverWin;
+  engine::AssetRef<engine::Sprite> resultCoverFail;
   engine::Ref<engine::SceneObject> resultLabel;
   engine::Ref<engine::CanvasGroup> resultWin;
   engine::Ref<engine::CanvasGroup> resultFail;

@@ -156,7 +156,6 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
     layout["parts"].push_back(entry);
   }
   if (!WriteText(root + "/" + folder + "/layout.json", layout.dump(2) + "\n", error)) return false;
-  if (previewPath.empty()) return true;
 
   // Before: everything but the ending; after: the erased parts gone and the ending shown.
   Canvas sheet(StageWidth * 2, StageHeight);
@@ -170,6 +169,12 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
       sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
     }
   }
+  // The level as it starts, a third of its size: the picture a selector or an offer shows.
+  Canvas before(StageWidth, StageHeight);
+  before.Draw(sheet, 0, 0);
+  if (!WritePng(before.Downscaled(ThumbnailShrink), root + "/" + folder + "/" + ThumbnailName + ".png", error))
+    return false;
+  if (previewPath.empty()) return true;
   return WritePng(sheet.Downscaled(2), previewPath, error);
 }
 

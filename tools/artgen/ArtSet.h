@@ -17,6 +17,9 @@ namespace artgen {
 inline constexpr int StageWidth = 1080;
 inline constexpr int StageHeight = 1920;
 inline constexpr double PixelsPerUnit = 100;
+// Every level set also writes <folder>/thumbnail.png, the level as it starts shrunk by 3 (360 x 640).
+inline constexpr const char* ThumbnailName = "thumbnail";
+inline constexpr int ThumbnailShrink = 3;
 
 // What a part is for in its level.
 enum class Role {
