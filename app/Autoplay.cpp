@@ -12,6 +12,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"
+#include "game/core/GameState.h"
 
 namespace app {
 namespace {
@@ -118,8 +119,8 @@ bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& ou
       error = "no level started within 20 s";
       return false;
     }
-    bool special = game::GlobalController::CurrentLevelType == game::LevelType::Special;
-    int number = special ? game::GlobalController::CurrentLevelSpecialIndex : game::GlobalController::CurrentLevelIndex;
+    bool special = game::GameState::Current().CurrentLevelType == game::LevelType::Special;
+    int number = special ? game::GameState::Current().CurrentLevelSpecialIndex : game::GameState::Current().CurrentLevelIndex;
     double started = world.GetClock().Time;
     std::string cardsAtRelease;
     for (int attempt = 0; attempt < Attempts && PlayingLevel(); ++attempt) {

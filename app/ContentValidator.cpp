@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/Registration.h"
+#include "sdk/ServiceConfig.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
@@ -27,7 +28,7 @@
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/UIBaseInteractive.h"
 
 namespace fs = std::filesystem;
@@ -58,10 +59,18 @@ class Checker {
     if (ec) report.Problems.push_back(assets.ContentRoot() + "/scenes: " + ec.message());
     std::sort(sceneFiles.begin(), sceneFiles.end());
     for (const fs::path& file : sceneFiles) CheckScene(file);
+    CheckServices();
     return std::move(report);
   }
 
  private:
+  // The platform services' defaults must give every key, each of its kind.
+  void CheckServices() {
+    const fs::path file = fs::path(assets.ContentRoot()) / "config" / "services.json";
+    sdk::ServiceConfig::LoadResult services = sdk::ServiceConfig::LoadFiles(file.string());
+    if (!services.Config) report.Problems.push_back(services.Error);
+  }
+
   void CheckScene(const fs::path& file) {
     std::string label = "content/scenes/" + file.filename().string(), text, error;
     if (!engine::ReadTextFile(file.string(), text, error)) {

@@ -13,6 +13,7 @@
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"
+#include "game/core/GameState.h"
 
 namespace app {
 namespace {
@@ -33,8 +34,8 @@ const char* StageName(game::StageScreen stage) {
 Json LevelName() {
   game::LevelController* loader = game::LevelController::Instance();
   if (!loader || !loader->LoadedLevel) return nullptr;
-  if (game::GlobalController::CurrentLevelType == game::LevelType::Special)
-    return "special:" + std::to_string(game::GlobalController::CurrentLevelSpecialIndex);
+  if (game::GameState::Current().CurrentLevelType == game::LevelType::Special)
+    return "special:" + std::to_string(game::GameState::Current().CurrentLevelSpecialIndex);
   return loader->levelPrefabPath + game::LevelController::levelPrefix + std::to_string(loader->levelIndex);
 }
 
@@ -45,17 +46,17 @@ Json CardFractions(const std::vector<engine::Ref<engine::ScratchCard>>& cards) {
 }
 
 void AddStage(Json& d) {
-  using G = game::GlobalController;
+  const game::GameState& G = game::GameState::Current();
   game::StageController* stage = game::StageController::Instance();
   game::GamePlayController* play = game::GamePlayController::Instance();
-  d["stage"] = StageName(G::CurrentStage);
-  d["levelType"] = G::CurrentLevelType == game::LevelType::Special ? "Special" : "Main";
-  d["currentLevelIndex"] = G::CurrentLevelIndex;
-  d["currentLevelSpecialIndex"] = G::CurrentLevelSpecialIndex;
-  d["replayCount"] = G::ReplayCount;
-  d["replayingLevel"] = G::ReplayingLevel;
+  d["stage"] = StageName(G.CurrentStage);
+  d["levelType"] = G.CurrentLevelType == game::LevelType::Special ? "Special" : "Main";
+  d["currentLevelIndex"] = G.CurrentLevelIndex;
+  d["currentLevelSpecialIndex"] = G.CurrentLevelSpecialIndex;
+  d["replayCount"] = G.ReplayCount;
+  d["replayingLevel"] = G.ReplayingLevel;
   d["isOver"] = stage && stage->IsOver;
-  d["isStart"] = game::StageController::IsStart;
+  d["isStart"] = game::GameState::Current().IsStart;
   d["isWin"] = play && play->isWin;
   d["levelLimit"] = stage ? stage->LevelLimit : 0;
   d["specialLevelLimit"] = stage ? stage->SpecialLevelLimit : 0;
@@ -66,9 +67,9 @@ void AddRecords(Json& d) {
   game::DataController* data = game::DataController::Instance();
   d["gameData"] = data ? engine::JsonRecord::ToJson(data->Data) : Json(nullptr);
   d["gameStats"] = data ? engine::JsonRecord::ToJson(data->Stats) : Json(nullptr);
-  using G = game::GlobalController;
-  d["flags"] = {{"isSoundOn", G::IsSoundOn}, {"isMusicOn", G::IsMusicOn},   {"isHapticOn", G::IsHapticOn},
-                {"isRated", G::IsRated},     {"isDailyShown", G::IsDailyShown}, {"loginDay", G::LoginDay}};
+  const game::GameState& G = game::GameState::Current();
+  d["flags"] = {{"isSoundOn", G.IsSoundOn}, {"isMusicOn", G.IsMusicOn},   {"isHapticOn", G.IsHapticOn},
+                {"isRated", G.IsRated},     {"isDailyShown", G.IsDailyShown}, {"loginDay", G.LoginDay}};
 }
 
 void AddCards(Json& d) {

@@ -18,6 +18,8 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
+#include "sdk/CallbackQueue.h"
 
 namespace app {
 
@@ -50,10 +52,13 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   w.AddSystem<engine::AudioSystem>(std::move(audio));
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
+  // Platform services call back between frames, after everything above.
+  w.AddSystem<sdk::CallbackQueue>(w);
 
   RegisterEverything(assets, registry);
 
-  game::GlobalController::ForTestingAtLaunch = options.ForTesting;
+  // The run-time state starts with its defaults here, once per game.
+  game::GameState::Of(w).ForTestingAtLaunch = options.ForTesting;
   OnApplicationPause = [](bool paused) {
     if (game::GlobalController* global = game::GlobalController::Instance()) global->OnApplicationPause(paused);
   };

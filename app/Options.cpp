@@ -64,6 +64,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--seed", o.Seed, "Seed of the random numbers");
   cli.add_option("--start-scene", o.StartScene, "Scene to start in")->capture_default_str();
   cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
+  cli.add_option("--services", o.ServicesPath,
+                 "JSON file merged key by key over content/config/services.json (see docs/SERVICES.md)");
   cli.add_flag("--for-testing", o.ForTesting, "Test build: no ads, rewards granted at once, everything unlocked");
   cli.add_option("--autoplay", o.Autoplay, "Let a bot play N levels through the real flow, one line per level")
       ->check(CLI::Range(1, 100000));

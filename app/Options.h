@@ -21,6 +21,7 @@ struct Options {
   uint64_t Seed = 0x5EED;
   std::string StartScene = "Splash";
   std::string ScriptPath;
+  std::string ServicesPath;     // merged over content/config/services.json
   bool ForTesting = false;      // the test build: no ads, rewards at once, everything unlocked
   int Autoplay = 0;             // levels the bot plays through the real flow
   bool ValidateContent = false; // check every scene and level, print what is wrong, exit

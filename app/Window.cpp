@@ -10,6 +10,31 @@
 #include "engine/render/Renderer.h"
 
 namespace app {
+namespace {
+
+// The editing keys an input field understands; every other key types nothing.
+engine::TextKey TextKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE: return engine::TextKey::Backspace;
+    case SDLK_DELETE: return engine::TextKey::Delete;
+    case SDLK_LEFT: return engine::TextKey::Left;
+    case SDLK_RIGHT: return engine::TextKey::Right;
+    case SDLK_HOME: return engine::TextKey::Home;
+    case SDLK_END: return engine::TextKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return engine::TextKey::Submit;
+    case SDLK_ESCAPE: return engine::TextKey::Cancel;
+    default: return engine::TextKey::None;
+  }
+}
+
+// The keyboard is asked for while an input field is being edited.
+void FollowTextInput(const engine::Input* input) {
+  bool wanted = input && input->WantsTextInput();
+  if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -75,6 +100,12 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) input->PointerUp();
       break;
+    case SDL_TEXTINPUT:
+      input->TextEntered(event.text.text);
+      break;
+    case SDL_KEYDOWN:
+      input->KeyPressed(TextKeyOf(event.key.keysym.sym));
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -118,6 +149,7 @@ void Window::Run(GameHost& host) {
     // vsync paces the frames: the present inside Tick waits for the display.
     // Without it (a software renderer) the loop waits out the target frame rate.
     host.World().Tick(delta, delta);
+    FollowTextInput(host.World().FindSystem<engine::Input>());
     int targetRate = std::max(host.World().GetClock().TargetFrameRate, 1);
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     double left = 1.0 / targetRate - spent;

@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
+#include "app/Services.h"
 #include "app/StateDump.h"
 #include "app/Window.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
               << (report.Problems.empty() ? "no problems" : std::to_string(report.Problems.size()) + " problem(s)")
               << '\n';
     return report.Problems.empty() ? 0 : 1;
+  }
+  // A broken services file stops the start before anything opens.
+  if (sdk::ServiceConfig::LoadResult services = app::LoadServices(options); !services.Config) {
+    std::cerr << "rubout: services: " << services.Error << '\n';
+    return 2;
   }
   if (options.Autoplay > 0) options.Headless = true;
   std::unique_ptr<app::Window> window;

@@ -76,6 +76,39 @@ void EventSystem::Process(const World& world, const Input& input) {
   if (input.WasPressed()) Press(hit);
   if (pressActive) Drag();
   if (input.WasReleased()) Release(hit);
+  DeliverText(input.TextThisFrame());
+}
+
+SceneObject* EventSystem::Selected() const {
+  SceneObject* object = selected.Get();
+  return object && object->ActiveInHierarchy() && !object->IsDestroyed() ? object : nullptr;
+}
+
+bool EventSystem::SelectedTakesText() const {
+  SceneObject* object = Selected();
+  return object && !HandlersOn<TextInputHandler>(*object).empty();
+}
+
+void EventSystem::SetSelected(SceneObject* object) {
+  SceneObject* before = Selected();
+  if (before == object) return;
+  selected = object;
+  if (before)
+    for (const Ref<Component>& ref : HandlersOn<DeselectHandler>(*before))
+      if (Component* c = ref.Get()) dynamic_cast<DeselectHandler*>(c)->OnDeselect();
+  if (SceneObject* now = Selected())
+    for (const Ref<Component>& ref : HandlersOn<SelectHandler>(*now))
+      if (Component* c = ref.Get()) dynamic_cast<SelectHandler*>(c)->OnSelect();
+}
+
+void EventSystem::DeliverText(const std::vector<TextInputEvent>& typed) {
+  for (TextInputEvent event : typed) {
+    SceneObject* target = Selected();
+    if (!target) return;
+    for (const Ref<Component>& ref : HandlersOn<TextInputHandler>(*target))
+      if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) dynamic_cast<TextInputHandler*>(c)->OnTextInput(event);
+    if (event.ReleaseSelection && Selected() == target) SetSelected(nullptr);
+  }
 }
 
 void EventSystem::UpdateHover(SceneObject* hit) {
@@ -100,6 +133,7 @@ void EventSystem::Press(SceneObject* hit) {
   SceneObject* downTarget = FindHandler<PointerDownHandler>(hit);
   pressed = downTarget ? downTarget : FindHandler<PointerClickHandler>(hit);
   dragTarget = FindHandler<DragHandler>(hit);
+  SetSelected(FindHandler<SelectHandler>(hit));
   if (downTarget) Deliver(downTarget, MakeEvent(), &PointerDownHandler::OnPointerDown);
 }
 

@@ -13,6 +13,9 @@
 // object gets its up, and a click when the pointer is released over it.
 // Objects destroyed or deactivated meanwhile receive nothing more.
 //
+// A press also moves the selection (see SelectHandler); the text and keys of
+// the frame then go to the selected object's text handlers.
+//
 // The pointer stays where it was released (like a mouse), so what it is over
 // stays hovered until it moves off.
 #include <vector>
@@ -39,6 +42,11 @@ class EventSystem {
   // The object that took the current press, and the one being dragged.
   SceneObject* Pressed() const { return pressed.Get(); }
   SceneObject* Dragged() const { return dragging ? dragTarget.Get() : nullptr; }
+  // The selected object; null when none (or it is gone or inactive).
+  SceneObject* Selected() const;
+  bool SelectedTakesText() const;
+  // Moves the selection: the old object is told first, then the new one.
+  void SetSelected(SceneObject* object);
 
   // The event system of the current world; null when it has no Input.
   static EventSystem* Current();
@@ -51,6 +59,7 @@ class EventSystem {
   void Press(SceneObject* hit);
   void Drag();
   void Release(SceneObject* hit);
+  void DeliverText(const std::vector<TextInputEvent>& typed);
 
   Vec2 position;
   Vec2 pressPosition;
@@ -61,6 +70,7 @@ class EventSystem {
   std::vector<Ref<SceneObject>> hovered;  // the hit object first, then its parents
   Ref<SceneObject> pressed;
   Ref<SceneObject> dragTarget;
+  Ref<SceneObject> selected;
 };
 
 }  // namespace engine

@@ -4,16 +4,27 @@
 
 namespace engine {
 
-void Input::PointerDown(Vec2 screen) { queue.push_back({RawKind::Down, screen}); }
-void Input::PointerMove(Vec2 screen) { queue.push_back({RawKind::Move, screen}); }
-void Input::PointerUp() { queue.push_back({RawKind::Up, {}}); }
+void Input::PointerDown(Vec2 screen) { queue.push_back({RawKind::Down, screen, {}}); }
+void Input::PointerMove(Vec2 screen) { queue.push_back({RawKind::Move, screen, {}}); }
+void Input::PointerUp() { queue.push_back({RawKind::Up, {}, {}}); }
+void Input::TextEntered(std::string utf8) {
+  if (!utf8.empty()) queue.push_back({RawKind::Text, {}, {std::move(utf8), TextKey::None, false}});
+}
+void Input::KeyPressed(TextKey key) {
+  if (key != TextKey::None) queue.push_back({RawKind::Text, {}, {{}, key, false}});
+}
 
 void Input::ApplyQueued() {
   pressed = false;
   released = false;
+  textThisFrame.clear();
   while (!queue.empty()) {
     RawEvent e = queue.front();
     queue.pop_front();
+    if (e.Kind == RawKind::Text) {
+      textThisFrame.push_back(std::move(e.Typed));
+      continue;
+    }
     if (e.Kind != RawKind::Up) {
       position = e.Position;
       hasPosition = true;

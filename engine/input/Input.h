@@ -9,6 +9,8 @@
 // later one that reads released. After the state update the event system
 // delivers the interface events of the frame.
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Math.h"
@@ -22,6 +24,9 @@ class Input : public FrameSystem {
   void PointerDown(Vec2 screen);
   void PointerMove(Vec2 screen);
   void PointerUp();
+  // Keyboard text (UTF-8) and editing keys, for the selected object (EventSystem.h).
+  void TextEntered(std::string utf8);
+  void KeyPressed(TextKey key);
 
   bool IsHeld() const { return held; }
   bool WasPressed() const { return pressed; }    // went down this frame
@@ -29,6 +34,10 @@ class Input : public FrameSystem {
   Vec2 Position() const { return position; }
   // False until the first raw event gave the pointer a position.
   bool HasPosition() const { return hasPosition; }
+  // The text and keys applied this frame, in order.
+  const std::vector<TextInputEvent>& TextThisFrame() const { return textThisFrame; }
+  // True while the selected object takes text: a window shows its keyboard then.
+  bool WantsTextInput() const { return events.SelectedTakesText(); }
 
   EventSystem& Events() { return events; }
   const EventSystem& Events() const { return events; }
@@ -44,10 +53,11 @@ class Input : public FrameSystem {
   static Vec2 PointerPosition();
 
  private:
-  enum class RawKind { Down, Move, Up };
+  enum class RawKind { Down, Move, Up, Text };
   struct RawEvent {
     RawKind Kind;
     Vec2 Position;
+    TextInputEvent Typed;
   };
   void ApplyQueued();
 
@@ -57,6 +67,7 @@ class Input : public FrameSystem {
   bool released = false;
   bool hasPosition = false;
   Vec2 position;
+  std::vector<TextInputEvent> textThisFrame;
   EventSystem events;
 };
 

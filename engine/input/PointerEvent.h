@@ -11,6 +11,8 @@
 // handling them; every such component on that object receives the event.
 // Enter and exit go to every object that the pointer starts or stops being
 // over, the hit object and each of its parents.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -76,6 +78,39 @@ class EndDragHandler {
  public:
   virtual ~EndDragHandler() = default;
   virtual void OnEndDrag(const PointerEvent& event) = 0;
+};
+
+// Selection: a press selects the first object, from the one under the pointer
+// up through its parents, that has a select handler, and deselects the one
+// selected before; a press on anything else only deselects. The selected object
+// receives the keyboard's text.
+class SelectHandler {
+ public:
+  virtual ~SelectHandler() = default;
+  virtual void OnSelect() = 0;
+};
+
+class DeselectHandler {
+ public:
+  virtual ~DeselectHandler() = default;
+  virtual void OnDeselect() = 0;
+};
+
+// Editing keys, beside the text they type.
+enum class TextKey { None, Backspace, Delete, Left, Right, Home, End, Submit, Cancel };
+
+// Typed text (UTF-8) or one editing key, sent to the selected object.
+struct TextInputEvent {
+  std::string Text;
+  TextKey Key = TextKey::None;
+  // Set by the handler to give up the selection (after a submit, say).
+  bool ReleaseSelection = false;
+};
+
+class TextInputHandler {
+ public:
+  virtual ~TextInputHandler() = default;
+  virtual void OnTextInput(TextInputEvent& event) = 0;
 };
 
 }  // namespace engine

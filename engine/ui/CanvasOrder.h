@@ -3,8 +3,9 @@
 // orders in creation order), each depth first in hierarchy order, so a later
 // sibling draws over an earlier one and a child over its parent. Inactive
 // objects and disabled canvases are skipped with everything below them;
-// disabled graphics are skipped alone. The renderer draws in this order and the
-// raycaster hits in its reverse.
+// disabled graphics are skipped alone. Below a RectMask a graphic is clipped to
+// the mask's rectangle, and one lying wholly outside it is skipped. The renderer
+// draws in this order and the raycaster hits in its reverse.
 #include <functional>
 #include <vector>
 
@@ -22,7 +23,12 @@ struct GraphicInCanvas {
   const Canvas& Root;
   UiFrame Frame;      // where it sits on screen
   GroupState Groups;  // alpha and touch state of the groups above it
+  bool Clipped = false;
+  Rect Clip;          // screen pixels it shows through, when Clipped
 };
+
+// The overlap of two rectangles (empty, at a's corner, when they do not meet).
+Rect Intersect(Rect a, Rect b);
 
 // The enabled root canvases in draw order.
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world);

@@ -59,6 +59,10 @@ class Text : public Graphic {
   const std::string& GetText() const { return text; }
   void SetText(std::string value) { text = std::move(value); }
 
+  // A caret drawn before this byte of the text (an input field sets it while
+  // editing); -1 draws none. Not authored.
+  int CaretIndex = -1;
+
  private:
   std::string text;
 };

@@ -11,7 +11,8 @@ namespace engine {
 std::vector<Graphic*> UiRaycaster::RaycastAll(const World& world, Vec2 screenPoint, Vec2 screenSize) {
   std::vector<Graphic*> hits;
   ForEachGraphicInDrawOrder(world, screenSize, [&](const GraphicInCanvas& g) {
-    if (g.Item.RaycastTarget && g.Groups.BlocksRaycasts && g.Frame.ScreenRect().Contains(screenPoint))
+    if (g.Item.RaycastTarget && g.Groups.BlocksRaycasts && g.Frame.ScreenRect().Contains(screenPoint) &&
+        (!g.Clipped || g.Clip.Contains(screenPoint)))
       hits.push_back(&g.Item);
   });
   std::reverse(hits.begin(), hits.end());  // the last one drawn is on top

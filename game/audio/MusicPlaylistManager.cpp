@@ -4,7 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/GlobalController.h"
-#include "game/stage/StageController.h"
+#include "game/core/StageLinks.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -28,22 +29,22 @@ void MusicPlaylistManager::Start() {
 }
 
 void MusicPlaylistManager::Update() {
-  if (!StageController::IsStart || isStart) return;
+  if (!GameState::Current().IsStart || isStart) return;
   isStart = true;
   engine::Tasks::Invoke(*this, StartDelay, [this] { PlayNextTrack(); });
 }
 
 void MusicPlaylistManager::PlayNextTrack() {
-  const StageController* stage = StageController::Instance();
-  const bool over = stage && stage->IsOver;
-  if (currentTrackIndex >= static_cast<int>(tracksStart.size()) || !GlobalController::IsSoundOn || over) return;
+  const StageFlow* stage = Registered<StageFlow>();
+  const bool over = stage && stage->IsLevelOver();
+  if (currentTrackIndex >= static_cast<int>(tracksStart.size()) || !GameState::Current().IsSoundOn || over) return;
   Play(tracksStart[currentTrackIndex]);
   engine::Tasks::Start(*this, WaitForTrackToEnd());
   ++currentTrackIndex;
 }
 
 void MusicPlaylistManager::PlayWinTrack() {
-  if (currentTrackFinsish >= static_cast<int>(tracksWin.size()) || !GlobalController::IsSoundOn) return;
+  if (currentTrackFinsish >= static_cast<int>(tracksWin.size()) || !GameState::Current().IsSoundOn) return;
   Play(tracksWin[currentTrackFinsish]);
   engine::Tasks::Start(*this, WaitForTrackToWin());
   ++currentTrackFinsish;
@@ -54,7 +55,7 @@ void MusicPlaylistManager::PlayLoseTrack() {
     engine::Log::Info("Music playlist finished");
     return;
   }
-  if (!GlobalController::IsSoundOn) return;
+  if (!GameState::Current().IsSoundOn) return;
   Play(tracksLose[currentTrackFinsish]);
   engine::Tasks::Start(*this, WaitForTrackToLose());
   ++currentTrackFinsish;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -28,11 +29,7 @@ void SoundController::Fields(engine::FieldVisitor& v) {
 }
 
 void SoundController::Start() {
-  if (instance && instance.Get() != this) {
-    engine::Destroy(GetSceneObject());
-    return;
-  }
-  instance = this;
+  if (!IsRegistered()) return;  // a later scene's copy, on its way out
   GetSceneObject().GetWorld().Scenes().KeepAcrossLoads(GetSceneObject());
 }
 
@@ -63,7 +60,7 @@ engine::AudioSource* PlayOn(engine::AudioSource& source, const SoundController::
 }  // namespace
 
 engine::AudioSource* SoundController::PlaySingle(const Clip& clip, float pitch, bool loop, float volume) {
-  if (!GlobalController::IsSoundOn || !clip) return nullptr;
+  if (!GameState::Current().IsSoundOn || !clip) return nullptr;
   // The last source takes the sound when all the others are busy.
   engine::AudioSource* chosen = Effects(EffectCount - 1)->Get();
   for (int i = 0; i < EffectCount - 1; ++i) {
@@ -79,7 +76,7 @@ engine::AudioSource* SoundController::PlaySingle(const Clip& clip, float pitch, 
 engine::AudioSource* SoundController::PlaySingleExclusive(const Clip& clip, float pitch, bool loop, float volume) {
   for (int i = 0; i < ExclusiveCount; ++i) {
     engine::AudioSource* source = Exclusives(i)->Get();
-    if (!GlobalController::IsSoundOn || !clip || (source && source->Clip() == clip && loop)) return nullptr;
+    if (!GameState::Current().IsSoundOn || !clip || (source && source->Clip() == clip && loop)) return nullptr;
     const bool last = i == ExclusiveCount - 1;
     if (!source || (!last && source->IsPlaying())) continue;
     return PlayOn(*source, clip, pitch, loop, volume);
@@ -100,7 +97,7 @@ void SoundController::StopLoopSound(const Clip& clip) {
 
 void SoundController::PlayMusic(const Clip& clip, bool loop) {
   if (!musicSource) return;
-  if (!GlobalController::IsSoundOn) musicSource->SetVolume(0);
+  if (!GameState::Current().IsSoundOn) musicSource->SetVolume(0);
   musicSource->SetClip(clip);
   musicSource->SetLoop(loop);
   musicSource->Play();

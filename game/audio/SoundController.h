@@ -3,7 +3,7 @@
 // a fixed pool of audio sources authored on its object: nine effect sources
 // used in turn (up to nine effects overlap), five exclusive ones for sounds
 // that must not start twice, and the music source. One instance lives for the
-// whole run; every effect obeys the sound setting (GlobalController::IsSoundOn).
+// whole run; every effect obeys the sound setting (GameState::IsSoundOn).
 #include <memory>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,10 +12,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
-class SoundController : public engine::Component {
+class SoundController : public Singleton<SoundController> {
   RUBOUT_COMPONENT(SoundController)
 
  public:
@@ -29,7 +30,6 @@ class SoundController : public engine::Component {
   Clip StoppedMusic;  // what StopMusic stopped, for ReplayMusic
   engine::AssetRef<engine::AudioClip> SfxButton;  // press sound of buttons without their own
 
-  static SoundController* Instance() { return instance.Get(); }
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -68,7 +68,6 @@ class SoundController : public engine::Component {
   Source* Effects(int index);
   Source* Exclusives(int index);
 
-  static inline engine::Ref<SoundController> instance;
 };
 
 }  // namespace game

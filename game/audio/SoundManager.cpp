@@ -5,8 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundController.h"
 #include "game/core/GlobalController.h"
-#include "game/gameplay/GamePlayController.h"
-#include "game/stage/StageController.h"
+#include "game/core/StageLinks.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -23,12 +23,8 @@ void SoundManager::Fields(engine::FieldVisitor& v) {
 }
 
 void SoundManager::Awake() {
-  if (spawned) {
-    engine::Destroy(GetSceneObject());
-    return;
-  }
-  instance = this;
-  spawned = true;
+  Singleton::Awake();
+  if (!IsRegistered()) return;  // the first manager stays for the whole game
   GetSceneObject().GetWorld().Scenes().KeepAcrossLoads(GetSceneObject());
 }
 
@@ -42,12 +38,12 @@ void SoundManager::Update() {
     isRunLevelMusic = false;
   }
 
-  if (!GlobalController::IsMusicOn) {
+  if (!GameState::Current().IsMusicOn) {
     if (audioSource) audioSource->SetVolume(0);
     if (audioSourceLevel) audioSourceLevel->SetVolume(0);
     isRunMainMusic = false;
     isRunLevelMusic = false;
-  } else if (StageController::IsStart) {
+  } else if (GameState::Current().IsStart) {
     ChooseLevelLoops();
   } else {
     ChooseMenuMusic();
@@ -55,15 +51,15 @@ void SoundManager::Update() {
 }
 
 void SoundManager::ChooseLevelLoops() {
-  const GamePlayController* level = GamePlayController::Instance();
+  const LevelLoops* level = Registered<LevelLoops>();
   if (isRunLevelMusic || !level) return;
   isRunMainMusic = false;
   isRunLevelMusic = true;
-  if (level->bg_sfx_2) {
+  if (level->PlaysSecondLoop()) {
     FadeOutIfFull(audioSourceLevel.Get());
     if (audioSource) StartLoop(*audioSource, ClipAt(1));
   }
-  if (level->bg_sfx_1) {
+  if (level->PlaysFirstLoop()) {
     FadeOutIfFull(audioSource.Get());
     if (audioSourceLevel) StartLoop(*audioSourceLevel, ClipAt(0));
   }
@@ -92,7 +88,7 @@ void SoundManager::FadeOutIfFull(engine::AudioSource* audio) {
 }
 
 void SoundManager::DeleteSound() {
-  if (audioDelete && !audioDelete->IsPlaying() && GlobalController::IsSoundOn && StageController::IsStart)
+  if (audioDelete && !audioDelete->IsPlaying() && GameState::Current().IsSoundOn && GameState::Current().IsStart)
     audioDelete->Play();
 }
 
@@ -111,7 +107,7 @@ void SoundManager::On_Volume_Music(engine::AudioSource* audio) { Fade(audio, 0, 
 void SoundManager::Off_Volume_Music(engine::AudioSource* audio) { Fade(audio, 1, 0, FadeOutSeconds); }
 
 void SoundManager::Fade(engine::AudioSource* audio, float from, float to, float seconds) {
-  if (!GlobalController::IsMusicOn || !audio) return;
+  if (!GameState::Current().IsMusicOn || !audio) return;
   engine::Ref<engine::AudioSource> target(audio);
   engine::Tween::Value(audio->GetSceneObject(), from, to, seconds, [target](float volume) {
     if (target) target->SetVolume(volume);

@@ -13,10 +13,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
-class SoundManager : public engine::Component {
+class SoundManager : public Singleton<SoundManager> {
   RUBOUT_COMPONENT(SoundManager)
 
  public:
@@ -24,10 +25,7 @@ class SoundManager : public engine::Component {
   static constexpr float FadeOutSeconds = 0.2f;
   static constexpr float FadeInSeconds = 0.5f;
 
-  // The surviving sound manager; every caller goes through it.
-  static SoundManager* Instance() { return instance.Get(); }
-  // A sound manager has already been kept this run.
-  static inline bool spawned = false;
+  // The surviving sound manager (Instance()); every caller goes through it.
 
   engine::Ref<engine::AudioSource> audioSource;       // menu music, second level loop
   engine::Ref<engine::AudioSource> audioSourceLevel;  // first level loop
@@ -64,7 +62,6 @@ class SoundManager : public engine::Component {
   void FadeOutIfFull(engine::AudioSource* audio);
   void Fade(engine::AudioSource* audio, float from, float to, float seconds);
 
-  static inline engine::Ref<SoundManager> instance;
   long long seenSceneLoads = 0;
 };
 

@@ -3,8 +3,6 @@
 #include "game/core/DataController.h"
 #include "game/core/DontDestroyController.h"
 #include "game/core/GlobalController.h"
-#include "game/core/SplashController.h"
-#include "game/core/UIProgress.h"
 
 namespace game {
 
@@ -12,8 +10,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   registry.Register<GlobalController>();
   registry.Register<DontDestroyController>();
   registry.Register<DataController>();
-  registry.Register<SplashController>();
-  registry.Register<UIProgress>();
 }
 
 }  // namespace game

@@ -12,7 +12,8 @@
 #include "game/core/Constants.h"
 #include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
-#include "game/items/AssetController.h"
+#include "game/core/ItemCatalogue.h"
+#include "game/core/GameState.h"
 
 namespace game {
 namespace {
@@ -43,19 +44,15 @@ std::vector<int> ParseItemIds(const std::string& text, const std::string& field)
 }  // namespace
 
 void DataController::Awake() {
-  if (GetSceneObject().IsDestroyed()) return;  // a second core object, on its way out
-  instance = this;
+  Singleton::Awake();
+  if (!IsRegistered()) return;  // a second core object, on its way out
   dataName = Constants::PackageName() + ".gamedata";
   statsName = Constants::PackageName() + ".gamestats";
   LoadData();
 }
 
-void DataController::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
-
 void DataController::LoadData() {
-  const AssetController* catalogue = AssetController::Instance();
+  const ItemCatalogue* catalogue = Registered<ItemCatalogue>();
   if (!catalogue) engine::Log::Warning("DataController: no item catalogue yet; progress lists are not sized to it");
   const size_t skins = catalogue ? catalogue->SkinCount() : 0;
   const size_t weapons = catalogue ? catalogue->WeaponCount() : 0;
@@ -123,7 +120,7 @@ void DataController::KeepAside(engine::StoredSettings& settings, const std::stri
 }
 
 void DataController::RestoreCatalogueProgress() {
-  AssetController* catalogue = AssetController::Instance();
+  ItemCatalogue* catalogue = Registered<ItemCatalogue>();
   if (!catalogue) return;
 
   PadTo(Data.SkinUnlockProgress, catalogue->SkinCount(), 0);
@@ -137,24 +134,24 @@ void DataController::RestoreCatalogueProgress() {
   PadTo(Data.DecoItemIDs, catalogue->DecoSlotCount(), std::string("0"));
   for (size_t slot = 0; slot < Data.DecoItemIDs.size(); ++slot) {
     const std::string field = "DecoItemIDs[" + std::to_string(slot) + "]";
-    auto unlocked = catalogue->ListUnlockedDecoItems.find(static_cast<int>(slot));
-    if (unlocked == catalogue->ListUnlockedDecoItems.end()) {
+    std::vector<int>* unlocked = catalogue->UnlockedDecoItems(static_cast<int>(slot));
+    if (!unlocked) {
       engine::Log::Warning(field + ": the catalogue has no such decoration slot; its items are not restored");
       continue;
     }
-    for (int id : ParseItemIds(Data.DecoItemIDs[slot], field)) unlocked->second.push_back(id);
+    for (int id : ParseItemIds(Data.DecoItemIDs[slot], field)) unlocked->push_back(id);
   }
 
   PadTo(Data.DecoItemInUseIDs, catalogue->DecoSlotCount(), 0);
 }
 
 void DataController::RestoreSettingsFlags(const engine::StoredSettings& settings) {
-  GlobalController::IsRated = settings.GetInt("RateUs", 0) == 1;
-  GlobalController::IsTutDone = settings.GetInt("TutDone", 0) == 1;
-  GlobalController::IsHapticOn = settings.GetInt("IsHapticOn", 1) == 1;
-  GlobalController::IsSoundOn = settings.GetInt("IsSoundOn", 1) == 1;
-  GlobalController::IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1;
-  GlobalController::LoginDay = settings.GetInt(LoginDayKey, -1);
+  GameState::Current().IsRated = settings.GetInt("RateUs", 0) == 1;
+  GameState::Current().IsTutDone = settings.GetInt("TutDone", 0) == 1;
+  GameState::Current().IsHapticOn = settings.GetInt("IsHapticOn", 1) == 1;
+  GameState::Current().IsSoundOn = settings.GetInt("IsSoundOn", 1) == 1;
+  GameState::Current().IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1;
+  GameState::Current().LoginDay = settings.GetInt(LoginDayKey, -1);
 }
 
 void DataController::UpdateDailyLogin(engine::StoredSettings& settings) {
@@ -168,17 +165,17 @@ void DataController::UpdateDailyLogin(engine::StoredSettings& settings) {
                            "'; counted as a first launch");
   }
   if (!since) {  // first launch
-    GlobalController::IsDailyShown = false;
+    GameState::Current().IsDailyShown = false;
     settings.SetString(LastLoginKey, FormatLoginDate(today));
     return;
   }
   if (WholeDaysSince(*since, today) < 1) {  // same day, or a stored date in the future
-    GlobalController::IsDailyShown = true;
+    GameState::Current().IsDailyShown = true;
     return;
   }
   // A later day. The in-memory counter keeps the value read until the next launch.
-  GlobalController::IsDailyShown = false;
-  settings.SetInt(LoginDayKey, (GlobalController::LoginDay + 1) % 7);
+  GameState::Current().IsDailyShown = false;
+  settings.SetInt(LoginDayKey, (GameState::Current().LoginDay + 1) % 7);
   settings.SetString(LastLoginKey, FormatLoginDate(today));
 }
 

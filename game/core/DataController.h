@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStats.h"
+#include "game/core/Singleton.h"
 
 namespace engine {
 class StoredSettings;
@@ -25,7 +26,7 @@ class StoredSettings;
 
 namespace game {
 
-class DataController : public engine::Component {
+class DataController : public Singleton<DataController> {
   RUBOUT_COMPONENT(DataController)
 
  public:
@@ -34,7 +35,6 @@ class DataController : public engine::Component {
   static constexpr const char* LastLoginKey = "LastLogin";
   static constexpr const char* LoginDayKey = "LoginDay";
 
-  static DataController* Instance() { return instance.Get(); }
 
   GameData Data;
   GameStats Stats;
@@ -54,7 +54,6 @@ class DataController : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   // Reads the document under `key` into `record`; false when there is none,
@@ -70,7 +69,6 @@ class DataController : public engine::Component {
   template <class Record>
   void Save(Record& record, const std::string& key);
 
-  static inline engine::Ref<DataController> instance;
   std::string dataName;
   std::string statsName;
 };

@@ -6,13 +6,8 @@
 namespace game {
 
 void DontDestroyController::Awake() {
-  engine::World& world = engine::World::Current();
-  world.Scenes().KeepAcrossLoads(GetSceneObject());
-  if (instance && instance.Get() != this) {
-    world.Destroy(GetSceneObject());
-    return;
-  }
-  instance = this;
+  GetSceneObject().GetWorld().Scenes().KeepAcrossLoads(GetSceneObject());
+  Singleton::Awake();  // a second core object destroys itself
 }
 
 }  // namespace game

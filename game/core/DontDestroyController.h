@@ -6,20 +6,15 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
-class DontDestroyController : public engine::Component {
+class DontDestroyController : public Singleton<DontDestroyController> {
   RUBOUT_COMPONENT(DontDestroyController)
-
- public:
-  static DontDestroyController* Instance() { return instance.Get(); }
 
  protected:
   void Awake() override;
-
- private:
-  static inline engine::Ref<DontDestroyController> instance;
 };
 
 }  // namespace game

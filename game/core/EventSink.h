@@ -1,32 +1,10 @@
 #pragma once
-// Appends what the game asks of a platform service as JSON lines to a file in
-// the data folder (ads.jsonl, analytics.jsonl, ...), one line per request:
-//
-//   {"t":12.5,"event":"interstitial","params":{"placement":"NextLevel"}}
-//
-// where t is the game clock in seconds. A person or a test reads the file to
-// see what the game sent. The data folder is the one the stored settings live
-// in; without stored settings nothing is written.
-#include <nlohmann/json.hpp>
-#include <string>
+// The game's services record what they send through the platform layer's
+// event log (sdk/EventLog.h): one JSON line per event in the data folder.
+#include "sdk/EventLog.h"
 
 namespace game {
 
-class EventSink {
- public:
-  explicit EventSink(std::string fileName) : fileName(std::move(fileName)) {}
-
-  // Appends one line; a file that cannot be written is logged once and skipped.
-  void Write(const std::string& event, const nlohmann::ordered_json& params = nlohmann::ordered_json::object());
-
-  // The file's full path in the current data folder; empty when there is none.
-  std::string FilePath() const;
-  // The folder of the current world's stored settings; empty when there are none.
-  static std::string DataFolder();
-
- private:
-  std::string fileName;
-  bool warned = false;
-};
+using EventSink = sdk::EventLog;
 
 }  // namespace game

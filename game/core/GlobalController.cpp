@@ -39,29 +39,26 @@ float GlobalController::CanvasMatch() {
 }
 
 void GlobalController::Awake() {
-  if (GetSceneObject().IsDestroyed()) return;  // a second core object, on its way out
-  instance = this;
-  if (ForTestingAtLaunch) ForTesting = true;
+  Singleton::Awake();
+  if (!IsRegistered()) return;  // a second core object, on its way out
+  GameState& state = GameState::Of(GetSceneObject().GetWorld());
+  if (state.ForTestingAtLaunch) ForTesting = true;
   engine::Tween::SetCapacity(TweenCapacity);
-  engine::World::Current().GetClock().TargetFrameRate = FrameRate;
-  StartSceneName = "Game";
-  CurrentStage = StageScreen::Home;
+  GetSceneObject().GetWorld().GetClock().TargetFrameRate = FrameRate;
+  state.StartSceneName = "Game";
+  state.CurrentStage = StageScreen::Home;
 }
 
 void GlobalController::Start() {
   engine::Log::Info("Country Code: " + engine::Device::Region());
   if (DataController* data = DataController::Instance()) {
     if (data->Data.LevelIndex <= 0) data->Data.LevelIndex = 1;  // written at the next save
-    CurrentLevelIndex = data->Data.LevelIndex;
+    GameState::Current().CurrentLevelIndex = data->Data.LevelIndex;
   }
 }
 
-void GlobalController::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
-
 void GlobalController::RateGame() {
-  IsRated = true;
+  GameState::Current().IsRated = true;
   if (engine::StoredSettings* settings = engine::StoredSettings::Find()) settings->SetInt("RateGame", 1);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// Application-wide state that outlives every scene reload, the settings made
-// at start, and the facade through which the rest of the game asks for ads.
+// The application core's controller: the settings made at start, the screen
+// metrics, and the facade through which the rest of the game asks for ads.
 //
-// The static members belong to the class: they keep their values for the
-// whole process, across scene loads. The facade passes requests on to the ad
-// controllers when they exist (AdNetworks.h) and records every request, with
-// what became of it, as a line of ads.jsonl in the data folder.
+// The state that outlives every scene reload (current level, settings flags,
+// ...) lives in the world's GameState (GameState.h). The facade passes requests
+// on to the ad controllers when they exist (AdNetworks.h) and records every
+// request, with what became of it, as a line of ads.jsonl in the data folder.
 #include <functional>
 #include <string>
 
@@ -14,13 +14,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/EventSink.h"
-#include "game/core/LevelType.h"
 #include "game/core/MissionSuccessEvent.h"
-#include "game/core/StageScreen.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
-class GlobalController : public engine::Component {
+class GlobalController : public Singleton<GlobalController> {
   RUBOUT_COMPONENT(GlobalController)
 
  public:
@@ -36,39 +35,9 @@ class GlobalController : public engine::Component {
   // threshold between width-matched and height-matched canvases.
   static constexpr engine::Vec2 FixedStageResolution{1080, 1920};
 
-  // Settings flags, restored from the stored settings by DataController.
-  static inline bool IsTutDone = false;
-  static inline bool IsHapticOn = true;
-  static inline bool IsSoundOn = true;
-  static inline bool IsMusicOn = true;
-  static inline bool IsBgmOn = false;
-  // The application was already opened earlier on the same calendar day.
-  static inline bool IsDailyShown = false;
-  // Daily-login day counter, 0 to 6; -1 before the first counted day.
-  static inline int LoginDay = -1;
-  static inline bool IsRated = false;
-
-  // Number (1-based) of the main level being played or about to be played.
-  static inline int CurrentLevelIndex = 0;
-  // Index (0-based) into the special-level list.
-  static inline int CurrentLevelSpecialIndex = 0;
-  static inline LevelType CurrentLevelType = LevelType::Main;
-  static inline StageScreen CurrentStage = StageScreen::None;
-  // "Game" unless the start-up scene ran: the game scene compares it with its own name.
-  static inline std::string StartSceneName = "Game";
-  // Level number kept across a restart's scene reload; 0 for none.
-  static inline int ReplayingLevel = 0;
-  // Restarts of the current level since it was last finished or skipped.
-  static inline int ReplayCount = 0;
-
   // Test build: no interstitial, banner, MREC or app-open ad; rewards at once;
   // every item and level counts as unlocked.
   bool ForTesting = false;
-  // Set by the launcher (--for-testing): every instance starts in test mode.
-  static inline bool ForTestingAtLaunch = false;
-
-  static GlobalController* Instance() { return instance.Get(); }
-
   // Screen width / height in pixels.
   static float ScreenRatio();
   // World-space size of what the stage camera shows on this screen.
@@ -108,7 +77,6 @@ class GlobalController : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   // The persisted no-ads flag; false before the save data exists.
@@ -117,7 +85,6 @@ class GlobalController : public engine::Component {
   const char* Gate() const;
   void Record(const std::string& event, nlohmann::ordered_json params, const std::string& outcome);
 
-  static inline engine::Ref<GlobalController> instance;
   EventSink adsLog{"ads.jsonl"};
   std::string lastAoaOutcome;  // of the last app-open request that showed nothing
 };

@@ -11,11 +11,10 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/SetAnimEnd.h"
-#include "game/stage/StageController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -83,6 +82,8 @@ void EnableAll(const GamePlayController::RefList<Mover>& movers) {
 
 }  // namespace
 
+bool GamePlayController::IsOverButtons() { return GameState::Current().OverButtonsCount > 0; }
+
 void GamePlayController::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
   v.Field("isDone", isDone);
@@ -124,7 +125,6 @@ void GamePlayController::Fields(engine::FieldVisitor& v) {
 }
 
 void GamePlayController::Start() {
-  instance = this;
   playlistManager = GetSceneObject().GetWorld().FindFirstObjectOfType<MusicPlaylistManager>();
   if (!playlistManager) engine::Log::Warning("GamePlayController: the level has no MusicPlaylistManager");
   StartActive();
@@ -134,16 +134,16 @@ void GamePlayController::Start() {
 void GamePlayController::Update() {
   if (engine::Input::GetPointer()) RequestEraseSound();
   if (engine::Input::GetPointerUp() && !isDone) CheckWin();
-  StageController* stage = StageController::Instance();
-  if (stage && stage->IsOver && !isDone) {
+  const StageFlow* stage = Registered<StageFlow>();
+  if (stage && stage->IsLevelOver() && !isDone) {
     isDone = true;
     ApplyEndLists();
   }
 }
 
 void GamePlayController::RequestEraseSound() {
-  CameraController* rig = CameraController::Instance();
-  engine::Camera* camera = rig ? rig->GameCamera.Get() : nullptr;
+  const StageCamera* rig = Registered<StageCamera>();
+  engine::Camera* camera = rig ? rig->LevelCamera() : nullptr;
   if (!camera) return;
   engine::Vec2 screen = engine::Input::PointerPosition();
   engine::Vec2 point = camera->ScreenToWorldPoint({screen.X, screen.Y, 0}).XY();
@@ -154,7 +154,7 @@ void GamePlayController::RequestEraseSound() {
 }
 
 void GamePlayController::CheckWin() {
-  if (OverButtonsCount > 0) return;  // released over a HUD control
+  if (GameState::Current().OverButtonsCount > 0) return;  // released over a HUD control
   if (!CheckSecondaryItems())
     for (const auto& end : lstSetEndAnim)
       if (end) end->RunSecndaryAnim();
@@ -181,7 +181,7 @@ bool GamePlayController::CheckSecondaryItems() const {
 
 void GamePlayController::Win() {
   isWin = true;
-  if (StageController* stage = StageController::Instance()) stage->End(true);
+  if (StageFlow* stage = Registered<StageFlow>()) stage->End(true);
   if (playlistManager) playlistManager->PlayWinTrack();
   ResetFailItems();
   ResetLoseItems();
@@ -192,7 +192,7 @@ void GamePlayController::Win() {
 void GamePlayController::Lose() {
   ResetRightItems();
   ResetFailItems();
-  if (StageController* stage = StageController::Instance()) stage->End(false);
+  if (StageFlow* stage = Registered<StageFlow>()) stage->End(false);
   isWin = false;
   if (playlistManager) playlistManager->PlayLoseTrack();
 }

@@ -19,6 +19,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/Task.h"
+#include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -33,7 +35,7 @@ class MovementLose;
 class MovePingPong;
 class SetAnimEnd;
 
-class GamePlayController : public engine::Component {
+class GamePlayController : public Singleton<GamePlayController>, public LevelLoops {
   RUBOUT_COMPONENT(GamePlayController)
 
  public:
@@ -41,13 +43,8 @@ class GamePlayController : public engine::Component {
   using RefList = std::vector<engine::Ref<T>>;
   using ObjectList = RefList<engine::SceneObject>;
 
-  // The controller of the level now playing, from its first frame on.
-  static GamePlayController* Instance() { return instance.Get(); }
-
-  // HUD controls now under the pointer (HandleButtonEvent counts them); a
-  // release while it is above 0 is not judged. Lives for the whole run.
-  static inline int OverButtonsCount = 0;
-  static bool IsOverButtons() { return OverButtonsCount > 0; }
+  // A HUD control is under the pointer (GameState::OverButtonsCount above 0).
+  static bool IsOverButtons();
 
   bool isDone = false;  // the end lists ran; no more judging
   engine::Ref<engine::SceneObject> finish;  // where the end camera move goes
@@ -81,6 +78,8 @@ class GamePlayController : public engine::Component {
   float PercentSecondary = 0.7f;
   bool bg_sfx_1 = false;  // background loops the sound manager plays in this level
   bool bg_sfx_2 = false;
+  bool PlaysFirstLoop() const override { return bg_sfx_1; }
+  bool PlaysSecondLoop() const override { return bg_sfx_2; }
   bool isWin = false;
   engine::Vec2 lastPos;  // world point of the last pointer move that asked for the erase sound
   RefList<SetAnimEnd> lstSetEndAnim;
@@ -127,7 +126,6 @@ class GamePlayController : public engine::Component {
   void Win();
   void Lose();
 
-  static inline engine::Ref<GamePlayController> instance;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ class HandleButtonEvent : public engine::Component, public engine::PointerEnterH
   RUBOUT_COMPONENT(HandleButtonEvent)
 
  public:
-  // Raise and lower GamePlayController::OverButtonsCount; nothing else bounds it.
+  // Raise and lower GameState::OverButtonsCount; nothing else bounds it.
   void OnPointerEnter(const engine::PointerEvent& event) override;
   void OnPointerExit(const engine::PointerEvent& event) override;
 };

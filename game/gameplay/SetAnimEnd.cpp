@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
-#include "game/stage/StageController.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
@@ -37,8 +37,8 @@ void SetAnimEnd::Fields(engine::FieldVisitor& v) {
 }
 
 void SetAnimEnd::Update() {
-  StageController* stage = StageController::Instance();
-  if (!stage || !stage->IsOver || isDone) return;
+  const StageFlow* stage = Registered<StageFlow>();
+  if (!stage || !stage->IsLevelOver() || isDone) return;
   isDone = true;
   engine::Ref<SetAnimEnd> self(this);
   engine::Tween::DelayedCall(delayTime, [self] {

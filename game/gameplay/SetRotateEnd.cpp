@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/stage/StageController.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
@@ -19,8 +19,8 @@ void SetRotateEnd::Fields(engine::FieldVisitor& v) {
 }
 
 void SetRotateEnd::Update() {
-  StageController* stage = StageController::Instance();
-  if (!stage || !stage->IsOver || isDone) return;
+  const StageFlow* stage = Registered<StageFlow>();
+  if (!stage || !stage->IsLevelOver() || isDone) return;
   isDone = true;
   GamePlayController* play = GamePlayController::Instance();
   const bool win = play && play->isWin;

@@ -1,14 +1,14 @@
 #include "game/gameplay/TouchController.h"
 
-#include "game/stage/LevelController.h"
-#include "game/stage/StageController.h"
+#include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
 bool TouchController::IsReady() {
-  LevelController* levels = LevelController::Instance();
-  StageController* stage = StageController::Instance();
-  return levels && levels->LoadedLevel && !(stage && stage->IsOver);
+  const LevelLoading* levels = Registered<LevelLoading>();
+  const StageFlow* stage = Registered<StageFlow>();
+  return levels && levels->HasLoadedLevel() && !(stage && stage->IsLevelOver());
 }
 
 }  // namespace game

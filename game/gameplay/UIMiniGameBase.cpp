@@ -3,8 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/core/CameraController.h"
-#include "game/ui/GameUIController.h"
+#include "game/core/GlobalController.h"
+#include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
@@ -16,11 +17,11 @@ void UIMiniGameBase::Fields(engine::FieldVisitor& v) {
 
 void UIMiniGameBase::Start() {
   canvas = GetSceneObject().GetComponent<engine::Canvas>();
-  const float match = GameUIController::IsUIMatchWidth() ? 0.0f : 1.0f;
+  const float match = GlobalController::CanvasMatch();
   for (const auto& scaler : canvasScalers)
     if (scaler) scaler->MatchWidthOrHeight = match;
-  CameraController* rig = CameraController::Instance();
-  if (canvas && rig) canvas->WorldCamera = rig->GameCamera;
+  const StageCamera* rig = Registered<StageCamera>();
+  if (canvas && rig) canvas->WorldCamera = rig->LevelCamera();
 }
 
 }  // namespace game

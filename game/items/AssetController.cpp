@@ -24,16 +24,17 @@ std::map<int, size_t> IndexById(const std::vector<ShopItemData>& list) {
 }  // namespace
 
 void AssetController::Awake() {
-  if (GetSceneObject().IsDestroyed()) return;  // a second core object, on its way out
-  instance = this;
+  Singleton::Awake();
+  if (!IsRegistered()) return;  // a second core object, on its way out
   skinItems = IndexById(ListSkinItemData);
   weaponItems = IndexById(ListWeaponItemData);
   ListUnlockedDecoItems.clear();
   for (const CollectionDecoData& slot : ListDecoData) ListUnlockedDecoItems[slot.DecoID] = {};
 }
 
-void AssetController::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
+std::vector<int>* AssetController::UnlockedDecoItems(int slot) {
+  auto unlocked = ListUnlockedDecoItems.find(slot);
+  return unlocked == ListUnlockedDecoItems.end() ? nullptr : &unlocked->second;
 }
 
 ShopItemData* AssetController::SkinItem(int id) { return Find(skinItems, ListSkinItemData, id); }

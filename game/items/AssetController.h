@@ -20,10 +20,12 @@
 #include "game/core/GameData.h"
 #include "game/items/CollectionDecoData.h"
 #include "game/items/ShopItemData.h"
+#include "game/core/ItemCatalogue.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
-class AssetController : public engine::Component {
+class AssetController : public Singleton<AssetController>, public ItemCatalogue {
   RUBOUT_COMPONENT(AssetController)
 
  public:
@@ -40,7 +42,6 @@ class AssetController : public engine::Component {
   // (an ID claimed twice is listed twice). Filled by DataController.
   std::map<int, std::vector<int>> ListUnlockedDecoItems;
 
-  static AssetController* Instance() { return instance.Get(); }
 
   void Fields(engine::FieldVisitor& v) override {
     v.Field("ListSkinSprites", ListSkinSprites);
@@ -51,9 +52,10 @@ class AssetController : public engine::Component {
     v.Field("ListDecoData", ListDecoData);
   }
 
-  size_t SkinCount() const { return ListSkinSprites.size(); }
-  size_t WeaponCount() const { return ListHeadsetSprites.size(); }
-  size_t DecoSlotCount() const { return ListDecoData.size(); }
+  size_t SkinCount() const override { return ListSkinSprites.size(); }
+  size_t WeaponCount() const override { return ListHeadsetSprites.size(); }
+  size_t DecoSlotCount() const override { return ListDecoData.size(); }
+  std::vector<int>* UnlockedDecoItems(int slot) override;
 
   // The record with this ID; null when the catalogue has none.
   ShopItemData* SkinItem(int id);
@@ -65,8 +67,8 @@ class AssetController : public engine::Component {
   void ClaimWeaponID(int id);
   // Sets unlock progress; progress never goes down and an unknown ID is
   // ignored. With `saveData` the value is also stored and saved.
-  void UpdateSkinItemUC(int id, int current, bool saveData);
-  void UpdateWeaponItemUC(int id, int current, bool saveData);
+  void UpdateSkinItemUC(int id, int current, bool saveData) override;
+  void UpdateWeaponItemUC(int id, int current, bool saveData) override;
   // Completes an item's progress (saved) and puts it in use (saved with the next save).
   void UnlockSkin(int id);
   void UnlockWeapon(int id);
@@ -78,14 +80,12 @@ class AssetController : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   // The progress update shared by skins and weapons.
   void UpdateItemUC(std::map<int, size_t>& index, std::vector<ShopItemData>& list, std::vector<int> GameData::*progress,
                     int id, int current, bool saveData);
 
-  static inline engine::Ref<AssetController> instance;
   std::map<int, size_t> skinItems;    // ID to position in ListSkinItemData
   std::map<int, size_t> weaponItems;  // ID to position in ListWeaponItemData
 };

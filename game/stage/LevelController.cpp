@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -61,8 +62,8 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
   }
 
   LoadedLevel = nullptr;
-  if (GlobalController::CurrentLevelType == LevelType::Special) {
-    const int special = GlobalController::CurrentLevelSpecialIndex;
+  if (GameState::Current().CurrentLevelType == LevelType::Special) {
+    const int special = GameState::Current().CurrentLevelSpecialIndex;
     if (special >= 0 && special < static_cast<int>(ListLevelSpecials.size()))
       LoadedLevel = ListLevelSpecials[special].Prefab.Asset;
     if (!LoadedLevel)
@@ -90,7 +91,7 @@ void LevelController::SetUpLevel() {
 
 int LevelController::GetNextLevelInOrder() {
   const GlobalController* global = GlobalController::Instance();
-  if (global && global->ForTesting) return GlobalController::CurrentLevelIndex + 1;
+  if (global && global->ForTesting) return GameState::Current().CurrentLevelIndex + 1;
   DataController* data = DataController::Instance();
   if (!data) return 1;
   std::vector<int>& levels = data->Data.Levels;

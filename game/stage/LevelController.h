@@ -14,10 +14,11 @@
 #include "game/core/Singleton.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/SingleLevelController.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
-class LevelController : public Singleton<LevelController> {
+class LevelController : public Singleton<LevelController>, public LevelLoading {
   RUBOUT_COMPONENT(LevelController)
 
  public:
@@ -28,6 +29,7 @@ class LevelController : public Singleton<LevelController> {
   int CurrentLevel = 0;
   // The template chosen by the last LoadLevel; null when none was found.
   std::shared_ptr<const engine::Template> LoadedLevel;
+  bool HasLoadedLevel() const override { return LoadedLevel != nullptr; }
   // The live level under this object; absent until SetUpLevel, or once destroyed.
   engine::Ref<SingleLevelController> Level;
   // The template number actually loaded, after wrapping.
@@ -37,7 +39,7 @@ class LevelController : public Singleton<LevelController> {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  // Chooses the template for `level` (by GlobalController::CurrentLevelType)
+  // Chooses the template for `level` (by GameState::CurrentLevelType)
   // and returns the level number it stands for. A level already placed under
   // this object is used as it is, unless `forcedChange` destroys it.
   int LoadLevel(int level, int levelLimit, bool forcedChange);

@@ -2,7 +2,7 @@
 
 #include "game/gameplay/Hint.h"
 #include "game/stage/LevelServices.h"
-#include "game/ui/GameUIController.h"
+#include "game/stage/StageScreens.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void SingleLevelController::Fields(engine::FieldVisitor& v) {
 
 void SingleLevelController::SetUp() {
   if (SkinPainter* painter = FindService<SkinPainter>()) painter->SetSkinTargets(listSkins);
-  if (GameUIController* ui = GameUIController::Instance()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
+  if (StageScreens* ui = Registered<StageScreens>()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
 }
 
 void SingleLevelController::StartLevel() {

@@ -8,17 +8,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
 struct ShopItemData;
 
-class SingleLevelController : public engine::Component {
+class SingleLevelController : public Singleton<SingleLevelController> {
   RUBOUT_COMPONENT(SingleLevelController)
 
  public:
   // The most recently created level root; null once it is gone.
-  static SingleLevelController* Instance() { return instance.Get(); }
 
   // The paintable character skins of this level, handed to the skin painter.
   std::vector<engine::Ref<engine::Component>> listSkins;
@@ -44,12 +44,6 @@ class SingleLevelController : public engine::Component {
   void DisableNativeObject();
   // Shows or hides the hint object, and enables its Hint component to match.
   void Hint(bool show);
-
- protected:
-  void Awake() override { instance = this; }
-
- private:
-  static inline engine::Ref<SingleLevelController> instance;
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "game/stage/StageComponents.h"
 
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
@@ -18,7 +18,8 @@
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
-#include "game/ui/GameUIController.h"
+#include "game/stage/StageScreens.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -55,17 +56,17 @@ void StageController::Awake() {
   if (LevelController* levels = LevelController::Instance())
     for (size_t i = 0; i < levels->ListLevelSpecials.size(); ++i) listLevelSpecialIndexes.push_back(static_cast<int>(i));
 
-  engine::SceneManager& scenes = engine::World::Current().Scenes();
-  if (GlobalController::StartSceneName == scenes.ActiveSceneName()) {
+  Singleton::Awake();
+  engine::SceneManager& scenes = GetSceneObject().GetWorld().Scenes();
+  if (GameState::Current().StartSceneName == scenes.ActiveSceneName()) {
     // The process began in the game scene: the start-up scene comes first.
+    handedToStartUp = true;
     scenes.LoadScene("Splash");
-    return;
   }
-  instance = this;
 }
 
 void StageController::Start() {
-  if (instance.Get() != this) return;
+  if (handedToStartUp || !IsRegistered()) return;
   showingInter = true;
   engine::Tasks::Start(*this, CoStart());
 }
@@ -75,25 +76,25 @@ engine::Task StageController::CoStart() {
   const bool entered = settings && settings->GetInt(PlayerEnteredKey, 0) == 1;
   co_await engine::NextFrame();
   IsOver = false;
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   if (noHomeScreen) {
-    GlobalController::CurrentStage = StageScreen::InGame;
+    GameState::Current().CurrentStage = StageScreen::InGame;
     if (ui) ui->SwitchStageUI(true);
     StartLevel();
   } else if (!entered) {
     // The very first game goes straight into the saved level.
-    IsStart = true;
+    GameState::Current().IsStart = true;
     if (settings) {
       settings->SetInt(PlayerEnteredKey, 1);
       settings->Flush();
     }
-    GlobalController::CurrentStage = StageScreen::InGame;
+    GameState::Current().CurrentStage = StageScreen::InGame;
     StartLevel();
-  } else if (GlobalController::CurrentStage == StageScreen::InGame) {
+  } else if (GameState::Current().CurrentStage == StageScreen::InGame) {
     // Reloaded to play: next level, skip, restart or an accepted offer.
     StartLevel();
   } else {
-    GlobalController::CurrentStage = StageScreen::Home;
+    GameState::Current().CurrentStage = StageScreen::Home;
     if (ui) ui->SwitchStageUI(true);
   }
   co_await engine::NextFrame();
@@ -108,12 +109,12 @@ engine::Task StageController::CoStart() {
 void StageController::StartLevel() {
   if (useSavedLevel) {
     if (!DataController::Instance())
-      GlobalController::CurrentLevelIndex = 1;
-    else if (GlobalController::ReplayingLevel >= 1)
-      GlobalController::CurrentLevelIndex = GlobalController::ReplayingLevel;
+      GameState::Current().CurrentLevelIndex = 1;
+    else if (GameState::Current().ReplayingLevel >= 1)
+      GameState::Current().CurrentLevelIndex = GameState::Current().ReplayingLevel;
   }
   if (LevelController* levels = LevelController::Instance())
-    mapIndex = levels->LoadLevel(GlobalController::CurrentLevelIndex, LevelLimit, false);
+    mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
   CheckWillShowSpecialLevelPopup();
   if (willShowSpecialPopupIfAny)
     if (NativeAdRequests* ads = FindService<NativeAdRequests>()) ads->RequestNativeAdForSpecialLevelPopup();
@@ -126,9 +127,9 @@ engine::Task StageController::CoStartLevel() {
   levels->SetUpLevel();
   if (!levels->Level) co_return;  // no template: the level does not start
   levels->Level->SetUp();
-  if (GameUIController* ui = GameUIController::Instance()) {
+  if (StageScreens* ui = Registered<StageScreens>()) {
     ui->UpdateLevelProgress(0);
-    ui->ShowInGameUI(GlobalController::CurrentLevelIndex);
+    ui->ShowInGameUI(GameState::Current().CurrentLevelIndex);
   }
   const engine::Ref<SingleLevelController> level = levels->Level;
   co_await engine::NextFrame();
@@ -137,40 +138,40 @@ engine::Task StageController::CoStartLevel() {
 }
 
 void StageController::StartGame() {
-  IsStart = true;
-  GlobalController::CurrentStage = StageScreen::InGame;
-  GlobalController::CurrentLevelType = LevelType::Main;
+  GameState::Current().IsStart = true;
+  GameState::Current().CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentLevelType = LevelType::Main;
   LevelBreak([this] { StartLevel(); });
   ButtonClick();
   RequestNativeAd();
 }
 
 void StageController::ForceStartLevel(int level) {
-  IsStart = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->HideLevelSelector();
-  GlobalController::ReplayingLevel = 0;
-  GlobalController::CurrentStage = StageScreen::InGame;
-  GlobalController::CurrentLevelType = LevelType::Main;
-  GlobalController::CurrentLevelIndex = level;
+  GameState::Current().IsStart = true;
+  if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSelector();
+  GameState::Current().ReplayingLevel = 0;
+  GameState::Current().CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentLevelType = LevelType::Main;
+  GameState::Current().CurrentLevelIndex = level;
   RequestNativeAd();
   LevelBreak([this] {
     if (LevelController* levels = LevelController::Instance())
-      mapIndex = levels->LoadLevel(GlobalController::CurrentLevelIndex, LevelLimit, false);
+      mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
     engine::Tasks::Start(*this, CoStartLevel());
   });
 }
 
 void StageController::ForceStartLevelSpecial(int level) {
-  IsStart = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->HideLevelSpecialSelector();
-  GlobalController::ReplayingLevel = 0;
-  GlobalController::CurrentStage = StageScreen::InGame;
-  GlobalController::CurrentLevelType = LevelType::Special;
-  GlobalController::CurrentLevelSpecialIndex = level - 1;
+  GameState::Current().IsStart = true;
+  if (StageScreens* ui = Registered<StageScreens>()) ui->HideLevelSpecialSelector();
+  GameState::Current().ReplayingLevel = 0;
+  GameState::Current().CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentLevelType = LevelType::Special;
+  GameState::Current().CurrentLevelSpecialIndex = level - 1;
   RequestNativeAd();
   LevelBreak([this] {
     if (LevelController* levels = LevelController::Instance())
-      mapIndex = levels->LoadLevel(GlobalController::CurrentLevelSpecialIndex, SpecialLevelLimit, false);
+      mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelSpecialIndex, SpecialLevelLimit, false);
     engine::Tasks::Start(*this, CoStartLevel());
   });
 }
@@ -178,31 +179,31 @@ void StageController::ForceStartLevelSpecial(int level) {
 // ---- Leaving a level ----
 
 void StageController::GetBackToLevelSelector() {
-  IsStart = false;
+  GameState::Current().IsStart = false;
   IsOver = false;
-  GlobalController::CurrentStage = StageScreen::LevelSelector;
+  GameState::Current().CurrentStage = StageScreen::LevelSelector;
   LeaveLevel([] {
-    if (GameUIController* ui = GameUIController::Instance()) ui->ShowLevelSelector();
+    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowLevelSelector();
   });
   ButtonClick();
 }
 
 void StageController::ShowLevelSpecialSelector() {
-  IsStart = false;
+  GameState::Current().IsStart = false;
   IsOver = false;
-  GlobalController::CurrentStage = StageScreen::LevelSelector;
+  GameState::Current().CurrentStage = StageScreen::LevelSelector;
   LeaveLevel([] {
-    if (GameUIController* ui = GameUIController::Instance()) ui->ShowSpecialLevelSelector();
+    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowSpecialLevelSelector();
   });
   ButtonClick();
 }
 
 void StageController::GetBackHome() {
   IsOver = false;
-  const StageScreen previous = GlobalController::CurrentStage;
-  GlobalController::CurrentStage = StageScreen::Home;
+  const StageScreen previous = GameState::Current().CurrentStage;
+  GameState::Current().CurrentStage = StageScreen::Home;
   if (previous == StageScreen::LevelSelector) {
-    if (GameUIController* ui = GameUIController::Instance()) {
+    if (StageScreens* ui = Registered<StageScreens>()) {
       ui->HideLevelSelector();
       ui->SwitchStageUI(true);
     }
@@ -216,7 +217,7 @@ void StageController::GetBackHome() {
 
 void StageController::LeaveLevel(std::function<void()> show) {
   LevelBreak([show = std::move(show)] {
-    GameUIController* ui = GameUIController::Instance();
+    StageScreens* ui = Registered<StageScreens>();
     if (ui) ui->ClearResultScreen();
     LevelController* levels = LevelController::Instance();
     if (levels && levels->Level) engine::Destroy(levels->Level->GetSceneObject());
@@ -230,7 +231,7 @@ void StageController::LeaveLevel(std::function<void()> show) {
 void StageController::End(bool win) {
   if (IsOver) return;
   IsOver = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->SwitchStageUI(false);
+  if (StageScreens* ui = Registered<StageScreens>()) ui->SwitchStageUI(false);
   engine::Tasks::Start(*this, CoEnd(win));
 }
 
@@ -238,33 +239,33 @@ engine::Task StageController::CoEnd(bool win) {
   if (!win) {
     co_await engine::Wait(1);
     if (AnalyticsController* analytics = AnalyticsController::Instance())
-      analytics->LogLevelFail(GlobalController::CurrentLevelIndex, LevelDurationSeconds(), GlobalController::ReplayCount);
+      analytics->LogLevelFail(GameState::Current().CurrentLevelIndex, LevelDurationSeconds(), GameState::Current().ReplayCount);
     engine::Tasks::Start(*this, CoResult(false));
     co_return;
   }
   co_await engine::Wait(2);
-  const int level = GlobalController::CurrentLevelIndex;
+  const int level = GameState::Current().CurrentLevelIndex;
   if (GameData* data = SavedData()) {
     // Level 1 is in the list from the start, so each of its wins counts as a first one.
-    if (GlobalController::CurrentLevelType == LevelType::Main && (!Contains(data->Levels, level) || level == 1)) {
+    if (GameState::Current().CurrentLevelType == LevelType::Main && (!Contains(data->Levels, level) || level == 1)) {
       data->Levels.push_back(level);
       ReportLevelAchieved(level);
     }
     if (LevelController* levels = LevelController::Instance()) {
       const int next = levels->GetNextLevelInOrder();
-      GlobalController::CurrentLevelIndex = next;
+      GameState::Current().CurrentLevelIndex = next;
       data->LevelIndex = next;
     }
     SaveData();
   }
   engine::Tasks::Start(*this, CoResult(true));
-  GlobalController::ReplayCount = 0;
+  GameState::Current().ReplayCount = 0;
 }
 
 void StageController::ReportLevelAchieved(int level) {
   const std::string text = LevelText(level);
   if (AnalyticsController* analytics = AnalyticsController::Instance()) {
-    analytics->LogLevelComplete(level, LevelDurationSeconds(), GlobalController::ReplayCount);
+    analytics->LogLevelComplete(level, LevelDurationSeconds(), GameState::Current().ReplayCount);
     analytics->LogCustomEvent("checkpoint_" + text, "", "");
   }
   if (AppsflyerController* attribution = AppsflyerController::Instance()) {
@@ -274,13 +275,13 @@ void StageController::ReportLevelAchieved(int level) {
 }
 
 engine::Task StageController::CoResult(bool win) {
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   if (win) {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
     if (ui) ui->ShowConfetti();
   }
   co_await engine::Wait(0.5f);
-  ui = GameUIController::Instance();
+  ui = Registered<StageScreens>();
   if (ui) ui->ShowGameEnd(win);
   const engine::Ref<StageController> self(this);
   if (CameraController* camera = CameraController::Instance())
@@ -298,15 +299,15 @@ void StageController::ShowEndAds() {
 // ---- Scene reloads ----
 
 void StageController::NextLevel() {
-  GlobalController::ReplayingLevel = 0;
+  GameState::Current().ReplayingLevel = 0;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
     if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("NextLevel", false);
 }
 
 void StageController::Restart() {
-  GlobalController::ReplayingLevel = mapIndex;
-  GlobalController::ReplayCount += 1;
+  GameState::Current().ReplayingLevel = mapIndex;
+  GameState::Current().ReplayCount += 1;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
     if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("Restart", false);
@@ -324,14 +325,14 @@ void StageController::Next() {
   GameData* data = SavedData();
   if (data) data->Coin += earning;
   SaveData();
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   const engine::Ref<StageController> self(this);
   const auto nextLevel = [self] {
     if (self) self->NextLevel();
   };
 
   const int savedLevel = data ? data->LevelIndex : 0;
-  if (savedLevel % 4 == 0 && !GlobalController::IsRated) {
+  if (savedLevel % 4 == 0 && !GameState::Current().IsRated) {
     if (ui)
       ui->ShowRateUs(nextLevel, [self] {
         if (self) self->NextLevelAfterRate();
@@ -341,9 +342,9 @@ void StageController::Next() {
     SaveData();
     return;
   }
-  if (willShowSpecialPopupIfAny && GlobalController::CurrentLevelType == LevelType::Main) {
-    GlobalController::CurrentLevelSpecialIndex = GetRandomSpecialLevelID();
-    const int special = GlobalController::CurrentLevelSpecialIndex;
+  if (willShowSpecialPopupIfAny && GameState::Current().CurrentLevelType == LevelType::Main) {
+    GameState::Current().CurrentLevelSpecialIndex = GetRandomSpecialLevelID();
+    const int special = GameState::Current().CurrentLevelSpecialIndex;
     LevelController* levels = LevelController::Instance();
     if (special >= 0 && levels) {
       if (ui)
@@ -355,10 +356,10 @@ void StageController::Next() {
       SaveData();
       return;
     }
-    GlobalController::CurrentLevelType = LevelType::Main;
-  } else if (GlobalController::CurrentLevelType == LevelType::Special) {
-    if (data) data->ListLevelSpecialPlayed.push_back(GlobalController::CurrentLevelSpecialIndex);
-    GlobalController::CurrentLevelType = LevelType::Main;
+    GameState::Current().CurrentLevelType = LevelType::Main;
+  } else if (GameState::Current().CurrentLevelType == LevelType::Special) {
+    if (data) data->ListLevelSpecialPlayed.push_back(GameState::Current().CurrentLevelSpecialIndex);
+    GameState::Current().CurrentLevelType = LevelType::Main;
   }
   NextLevel();
   SaveData();
@@ -391,7 +392,7 @@ void StageController::WatchAdsSkipLevel() {
           if (self) self->SkipLevel();
         },
         "SkipLevel");
-  const std::string text = LevelText(GlobalController::CurrentLevelIndex);
+  const std::string text = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent("skip_level_" + text, "level", text);
   ButtonClick();
@@ -401,11 +402,11 @@ void StageController::SkipLevel() {
   showingInter = false;
   GameData* data = SavedData();
   if (AnalyticsController* analytics = AnalyticsController::Instance())
-    analytics->LogLevelSkip(data ? data->LevelIndex : 0, LevelDurationSeconds(), GlobalController::ReplayCount);
+    analytics->LogLevelSkip(data ? data->LevelIndex : 0, LevelDurationSeconds(), GameState::Current().ReplayCount);
   if (data && !Contains(data->Levels, data->LevelIndex)) data->Levels.push_back(data->LevelIndex);
-  const int next = GlobalController::CurrentLevelIndex + 1;
-  GlobalController::ReplayCount = 0;
-  GlobalController::CurrentLevelIndex = next;
+  const int next = GameState::Current().CurrentLevelIndex + 1;
+  GameState::Current().ReplayCount = 0;
+  GameState::Current().CurrentLevelIndex = next;
   if (data && data->LevelIndex < next) data->LevelIndex = next;
   SaveData();
   NextLevel();
@@ -415,7 +416,7 @@ void StageController::CheckWillShowSpecialLevelPopup() {
   const GameData* data = SavedData();
   const int savedLevel = data ? data->LevelIndex : 0;
   willShowSpecialPopupIfAny = savedLevel >= 4 && savedLevel % 3 == 0;
-  if (willShowSpecialPopupIfAny && GlobalController::CurrentLevelType == LevelType::Main)
+  if (willShowSpecialPopupIfAny && GameState::Current().CurrentLevelType == LevelType::Main)
     engine::Log::Info("will show special level popup");
 }
 
@@ -453,7 +454,7 @@ int StageController::LevelDurationSeconds() const {
 // ---- Helpers ----
 
 void StageController::LevelBreak(std::function<void()> action) {
-  GameUIController* ui = GameUIController::Instance();
+  StageScreens* ui = Registered<StageScreens>();
   if (!ui) {
     action();  // no interface to fade: act at once
     return;

@@ -19,10 +19,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
-class StageController : public engine::Component {
+class StageController : public Singleton<StageController>, public StageFlow {
   RUBOUT_COMPONENT(StageController)
 
  public:
@@ -31,7 +33,6 @@ class StageController : public engine::Component {
   static constexpr float LevelBreakDuration = 0.2f;
 
   // The scene's stage flow; null while the scene is being left for the start-up scene.
-  static StageController* Instance() { return instance.Get(); }
 
   // The current level has ended (win or loss).
   bool IsOver = false;
@@ -49,9 +50,6 @@ class StageController : public engine::Component {
   int mapIndex = 0;
   // Authored: wrap limit for special levels picked in their selector.
   int SpecialLevelLimit = 0;
-  // A level was started by the player in this process and no selector was
-  // opened since; level sounds and music play only while it is true.
-  static inline bool IsStart = false;
   // Coins of the level reward (Next) and of the bonus video.
   int earning = 0;
   int earningX = 0;
@@ -71,14 +69,15 @@ class StageController : public engine::Component {
 
   // ---- Level lifecycle and navigation ----
   // Ends the current level once: the HUD fades at once, the result follows.
-  void End(bool win);
+  void End(bool win) override;
+  bool IsLevelOver() const override { return IsOver; }
   // Plays from the home screen.
   void StartGame();
   // Plays main level `level` picked in the main selector.
   void ForceStartLevel(int level);
   // Plays special level number `level` (1-based) picked in the special selector.
   void ForceStartLevelSpecial(int level);
-  // Reloads the game scene for the level in GlobalController::CurrentLevelIndex.
+  // Reloads the game scene for the level in GameState::CurrentLevelIndex.
   void NextLevel();
   void Restart();
   void GetBackHome();
@@ -124,7 +123,8 @@ class StageController : public engine::Component {
   void ButtonClick();
   void RequestNativeAd();
 
-  static inline engine::Ref<StageController> instance;
+  // The game scene came first: the start-up scene is loading, this flow never starts.
+  bool handedToStartUp = false;
 };
 
 }  // namespace game

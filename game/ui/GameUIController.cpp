@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/items/AssetController.h"
@@ -24,6 +24,7 @@
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/MrecPlacement.h"
 #include "game/ui/PanelScreen.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -132,7 +133,6 @@ bool GameUIController::IsUIMatchWidth() {
 }
 
 void GameUIController::Start() {
-  instance = this;
   const GlobalController* global = GlobalController::Instance();
   const bool forTesting = global && global->ForTesting;
   isUION = !forTesting;
@@ -162,9 +162,9 @@ void GameUIController::Start() {
           if (self) self->ButtonMusic(on);
         },
         this);
-  if (btnSound) btnSound->SetIsOn(GlobalController::IsSoundOn);
-  if (btnHaptic) btnHaptic->SetIsOn(GlobalController::IsHapticOn);
-  if (btnMusic) btnMusic->SetIsOn(GlobalController::IsMusicOn);
+  if (btnSound) btnSound->SetIsOn(GameState::Current().IsSoundOn);
+  if (btnHaptic) btnHaptic->SetIsOn(GameState::Current().IsHapticOn);
+  if (btnMusic) btnMusic->SetIsOn(GameState::Current().IsMusicOn);
 
   UpdateNoAdsButtons();
   if (cover) cover->GetSceneObject().SetActive(true);
@@ -182,7 +182,7 @@ void GameUIController::LateUpdate() {
 }
 
 void GameUIController::SwitchStageUI(bool willFadeCover) {
-  switch (GlobalController::CurrentStage) {
+  switch (GameState::Current().CurrentStage) {
     case StageScreen::LevelSelector:
       if (startUI) SetGroup(*startUI, 0, false);
       if (inGameUI) SetGroup(*inGameUI, 0, false);
@@ -197,7 +197,7 @@ void GameUIController::SwitchStageUI(bool willFadeCover) {
         if (startUI) SetGroup(*startUI, 0, false);
         if (inGameUI) SetGroup(*inGameUI, 1, true);
       }
-      const bool isMain = GlobalController::CurrentLevelType == LevelType::Main;
+      const bool isMain = GameState::Current().CurrentLevelType == LevelType::Main;
       SetActive(btnSkip, isMain);
       if (levelCurrent) levelCurrent->GetSceneObject().SetActive(isMain);
       SetActive(btnLevelSpecialSelector, isMain);
@@ -372,7 +372,7 @@ void GameUIController::ShowSpecialLevelSelector() {
 }
 
 void GameUIController::HideLevelSelector() {
-  GlobalController::CurrentStage = StageScreen::Home;
+  GameState::Current().CurrentStage = StageScreen::Home;
   if (levelSelectorUI) ShowPanel(*levelSelectorUI, false);
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
 }
@@ -396,25 +396,25 @@ void GameUIController::SettingOff() {
 
 // Each toggle handler ignores the value the toggle reports and flips the flag it owns.
 void GameUIController::ButtonSound(bool) {
-  GlobalController::IsSoundOn = !GlobalController::IsSoundOn;
-  StoreFlag("IsSoundOn", GlobalController::IsSoundOn);
+  GameState::Current().IsSoundOn = !GameState::Current().IsSoundOn;
+  StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
 }
 
 void GameUIController::ButtonMusic(bool) {
-  GlobalController::IsMusicOn = !GlobalController::IsMusicOn;
-  MuteMusic(GlobalController::IsMusicOn);
-  StoreFlag("IsMusicOn", GlobalController::IsMusicOn);
+  GameState::Current().IsMusicOn = !GameState::Current().IsMusicOn;
+  MuteMusic(GameState::Current().IsMusicOn);
+  StoreFlag("IsMusicOn", GameState::Current().IsMusicOn);
 }
 
 void GameUIController::ButtonHaptic(bool) {
-  GlobalController::IsHapticOn = !GlobalController::IsHapticOn;
-  StoreFlag("IsHapticOn", GlobalController::IsHapticOn);
+  GameState::Current().IsHapticOn = !GameState::Current().IsHapticOn;
+  StoreFlag("IsHapticOn", GameState::Current().IsHapticOn);
 }
 
 void GameUIController::ToggleSound(bool) {
-  GlobalController::IsSoundOn = !GlobalController::IsSoundOn;
-  MuteMusic(GlobalController::IsSoundOn);
-  StoreFlag("IsSoundOn", GlobalController::IsSoundOn);
+  GameState::Current().IsSoundOn = !GameState::Current().IsSoundOn;
+  MuteMusic(GameState::Current().IsSoundOn);
+  StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
 }
 
 void GameUIController::WatchAdsHint() {
@@ -426,7 +426,7 @@ void GameUIController::WatchAdsHint() {
         },
         "Hint");
   }
-  const std::string level = LevelText(GlobalController::CurrentLevelIndex);
+  const std::string level = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent("hint_level_" + level, "level", level);
 }

@@ -2,7 +2,7 @@
 // The game scene's screen-level interface: home screen, in-game HUD, result
 // screen, the full-screen fade cover between screens, the settings panel and
 // its toggles, the shop marker and the remove-ads buttons. The stage flow sets
-// GlobalController::CurrentStage and calls the operations below; this
+// GameState::CurrentStage and calls the operations below; this
 // component renders that state and animates the transitions.
 //
 // Every screen change goes "fade the cover in (0.2 s), act behind it, fade it
@@ -22,12 +22,12 @@
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
+#include "game/core/Singleton.h"
+#include "game/stage/StageScreens.h"
 
 namespace game {
 
-struct LevelAsset;
-
-class GameUIController : public engine::Component {
+class GameUIController : public Singleton<GameUIController>, public StageScreens {
   RUBOUT_COMPONENT(GameUIController)
  public:
   // Cover timings of every screen change.
@@ -77,28 +77,27 @@ class GameUIController : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  static GameUIController* Instance() { return instance.Get(); }
   // The screen is narrower than the stage's 1080 x 1920 design.
   static bool IsUIMatchWidth();
 
   // Called by the stage flow.
-  void SwitchStageUI(bool willFadeCover);
-  void ShowInGameUI(int level);
-  void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover);
-  void ShowGameEnd(bool win);
-  void ClearResultScreen();
-  void ShowConfetti();
+  void SwitchStageUI(bool willFadeCover) override;
+  void ShowInGameUI(int level) override;
+  void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) override;
+  void ShowGameEnd(bool win) override;
+  void ClearResultScreen() override;
+  void ShowConfetti() override;
   void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback);
   void UpdateShopNoti();
   void UpdateNoAdsButtons();
-  void UpdateLevelProgress(float progress);
-  void SetSideButtonSelectSpecialLevel(bool isLeft);
-  void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose);
-  void ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive);
-  void ShowLevelSelector();
-  void ShowSpecialLevelSelector();
-  void HideLevelSelector();
-  void HideLevelSpecialSelector();
+  void UpdateLevelProgress(float progress) override;
+  void SetSideButtonSelectSpecialLevel(bool isLeft) override;
+  void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) override;
+  void ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive) override;
+  void ShowLevelSelector() override;
+  void ShowSpecialLevelSelector() override;
+  void HideLevelSelector() override;
+  void HideLevelSpecialSelector() override;
 
   // Bound to buttons and toggles of the scene.
   void ShowSetting();
@@ -123,7 +122,6 @@ class GameUIController : public engine::Component {
 
  private:
   engine::Task CoAnimateButtonHint();
-  static inline engine::Ref<GameUIController> instance;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvent.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 
 namespace game {
 

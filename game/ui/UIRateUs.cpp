@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GlobalController.h"
 #include "game/ui/CanvasGroups.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void UIRateUs::Fields(engine::FieldVisitor& v) {
 }
 
 void UIRateUs::Show() {
-  if (GlobalController::IsRated) return;
+  if (GameState::Current().IsRated) return;
   if (engine::SceneObject* body = content.Get()) {
     body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
     engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);
@@ -49,7 +50,7 @@ void UIRateUs::OnStarChosen(int rate) {
 }
 
 void UIRateUs::Close(bool positive) {
-  GlobalController::IsRated = true;
+  GameState::Current().IsRated = true;
   if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
     settings->SetInt("RateUs", 1);
     settings->Flush();

@@ -1,6 +1,6 @@
 #pragma once
 // The rate-us popup with five star buttons. It can be answered once per
-// installation: a closing sets GlobalController::IsRated and stores "RateUs".
+// installation: a closing sets GameState::IsRated and stores "RateUs".
 #include <functional>
 #include <vector>
 

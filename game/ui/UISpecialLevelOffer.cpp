@@ -8,6 +8,7 @@
 #include "game/stage/LevelAsset.h"
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ constexpr float PopDuration = 0.2f;
 constexpr float PopFrom = 0.6f;
 
 void LogSpecialEvent(const std::string& prefix) {
-  const std::string level = LevelText(GlobalController::CurrentLevelSpecialIndex);
+  const std::string level = LevelText(GameState::Current().CurrentLevelSpecialIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent(prefix + level, "level", level);
 }
@@ -67,7 +68,7 @@ void UISpecialLevelOffer::WatchAdsPlay() {
 void UISpecialLevelOffer::PlaySpecialLevel() {
   if (StageController* stage = StageController::Instance()) stage->showingInter = false;
   LogSpecialEvent("special_level_rewarded_");
-  GlobalController::CurrentLevelType = LevelType::Special;
+  GameState::Current().CurrentLevelType = LevelType::Special;
   FadeOutAndClose();
 }
 

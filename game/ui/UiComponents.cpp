@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/SplashController.h"
+#include "game/ui/UIProgress.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
@@ -72,6 +74,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIToggleSpriteSwap>();
   registry.Register<UIRateUs>();
   registry.Register<UISpecialLevelOffer>();
+  registry.Register<SplashController>();
+  registry.Register<UIProgress>();
   RegisterUiButtonActions();
 }
 

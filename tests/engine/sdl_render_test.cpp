@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -320,3 +321,41 @@ TEST(TextMarkup, MalformedTagsShowAsWritten) {
 }
 
 }  // namespace
+
+TEST_F(SdlRenderTest, AMaskClipsWhatLiesBelowItToItsRectangle) {
+  SceneObject& canvas = AddCanvas();
+  SceneObject& view = AddRect(canvas, {100, 100});  // x 50 to 150, y 150 to 250
+  view.AddComponent<RectMask>();
+  AddRect(view, {180, 300}).AddComponent<Image>().SetColor({0, 1, 0, 1});  // larger than the view
+  AddRect(canvas, {20, 20}, {0, -150}).AddComponent<Image>().SetColor({1, 0, 0, 1});  // outside the mask: drawn
+
+  Texture frame = Frame();
+  EXPECT_TRUE(PixelIs(frame, 100, 200, {0, 255, 0}));
+  EXPECT_TRUE(PixelIs(frame, 52, 152, {0, 255, 0}));
+  EXPECT_TRUE(PixelIs(frame, 147, 247, {0, 255, 0}));
+  EXPECT_TRUE(PixelIs(frame, 30, 200, Background));   // left of the mask
+  EXPECT_TRUE(PixelIs(frame, 100, 270, Background));  // above it
+  EXPECT_TRUE(PixelIs(frame, 100, 130, Background));  // below it
+  EXPECT_TRUE(PixelIs(frame, 100, 50, {255, 0, 0}));   // the clip ends with the mask's subtree
+}
+
+TEST_F(SdlRenderTest, ACaretDrawsAfterTheTextBeforeIt) {
+  SceneObject& canvas = AddCanvas();
+  Text& text = AddRect(canvas, {200, 100}).AddComponent<Text>();
+  text.FontSize = 40;
+  text.Alignment = TextAlignment::MiddleLeft;
+  text.SetText("88");
+  Ink word = InkOf(Frame(), Background);
+  ASSERT_GT(word.Count, 20);
+
+  text.CaretIndex = 2;
+  Ink withCaret = InkOf(Frame(), Background);
+  EXPECT_GT(withCaret.MaxX, word.MaxX);  // a bar right of the digits
+  EXPECT_LT(withCaret.MaxX, word.MaxX + 12);
+
+  text.SetText("");
+  text.CaretIndex = 0;
+  Ink emptyField = InkOf(Frame(), Background);
+  EXPECT_GT(emptyField.Count, 20);  // an empty field being edited still shows where typing goes
+  EXPECT_LT(emptyField.MaxX, 8);
+}

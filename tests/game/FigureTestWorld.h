@@ -74,7 +74,6 @@ class FigureLevel {
   FigureLevel() {
     test.Launch();
     input = &World().AddSystem<engine::Input>();
-    game::StageController::IsStart = false;
     engine::World::ConstructionScope scope(World());
     stage = &Scene().CreateObject("Stage").AddComponent<game::StageController>();
     stage->SetEnabled(false);

@@ -2,8 +2,8 @@
 // A small world for the game's core tests: stored settings in a temporary data
 // folder, timed sequences, and the application core object (catalogue, then
 // save data) built the way the start-up scene builds it. Each Launch is one
-// run of the application: a new world on the same data folder, with the
-// process-wide state of GlobalController back at its start values.
+// run of the application: a new world on the same data folder, and with it a
+// new run-time state (GameState) at its start values.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -45,26 +45,6 @@ inline game::ShopItemData Item(int id, game::ItemType type) {
   return item;
 }
 
-// GlobalController's class state as a new process has it.
-inline void ResetProcessState() {
-  using game::GlobalController;
-  GlobalController::IsTutDone = false;
-  GlobalController::IsHapticOn = true;
-  GlobalController::IsSoundOn = true;
-  GlobalController::IsMusicOn = true;
-  GlobalController::IsBgmOn = false;
-  GlobalController::IsDailyShown = false;
-  GlobalController::LoginDay = -1;
-  GlobalController::IsRated = false;
-  GlobalController::CurrentLevelIndex = 0;
-  GlobalController::CurrentLevelSpecialIndex = 0;
-  GlobalController::CurrentLevelType = game::LevelType::Main;
-  GlobalController::CurrentStage = game::StageScreen::None;
-  GlobalController::StartSceneName = "Game";
-  GlobalController::ReplayingLevel = 0;
-  GlobalController::ReplayCount = 0;
-}
-
 class GameTestWorld {
  public:
   GameTestWorld() {
@@ -81,7 +61,6 @@ class GameTestWorld {
   // A new run without the core object: the store and the clock only.
   engine::World& Open(engine::Date today = {2026, 12, 22}, const std::string& region = "US") {
     world.reset();
-    ResetProcessState();
     world = std::make_unique<engine::World>();
     world->GetDevice().Today = today;
     world->GetDevice().Region = region;

@@ -19,7 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
@@ -76,8 +76,7 @@ class StageTestWorld {
     authored = scene;
     engine::World& world = game.Launch();
     // As after the start-up scene, in a new process.
-    game::GlobalController::StartSceneName = "Splash";
-    game::StageController::IsStart = false;
+    game::GameState::Current().StartSceneName = "Splash";
     loader = &world.AddSystem<engine::AssetLoader>(content);
     auto& registry = world.AddSystem<engine::ComponentRegistry>();
     registry.Register<game::SingleLevelController>();
@@ -90,7 +89,7 @@ class StageTestWorld {
     if (prepare) {
       prepare(game.Data());
       game.Data().SaveData();
-      game::GlobalController::CurrentLevelIndex = game.Data().Data.LevelIndex;
+      game::GameState::Current().CurrentLevelIndex = game.Data().Data.LevelIndex;
     }
     world.Scenes().LoadScene("Game");
     game.Tick();  // the game scene is built at the end of this frame

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "tests/game/GameTestWorld.h"
 

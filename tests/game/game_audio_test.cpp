@@ -17,7 +17,9 @@
 #include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
+#include "game/core/GameState.h"
 
+using game::GameState;
 using game::GlobalController;
 using game::StageController;
 
@@ -38,15 +40,9 @@ class Sounds {
  public:
   Sounds() {
     test.Launch();
-    StageController::IsStart = false;
-    game::SoundManager::spawned = false;
     engine::World::ConstructionScope scope(World());
     stage = &Object("Stage").AddComponent<StageController>();
     stage->SetEnabled(false);
-  }
-  ~Sounds() {
-    StageController::IsStart = false;
-    game::SoundManager::spawned = false;
   }
 
   engine::SceneObject& Object(const std::string& name) { return World().Scenes().ActiveScene().CreateObject(name); }
@@ -80,12 +76,12 @@ TEST(SoundController, EffectsUseTheFirstFreeSourceAndTheNinthWhenAllAreBusy) {
   s.Tick();
   EXPECT_EQ(game::SoundController::Instance(), &c);
 
-  GlobalController::IsSoundOn = false;
+  GameState::Current().IsSoundOn = false;
   EXPECT_EQ(c.PlaySingle(Clip("off")), nullptr);
   EXPECT_EQ(c.PlaySingle(nullptr), nullptr);
   EXPECT_EQ(s.Backend().PlayCount(), 0);
   EXPECT_EQ(c.efxSource1->Clip(), nullptr);
-  GlobalController::IsSoundOn = true;
+  GameState::Current().IsSoundOn = true;
 
   std::vector<engine::AudioSource*> used;
   for (int i = 0; i < 9; ++i) used.push_back(c.PlaySingle(Clip("fx" + std::to_string(i)), 1, false, 0.5f));
@@ -179,7 +175,7 @@ TEST(SoundController, MusicFadesStopsReplaysAndObeysTheSoundSetting) {
   c.Unmute();
   EXPECT_EQ(c.musicSource->Volume(), 1);
 
-  GlobalController::IsSoundOn = false;
+  GameState::Current().IsSoundOn = false;
   c.PlayMusic(Clip("quiet"), false);
   EXPECT_TRUE(c.musicSource->IsPlaying());
   EXPECT_EQ(c.musicSource->Volume(), 0);
@@ -229,12 +225,12 @@ TEST(SoundManager, TheEraseSoundPlaysOnlyInAStartedStageWithSoundOn) {
   m.manager->DeleteSound();
   EXPECT_FALSE(m.erase->IsPlaying());  // the stage has not started
 
-  StageController::IsStart = true;
-  GlobalController::IsSoundOn = false;
+  GameState::Current().IsStart = true;
+  GameState::Current().IsSoundOn = false;
   m.manager->DeleteSound();
   EXPECT_FALSE(m.erase->IsPlaying());
 
-  GlobalController::IsSoundOn = true;
+  GameState::Current().IsSoundOn = true;
   m.manager->DeleteSound();
   EXPECT_TRUE(m.erase->IsPlaying());
   s.Tick(3);
@@ -261,7 +257,7 @@ TEST(SoundManager, ASecondManagerRemovesItselfAndTheFirstKeepsWorking) {
 
   game::SoundManager::Instance()->ButtonClick();
   EXPECT_EQ(c.efxSource1->Clip()->Name(), "click");
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   game::SoundManager::Instance()->DeleteSound();
   EXPECT_TRUE(m.erase->IsPlaying());
 }
@@ -295,7 +291,7 @@ TEST(SoundManager, MenuMusicThenTheLevelLoopsItsFlagsChoose) {
     auto& level = s.Object("Level").AddComponent<game::GamePlayController>();
     level.bg_sfx_1 = c.Sfx1;
     level.bg_sfx_2 = c.Sfx2;
-    StageController::IsStart = true;
+    GameState::Current().IsStart = true;
     s.Tick(31);
     EXPECT_TRUE(m.manager->isRunLevelMusic);
     EXPECT_FALSE(m.manager->isRunMainMusic);
@@ -316,7 +312,7 @@ TEST(SoundManager, MusicOffSilencesBothLoopsAndOnChoosesAgain) {
   Sounds s;
   ManagerSetup m(s);
   s.Tick(31);
-  GlobalController::IsMusicOn = false;
+  GameState::Current().IsMusicOn = false;
   s.Tick();
   EXPECT_EQ(m.menu->Volume(), 0);
   EXPECT_EQ(m.level->Volume(), 0);
@@ -325,7 +321,7 @@ TEST(SoundManager, MusicOffSilencesBothLoopsAndOnChoosesAgain) {
   s.Tick(31);
   EXPECT_EQ(m.menu->Volume(), 0);
 
-  GlobalController::IsMusicOn = true;
+  GameState::Current().IsMusicOn = true;
   s.Tick(31);
   EXPECT_TRUE(m.manager->isRunMainMusic);
   EXPECT_FLOAT_EQ(m.menu->Volume(), 1);
@@ -347,7 +343,7 @@ TEST(SoundManager, ASceneLoadMakesTheLevelLoopsBeChosenAgain) {
   ManagerSetup m(s);
   EmptyScenes scenes;
   s.World().Scenes().SetSource(&scenes);
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   s.Object("Level").AddComponent<game::GamePlayController>().bg_sfx_1 = true;
   s.Tick(2);
   ASSERT_TRUE(m.manager->isRunLevelMusic);
@@ -391,7 +387,7 @@ TEST(MusicPlaylist, StartTracksFollowEachOtherByTheirLengths) {
   s.Tick(30);
   EXPECT_EQ(p.Playing(), "");  // the stage has not started
 
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   s.Tick(12);  // seen in the first of these frames, played 0.2 s later
   EXPECT_EQ(p.Playing(), "");
   s.Tick();
@@ -410,7 +406,7 @@ TEST(MusicPlaylist, StartTracksFollowEachOtherByTheirLengths) {
 TEST(MusicPlaylist, AWinCutsTheStartTrackAndPlaysTheWinTracks) {
   Sounds s;
   PlaylistSetup p(s);
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   s.Tick(20);
   ASSERT_EQ(p.Playing(), "start a");
   s.stage->End(true);
@@ -453,7 +449,7 @@ TEST(MusicPlaylist, LoseTracksThenTheFinishedLine) {
 TEST(MusicPlaylist, AStageOverBeforeTheDelayAndSoundOffStopTheLists) {
   Sounds s;
   PlaylistSetup p(s);
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   s.Tick(5);
   s.stage->IsOver = true;
   s.Tick(30);
@@ -461,11 +457,11 @@ TEST(MusicPlaylist, AStageOverBeforeTheDelayAndSoundOffStopTheLists) {
   EXPECT_EQ(p.playlist->currentTrackIndex, 0);
 
   // Sound off skips the step for good, without moving the counter on.
-  GlobalController::IsSoundOn = false;
+  GameState::Current().IsSoundOn = false;
   p.playlist->PlayWinTrack();
   EXPECT_EQ(p.Playing(), "");
   EXPECT_EQ(p.playlist->currentTrackFinsish, 0);
-  GlobalController::IsSoundOn = true;
+  GameState::Current().IsSoundOn = true;
   s.Tick(60);
   EXPECT_EQ(p.Playing(), "");
 }

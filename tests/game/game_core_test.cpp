@@ -11,9 +11,12 @@
 #include "game/core/DontDestroyController.h"
 #include "game/core/LoginDate.h"
 #include "game/core/Singleton.h"
-#include "game/core/SplashController.h"
-#include "game/core/UIProgress.h"
+#include "game/ui/SplashController.h"
+#include "game/ui/UIProgress.h"
 #include "tests/game/GameTestWorld.h"
+#include "game/core/GameState.h"
+
+using game::GameState;
 
 using namespace game;
 using gametest::Catalogue;
@@ -54,23 +57,23 @@ TEST(SaveData, FirstLaunchStartsANewGameAndWritesOnlyTheLoginKeys) {
   GameTestWorld game;
   // Flags the other way round from their stored defaults: loading must set each.
   game.BeforeCore = [] {
-    GlobalController::IsHapticOn = GlobalController::IsSoundOn = GlobalController::IsMusicOn = false;
-    GlobalController::IsRated = GlobalController::IsTutDone = true;
-    GlobalController::LoginDay = 4;
+    GameState::Current().IsHapticOn = GameState::Current().IsSoundOn = GameState::Current().IsMusicOn = false;
+    GameState::Current().IsRated = GameState::Current().IsTutDone = true;
+    GameState::Current().LoginDay = 4;
   };
   game.Launch(Day(0));
 
   engine::StoredSettings& s = game.Settings();
   EXPECT_EQ(s.GetInt(DataController::DataResetKey, 99), 0);
   EXPECT_EQ(s.GetString("LastLogin"), "12/22/2026 00:00:00");
-  EXPECT_FALSE(GlobalController::IsDailyShown);
-  EXPECT_EQ(GlobalController::LoginDay, -1);
+  EXPECT_FALSE(GameState::Current().IsDailyShown);
+  EXPECT_EQ(GameState::Current().LoginDay, -1);
   EXPECT_FALSE(s.HasKey("LoginDay"));
-  EXPECT_TRUE(GlobalController::IsHapticOn);
-  EXPECT_TRUE(GlobalController::IsSoundOn);
-  EXPECT_TRUE(GlobalController::IsMusicOn);
-  EXPECT_FALSE(GlobalController::IsRated);
-  EXPECT_FALSE(GlobalController::IsTutDone);
+  EXPECT_TRUE(GameState::Current().IsHapticOn);
+  EXPECT_TRUE(GameState::Current().IsSoundOn);
+  EXPECT_TRUE(GameState::Current().IsMusicOn);
+  EXPECT_FALSE(GameState::Current().IsRated);
+  EXPECT_FALSE(GameState::Current().IsTutDone);
   EXPECT_FALSE(s.HasKey(DataKey)) << "the progress document is written at the first save only";
   EXPECT_FALSE(s.HasKey(StatsKey));
   EXPECT_FALSE(game.Data().Stats.NoAds);
@@ -82,7 +85,7 @@ TEST(SaveData, FirstFrameRaisesTheSavedLevelToOneAndSavesTheNewGameDocument) {
   EXPECT_EQ(game.Data().Data.LevelIndex, 0);
   game.Tick();
   EXPECT_EQ(game.Data().Data.LevelIndex, 1);
-  EXPECT_EQ(GlobalController::CurrentLevelIndex, 1);
+  EXPECT_EQ(GameState::Current().CurrentLevelIndex, 1);
 
   game.Data().SaveData();
   EXPECT_FALSE(game.Settings().HasPendingWrites()) << "a save flushes the store at once";
@@ -227,7 +230,6 @@ TEST(SaveData, AnUnreadableDocumentIsKeptAsideAndTheGameStartsNew) {
 
 TEST(SaveData, WithoutStoredSettingsTheGameStillStarts) {
   engine::World world;
-  gametest::ResetProcessState();
   engine::Log::Capture log;
   {
     engine::World::ConstructionScope scope(world);
@@ -247,7 +249,7 @@ TEST(DailyLogin, ASecondLaunchOnTheSameDayWritesNothing) {
   GameTestWorld game;
   game.Launch(Day(0));
   game.Launch(Day(0));
-  EXPECT_TRUE(GlobalController::IsDailyShown);
+  EXPECT_TRUE(GameState::Current().IsDailyShown);
   EXPECT_FALSE(game.Settings().HasKey("LoginDay"));
   EXPECT_EQ(game.Settings().GetString("LastLogin"), "12/22/2026 00:00:00");
   EXPECT_EQ(game.Data().LastLogin, "12/22/2026 00:00:00");
@@ -257,7 +259,7 @@ TEST(DailyLogin, AStoredDateInTheFutureCountsAsTheSameDay) {
   GameTestWorld game;
   game.Store([](engine::StoredSettings& s) { s.SetString("LastLogin", "01/05/2027 00:00:00"); });
   game.Launch(Day(0));
-  EXPECT_TRUE(GlobalController::IsDailyShown);
+  EXPECT_TRUE(GameState::Current().IsDailyShown);
   EXPECT_EQ(game.Settings().GetString("LastLogin"), "01/05/2027 00:00:00");
 }
 
@@ -274,8 +276,8 @@ TEST(DailyLogin, TheCounterAdvancesOncePerLaterDayHoweverManyDaysPass) {
   for (const Launch& l : launches) {
     game.Launch(Day(l.day));
     EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), l.storedAfter) << "day D+" << l.day;
-    EXPECT_EQ(GlobalController::LoginDay, l.inMemory) << "day D+" << l.day;
-    EXPECT_EQ(GlobalController::IsDailyShown, l.dailyShown) << "day D+" << l.day;
+    EXPECT_EQ(GameState::Current().LoginDay, l.inMemory) << "day D+" << l.day;
+    EXPECT_EQ(GameState::Current().IsDailyShown, l.dailyShown) << "day D+" << l.day;
     EXPECT_EQ(game.Settings().GetString("LastLogin"), FormatLoginDate(Day(l.day)));
   }
 }
@@ -288,7 +290,7 @@ TEST(DailyLogin, DaySixWrapsToZero) {
   });
   game.Launch(Day(0));
   EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), 0);
-  EXPECT_EQ(GlobalController::LoginDay, 6);
+  EXPECT_EQ(GameState::Current().LoginDay, 6);
 }
 
 TEST(DailyLogin, AnUnreadableStoredDateIsLoggedAndCountsAsAFirstLaunch) {
@@ -300,7 +302,7 @@ TEST(DailyLogin, AnUnreadableStoredDateIsLoggedAndCountsAsAFirstLaunch) {
   engine::Log::Capture log;
   game.Launch(Day(0));
   EXPECT_TRUE(log.Contains("LastLogin: cannot read the stored date '21.12.2026 00:00:00'"));
-  EXPECT_FALSE(GlobalController::IsDailyShown);
+  EXPECT_FALSE(GameState::Current().IsDailyShown);
   EXPECT_EQ(game.Settings().GetString("LastLogin"), "12/22/2026 00:00:00");
   EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), 3) << "a first launch does not advance the counter";
 }
@@ -337,8 +339,8 @@ TEST(LoginDate, WritesOneFormAndReadsItBack) {
 TEST(GlobalController, CreationSetsTheApplicationSettingsAndTheFirstScreen) {
   GameTestWorld game;
   game.Launch(Day(0));
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
-  EXPECT_EQ(GlobalController::StartSceneName, "Game");
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::Home);
+  EXPECT_EQ(GameState::Current().StartSceneName, "Game");
   EXPECT_EQ(game.World().GetClock().TargetFrameRate, 60);
   EXPECT_GE(engine::TweenManager::Of(game.World()).Capacity(), 2000);
   engine::Log::Capture log;
@@ -377,7 +379,7 @@ TEST(GlobalController, RatingTheGameIsRemembered) {
   GameTestWorld game;
   game.Launch(Day(0));
   GlobalController::Instance()->RateGame();
-  EXPECT_TRUE(GlobalController::IsRated);
+  EXPECT_TRUE(GameState::Current().IsRated);
   EXPECT_EQ(game.Settings().GetInt("RateGame", 0), 1);
 }
 
@@ -689,8 +691,8 @@ TEST(SplashScene, WithoutTheSecondNetworkTheGameSceneAppearsOnceLoaded) {
   EXPECT_GT(frames, 0);
   EXPECT_LT(frames, 5) << "long before the bar is full";
   EXPECT_EQ(game.Settings().GetInt(SplashController::AppOpenCountKey, 0), 1);
-  EXPECT_EQ(GlobalController::StartSceneName, "Splash");
-  EXPECT_EQ(GlobalController::CurrentLevelIndex, 1);
+  EXPECT_EQ(GameState::Current().StartSceneName, "Splash");
+  EXPECT_EQ(GameState::Current().CurrentLevelIndex, 1);
 }
 
 TEST(SplashScene, CanvasesAreMatchedToTheScreenShape) {

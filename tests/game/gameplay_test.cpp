@@ -18,14 +18,16 @@
 #include "engine/scratch/ScratchCard.h"
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/Movers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/stage/StageController.h"
+#include "game/core/GameState.h"
 
+using game::GameState;
 using game::GamePlayController;
 using gametest::Frame;
 
@@ -48,8 +50,6 @@ class Level {
     test.Data().Data.LevelIndex = savedLevelIndex;
     input = &World().AddSystem<engine::Input>();
     engine::Screen::SetSize(1080, 1920);
-    GamePlayController::OverButtonsCount = 0;
-    game::StageController::IsStart = false;
 
     engine::World::ConstructionScope scope(World());
     engine::SceneObject& stageObject = Scene().CreateObject("Stage");
@@ -402,13 +402,12 @@ TEST(GamePlayStart, ActiveEndingsAreAppendedOnceAndThePlaylistIsFound) {
 
 TEST(GamePlayEraseSound, RequestedOnlyWhenTheHeldPointerMoves) {
   Level level;
-  game::SoundManager::spawned = false;
   engine::SceneObject& soundObject = level.Object("Sound");
   auto& erase = soundObject.AddComponent<engine::AudioSource>();
   erase.SetClip(std::make_shared<engine::AudioClip>("erase", 0.1f));
   auto& sound = soundObject.AddComponent<game::SoundManager>();
   sound.audioDelete = &erase;
-  game::StageController::IsStart = true;
+  game::GameState::Current().IsStart = true;
   auto& backend = static_cast<engine::NullAudioBackend&>(engine::AudioSystem::Of(level.World()).Backend());
   level.Tick();
 
@@ -426,5 +425,4 @@ TEST(GamePlayEraseSound, RequestedOnlyWhenTheHeldPointerMoves) {
   EXPECT_EQ(backend.PlayCount(), 2);
   level.input->PointerUp();
   level.Tick();
-  game::SoundManager::spawned = false;
 }

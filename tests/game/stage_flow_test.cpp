@@ -10,6 +10,9 @@
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "tests/game/StageTestWorld.h"
+#include "game/core/GameState.h"
+
+using game::GameState;
 
 using namespace game;
 using stagetest::Event;
@@ -26,7 +29,7 @@ void LaunchInLevel(StageTestWorld& w, int savedLevel, std::vector<int> finished,
     data.Data.Levels = finished;
   });
   w.Settings().SetInt(StageController::PlayerEnteredKey, 1);
-  GlobalController::CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentStage = StageScreen::InGame;
   w.Tick(3);
 }
 
@@ -49,17 +52,17 @@ TEST(StageStart, FirstLaunchGoesStraightIntoLevelOneAndTheNextShowsHome) {
   w.WriteMainLevels(3);
   w.Launch();
   w.Tick(3);
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::InGame);
   EXPECT_EQ(w.LiveLevel(), "Level_1");
-  EXPECT_TRUE(StageController::IsStart);
+  EXPECT_TRUE(GameState::Current().IsStart);
   EXPECT_TRUE(w.Stage().showingInter);
   EXPECT_EQ(w.Settings().GetInt(StageController::PlayerEnteredKey), 1);
 
   w.Launch();
   w.Tick(3);
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::Home);
   EXPECT_EQ(w.LiveLevel(), "");
-  EXPECT_FALSE(StageController::IsStart);
+  EXPECT_FALSE(GameState::Current().IsStart);
   const auto ads = w.Events("ads.jsonl");
   EXPECT_TRUE(Find(ads, "banner show") && Find(ads, "mrec hide")) << "the banner shows once the scene has started";
 }
@@ -73,7 +76,7 @@ TEST(StageStart, NoHomeScreenStartsALevelEvenAfterTheFirstEntry) {
   EXPECT_EQ(w.LiveLevel(), "");
   w.Launch({.NoHomeScreen = true}, [](DataController& data) { data.Data.LevelIndex = 2; });
   w.Tick(3);
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::InGame);
   EXPECT_EQ(w.LiveLevel(), "Level_2");
 }
 
@@ -81,7 +84,7 @@ TEST(StageStart, StartingTheProcessInTheGameSceneLoadsTheStartUpSceneFirst) {
   StageTestWorld w;
   w.WriteMainLevels(1);
   w.Launch();
-  GlobalController::StartSceneName = "Game";  // as when the start-up scene never ran
+  GameState::Current().StartSceneName = "Game";  // as when the start-up scene never ran
   engine::World::Current().Scenes().LoadScene("Game");
   w.Tick();
   EXPECT_EQ(StageController::Instance(), nullptr);
@@ -96,7 +99,7 @@ TEST(StageEnd, WinTimelineRecordsProgressAtTwoSecondsAndTheMrecAtThree) {
   w.WriteMainLevels(7);
   LaunchInLevel(w, 5, {1, 2, 3, 4}, {.CameraRig = true});
   ASSERT_EQ(w.LiveLevel(), "Level_5");
-  GlobalController::CurrentLevelIndex = 5;
+  GameState::Current().CurrentLevelIndex = 5;
   w.Tick(60);
   const long long endFrame = engine::Time::FrameCount();
   w.Stage().End(true);
@@ -109,7 +112,7 @@ TEST(StageEnd, WinTimelineRecordsProgressAtTwoSecondsAndTheMrecAtThree) {
   const double decided = (endFrame + 120) * (1.0 / 60);
   EXPECT_EQ(w.Data().Levels, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(w.Data().LevelIndex, 6);
-  EXPECT_EQ(GlobalController::CurrentLevelIndex, 6);
+  EXPECT_EQ(GameState::Current().CurrentLevelIndex, 6);
   EXPECT_NE(w.Settings().GetString("com.rubout.game.gamedata").find("\"LevelIndex\":6"), std::string::npos)
       << "saved at once";
 
@@ -142,7 +145,7 @@ TEST(StageEnd, LossReportsAtOneSecondAndTheMrecAtTwo) {
   StageTestWorld w;
   w.WriteMainLevels(7);
   LaunchInLevel(w, 7, {1, 2, 3, 4, 5, 6}, {.CameraRig = true});
-  GlobalController::ReplayCount = 2;
+  GameState::Current().ReplayCount = 2;
   const long long endFrame = engine::Time::FrameCount();
   w.Stage().End(false);
   w.Tick(59);
@@ -179,7 +182,7 @@ TEST(StageEnd, CompletionEventsOnlyForAFirstWinOrLevelOne) {
     StageTestWorld w;
     w.WriteMainLevels(10);
     LaunchInLevel(w, c.Level, c.Finished);
-    GlobalController::CurrentLevelIndex = c.Level;
+    GameState::Current().CurrentLevelIndex = c.Level;
     w.Stage().End(true);
     w.Tick(120);
     EXPECT_EQ(w.EventNames("analytics.jsonl"), c.Analytics) << "level " << c.Level;
@@ -194,7 +197,7 @@ TEST(StageEnd, ALevelEndsOnce) {
   StageTestWorld w;
   w.WriteMainLevels(5);
   LaunchInLevel(w, 4, {1, 2, 3});
-  GlobalController::CurrentLevelIndex = 4;
+  GameState::Current().CurrentLevelIndex = 4;
   w.Stage().End(true);
   w.Tick(30);
   w.Stage().End(false);
@@ -218,8 +221,8 @@ TEST(StageReload, RestartReplaysTheSameLevelAndCountsAttemptsUntilAWin) {
     EXPECT_EQ(w.LiveLevel(), "Level_3") << "restart " << i + 1;
     EXPECT_FALSE(w.Stage().IsOver);
   }
-  EXPECT_EQ(GlobalController::ReplayCount, 2);
-  EXPECT_EQ(GlobalController::ReplayingLevel, 3);
+  EXPECT_EQ(GameState::Current().ReplayCount, 2);
+  EXPECT_EQ(GameState::Current().ReplayingLevel, 3);
   w.Stage().End(false);
   w.Tick(60);
   const std::optional<Event> fail = Find(w.Events("analytics.jsonl"), "level_fail");
@@ -230,12 +233,12 @@ TEST(StageReload, RestartReplaysTheSameLevelAndCountsAttemptsUntilAWin) {
   w.TickThroughReload();
   w.Stage().End(true);
   w.Tick(120);
-  EXPECT_EQ(GlobalController::ReplayCount, 0);
-  EXPECT_EQ(GlobalController::CurrentLevelIndex, 4);
+  EXPECT_EQ(GameState::Current().ReplayCount, 0);
+  EXPECT_EQ(GameState::Current().CurrentLevelIndex, 4);
   w.Stage().NextLevel();
   w.TickThroughReload();
   EXPECT_EQ(w.LiveLevel(), "Level_4");
-  EXPECT_EQ(GlobalController::ReplayingLevel, 0);
+  EXPECT_EQ(GameState::Current().ReplayingLevel, 0);
 }
 
 TEST(StageReload, InterstitialsUntilABonusOrSkipVideoIsRewardedInTheScene) {
@@ -300,12 +303,12 @@ TEST(StageSkip, SkipMovesOnAndCountsTheSavedLevelAsFinished) {
     StageTestWorld w;
     w.WriteMainLevels(10);
     LaunchInLevel(w, c.Saved, c.Finished);
-    GlobalController::ReplayCount = 1;
-    GlobalController::CurrentLevelIndex = c.Playing;
+    GameState::Current().ReplayCount = 1;
+    GameState::Current().CurrentLevelIndex = c.Playing;
     w.Stage().SkipLevel();
     EXPECT_EQ(w.Data().Levels, c.FinishedAfter) << c.Playing;
     EXPECT_EQ(w.Data().LevelIndex, c.SavedAfter) << c.Playing;
-    EXPECT_EQ(GlobalController::ReplayCount, 0);
+    EXPECT_EQ(GameState::Current().ReplayCount, 0);
     const std::optional<Event> skip = Find(w.Events("analytics.jsonl"), c.Event);
     ASSERT_TRUE(skip) << c.Event;
     EXPECT_EQ(skip->Params["attempts"], 1);
@@ -319,7 +322,7 @@ TEST(StageSkip, TheSkipButtonLogsEvenWithoutAVideo) {
   StageTestWorld w;
   w.WriteMainLevels(8);
   LaunchInLevel(w, 8, {1, 2, 3, 4, 5, 6, 7});
-  GlobalController::CurrentLevelIndex = 8;
+  GameState::Current().CurrentLevelIndex = 8;
   w.Stage().WatchAdsSkipLevel();  // no ad controller: no video, no reward
   const std::optional<Event> skip = Find(w.Events("analytics.jsonl"), "skip_level_008");
   ASSERT_TRUE(skip);
@@ -335,8 +338,8 @@ TEST(StageNext, RatingRequestComesBeforeTheSpecialOffer) {
     StageTestWorld w;
     w.WriteMainLevels(20);
     LaunchInLevel(w, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {.SpecialCount = 3});
-    GlobalController::CurrentLevelIndex = 15;
-    GlobalController::IsRated = rated;
+    GameState::Current().CurrentLevelIndex = 15;
+    GameState::Current().IsRated = rated;
     EXPECT_TRUE(w.Stage().willShowSpecialPopupIfAny);
     w.Stage().End(true);
     w.Tick(150);
@@ -353,11 +356,11 @@ TEST(StageNext, SpecialOfferFollowsTheScheduleOfSavedLevels) {
   StageTestWorld w;
   w.WriteMainLevels(10);
   LaunchInLevel(w, 6, {1, 2, 3, 4, 5}, {.SpecialCount = 3});
-  GlobalController::CurrentLevelIndex = 6;
+  GameState::Current().CurrentLevelIndex = 6;
   w.Stage().End(true);
   w.Tick(150);
   w.Stage().Next();
-  EXPECT_EQ(GlobalController::CurrentLevelSpecialIndex, 1);
+  EXPECT_EQ(GameState::Current().CurrentLevelSpecialIndex, 1);
   const std::optional<Event> show = Find(w.Events("analytics.jsonl"), "special_level_show_001");
   ASSERT_TRUE(show);
   EXPECT_EQ(show->Params, nlohmann::ordered_json({{"level", "001"}}));
@@ -404,7 +407,7 @@ TEST(StageNext, WinningASpecialLevelRecordsItAndReturnsToTheLowestUnfinishedMain
   // From the special selector, pick special level 3 (index 2).
   w.Data().LevelIndex = 5;
   w.Data().Levels = {1, 2, 3, 4};
-  GlobalController::IsRated = true;
+  GameState::Current().IsRated = true;
   w.Stage().ShowLevelSpecialSelector();
   w.Tick();
   w.Stage().ForceStartLevelSpecial(3);
@@ -416,7 +419,7 @@ TEST(StageNext, WinningASpecialLevelRecordsItAndReturnsToTheLowestUnfinishedMain
   EXPECT_EQ(w.Data().LevelIndex, 5);
   w.Stage().Next();
   EXPECT_EQ(w.Data().ListLevelSpecialPlayed, (std::vector<int>{2}));
-  EXPECT_EQ(GlobalController::CurrentLevelType, LevelType::Main);
+  EXPECT_EQ(GameState::Current().CurrentLevelType, LevelType::Main);
   w.TickThroughReload();
   EXPECT_EQ(w.LiveLevel(), "Level_5");
 }
@@ -427,27 +430,27 @@ TEST(StageNavigation, SelectorAndHomeDestroyTheLiveLevel) {
   StageTestWorld w;
   w.WriteMainLevels(8);
   LaunchInLevel(w, 2, {1});
-  StageController::IsStart = true;
+  GameState::Current().IsStart = true;
   ASSERT_EQ(w.LiveLevel(), "Level_2");
   w.Stage().GetBackToLevelSelector();
   w.Tick();
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::LevelSelector);
-  EXPECT_FALSE(StageController::IsStart);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::LevelSelector);
+  EXPECT_FALSE(GameState::Current().IsStart);
   EXPECT_EQ(w.LiveLevel(), "");
 
   w.Stage().ForceStartLevel(7);
   w.Tick(2);
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
-  EXPECT_EQ(GlobalController::CurrentLevelIndex, 7);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(GameState::Current().CurrentLevelIndex, 7);
   EXPECT_EQ(w.Stage().mapIndex, 7);
-  EXPECT_TRUE(StageController::IsStart);
+  EXPECT_TRUE(GameState::Current().IsStart);
   EXPECT_EQ(w.LiveLevel(), "Level_7");
 
   w.Stage().End(false);
   w.Tick(90);
   w.Stage().GetBackHome();
   w.Tick();
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::Home);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::Home);
   EXPECT_FALSE(w.Stage().IsOver);
   EXPECT_EQ(w.LiveLevel(), "");
   w.Stage().StartGame();

@@ -8,6 +8,9 @@
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "tests/game/StageTestWorld.h"
+#include "game/core/GameState.h"
+
+using game::GameState;
 
 using namespace game;
 using stagetest::GameScene;
@@ -83,8 +86,8 @@ TEST(LevelLoading, ASpecialLevelIsTheListEntryAtTheSpecialIndex) {
   StageTestWorld w;
   w.WriteMainLevels(3);
   LaunchAtHome(w, {.SpecialCount = 4});
-  GlobalController::CurrentLevelType = LevelType::Special;
-  GlobalController::CurrentLevelSpecialIndex = 2;
+  GameState::Current().CurrentLevelType = LevelType::Special;
+  GameState::Current().CurrentLevelSpecialIndex = 2;
   LevelController& levels = w.Levels();
   EXPECT_EQ(levels.LoadLevel(1, 50, false), 1);
   levels.SetUpLevel();
@@ -113,7 +116,7 @@ TEST(LevelLoading, TheFlowDoesNotStartALevelWithoutItsTemplate) {
   engine::Log::Capture log;
   w.Launch();  // first entry: straight into level 1
   w.Tick(5);
-  EXPECT_EQ(GlobalController::CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::InGame);
   EXPECT_EQ(w.LiveLevel(), "");
   int mentions = 0;
   for (const std::string& line : log.Lines()) mentions += line.find("StageLevel/Level_1") != std::string::npos;
@@ -141,7 +144,7 @@ TEST(NextLevelRule, TestBuildTakesTheCurrentLevelPlusOne) {
   LaunchAtHome(w);
   GlobalController::Instance()->ForTesting = true;
   w.Data().Levels = {1, 2};
-  GlobalController::CurrentLevelIndex = 7;
+  GameState::Current().CurrentLevelIndex = 7;
   EXPECT_EQ(w.Levels().GetNextLevelInOrder(), 8);
 }
 

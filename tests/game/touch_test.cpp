@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"
@@ -23,8 +23,10 @@
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/UIMiniGameBase.h"
 #include "tests/game/FigureTestWorld.h"
+#include "game/core/GameState.h"
 
 using figuretest::FigureLevel;
+using game::GameState;
 using game::GamePlayController;
 
 namespace {
@@ -34,7 +36,7 @@ class TouchLevel : public FigureLevel {
  public:
   explicit TouchLevel(engine::Vec2 screen = {1080, 1920}) {
     engine::Screen::SetSize(static_cast<int>(screen.X), static_cast<int>(screen.Y));
-    GamePlayController::OverButtonsCount = 0;
+    GameState::Current().OverButtonsCount = 0;
     canvasObject = &Object("Canvas");
     canvas = &canvasObject->AddComponent<engine::Canvas>();
     scaler = &canvasObject->AddComponent<engine::CanvasScaler>();
@@ -72,14 +74,14 @@ TEST(HandleButtonEvent, CountsEveryControlThePointerIsOver) {
 
   level.input->PointerMove({540, 960});  // over the button, inside the panel
   level.Tick();
-  EXPECT_EQ(GamePlayController::OverButtonsCount, 2) << "the control and the one it sits in";
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 2) << "the control and the one it sits in";
   level.input->PointerMove({740, 960});  // off the button, still on the panel
   level.Tick();
-  EXPECT_EQ(GamePlayController::OverButtonsCount, 1);
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 1);
   EXPECT_TRUE(GamePlayController::IsOverButtons());
   level.input->PointerMove({100, 100});
   level.Tick();
-  EXPECT_EQ(GamePlayController::OverButtonsCount, 0);
+  EXPECT_EQ(GameState::Current().OverButtonsCount, 0);
   EXPECT_FALSE(GamePlayController::IsOverButtons());
 }
 

@@ -11,7 +11,9 @@
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "tests/game/UiTestScene.h"
+#include "game/core/GameState.h"
 
+using game::GameState;
 using game::GlobalController;
 
 namespace {
@@ -64,7 +66,7 @@ TEST_F(UiPopupsTest, RateUsPopsInAndTakesTouchesAfterItsFade) {
 TEST_F(UiPopupsTest, HighRatingClosesAfterPointFourSecondsAndRunsThePositiveAction) {
   Opened();
   rate->OnStarChosen(5);
-  EXPECT_TRUE(GlobalController::IsRated);
+  EXPECT_TRUE(GameState::Current().IsRated);
   EXPECT_EQ(1, game.Settings().GetInt("RateUs", 0));
   EXPECT_EQ(5, ActiveStars());
   Tick(23);
@@ -150,18 +152,18 @@ TEST_F(UiOfferTest, SkipClosesAndKeepsTheNextMainLevel) {
   Tick(12);
   EXPECT_EQ(1, closes);
   EXPECT_FALSE(offer->GetSceneObject().ActiveSelf());
-  EXPECT_EQ(game::LevelType::Main, GlobalController::CurrentLevelType);
+  EXPECT_EQ(game::LevelType::Main, GameState::Current().CurrentLevelType);
 }
 
 TEST_F(UiOfferTest, PlayingTheOfferedLevelSwitchesToSpecialAndLogsBothEvents) {
   GlobalController::Instance()->ForTesting = true;  // the reward comes at once
-  GlobalController::CurrentLevelSpecialIndex = 4;
+  GameState::Current().CurrentLevelSpecialIndex = 4;
   Make("Analytics").AddComponent<game::AnalyticsController>();
   Tick(12);
   offer->WatchAdsPlay();
   Tick(12);
   EXPECT_EQ(1, closes);
-  EXPECT_EQ(game::LevelType::Special, GlobalController::CurrentLevelType);
+  EXPECT_EQ(game::LevelType::Special, GameState::Current().CurrentLevelType);
   const auto lines = game.Lines(game::AnalyticsController::FileName);
   std::string all;
   for (const auto& l : lines) all += l + "\n";
@@ -175,7 +177,7 @@ TEST_F(UiHintTest, HintEventIsLoggedWithTheThreeDigitLevelWhetherOrNotAVideoShow
   Make("Analytics").AddComponent<game::AnalyticsController>();
   Tick();
   for (int level : {7, 123}) {
-    GlobalController::CurrentLevelIndex = level;
+    GameState::Current().CurrentLevelIndex = level;
     ui->WatchAdsHint();  // no ad network: no video, no reward
   }
   EXPECT_TRUE(ui->btnHint->ActiveSelf());

@@ -10,7 +10,9 @@
 #include "game/stage/StageController.h"
 #include "game/ui/MrecPlacement.h"
 #include "tests/game/UiTestScene.h"
+#include "game/core/GameState.h"
 
+using game::GameState;
 using game::GlobalController;
 using game::StageScreen;
 
@@ -59,7 +61,7 @@ TEST_F(UiScreensTest, EachScreenSetsHomeAndHudAndTheCoverFadesOutOverPointFourSe
     cover().SetColor({1, 1, 1, 1});
     cover().RaycastTarget = true;
     confetti->Play();
-    GlobalController::CurrentStage = c.Screen;
+    GameState::Current().CurrentStage = c.Screen;
 
     ui->SwitchStageUI(true);
     EXPECT_EQ(c.Home, Touches(*ui->startUI));
@@ -79,7 +81,7 @@ TEST_F(UiScreensTest, EachScreenSetsHomeAndHudAndTheCoverFadesOutOverPointFourSe
 }
 
 TEST_F(UiScreensTest, SwitchWithoutFadeLeavesTheCoverOpaque) {
-  GlobalController::CurrentStage = StageScreen::Home;
+  GameState::Current().CurrentStage = StageScreen::Home;
   ui->SwitchStageUI(false);
   Tick(30);
   EXPECT_FLOAT_EQ(1, cover().GetColor().A);
@@ -120,20 +122,20 @@ TEST_F(UiScreensTest, LevelBreakWithHideCoverFadesBackAfterTheDelayWithoutHoldin
 }
 
 TEST_F(UiScreensTest, InGameShowsTheLevelLabelAndMainLevelButtonsHidesThemForSpecialLevels) {
-  GlobalController::CurrentStage = StageScreen::InGame;
-  GlobalController::CurrentLevelType = game::LevelType::Main;
+  GameState::Current().CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentLevelType = game::LevelType::Main;
   ui->ShowInGameUI(7);
   EXPECT_EQ("Lv.7", ui->levelCurrent->GetText());
   ui->ShowInGameUI(120);
   EXPECT_EQ("Lv.120", ui->levelCurrent->GetText());
 
-  GlobalController::CurrentLevelType = game::LevelType::Special;
+  GameState::Current().CurrentLevelType = game::LevelType::Special;
   ui->SwitchStageUI(true);
   EXPECT_FALSE(ui->btnSkip->ActiveSelf());
   EXPECT_FALSE(ui->levelCurrent->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(ui->btnLevelSpecialSelector->ActiveSelf());
 
-  GlobalController::CurrentLevelType = game::LevelType::Main;
+  GameState::Current().CurrentLevelType = game::LevelType::Main;
   ui->SwitchStageUI(true);
   EXPECT_TRUE(ui->btnSkip->ActiveSelf());
   EXPECT_TRUE(ui->levelCurrent->GetSceneObject().ActiveSelf());
@@ -141,13 +143,13 @@ TEST_F(UiScreensTest, InGameShowsTheLevelLabelAndMainLevelButtonsHidesThemForSpe
 }
 
 TEST_F(UiScreensTest, WhenTheLevelIsOverTheHudStopsTakingTouchesAtOnceAndFadesOverPointThreeSeconds) {
-  GlobalController::CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentStage = StageScreen::InGame;
   ui->SwitchStageUI(false);
   ASSERT_EQ("1.0 touches", Touches(*ui->inGameUI));
   game::SetGroup(*ui->startUI, 0.7f, true);
 
   Stage(true);
-  GlobalController::CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentStage = StageScreen::InGame;
   ui->SwitchStageUI(false);
   EXPECT_FALSE(ui->inGameUI->BlocksRaycasts);
   EXPECT_FALSE(ui->inGameUI->Interactable);
@@ -161,7 +163,7 @@ TEST_F(UiScreensTest, WhenTheLevelIsOverTheHudStopsTakingTouchesAtOnceAndFadesOv
 
 // The level's end switches the screen first, as the stage flow does.
 TEST_F(UiScreensTest, ResultScreenOfAWinShowsNextAndReplayAndItsButtonsTakeTouchesAfterTheirFade) {
-  GlobalController::CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentStage = StageScreen::InGame;
   ui->SwitchStageUI(false);
   ui->ShowGameEnd(true);
   EXPECT_TRUE(ui->resultLabel->ActiveSelf());
@@ -182,7 +184,7 @@ TEST_F(UiScreensTest, ResultScreenOfAWinShowsNextAndReplayAndItsButtonsTakeTouch
 }
 
 TEST_F(UiScreensTest, ResultScreenOfALossShowsOnlyNextByVideo) {
-  GlobalController::CurrentStage = StageScreen::InGame;
+  GameState::Current().CurrentStage = StageScreen::InGame;
   ui->SwitchStageUI(false);
   ui->ShowGameEnd(false);
   Tick(11);
@@ -296,10 +298,10 @@ TEST_F(UiScreensTest, HidingTheMainSelectorReturnsHome) {
   selector.SetActive(false);
   ui->ShowLevelSelector();
   EXPECT_TRUE(selector.ActiveSelf());
-  GlobalController::CurrentStage = StageScreen::LevelSelector;
+  GameState::Current().CurrentStage = StageScreen::LevelSelector;
   ui->HideLevelSelector();
   EXPECT_FALSE(selector.ActiveSelf());
-  EXPECT_EQ(StageScreen::Home, GlobalController::CurrentStage);
+  EXPECT_EQ(StageScreen::Home, GameState::Current().CurrentStage);
 }
 
 }  // namespace
@@ -317,9 +319,13 @@ TEST_F(UiTestBuildSwitchTest, TheDebugSwitchShowsOnlyInATestBuildAndTogglesItsPa
   EXPECT_TRUE(ui->isUION);
 
   GlobalController::Instance()->ForTesting = true;
+  // The screen controller is a single instance: the first one goes before a second comes.
+  const auto toggles = ui->uiToToggles;
+  engine::Destroy(*ui);
+  Tick();
   auto& second = Make("GameUI2").AddComponent<game::GameUIController>();
   second.btnToggleUI = Make("ToggleUI2");
-  second.uiToToggles = ui->uiToToggles;
+  second.uiToToggles = toggles;
   Tick();
   EXPECT_TRUE(second.btnToggleUI->ActiveSelf());
   EXPECT_FALSE(second.isUION);

@@ -11,14 +11,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "game/audio/SoundController.h"
 #include "game/core/GlobalController.h"
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UiComponents.h"
 #include "tests/game/UiTestScene.h"
+#include "game/core/GameState.h"
 
 using engine::Vec2;
+using game::GameState;
 using game::GlobalController;
 
 namespace {
@@ -164,6 +169,51 @@ TEST_F(UiWidgetsTest, DragsArePassedToTheScrollViewAndACellDoesNotPressOnceTheDr
   EXPECT_EQ(0, counts.Press);
 }
 
+TEST_F(UiWidgetsTest, AVerticalDragStartingOnACellScrollsTheGridAndTheCellDoesNotPress) {
+  // A 900 x 1000 view over a column of tall cells; each cell is a button that hands its drags on.
+  engine::SceneObject& view = Make("Scroll", {540, 960}, {900, 1000});
+  view.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
+  view.AddComponent<engine::RectMask>();
+  auto& scroll = view.AddComponent<engine::ScrollView>();
+  engine::SceneObject& content = Make("Content", {540, 960}, {900, 1000}, &view);
+  auto& contentRect = *content.GetComponent<engine::RectTransform>();
+  contentRect.AnchorMin = {0, 1};
+  contentRect.AnchorMax = {1, 1};
+  contentRect.Pivot = {0.5f, 1};
+  contentRect.AnchoredPosition = {};
+  contentRect.SizeDelta = {};
+  auto& grid = content.AddComponent<engine::GridLayout>();
+  grid.cellSize = {900, 400};
+  grid.constraintCount = 1;
+  scroll.content = contentRect;
+  Counts counts;
+  for (int i = 0; i < 6; ++i) {
+    engine::SceneObject& cell = Make("Cell", {540, 960}, {900, 400}, &content);
+    cell.AddComponent<engine::Image>();
+    auto& button = cell.AddComponent<game::UIButton>();
+    button.draggableRoot = view;
+    counts.Listen(button);
+  }
+  Tick(2);
+  const float top = contentRect.ScreenRect().Y + contentRect.ScreenRect().Height;
+  input->PointerDown({540, 1000});
+  Tick();
+  for (int i = 1; i <= 15; ++i) {
+    input->PointerMove({540, 1000 + 20.0f * static_cast<float>(i)});
+    Tick();
+  }
+  Tick(30);  // held still: no glide after the release
+  input->PointerUp();
+  Tick(30);
+  EXPECT_NEAR(contentRect.ScreenRect().Y + contentRect.ScreenRect().Height - top, 300, 5);
+  EXPECT_EQ(0, counts.Press);
+  EXPECT_EQ(1, counts.Down);
+  EXPECT_LT(scroll.VerticalNormalizedPosition(), 1);
+  // A plain tap on a cell still presses it.
+  Tap({540, 1000});
+  EXPECT_EQ(1, counts.Press);
+}
+
 TEST_F(UiWidgetsTest, DisabledWidgetGetsNoEvents) {
   auto& widget = ImageAt("Widget", {540, 960}, {1080, 400}).GetSceneObject().AddComponent<game::UIBaseInteractive>();
   Counts counts;
@@ -304,9 +354,9 @@ TEST_F(UiWidgetsTest, ToggleShrinksAndGreysWhilePressed) {
 class UiSettingsTogglesTest : public ::testing::Test, public uitest::UiTestScene {};
 
 TEST_F(UiSettingsTogglesTest, TogglesShowTheStoredFlagsAndEachTapFlipsAndStoresItsFlag) {
-  GlobalController::IsSoundOn = false;
-  GlobalController::IsHapticOn = true;
-  GlobalController::IsMusicOn = true;
+  GameState::Current().IsSoundOn = false;
+  GameState::Current().IsHapticOn = true;
+  GameState::Current().IsMusicOn = true;
   Tick();
   EXPECT_FALSE(ui->btnSound->IsOn());
   EXPECT_TRUE(ui->btnHaptic->IsOn());
@@ -314,26 +364,26 @@ TEST_F(UiSettingsTogglesTest, TogglesShowTheStoredFlagsAndEachTapFlipsAndStoresI
 
   ui->cover->RaycastTarget = false;  // the scene has faded in
   Tap({300, 960});
-  EXPECT_TRUE(GlobalController::IsSoundOn);
+  EXPECT_TRUE(GameState::Current().IsSoundOn);
   EXPECT_EQ(1, game.Settings().GetInt("IsSoundOn", -1));
   Tap({300, 960});
-  EXPECT_FALSE(GlobalController::IsSoundOn) << "two taps restore the starting flag";
+  EXPECT_FALSE(GameState::Current().IsSoundOn) << "two taps restore the starting flag";
   EXPECT_EQ(0, game.Settings().GetInt("IsSoundOn", -1));
 
   Tap({780, 960});
-  EXPECT_FALSE(GlobalController::IsHapticOn);
+  EXPECT_FALSE(GameState::Current().IsHapticOn);
   EXPECT_EQ(0, game.Settings().GetInt("IsHapticOn", -1));
   Tap({540, 960});
-  EXPECT_FALSE(GlobalController::IsMusicOn);
+  EXPECT_FALSE(GameState::Current().IsMusicOn);
   EXPECT_EQ(0, game.Settings().GetInt("IsMusicOn", -1));
 }
 
 TEST_F(UiSettingsTogglesTest, TheHandlerFlipsTheFlagWhateverValueTheToggleReports) {
-  GlobalController::IsSoundOn = true;
+  GameState::Current().IsSoundOn = true;
   ui->ButtonSound(true);
-  EXPECT_FALSE(GlobalController::IsSoundOn);
+  EXPECT_FALSE(GameState::Current().IsSoundOn);
   ui->ButtonSound(false);
-  EXPECT_TRUE(GlobalController::IsSoundOn);
+  EXPECT_TRUE(GameState::Current().IsSoundOn);
 }
 
 TEST_F(UiSettingsTogglesTest, EachToggleHandlerIsRegisteredOnce) {

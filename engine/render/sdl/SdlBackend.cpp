@@ -194,6 +194,18 @@ void SdlBackend::DrawRect(const std::shared_ptr<Texture>& texture, Rect screen, 
            {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color);
 }
 
+void SdlBackend::SetClip(const Rect* screen) {
+  if (!screen) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  // Whole pixels that cover the rectangle, in SDL's top-left origin.
+  int x0 = static_cast<int>(std::floor(screen->X)), x1 = static_cast<int>(std::ceil(screen->X + screen->Width));
+  int top = static_cast<int>(std::ceil(screen->Y + screen->Height)), bottom = static_cast<int>(std::floor(screen->Y));
+  SDL_Rect clip{x0, frameHeight - top, std::max(x1 - x0, 0), std::max(top - bottom, 0)};
+  SDL_RenderSetClipRect(renderer, &clip);
+}
+
 SDL_FRect SdlBackend::FitFrame(int areaWidth, int areaHeight) const {
   float scale = std::min(static_cast<float>(areaWidth) / static_cast<float>(std::max(frameWidth, 1)),
                          static_cast<float>(areaHeight) / static_cast<float>(std::max(frameHeight, 1)));

@@ -52,6 +52,8 @@ class SdlBackend : public RenderBackend {
   // A screen rectangle showing the part `uv` (0 to 1 from the lower left) of a
   // texture; a null texture fills it with the colour.
   void DrawRect(const std::shared_ptr<Texture>& texture, Rect screen, Rect uv, Color color);
+  // Limits later drawing to a screen rectangle (bottom-left origin); null draws everywhere again.
+  void SetClip(const Rect* screen);
 
   SdlTextureCache& Textures() { return *textures; }
   SdlTextCache& Texts() { return *texts; }

@@ -22,6 +22,21 @@ struct PlacedRun {
 int HorizontalSlot(TextAlignment a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int VerticalSlot(TextAlignment a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
 
+// Where a caret before byte `caretByte` of the line's text sits, the line starting at `x`.
+float CaretX(const std::vector<PlacedRun>& runs, size_t caretByte, float x) {
+  for (const PlacedRun& run : runs) {
+    size_t take = std::min(caretByte, run.Text->size());
+    if (take > 0) {
+      int width = 0, height = 0;
+      TTF_SizeUTF8(run.Face, run.Text->substr(0, take).c_str(), &width, &height);
+      x += static_cast<float>(width);
+    }
+    caretByte -= take;
+    if (caretByte == 0) break;
+  }
+  return x;
+}
+
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer(renderer) {
@@ -93,7 +108,7 @@ const SdlTextCache::Rendered* SdlTextCache::StringFor(const std::shared_ptr<Font
 
 void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text,
                         int fontSize, float scale, TextAlignment alignment, Rect box, Color color,
-                        const TextStyle& style) {
+                        const TextStyle& style, int caretByte) {
   auto pixelsOf = [&](int size) {
     return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * std::fabs(scale))), 1, MaxPixelSize);
   };
@@ -144,6 +159,12 @@ void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, 
     if (horizontal == 1) x += (box.Width - static_cast<float>(line.Width)) / 2;
     if (horizontal == 2) x += box.Width - static_cast<float>(line.Width);
     float baseline = top - static_cast<float>(line.Ascent);
+    if (caretByte >= 0 && &line == &lines.front()) {
+      float caretX = CaretX(line.Runs, static_cast<size_t>(caretByte), x);
+      float width = std::max(2.0f, static_cast<float>(pixelsOf(fontSize)) / 14.0f);
+      backend.DrawRect(nullptr, {caretX, top - static_cast<float>(line.Height), width, static_cast<float>(line.Height)},
+                       {0, 0, 1, 1}, color);
+    }
     for (const PlacedRun& run : line.Runs) {
       const Rendered* rendered = StringFor(font, run.Face, run.PixelSize, 0, *run.Text);
       if (!rendered) continue;

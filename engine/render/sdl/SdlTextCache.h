@@ -44,9 +44,12 @@ class SdlTextCache {
   // Draws `text` (with size markup) aligned in `box` (screen pixels, bottom-left
   // origin); sizes are in label units of `scale` pixels each. A null font is the
   // default face. With a style the shadow goes first, then the outline (SDL_ttf's
-  // outlined glyphs), then the letters. Nothing is drawn when the face cannot be opened.
+  // outlined glyphs), then the letters. Nothing is drawn when the face cannot be
+  // opened. A caret byte of 0 or more draws a caret line before that byte of the
+  // first line (an input field's plain text).
   void Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
-            float scale, TextAlignment alignment, Rect box, Color color, const TextStyle& style = {});
+            float scale, TextAlignment alignment, Rect box, Color color, const TextStyle& style = {},
+            int caretByte = -1);
   // Ends a frame: strings unused for KeepFrames frames are let go.
   void EndFrame();
 

@@ -36,7 +36,17 @@ Rect TextureUv(const Texture& texture, const IntRect& pixels, Rect part) {
 void SdlUiPass::Draw(RenderBackend& target, const Camera*) {
   if (&target != backend || !World::HasCurrent()) return;
   Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-  ForEachGraphicInDrawOrder(World::Current(), screen, [&](const GraphicInCanvas& g) { DrawGraphic(g); });
+  bool clipping = false;
+  Rect clip;
+  ForEachGraphicInDrawOrder(World::Current(), screen, [&](const GraphicInCanvas& g) {
+    if (g.Clipped != clipping || (g.Clipped && !(g.Clip == clip))) {
+      backend->SetClip(g.Clipped ? &g.Clip : nullptr);
+      clipping = g.Clipped;
+      clip = g.Clip;
+    }
+    DrawGraphic(g);
+  });
+  if (clipping) backend->SetClip(nullptr);
 }
 
 void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
@@ -80,7 +90,7 @@ void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
                         tint);
     }
   } else if (const auto* text = dynamic_cast<const Text*>(&g.Item)) {
-    if (text->GetText().empty()) return;
+    if (text->GetText().empty() && text->CaretIndex < 0) return;
     // The outline and shadow fade with the letters.
     TextStyle style{text->OutlineWidth, text->OutlineColor, text->ShadowOffset, text->ShadowColor};
     style.OutlineColor.A *= color.A;
@@ -88,7 +98,7 @@ void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
     std::shared_ptr<Font> font = text->Font.Asset;
     if (!font && text->Face == TextFace::Display) font = backend->Texts().DisplayFont();
     backend->Texts().Draw(*backend, font, text->GetText(), text->FontSize, g.Frame.Scale.Y,
-                          text->Alignment, ToScreen(g.Frame, g.Frame.Local), color, style);
+                          text->Alignment, ToScreen(g.Frame, g.Frame.Local), color, style, text->CaretIndex);
   }
 }
 

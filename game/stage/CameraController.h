@@ -12,6 +12,7 @@
 #include "engine/fx/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 
@@ -23,11 +24,12 @@ class CameraFollow {
   virtual void SetOffset(engine::Vec3 offset) = 0;
 };
 
-class CameraController : public Singleton<CameraController> {
+class CameraController : public Singleton<CameraController>, public StageCamera {
   RUBOUT_COMPONENT(CameraController)
 
  public:
   engine::Ref<engine::Camera> GameCamera;
+  engine::Camera* LevelCamera() const override { return GameCamera.Get(); }
   // Its orthographic size follows the stage camera's.
   engine::Ref<engine::Camera> UICamera;
   // Lower bound of the stage camera's half-height after fitting.

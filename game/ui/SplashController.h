@@ -15,7 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/core/UIProgress.h"
+#include "game/ui/UIProgress.h"
 
 namespace game {
 

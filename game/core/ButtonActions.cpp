@@ -1,4 +1,4 @@
-#include "game/ui/ButtonActions.h"
+#include "game/core/ButtonActions.h"
 
 #include <algorithm>
 

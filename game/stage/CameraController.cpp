@@ -1,4 +1,4 @@
-#include "game/core/CameraController.h"
+#include "game/stage/CameraController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

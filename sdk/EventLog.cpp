@@ -1,4 +1,4 @@
-#include "game/core/EventSink.h"
+#include "sdk/EventLog.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,20 +9,20 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/StoredSettings.h"
 
-namespace game {
+namespace sdk {
 
-std::string EventSink::DataFolder() {
+std::string EventLog::DataFolder() {
   const engine::StoredSettings* settings = engine::StoredSettings::Find();
   if (!settings) return {};
   return std::filesystem::path(settings->FilePath()).parent_path().string();
 }
 
-std::string EventSink::FilePath() const {
+std::string EventLog::FilePath() const {
   const std::string folder = DataFolder();
   return folder.empty() ? std::string() : (std::filesystem::path(folder) / fileName).string();
 }
 
-void EventSink::Write(const std::string& event, const nlohmann::ordered_json& params) {
+void EventLog::Write(const std::string& event, const nlohmann::ordered_json& params) {
   const std::string path = FilePath();
   if (path.empty()) return;
   nlohmann::ordered_json line = nlohmann::ordered_json::object();

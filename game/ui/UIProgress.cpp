@@ -1,4 +1,4 @@
-#include "game/core/UIProgress.h"
+#include "game/ui/UIProgress.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/core/SplashController.h"
+#include "game/ui/SplashController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -6,6 +6,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/GlobalController.h"
+#include "game/core/GameState.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ void SplashController::Start() {
   showAOA = appOpen > 0 && SecondNetwork() != nullptr;
   // Without an app-open ad to wait for, the game scene appears once loaded.
   loadSceneAsync->AllowSceneActivation = !showAOA;
-  GlobalController::StartSceneName = "Splash";
+  GameState::Current().StartSceneName = "Splash";
 
   engine::Ref<SplashController> self(this);
   auto done = [self] {

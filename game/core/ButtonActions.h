@@ -113,8 +113,4 @@ class BoolEvent {
   std::vector<Listener> listeners;
 };
 
-// Registers the interface's own operations (GameUIController, UIRateUs,
-// UISpecialLevelOffer, UIToggleSpriteSwap).
-void RegisterUiButtonActions();
-
 }  // namespace game

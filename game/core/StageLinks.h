@@ -1,0 +1,61 @@
+#pragma once
+// What the layers below the stage (items, services, audio, gameplay) need of
+// the stage and of the level in play. The controllers above implement these
+// and register as single instances; a lower layer finds them with
+// Registered<I>() (Singleton.h) and never includes their headers:
+//
+//   if (StageFlow* stage = Registered<StageFlow>()) stage->End(true);
+//
+// Each reads as absent (null) where its controller does not exist, so a test
+// or a scene without it simply skips the call.
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+// The stage flow (StageController).
+class StageFlow {
+ public:
+  // The level has been decided (the stage flow's IsOver).
+  virtual bool IsLevelOver() const = 0;
+  // Ends the level; IsLevelOver holds before it returns.
+  virtual void End(bool win) = 0;
+
+ protected:
+  ~StageFlow() = default;
+};
+
+// The level loader (LevelController).
+class LevelLoading {
+ public:
+  // A level template is loaded (to be set up, or in play).
+  virtual bool HasLoadedLevel() const = 0;
+
+ protected:
+  ~LevelLoading() = default;
+};
+
+// The camera rig (CameraController).
+class StageCamera {
+ public:
+  // The camera that shows the level; null when the rig has none.
+  virtual engine::Camera* LevelCamera() const = 0;
+
+ protected:
+  ~StageCamera() = default;
+};
+
+// The rules of the level in play (GamePlayController), as the sound manager
+// sees them: which of the two background loops the level plays.
+class LevelLoops {
+ public:
+  virtual bool PlaysFirstLoop() const = 0;
+  virtual bool PlaysSecondLoop() const = 0;
+
+ protected:
+  ~LevelLoops() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The screens as the stage flow drives them: what StageController and the
+// level root ask of the interface layer above them. GameUIController
+// implements it; the stage finds it with Registered<StageScreens>()
+// (Singleton.h) and never includes an interface header.
+#include <functional>
+
+namespace game {
+
+struct LevelAsset;
+
+class StageScreens {
+ public:
+  // Shows the screens of GameState::CurrentStage; `willFadeCover` fades the cover out.
+  virtual void SwitchStageUI(bool willFadeCover) = 0;
+  virtual void ShowInGameUI(int level) = 0;
+  // Brings the full-screen cover in, then runs `callback`.
+  virtual void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) = 0;
+  virtual void ShowGameEnd(bool win) = 0;
+  virtual void ClearResultScreen() = 0;
+  virtual void ShowConfetti() = 0;
+  virtual void UpdateLevelProgress(float progress) = 0;
+  virtual void SetSideButtonSelectSpecialLevel(bool isLeft) = 0;
+  virtual void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) = 0;
+  virtual void ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive) = 0;
+  virtual void ShowLevelSelector() = 0;
+  virtual void ShowSpecialLevelSelector() = 0;
+  virtual void HideLevelSelector() = 0;
+  virtual void HideLevelSpecialSelector() = 0;
+
+ protected:
+  ~StageScreens() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,239 @@
+#include "sdk/ServiceConfig.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace sdk {
+namespace {
+
+// A short form of a value for messages.
+std::string Shown(const Json& value) {
+  std::string text = value.dump();
+  return text.size() <= 40 ? text : text.substr(0, 37) + "...";
+}
+
+std::string Join(const std::string& prefix, const std::string& key) { return prefix.empty() ? key : prefix + "." + key; }
+
+std::string Number(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+bool IsSize(const Json& value) {
+  return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number() &&
+         value[0].get<double>() >= 0 && value[1].get<double>() >= 0;
+}
+
+bool IsWhole(const Json& value) {
+  if (value.is_number_integer()) return true;
+  if (!value.is_number_float()) return false;
+  const double d = value.get<double>();
+  return std::floor(d) == d && std::fabs(d) < 2e9;
+}
+
+std::string Expected(ValueKind kind, double minimum) {
+  switch (kind) {
+    case ValueKind::Bool: return "true or false";
+    case ValueKind::Number: return "a number of at least " + Number(minimum);
+    case ValueKind::WholeNumber: return "a whole number of at least " + Number(minimum);
+    case ValueKind::Text: return "a text";
+    case ValueKind::Size: return "[width, height]";
+    case ValueKind::SizeOrNull: return "[width, height] or null";
+    case ValueKind::SizeList: return "a list of [width, height]";
+  }
+  return "a value";
+}
+
+bool Fits(ValueKind kind, double minimum, const Json& value) {
+  switch (kind) {
+    case ValueKind::Bool: return value.is_boolean();
+    case ValueKind::Number: return value.is_number() && value.get<double>() >= minimum;
+    case ValueKind::WholeNumber: return IsWhole(value) && value.get<double>() >= minimum;
+    case ValueKind::Text: return value.is_string();
+    case ValueKind::Size: return IsSize(value);
+    case ValueKind::SizeOrNull: return value.is_null() || IsSize(value);
+    case ValueKind::SizeList:
+      if (!value.is_array()) return false;
+      for (const Json& size : value)
+        if (!IsSize(size)) return false;
+      return true;
+  }
+  return false;
+}
+
+PixelSize ToSize(const Json& value) { return {value[0].get<double>(), value[1].get<double>()}; }
+
+bool ReadText(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+// Parses and checks one file of the configuration.
+std::optional<std::string> Parse(const std::string& name, const std::string& text, bool complete, Json& out) {
+  try {
+    out = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    return name + ": not valid JSON: " + e.what();
+  }
+  if (std::optional<std::string> problem = ServiceSchema().Check(out, complete)) return name + ": " + *problem;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ConfigSchema& ConfigSchema::Key(const std::string& path, ValueKind kind, double minimum) {
+  keys[path] = {kind, minimum};
+  return *this;
+}
+
+ConfigSchema& ConfigSchema::Group(const std::vector<std::string>& groups, const ConfigSchema& groupKeys) {
+  for (const std::string& group : groups)
+    for (const auto& [path, spec] : groupKeys.keys) keys[group + "." + path] = spec;
+  return *this;
+}
+
+bool ConfigSchema::IsSection(const std::string& path) const {
+  const std::string prefix = path + ".";
+  auto it = keys.lower_bound(prefix);
+  return it != keys.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::optional<std::string> ConfigSchema::CheckObject(const Json& object, const std::string& prefix) const {
+  if (!object.is_object()) return (prefix.empty() ? std::string("(top level)") : prefix) + ": expected an object";
+  for (const auto& [key, value] : object.items()) {
+    const std::string path = Join(prefix, key);
+    if (auto spec = keys.find(path); spec != keys.end()) {
+      if (!Fits(spec->second.Kind, spec->second.Minimum, value))
+        return path + ": expected " + Expected(spec->second.Kind, spec->second.Minimum) + ", got " + Shown(value);
+    } else if (IsSection(path)) {
+      if (std::optional<std::string> problem = CheckObject(value, path)) return problem;
+    } else {
+      return path + ": unknown key";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ConfigSchema::Check(const Json& document, bool complete) const {
+  if (std::optional<std::string> problem = CheckObject(document, "")) return problem;
+  if (!complete) return std::nullopt;
+  for (const auto& [path, spec] : keys) {
+    const Json* at = &document;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+      const size_t dot = path.find('.', start);
+      const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+      auto member = at->find(part);
+      at = member == at->end() ? nullptr : &*member;
+      if (dot == std::string::npos) break;
+      start = dot + 1;
+    }
+    if (!at) return path + ": missing";
+  }
+  return std::nullopt;
+}
+
+void MergeKeyByKey(Json& into, const Json& over) {
+  if (!into.is_object() || !over.is_object()) {
+    into = over;
+    return;
+  }
+  for (const auto& [key, value] : over.items()) {
+    auto existing = into.find(key);
+    if (existing == into.end())
+      into[key] = value;
+    else
+      MergeKeyByKey(*existing, value);
+  }
+}
+
+ServiceConfig::LoadResult ServiceConfig::Load(const std::string& defaultsName, const std::string& defaultsText,
+                                              const std::string& overrideName,
+                                              const std::optional<std::string>& overrideText) {
+  LoadResult result;
+  Json merged;
+  if (std::optional<std::string> problem = Parse(defaultsName, defaultsText, true, merged)) {
+    result.Error = *problem;
+    return result;
+  }
+  if (overrideText) {
+    Json over;
+    if (std::optional<std::string> problem = Parse(overrideName, *overrideText, false, over)) {
+      result.Error = *problem;
+      return result;
+    }
+    MergeKeyByKey(merged, over);
+  }
+  result.Config.emplace(std::move(merged));
+  return result;
+}
+
+ServiceConfig::LoadResult ServiceConfig::LoadFiles(const std::string& defaultsPath, const std::string& overridePath) {
+  std::string defaultsText;
+  if (!ReadText(defaultsPath, defaultsText)) return {std::nullopt, defaultsPath + ": cannot be read"};
+  std::optional<std::string> overrideText;
+  if (!overridePath.empty()) {
+    overrideText.emplace();
+    if (!ReadText(overridePath, *overrideText)) return {std::nullopt, overridePath + ": cannot be read"};
+  }
+  return Load(defaultsPath, defaultsText, overridePath, overrideText);
+}
+
+const Json& ServiceConfig::At(const std::string& path) const {
+  static const Json none;
+  const Json* at = &document;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = path.find('.', start);
+    const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (!at->is_object()) return none;
+    auto member = at->find(part);
+    if (member == at->end()) return none;
+    at = &*member;
+    if (dot == std::string::npos) return *at;
+    start = dot + 1;
+  }
+}
+
+bool ServiceConfig::Bool(const std::string& path) const {
+  const Json& v = At(path);
+  return v.is_boolean() && v.get<bool>();
+}
+
+double ServiceConfig::Number(const std::string& path) const {
+  const Json& v = At(path);
+  return v.is_number() ? v.get<double>() : 0.0;
+}
+
+int ServiceConfig::WholeNumber(const std::string& path) const {
+  const Json& v = At(path);
+  return v.is_number() ? static_cast<int>(v.get<double>()) : 0;
+}
+
+std::string ServiceConfig::Text(const std::string& path) const {
+  const Json& v = At(path);
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+std::optional<PixelSize> ServiceConfig::Size(const std::string& path) const {
+  const Json& v = At(path);
+  if (!IsSize(v)) return std::nullopt;
+  return ToSize(v);
+}
+
+std::vector<PixelSize> ServiceConfig::Sizes(const std::string& path) const {
+  std::vector<PixelSize> sizes;
+  const Json& v = At(path);
+  if (v.is_array())
+    for (const Json& size : v)
+      if (IsSize(size)) sizes.push_back(ToSize(size));
+  return sizes;
+}
+
+}  // namespace sdk

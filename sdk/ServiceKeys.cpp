@@ -1,0 +1,55 @@
+// Every key of content/config/services.json, by section. A new service adds
+// its section here (and its defaults to the file); docs/SERVICES.md describes
+// each key.
+#include "sdk/ServiceConfig.h"
+
+namespace sdk {
+namespace {
+
+using K = ValueKind;
+
+// What every ad format of both networks can be told.
+ConfigSchema AdFormatKeys() {
+  ConfigSchema format;
+  format.Key("loadSeconds", K::Number)
+      .Key("failLoads", K::WholeNumber, -1)
+      .Key("failMessage", K::Text)
+      .Key("failDisplay", K::Bool)
+      .Key("showSeconds", K::Number)
+      .Key("revenue", K::Number)
+      .Key("network", K::Text);
+  return format;
+}
+
+ConfigSchema Build() {
+  ConfigSchema schema;
+
+  // The ad mediation network.
+  schema.Key("mediation.initSeconds", K::Number)
+      .Key("mediation.consent", K::Bool)
+      .Key("mediation.gdpr", K::Bool)
+      .Key("mediation.country", K::Text)
+      .Key("mediation.density", K::Number, 0.1)
+      .Key("mediation.tablet", K::Bool)
+      .Key("mediation.safeArea", K::SizeOrNull)
+      .Group({"mediation.interstitial", "mediation.rewarded", "mediation.banner", "mediation.mrec",
+              "mediation.appOpen"},
+             AdFormatKeys())
+      .Key("mediation.rewarded.rewardAtSeconds", K::Number);
+
+  // The second ad network.
+  schema.Key("second.initSeconds", K::Number)
+      .Group({"second.appOpen", "second.interstitial", "second.native"}, AdFormatKeys())
+      .Key("second.native.images", K::SizeList);
+
+  return schema;
+}
+
+}  // namespace
+
+const ConfigSchema& ServiceSchema() {
+  static const ConfigSchema schema = Build();
+  return schema;
+}
+
+}  // namespace sdk

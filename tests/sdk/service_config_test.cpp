@@ -1,0 +1,109 @@
+// The services configuration: defaults, key-by-key overrides, and errors that
+// name the key.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "sdk/ServiceConfig.h"
+
+namespace {
+
+using sdk::Json;
+using sdk::ServiceConfig;
+
+std::string DefaultsText() {
+  std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/config/services.json");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+ServiceConfig::LoadResult WithOverride(const std::string& text) {
+  return ServiceConfig::Load("services.json", DefaultsText(), "test.json", text);
+}
+
+TEST(ServiceConfig, TheShippedDefaultsGiveEveryKeyAndFillEveryAdInAboutASecond) {
+  ServiceConfig::LoadResult result = ServiceConfig::Load("services.json", DefaultsText());
+  ASSERT_TRUE(result.Config) << result.Error;
+  const ServiceConfig& c = *result.Config;
+  EXPECT_TRUE(c.Bool("mediation.consent"));
+  EXPECT_FALSE(c.Bool("mediation.gdpr"));
+  EXPECT_FALSE(c.Size("mediation.safeArea"));  // null: the screen
+  for (const char* format : {"mediation.interstitial", "mediation.rewarded", "mediation.banner", "mediation.mrec",
+                             "mediation.appOpen", "second.appOpen", "second.interstitial", "second.native"}) {
+    SCOPED_TRACE(format);
+    EXPECT_LE(c.Number(std::string(format) + ".loadSeconds"), 1.5);
+    EXPECT_EQ(c.WholeNumber(std::string(format) + ".failLoads"), 0);
+    EXPECT_FALSE(c.Bool(std::string(format) + ".failDisplay"));
+  }
+  ASSERT_EQ(c.Sizes("second.native.images").size(), 1u);
+}
+
+TEST(ServiceConfig, AnOverrideChangesOnlyTheKeysItGives) {
+  ServiceConfig::LoadResult result =
+      WithOverride(R"({"mediation": {"gdpr": true, "rewarded": {"failLoads": -1}, "safeArea": [1080, 2000]},
+                       "second": {"native": {"images": []}}})");
+  ASSERT_TRUE(result.Config) << result.Error;
+  const ServiceConfig& c = *result.Config;
+  EXPECT_TRUE(c.Bool("mediation.gdpr"));
+  EXPECT_TRUE(c.Bool("mediation.consent"));  // untouched neighbour
+  EXPECT_EQ(c.WholeNumber("mediation.rewarded.failLoads"), -1);
+  EXPECT_DOUBLE_EQ(c.Number("mediation.rewarded.loadSeconds"), 1);  // same object, other key kept
+  EXPECT_DOUBLE_EQ(c.Size("mediation.safeArea")->Height, 2000);
+  EXPECT_TRUE(c.Sizes("second.native.images").empty());  // a list replaces, it does not merge
+}
+
+TEST(ServiceConfig, BadOverridesAreErrorsNamingTheFileAndTheKey) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"mediation": {"rewarded": {"loadSecs": 1}}})", "test.json: mediation.rewarded.loadSecs: unknown key"},
+      {R"({"store": {}})", "test.json: store: unknown key"},
+      {R"({"mediation": {"initSeconds": "soon"}})",
+       "test.json: mediation.initSeconds: expected a number of at least 0, got \"soon\""},
+      {R"({"mediation": {"initSeconds": -1}})", "test.json: mediation.initSeconds: expected a number of at least 0"},
+      {R"({"mediation": {"consent": 1}})", "test.json: mediation.consent: expected true or false, got 1"},
+      {R"({"mediation": {"interstitial": {"failLoads": 1.5}}})",
+       "test.json: mediation.interstitial.failLoads: expected a whole number of at least -1"},
+      {R"({"mediation": {"interstitial": {"failLoads": -2}}})", "mediation.interstitial.failLoads: expected"},
+      {R"({"mediation": {"safeArea": [1080]}})", "test.json: mediation.safeArea: expected [width, height] or null"},
+      {R"({"second": {"native": {"images": [[1, 2], "big"]}}})", "second.native.images: expected a list of"},
+      {R"({"mediation": {"rewarded": 3}})", "test.json: mediation.rewarded: expected an object"},
+      {R"({"second": {"appOpen": {"rewardAtSeconds": 3}}})", "second.appOpen.rewardAtSeconds: unknown key"},
+      {R"([1, 2])", "test.json: (top level): expected an object"},
+      {R"({"mediation": )", "test.json: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ServiceConfig::LoadResult result = WithOverride(c.text);
+    EXPECT_FALSE(result.Config);
+    EXPECT_NE(result.Error.find(c.error), std::string::npos) << result.Error;
+  }
+}
+
+TEST(ServiceConfig, DefaultsMustGiveEveryKey) {
+  Json defaults = Json::parse(DefaultsText());
+  defaults["mediation"]["rewarded"].erase("rewardAtSeconds");
+  ServiceConfig::LoadResult result = ServiceConfig::Load("services.json", defaults.dump());
+  EXPECT_FALSE(result.Config);
+  EXPECT_EQ(result.Error, "services.json: mediation.rewarded.rewardAtSeconds: missing");
+}
+
+TEST(ServiceConfig, FilesThatCannotBeReadAreNamed) {
+  ServiceConfig::LoadResult result =
+      ServiceConfig::LoadFiles(std::string(RUBOUT_SOURCE_DIR) + "/content/config/services.json", "/nonexistent.json");
+  EXPECT_FALSE(result.Config);
+  EXPECT_EQ(result.Error, "/nonexistent.json: cannot be read");
+}
+
+TEST(ServiceConfig, ANewSectionIsDeclaredOnceAndCheckedLikeTheOthers) {
+  sdk::ConfigSchema schema;
+  schema.Key("store.purchaseSeconds", sdk::ValueKind::Number).Key("store.owned", sdk::ValueKind::Bool);
+  EXPECT_FALSE(schema.Check(Json::parse(R"({"store": {"purchaseSeconds": 2, "owned": false}})"), true));
+  EXPECT_EQ(schema.Check(Json::parse(R"({"store": {"owned": false}})"), true), "store.purchaseSeconds: missing");
+  EXPECT_FALSE(schema.Check(Json::parse(R"({"store": {"owned": false}})"), false));
+  EXPECT_EQ(schema.Check(Json::parse(R"({"store": {"owned": "yes"}})"), false),
+            "store.owned: expected true or false, got \"yes\"");
+}
+
+}  // namespace
