@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/HudClearance.h"
 #include "app/Registration.h"
 #include "sdk/ServiceConfig.h"
 #include "engine/assets/AssetLoader.h"
@@ -95,7 +96,9 @@ class Checker {
     }
     if (!stages.empty() && loaders.empty())
       report.Problems.push_back(label + ": a StageController needs a LevelController in its scene");
+    hud = MeasureHud(scene);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
+    hud.clear();
     while (scene.RootCount() > 0) world.DestroyImmediate(*scene.Root(0));
   }
 
@@ -232,6 +235,7 @@ class Checker {
     CheckHint(copy, level->Label);
     CheckTutorials(copy, level->Label);
     CheckCatchers(copy, level->Label);
+    CheckHudClearance(copy, &counter == &report.SpecialLevels, hud, level->Label, report.Problems);
     world.DestroyImmediate(holder);
     ++counter;
   }
@@ -241,6 +245,7 @@ class Checker {
   engine::ComponentRegistry& registry;
   engine::World::ConstructionScope asleep;
   ContentReport report;
+  std::vector<HudLayout> hud;  // of the scene whose levels are being checked
 };
 
 }  // namespace

@@ -108,6 +108,12 @@ bool WritePng(const Canvas& canvas, const std::string& path, std::string& error)
 bool ArtSet::Write(const std::string& root, const std::string& previewPath, std::string& error) const {
   std::map<std::string, Rendered> rendered;
   for (const Part& part : parts) {
+    if (part.Kind == Role::Background) {
+      Canvas stage(StageWidth, StageHeight);
+      part.Draw(stage);
+      rendered[part.Name] = {stage.Bled(BleedX, BleedY), {-BleedX, -BleedY, StageWidth + 2 * BleedX, StageHeight + 2 * BleedY}};
+      continue;
+    }
     if (part.AreaOf.empty()) {
       rendered[part.Name] = Render(part.Draw);
       continue;
@@ -166,7 +172,10 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
       bool ending = part.Kind == Role::Ending;
       if (area || part.Kind == Role::Face || (side == 0 && ending) || (side == 1 && erased)) continue;
       const Rendered& r = rendered.at(part.Name);
-      sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
+      if (part.Kind == Role::Background)  // the stage's share of it, not its bleed
+        sheet.Draw(r.Image.Cropped({-r.Area.X, -r.Area.Y, StageWidth, StageHeight}), side * StageWidth, 0);
+      else
+        sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
     }
   }
   // The level as it starts, a third of its size: the picture a selector or an offer shows.

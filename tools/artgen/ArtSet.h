@@ -17,6 +17,10 @@ namespace artgen {
 inline constexpr int StageWidth = 1080;
 inline constexpr int StageHeight = 1920;
 inline constexpr double PixelsPerUnit = 100;
+// Backgrounds bleed past the stage so that taller phones (1080 x 2400: 240 px above and
+// below) and tablets (1536 x 2048: 180 stage px each side) see picture, not bars.
+inline constexpr int BleedX = 180;
+inline constexpr int BleedY = 240;
 // Every level set also writes <folder>/thumbnail.png, the level as it starts shrunk by 3 (360 x 640).
 inline constexpr const char* ThumbnailName = "thumbnail";
 inline constexpr int ThumbnailShrink = 3;

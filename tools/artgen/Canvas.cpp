@@ -161,6 +161,20 @@ Canvas Canvas::Cropped(const Area& area) const {
   return part;
 }
 
+Canvas Canvas::Bled(int padX, int padY) const {
+  Canvas grown(width + 2 * padX, height + 2 * padY);
+  for (int y = 0; y < grown.height; ++y) {
+    const int sy = std::clamp(y - padY, 0, height - 1);
+    for (int x = 0; x < grown.width; ++x) {
+      int sx = x - padX;
+      if (sx < 0) sx = std::min(-sx - 1, width - 1);
+      if (sx >= width) sx = std::max(2 * width - sx - 1, 0);
+      grown.At(x, y) = At(sx, sy);
+    }
+  }
+  return grown;
+}
+
 Rgba Canvas::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   const Premultiplied& p = At(x, y);

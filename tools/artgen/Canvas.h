@@ -64,6 +64,10 @@ class Canvas {
   };
   Area VisibleArea() const;
   Canvas Cropped(const Area& area) const;
+  // The picture grown by `padX` on the left and right and `padY` above and below: rows
+  // carry on the top and bottom rows (skies and floors go on), columns mirror the
+  // picture's sides (walls, stripes and hills go on without a seam).
+  Canvas Bled(int padX, int padY) const;
 
   Rgba PixelAt(int x, int y) const;  // straight colour, top-down coordinates
   engine::Texture ToTexture() const;

@@ -348,7 +348,7 @@ ArtSet IceCreamLevel() {
     pen.Shape(RoundRect(600, 1320, 30, 150, 8), palette::DarkBrown);
     pen.Shape(RoundRect(950, 1320, 30, 150, 8), palette::DarkBrown);
   });
-  set.Add("sun", Role::Secondary, [](Canvas& c) { DrawSun(InkPen(c), {260, 330}, 120); });
+  set.Add("sun", Role::Secondary, [](Canvas& c) { DrawSun(InkPen(c), {470, 400}, 110); });  // clear of the HUD
   AddPerson(set, "child",
             {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::Pink, .Bottom = palette::Teal,
              .Shoes = palette::Navy, .Style = HairStyle::Bob, .Feeling = Mood::Sad},

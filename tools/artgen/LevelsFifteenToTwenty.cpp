@@ -254,7 +254,7 @@ ArtSet AstronautLevel() {
     for (int i = 0; i < 5; ++i) pen.Atop(Ellipse({window.X - 120 + i * 60, window.Y - 80 + (i % 2) * 120}, 90, 40, -20), palette::White.WithAlpha(0.6f));
     for (double x : {-120.0, 10.0, 130.0}) pen.Line({{window.X + x, window.Y + 100}, {window.X + x + 4, window.Y + 180}}, 10, palette::Sky.WithAlpha(0.6f));
   });
-  set.Add("star", Role::Secondary, [](Canvas& c) { InkPen(c).Shape(Star({190, 420}, 50, 22, 5), palette::Gold); });
+  set.Add("star", Role::Secondary, [](Canvas& c) { InkPen(c).Shape(Star({330, 560}, 50, 22, 5), palette::Gold); });
   set.Add("oxygen_tank", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(RoundRect(880, 1380, 140, 300, 60), palette::Teal);

@@ -27,8 +27,8 @@ ArtSet SheepLevel() {
   });
   set.Add("clouds", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c);
-    DrawCloud(pen, {250, 330}, 0.6, palette::White);
-    DrawCloud(pen, {580, 240}, 0.45, palette::White);
+    DrawCloud(pen, {400, 380}, 0.55, palette::White);  // both clear of the HUD
+    DrawCloud(pen, {650, 290}, 0.42, palette::White);
   });
   set.Add("wolf", Role::Reveal, [](Canvas& c) {
     // Small enough to hide wholly behind the trunk until the tree is rubbed away.
@@ -279,7 +279,7 @@ ArtSet SnowmanLevel() {
   });
   AddSnowman(set, "snowman", {360, 1600}, 0.9, Role::Fail);
   AddBird(set, "bird", {900, 1110}, 0.45, palette::Red, Role::Secondary);
-  set.Add("sun", Role::Right, [](Canvas& c) { DrawSun(InkPen(c), {790, 440}, 150); });
+  set.Add("sun", Role::Right, [](Canvas& c) { DrawSun(InkPen(c), {620, 470}, 125); });  // clear of the HUD
   set.Add("snow_cloud", Role::Ending, [](Canvas& c) { DrawCloud(InkPen(c), {760, 400}, 1.1, palette::LightGrey); });
   set.Add("snowflakes", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c).Width(5);
@@ -316,7 +316,7 @@ ArtSet KnightLevel() {
         pen.Flat(RoundRect(x, y, 70, 10, 5), palette::Outline.WithAlpha(0.15f));
       }
     pen.Shape(RoundRect(972, 520, 36, 90, 18), Hex(0x2A1A30));  // arrow slit
-    pen.Tube({{990, 380}, {990, 200}}, 10, palette::DarkBrown);  // flagpole
+    pen.Tube({{864, 430}, {864, 250}}, 10, palette::DarkBrown);  // flagpole, clear of the HUD
   });
   set.Add("gate", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -344,8 +344,8 @@ ArtSet KnightLevel() {
   });
   set.Add("flag", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon({{990, 206}, {820, 250}, {990, 300}}), palette::Red);
-    pen.Flat(Star({936, 252}, 24, 10, 5), palette::Yellow);
+    pen.Shape(Polygon({{858, 256}, {700, 298}, {858, 346}}), palette::Red);
+    pen.Flat(Star({810, 300}, 22, 9, 5), palette::Yellow);
   });
   PersonPose pose{.Hip = {220, 1196}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 12};
   AddPerson(set, "knight",

@@ -174,8 +174,9 @@ ArtSet Circus() {
   });
   set.Add("curtain", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon(Spline({{660, -20}, {1100, -20}, {1100, 1100}, {960, 1000}, {820, 600}, {660, -20}})), palette::Purple);
-    pen.Line({{900, 0}, {980, 800}}, 6, palette::Outline.WithAlpha(0.4f));
+    // Hung from a rail below the HUD's corner buttons.
+    pen.Shape(Polygon(Spline({{660, 290}, {1100, 290}, {1100, 1100}, {960, 1000}, {820, 660}, {660, 290}})), palette::Purple);
+    pen.Line({{900, 310}, {980, 830}}, 6, palette::Outline.WithAlpha(0.4f));
   });
   set.Add("confetti", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c).Width(4);
