@@ -174,5 +174,39 @@ TEST(LevelArt, AnswersHideWhollyUnderTheirCovers) {
   }
 }
 
+
+// Level 6's bird sits wholly inside its cage where the level places it: nothing of it past the
+// outer bars (x 330 and 750, 12 px thick) and above its floor.
+TEST(LevelArt, TheCagedBirdStaysInsideItsCage) {
+  auto layout = nlohmann::json::parse(ReadText(Content / "sprites/levels/bird/layout.json"));
+  auto level = nlohmann::json::parse(ReadText(Content / "StageLevel/Level_6.json"));
+  // The level puts the bird's skeleton (its body's joint) where it likes; its parts follow.
+  double shiftX = 0, shiftY = 0;
+  for (const auto& object : level["children"])
+    if (object["name"] == "bird")
+      for (const auto& part : layout["parts"])
+        if (part["name"] == "bird_body") {
+          shiftX = object["transform"]["position"][0].get<double>() - part["position"][0].get<double>();
+          shiftY = object["transform"]["position"][1].get<double>() - part["position"][1].get<double>();
+        }
+  std::string error;
+  int outside = 0, inside = 0;
+  for (auto part : layout["parts"]) {
+    if (part.value("group", "") != "bird" || part["role"] != "figure") continue;
+    part["position"][0] = part["position"][0].get<double>() + shiftX;
+    part["position"][1] = part["position"][1].get<double>() + shiftY;
+    std::vector<bool> mask = StageMask(part, error);
+    ASSERT_FALSE(mask.empty()) << error;
+    for (size_t i = 0; i < mask.size(); ++i) {
+      if (!mask[i]) continue;
+      const int x = static_cast<int>(i % StageWidth), y = static_cast<int>(i / StageWidth);
+      const bool in = x >= 324 && x <= 756 && y < 1240;  // not past the outer bars
+      (in ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GT(inside, 10000);
+  EXPECT_EQ(outside, 0) << outside << " px of the bird poke out of the cage";
+}
+
 }  // namespace
 }  // namespace artgen
