@@ -6,7 +6,8 @@
 #   docs/screens/make-screens.sh [path/to/rubout]
 #
 # At 1080x1920: start-up, home, a level mid-stroke, the win and the fail
-# result, settings open; home, level and win also at 1080x2400 and 1536x2048.
+# result, settings open, a granted hint and the special-level offer; home,
+# level, win and fail also at 1080x2400 and 1536x2048.
 # Pictures are scaled to 540 pixels wide when ImageMagick is installed.
 set -euo pipefail
 
@@ -22,11 +23,13 @@ rubout=$(realpath "$rubout")
 work=$(mktemp -d "${TMPDIR:-/tmp}/rubout-screens.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Plays script $3 at screen size $1 on data folder $2, inside $work.
+# Plays script $3 at screen size $1 on data folder $2, inside $work; more
+# arguments go to the game.
 play() {
   local size=$1 data=$2 script=$3
+  shift 3
   if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
-    --today 2026-12-22 --seed 7 --script "$script" >"$work/out.txt" 2>&1); then
+    --today 2026-12-22 --seed 7 --script "$script" "$@" >"$work/out.txt" 2>&1); then
     echo "make-screens: the run of $(basename "$script") at $size failed:" >&2
     cat "$work/out.txt" >&2
     exit 1
@@ -87,6 +90,19 @@ wait 3
 screenshot fail.png
 EOF
 
+# From home: level 2 with its hint granted (the test build grants its video at
+# once); on another copy of the data, levels 2 to 6 won and the special level
+# offered after the sixth (the rate-us popup after the third gets five stars).
+printf 'wait 3\ntap action:StageController.StartGame\nwait 2\ntap action:GameUIController.WatchAdsHint\nframes 2\nscreenshot hint.png\n' >"$work/hint.txt"
+{
+  printf 'wait 3\ntap action:StageController.StartGame\nwait 2\n'
+  for level in 2 3 4 5 6; do
+    printf 'scratch card:right:0 0.8\nrelease\nwait 3\ntap action:StageController.Next\nwait 2\n'
+    [[ $level == 3 ]] && printf 'tap Canvas/RateUs/Panel/Star5\nwait 2\n'
+  done
+  printf 'screenshot offer.png\n'
+} >"$work/offer.txt"
+
 for size in 1080x1920 1080x2400 1536x2048; do
   data=$work/data-$size
   play "$size" "$data" "$work/first.txt"
@@ -96,10 +112,15 @@ for size in 1080x1920 1080x2400 1536x2048; do
   keep home.png "home$suffix.png"
   keep level.png "level$suffix.png"
   keep win.png "win$suffix.png"
+  play "$size" "$work/data-fail-$size" "$work/fail.txt"
+  keep fail.png "fail$suffix.png"
   if [[ $size == 1080x1920 ]]; then
     keep startup.png startup.png
     keep settings.png settings.png
-    play "$size" "$work/data-fail" "$work/fail.txt"
-    keep fail.png fail.png
+    cp -r "$data" "$work/data-hint"
+    play "$size" "$work/data-hint" "$work/hint.txt" --for-testing
+    keep hint.png hint.png
+    play "$size" "$data" "$work/offer.txt" --for-testing
+    keep offer.png offer.png
   fi
 done
