@@ -82,7 +82,7 @@ void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale) {
     pen.Atop(Ellipse({20, -90}, 150, 40), palette::Shade.WithAlpha(0.12f));
     pen.Shape(Circle({166, -170}, 26), palette::White);  // tail
   });
-  AddJointed(set, name, "head", "body", frame, scale, {-110, -170}, [=](const Pen& pen) {
+  AddJointedFaces(set, name, "head", "body", frame, scale, {-110, -170}, Mood::Sad, [=](const Pen& pen, Mood mood) {
     pen.Shape(Ellipse({-214, -176}, 46, 22, -30), face);  // ears
     pen.Shape(Ellipse({-112, -196}, 46, 22, 30), face);
     pen.Shape(Ellipse({-160, -150}, 54, 70, 20), face);
@@ -91,7 +91,12 @@ void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale) {
       pen.Flat(Circle({x, -160}, 12), palette::White);
       pen.Flat(Circle({x - 2, -158}, 7), palette::Outline);
     }
-    pen.Line(Arc({-172, -112}, 12, 200, 340), 5, palette::White);  // a worried little mouth
+    if (mood == Mood::Happy)
+      pen.Line(Arc({-172, -122}, 14, 20, 160), 5, palette::White);  // a smile
+    else if (mood == Mood::Surprised)
+      pen.Flat(Circle({-172, -114}, 9), palette::White);
+    else
+      pen.Line(Arc({-172, -112}, 12, 200, 340), 5, palette::White);  // a worried little mouth
   });
 }
 
@@ -110,16 +115,25 @@ void AddDog(ArtSet& set, const std::string& name, Point stand, double scale, Rol
   });
   AddJointed(set, name, "leg_front", "body", frame, scale, {90, -130},
              [=](const Pen& pen) { DrawLegPair(pen, {90, -130}, 110, 34, fur, palette::Cream); });
-  AddJointed(set, name, "head", "body", frame, scale, {110, -200}, [=](const Pen& pen) {
+  // The dog starts hopeful and glad (its own face counts as the happy one).
+  AddJointedFaces(set, name, "head", "body", frame, scale, {110, -200}, Mood::Happy, [=](const Pen& pen, Mood mood) {
     pen.Shape(RoundRect(88, -240, 90, 60, 20), palette::Red);  // collar
     pen.Shape(Circle({134, -194}, 16), palette::Gold);
     pen.Shape(Ellipse({160, -300}, 86, 76), fur);
     pen.Shape(Ellipse({236, -270}, 56, 40), palette::Cream);  // muzzle
     pen.Flat(Ellipse({284, -286}, 18, 14), palette::Outline);
-    pen.Line(Arc({246, -246}, 18, 20, 160), 6);
+    if (mood == Mood::Sad) {
+      pen.Line(Arc({246, -228}, 18, 200, 340), 6);  // a frown
+      pen.Line({{150, -344}, {194, -356}}, 7);      // a sorry brow
+    } else if (mood == Mood::Surprised) {
+      pen.Flat(Ellipse({246, -240}, 10, 12), palette::Outline);
+      pen.Line({{150, -360}, {194, -356}}, 7);
+    } else {
+      pen.Line(Arc({246, -246}, 18, 20, 160), 6);
+      pen.Line({{150, -350}, {194, -342}}, 7);  // a hopeful brow
+    }
     pen.Flat(Ellipse({176, -316}, 12, 16), palette::Outline);
     pen.Flat(Circle({180, -322}, 4.5), palette::White);
-    pen.Line({{150, -350}, {194, -342}}, 7);  // a hopeful brow
     pen.Shape(Blob({{110, -350}, {70, -300}, {80, -220}, {120, -250}, {130, -320}}), patch);  // ear
     pen.Flat(Ellipse({200, -266}, 16, 9), palette::Blush);
   });
