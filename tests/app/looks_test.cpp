@@ -53,33 +53,33 @@ Json LevelObject(int level, const std::string& name) {
 
 // A granted hint is seen at once, fades out over half a second and comes back: the blink,
 // measured in the square its marker covers on a 540 x 960 screen (the start camera shows
-// the 10.8 x 19.2 stage, 50 pixels a unit, centred).
+// the 10.8 x 19.2 stage, 50 pixels a unit, centred). One run plays every level, each
+// skipped (the test build grants the video at once) once its hint has been seen.
 TEST(Looks, EveryLevelsHintShowsAndBlinks) {
   const int limit = LevelLimit();
   ASSERT_GE(limit, 8);
+  std::string lines;
+  for (int level = 1; level <= limit; ++level) {
+    const std::string n = std::to_string(level);
+    lines += "SHOT before-" + n + "\ntap action:GameUIController.WatchAdsHint\nframes 1\nSHOT shown-" + n +
+             "\nwait 0.5\nSHOT faded-" + n + "\nwait 0.5\nSHOT back-" + n +
+             "\ntap action:StageController.WatchAdsSkipLevel\nwait 1.5\n";
+  }
+  FlowRun run("hints");
+  PlayLevel(run, 1, lines, "540x960");
   for (int level = 1; level <= limit; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
+    const std::string n = std::to_string(level);
     const Json hint = LevelObject(level, "Hint");
     ASSERT_TRUE(hint.is_object());
     const double x = hint["transform"]["position"][0], y = hint["transform"]["position"][1];
     const double half = 90 * hint["transform"].value("scale", Json::array({1}))[0].get<double>();  // 360 px at 100 a unit
     const shots::Box box{static_cast<int>(270 + x * 50 - half), static_cast<int>(480 - y * 50 - half),
                          static_cast<int>(270 + x * 50 + half), static_cast<int>(480 - y * 50 + half)};
-    FlowRun run("hint-" + std::to_string(level));
-    PlayLevel(run, level,
-              "SHOT before\n"
-              "tap action:GameUIController.WatchAdsHint\n"
-              "frames 1\n"
-              "SHOT shown\n"
-              "wait 0.5\n"
-              "SHOT faded\n"
-              "wait 0.5\n"
-              "SHOT back\n",
-              "540x960");
-    const Shot before = Load(run, "before");
-    const int shown = shots::ChangedPixels(before, Load(run, "shown"), box);
-    const int faded = shots::ChangedPixels(before, Load(run, "faded"), box);
-    const int back = shots::ChangedPixels(before, Load(run, "back"), box);
+    const Shot before = Load(run, "before-" + n);
+    const int shown = shots::ChangedPixels(before, Load(run, "shown-" + n), box);
+    const int faded = shots::ChangedPixels(before, Load(run, "faded-" + n), box);
+    const int back = shots::ChangedPixels(before, Load(run, "back-" + n), box);
     const int area = (box.X1 - box.X0) * (box.Y1 - box.Y0);
     EXPECT_GT(shown - faded, area / 5) << "shown " << shown << ", faded " << faded << " of " << area;
     EXPECT_GT(back - faded, area / 5) << "back " << back << ", faded " << faded << " of " << area;

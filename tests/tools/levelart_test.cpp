@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -153,17 +154,24 @@ TEST(LevelArt, AnswersHideWhollyUnderTheirCovers) {
   for (const auto& folder : LevelFolders()) {
     auto layout = nlohmann::json::parse(ReadText(folder / "layout.json"));
     std::string error;
+    std::map<std::string, std::vector<bool>> masks;  // each part's, made once
+    auto maskOf = [&](const nlohmann::json& part) -> const std::vector<bool>& {
+      auto found = masks.find(part["name"]);
+      if (found == masks.end()) found = masks.emplace(part["name"], StageMask(part, error)).first;
+      return found->second;
+    };
     for (const auto& reveal : layout["parts"]) {
       if (reveal["role"] != "reveal") continue;
-      std::vector<bool> hidden = StageMask(reveal, error);
+      const std::vector<bool>& hidden = maskOf(reveal);
       ASSERT_FALSE(hidden.empty()) << error;
       std::vector<bool> cover(hidden.size(), false);
       for (const auto& part : layout["parts"]) {
         const std::string role = part["role"], name = part["name"];
         if (part["order"] <= reveal["order"] || role == "face" || role == "ending" || name.ends_with("_area")) continue;
-        std::vector<bool> mask = StageMask(part, error);
+        const std::vector<bool>& mask = maskOf(part);
         ASSERT_FALSE(mask.empty()) << error;
-        for (size_t i = 0; i < mask.size(); ++i) cover[i] = cover[i] || mask[i];
+        for (size_t i = 0; i < mask.size(); ++i)
+          if (mask[i]) cover[i] = true;
       }
       int showing = 0;
       for (size_t i = 0; i < hidden.size(); ++i) showing += hidden[i] && !cover[i];
