@@ -1,5 +1,6 @@
 #include "app/GameDump.h"
 
+#include "app/AdsScript.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
@@ -123,6 +124,7 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddCards);
   dump.AddSection(AddWidgets);
   dump.AddSection(AddFigures);
+  AddAdsSection(dump);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Registration.h"
+#include "app/Services.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentSceneSource.h"
@@ -17,9 +18,15 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GlobalController.h"
 #include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "sdk/CallbackQueue.h"
+#include "sdk/local/AdScreen.h"
+#include "sdk/local/LocalAnalytics.h"
+#include "sdk/local/LocalMediation.h"
+#include "sdk/local/LocalPlatform.h"
+#include "sdk/local/LocalSecondNetwork.h"
+#include "sdk/local/LocalStore.h"
 
 namespace app {
 
@@ -53,7 +60,8 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   if (!backend) backend = std::make_unique<engine::NullBackend>();
   w.AddSystem<engine::Renderer>(std::move(backend));
   // Platform services call back between frames, after everything above.
-  w.AddSystem<sdk::CallbackQueue>(w);
+  auto& callbacks = w.AddSystem<sdk::CallbackQueue>(w);
+  AddLocalServices(w, callbacks);
 
   RegisterEverything(assets, registry);
 
@@ -66,6 +74,28 @@ GameHost::GameHost(const Options& o, std::unique_ptr<engine::RenderBackend> back
   scenes = std::make_unique<engine::ContentSceneSource>(assets);
   w.Scenes().SetSource(scenes.get());
   w.Scenes().LoadScene(options.StartScene);
+}
+
+void GameHost::AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks) {
+  sdk::ServiceConfig::LoadResult services = LoadServices(options);
+  if (!services.Config) {  // the launcher refuses such a start; a host built in a test runs without services
+    engine::Log::Error("services: " + services.Error);
+    return;
+  }
+  const sdk::ServiceConfig& config = *services.Config;
+  if (std::optional<sdk::PixelSize> safe = config.Size("mediation.safeArea"))
+    engine::Screen::SetSafeArea(static_cast<int>(safe->Width), static_cast<int>(safe->Height));
+  else
+    engine::Screen::SetSafeArea(0, 0);
+  auto& screen = w.AddSystem<sdk::AdScreen>(w);
+  w.AddSystem<sdk::LocalMediation>(config, callbacks, screen);
+  w.AddSystem<sdk::LocalSecondNetwork>(config, callbacks, screen);
+  w.AddSystem<sdk::LocalStore>(config, callbacks);
+  w.AddSystem<sdk::LocalAnalytics>(config, callbacks);
+  w.AddSystem<sdk::LocalRemoteConfig>(config, callbacks);
+  w.AddSystem<sdk::LocalAttribution>();
+  w.AddSystem<sdk::LocalReview>(config, callbacks);
+  w.AddSystem<sdk::LocalLeaderboard>(config, callbacks);
 }
 
 GameHost::~GameHost() {

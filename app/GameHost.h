@@ -14,6 +14,9 @@
 namespace engine {
 class SceneSource;
 }
+namespace sdk {
+class CallbackQueue;
+}
 
 namespace app {
 
@@ -41,6 +44,10 @@ class GameHost {
   void Step() { world->Tick(FrameStep); }
 
  private:
+  // The local platform services (ad networks, store, analytics, review, leaderboard),
+  // as the services configuration sets them.
+  void AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks);
+
   Options options;
   std::string dataDir;
   std::unique_ptr<engine::World> world;

@@ -22,6 +22,7 @@ constexpr CommandShape Shapes[] = {
     {"tap", ScriptOp::Tap, "t"},           {"scratch", ScriptOp::Scratch, "tn"},
     {"dump", ScriptOp::Dump, "t"},         {"screenshot", ScriptOp::Screenshot, "t"},
     {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
+    {"ad", ScriptOp::Ad, "t"},             {"store", ScriptOp::Store, "t"},
     {"quit", ScriptOp::Quit, ""},
 };
 
@@ -57,6 +58,12 @@ std::string CheckValues(const ScriptCommand& c) {
       break;
     case ScriptOp::Scratch:
       if (c.Numbers[0] < 0 || c.Numbers[0] > 1) return "scratch needs a fraction from 0 to 1";
+      break;
+    case ScriptOp::Store:
+      if (c.Text != "buy" && c.Text != "cancel") return "store takes 'buy' or 'cancel', got '" + c.Text + "'";
+      break;
+    case ScriptOp::Ad:
+      if (c.Text != "close" && c.Text != "click") return "ad takes 'close' or 'click', got '" + c.Text + "'";
       break;
     default:
       break;

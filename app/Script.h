@@ -8,13 +8,13 @@
 
 namespace app {
 
-enum class ScriptOp { Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Quit };
+enum class ScriptOp { Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Dump, Screenshot, Background, Foreground, Ad, Store, Quit };
 
 struct ScriptCommand {
   ScriptOp Op = ScriptOp::Quit;
   int Line = 0;               // 1-based line in the script file
   std::vector<float> Numbers; // the numeric arguments, in order
-  std::string Text;           // the target of tap or scratch, the file of dump or screenshot
+  std::string Text;           // the target of tap or scratch, the file of dump or screenshot, what ad does
 };
 
 struct ScriptParseResult {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/AdsScript.h"
 #include "app/GameHost.h"
 #include "app/ScriptTargets.h"
 #include "engine/input/Input.h"
@@ -11,6 +12,7 @@
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/GamePlayController.h"
+#include "sdk/local/LocalStore.h"
 
 namespace app {
 
@@ -88,10 +90,16 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
       host->OnApplicationPause(c.Op == ScriptOp::Background);
       Frames(1);
       return true;
+    case ScriptOp::Ad:
+      if (!AdCommand(host->World(), c.Text, error)) return false;
+      Frames(1);
+      return true;
     case ScriptOp::Dump:
       return dump->WriteFile(host->World(), c.Text, error);
     case ScriptOp::Screenshot:
       return Screenshot(c.Text, error);
+    case ScriptOp::Store:
+      return Store(c.Text, error);
     case ScriptOp::Quit:
       quit = true;
       return true;
@@ -206,6 +214,17 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
   error = "scratch: " + target + " reached " + std::to_string(alive->Progress()) + " of " + std::to_string(fraction) +
           " after 10 s";
   return false;
+}
+
+bool ScriptDriver::Store(const std::string& press, std::string& error) {
+  sdk::LocalStore* store = host->World().FindSystem<sdk::LocalStore>();
+  const bool pressed = store && (press == "buy" ? store->PressBuy() : store->PressCancel());
+  if (!pressed) {
+    error = "store " + press + ": no purchase sheet is on screen";
+    return false;
+  }
+  Frames(1);
+  return true;
 }
 
 }  // namespace app

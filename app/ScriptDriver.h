@@ -30,6 +30,8 @@ class ScriptDriver {
   // Script coordinates are top-left, the engine's bottom-left.
   engine::Vec2 ToScreen(float x, float y) const;
   bool Tap(const std::string& target, std::string& error);
+  // Presses the store's purchase sheet's Buy or Cancel.
+  bool Store(const std::string& press, std::string& error);
   // Sweeps the pointer over a card, held, until its erased fraction reaches `fraction`.
   bool Scratch(const std::string& target, float fraction, std::string& error);
   // Writes the last drawn frame as a PNG.

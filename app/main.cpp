@@ -13,6 +13,7 @@
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/Services.h"
+#include "app/ServicesDump.h"
 #include "app/StateDump.h"
 #include "app/Window.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
   app::StateDump dump;
   app::AddGameSections(dump);
+  app::AddServicesSections(dump);
   if (options.ScriptPath.empty() && window) {
     window->Run(host);
     return 0;

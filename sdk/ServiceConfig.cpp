@@ -42,6 +42,9 @@ std::string Expected(ValueKind kind, double minimum) {
     case ValueKind::Size: return "[width, height]";
     case ValueKind::SizeOrNull: return "[width, height] or null";
     case ValueKind::SizeList: return "a list of [width, height]";
+    case ValueKind::TextList: return "a list of texts";
+    case ValueKind::NumberMap: return "an object of numbers";
+    case ValueKind::ObjectList: return "a list of objects";
   }
   return "a value";
 }
@@ -59,6 +62,17 @@ bool Fits(ValueKind kind, double minimum, const Json& value) {
       for (const Json& size : value)
         if (!IsSize(size)) return false;
       return true;
+    case ValueKind::TextList:
+      if (!value.is_array()) return false;
+      for (const Json& text : value)
+        if (!text.is_string()) return false;
+      return true;
+    case ValueKind::NumberMap:
+      if (!value.is_object()) return false;
+      for (const auto& [name, number] : value.items())
+        if (!number.is_number()) return false;
+      return true;
+    case ValueKind::ObjectList: return value.is_array();
   }
   return false;
 }
@@ -92,6 +106,16 @@ ConfigSchema& ConfigSchema::Key(const std::string& path, ValueKind kind, double 
   return *this;
 }
 
+ConfigSchema& ConfigSchema::OneOf(const std::string& path, std::vector<std::string> choices) {
+  keys[path] = {ValueKind::Text, 0, nullptr, std::move(choices)};
+  return *this;
+}
+
+ConfigSchema& ConfigSchema::List(const std::string& path, const ConfigSchema& items) {
+  keys[path] = {ValueKind::ObjectList, 0, std::make_shared<const ConfigSchema>(items)};
+  return *this;
+}
+
 ConfigSchema& ConfigSchema::Group(const std::vector<std::string>& groups, const ConfigSchema& groupKeys) {
   for (const std::string& group : groups)
     for (const auto& [path, spec] : groupKeys.keys) keys[group + "." + path] = spec;
@@ -104,13 +128,33 @@ bool ConfigSchema::IsSection(const std::string& path) const {
   return it != keys.end() && it->first.compare(0, prefix.size(), prefix) == 0;
 }
 
+std::optional<std::string> ConfigSchema::CheckValue(const std::string& path, const KeySpec& spec,
+                                                    const Json& value) const {
+  if (!Fits(spec.Kind, spec.Minimum, value))
+    return path + ": expected " + Expected(spec.Kind, spec.Minimum) + ", got " + Shown(value);
+  if (!spec.Choices.empty()) {
+    for (const std::string& choice : spec.Choices)
+      if (value.get<std::string>() == choice) return std::nullopt;
+    std::string listed;
+    for (const std::string& choice : spec.Choices) listed += (listed.empty() ? "\"" : ", \"") + choice + "\"";
+    return path + ": expected one of " + listed + ", got " + Shown(value);
+  }
+  if (spec.Kind != ValueKind::ObjectList) return std::nullopt;
+  for (size_t i = 0; i < value.size(); ++i) {
+    const std::string item = path + "[" + std::to_string(i) + "]";
+    if (!value[i].is_object()) return item + ": expected an object, got " + Shown(value[i]);
+    // Each item is a whole record: it gives every key of its schema.
+    if (std::optional<std::string> problem = spec.Items->Check(value[i], true)) return item + "." + *problem;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ConfigSchema::CheckObject(const Json& object, const std::string& prefix) const {
   if (!object.is_object()) return (prefix.empty() ? std::string("(top level)") : prefix) + ": expected an object";
   for (const auto& [key, value] : object.items()) {
     const std::string path = Join(prefix, key);
     if (auto spec = keys.find(path); spec != keys.end()) {
-      if (!Fits(spec->second.Kind, spec->second.Minimum, value))
-        return path + ": expected " + Expected(spec->second.Kind, spec->second.Minimum) + ", got " + Shown(value);
+      if (std::optional<std::string> problem = CheckValue(path, spec->second, value)) return problem;
     } else if (IsSection(path)) {
       if (std::optional<std::string> problem = CheckObject(value, path)) return problem;
     } else {
@@ -234,6 +278,33 @@ std::vector<PixelSize> ServiceConfig::Sizes(const std::string& path) const {
     for (const Json& size : v)
       if (IsSize(size)) sizes.push_back(ToSize(size));
   return sizes;
+}
+
+std::vector<std::string> ServiceConfig::Texts(const std::string& path) const {
+  std::vector<std::string> texts;
+  const Json& v = At(path);
+  if (v.is_array())
+    for (const Json& text : v)
+      if (text.is_string()) texts.push_back(text.get<std::string>());
+  return texts;
+}
+
+std::vector<std::pair<std::string, double>> ServiceConfig::Numbers(const std::string& path) const {
+  std::vector<std::pair<std::string, double>> numbers;
+  const Json& v = At(path);
+  if (v.is_object())
+    for (const auto& [name, number] : v.items())
+      if (number.is_number()) numbers.emplace_back(name, number.get<double>());
+  return numbers;
+}
+
+std::vector<ServiceConfig> ServiceConfig::Items(const std::string& path) const {
+  std::vector<ServiceConfig> items;
+  const Json& v = At(path);
+  if (v.is_array())
+    for (const Json& item : v)
+      if (item.is_object()) items.emplace_back(item);
+  return items;
 }
 
 }  // namespace sdk

@@ -14,6 +14,7 @@
 //   services.json: mediation.rewarded.loadSecs: unknown key
 //   tests/slow.json: mediation.initSeconds: expected a number of at least 0, got "soon"
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ enum class ValueKind {
   Size,          // [width, height], two numbers of at least 0
   SizeOrNull,    // a size, or null for "the default the service works out"
   SizeList,      // a list of sizes, possibly empty
+  TextList,      // a list of texts, possibly empty
+  NumberMap,     // an object of any names, each a number
+  ObjectList,    // a list of objects, each with every key of the item schema
 };
 
 struct PixelSize {
@@ -46,6 +50,11 @@ class ConfigSchema {
   // Declares `keys` (paths relative to each group) under every one of `groups`:
   // the per-format keys of an ad network, for instance.
   ConfigSchema& Group(const std::vector<std::string>& groups, const ConfigSchema& keys);
+  // Declares a text key that takes only one of `choices`.
+  ConfigSchema& OneOf(const std::string& path, std::vector<std::string> choices);
+  // Declares a list of objects ("store.products") whose every item gives
+  // exactly the keys of `items`.
+  ConfigSchema& List(const std::string& path, const ConfigSchema& items);
 
   // The first problem of `document` ("mediation.initSeconds: expected ..."),
   // or nothing. With `complete`, every declared key must be present.
@@ -55,7 +64,10 @@ class ConfigSchema {
   struct KeySpec {
     ValueKind Kind;
     double Minimum;
+    std::shared_ptr<const ConfigSchema> Items;  // of an ObjectList
+    std::vector<std::string> Choices;           // of a text key that takes only these
   };
+  std::optional<std::string> CheckValue(const std::string& path, const KeySpec& spec, const Json& value) const;
   std::optional<std::string> CheckObject(const Json& object, const std::string& prefix) const;
   bool IsSection(const std::string& path) const;
 
@@ -80,12 +92,18 @@ class ServiceConfig {
   // Checked against its schema by the caller (tests build their own).
   explicit ServiceConfig(Json document = Json::object()) : document(std::move(document)) {}
 
+  bool Has(const std::string& path) const { return !At(path).is_null(); }
   bool Bool(const std::string& path) const;
   double Number(const std::string& path) const;
   int WholeNumber(const std::string& path) const;
   std::string Text(const std::string& path) const;
   std::optional<PixelSize> Size(const std::string& path) const;  // empty for null
   std::vector<PixelSize> Sizes(const std::string& path) const;
+  std::vector<std::string> Texts(const std::string& path) const;
+  // The members of a NumberMap, in the file's order.
+  std::vector<std::pair<std::string, double>> Numbers(const std::string& path) const;
+  // The items of an ObjectList, each read by its own keys ("id", "price").
+  std::vector<ServiceConfig> Items(const std::string& path) const;
   const Json& Document() const { return document; }
 
  private:

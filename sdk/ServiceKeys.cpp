@@ -42,6 +42,28 @@ ConfigSchema Build() {
       .Group({"second.appOpen", "second.interstitial", "second.native"}, AdFormatKeys())
       .Key("second.native.images", K::SizeList);
 
+  // The store that sells the remove-ads product.
+  ConfigSchema product;
+  product.Key("id", K::Text).Key("price", K::Number).Key("currency", K::Text).Key("priceText", K::Text)
+      .Key("purchasable", K::Bool);
+  schema.Key("store.initSeconds", K::Number)
+      .Key("store.available", K::Bool)
+      .Key("store.platform", K::Text)
+      .List("store.products", product)
+      .OneOf("store.result", {"success", "cancel", "fail"})
+      .Key("store.resultSeconds", K::Number)
+      .Key("store.owned", K::TextList);
+
+  // Analytics with its dependency check, and the remote configuration.
+  schema.Key("analytics.dependency", K::Text)
+      .OneOf("analytics.fetch", {"success", "throttled", "error", "invalid", "pending", "canceled", "faulted"})
+      .Key("analytics.fetchSeconds", K::Number)
+      .Key("analytics.remote", K::NumberMap);
+
+  // Leaderboard sign-in and the in-app review.
+  schema.Key("leaderboard.signIn", K::Bool).Key("leaderboard.signInSeconds", K::Number);
+  schema.Key("review.available", K::Bool);
+
   return schema;
 }
 

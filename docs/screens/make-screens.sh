@@ -29,7 +29,7 @@ play() {
   local size=$1 data=$2 script=$3
   shift 3
   if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
-    --today 2026-12-22 --seed 7 --script "$script" "$@" >"$work/out.txt" 2>&1); then
+    --today 2026-12-22 --seed 7 --services "$root/tests/app/quiet_ads.json" --script "$script" "$@" >"$work/out.txt" 2>&1); then
     echo "make-screens: the run of $(basename "$script") at $size failed:" >&2
     cat "$work/out.txt" >&2
     exit 1
@@ -46,14 +46,16 @@ keep() {
   echo "make-screens: $2"
 }
 
-# First launch: the loading bar (on the second frame; headless, the game scene
-# is loaded by the third), then straight into level 1, rubbed halfway (the
+# Runs have quiet ads (no app-open ad covers the start), so the game scene
+# comes once the start-up bar is full, at 6 s.
+#
+# First launch: the loading bar (on the second frame), then straight into level 1, rubbed halfway (the
 # finger still down), then rubbed to a win. This run also leaves the data of a
 # player who has won level 1, so the next launch opens on the home screen.
 cat >"$work/first.txt" <<'EOF'
 frames 2
 screenshot startup.png
-wait 3
+wait 7
 scratch card:right:0 0.35
 screenshot level.png
 scratch card:right:0 0.8
@@ -64,7 +66,7 @@ EOF
 
 # The second launch: the home screen, then the settings.
 cat >"$work/home.txt" <<'EOF'
-wait 3
+wait 7
 screenshot home.png
 tap action:GameUIController.ShowSetting
 wait 1
@@ -73,7 +75,7 @@ EOF
 
 # Levels 1 and 2 won, then level 3 lost by uncovering the pot's bottom.
 cat >"$work/fail.txt" <<'EOF'
-wait 3
+wait 7
 scratch card:right:0 0.8
 release
 wait 3
@@ -93,12 +95,13 @@ EOF
 # From home: level 2 with its hint granted (the test build grants its video at
 # once); on another copy of the data, levels 2 to 6 won and the special level
 # offered after the sixth (the rate-us popup after the third gets five stars).
-printf 'wait 3\ntap action:StageController.StartGame\nwait 2\ntap action:GameUIController.WatchAdsHint\nframes 2\nscreenshot hint.png\n' >"$work/hint.txt"
+printf 'wait 7\ntap action:StageController.StartGame\nwait 2\ntap action:GameUIController.WatchAdsHint\nframes 2\nscreenshot hint.png\n' >"$work/hint.txt"
 {
-  printf 'wait 3\ntap action:StageController.StartGame\nwait 2\n'
+  printf 'wait 7\ntap action:StageController.StartGame\nwait 2\n'
   for level in 2 3 4 5 6; do
     printf 'scratch card:right:0 0.8\nrelease\nwait 3\ntap action:StageController.Next\nwait 2\n'
-    [[ $level == 3 ]] && printf 'tap Canvas/RateUs/Panel/Star5\nwait 2\n'
+    # Five stars, then the platform's review prompt is put off (its "Not now" button).
+    [[ $level == 3 ]] && printf 'tap Canvas/RateUs/Panel/Star5\nwait 2\npress 728 1180\nrelease\nwait 2\n'
   done
   printf 'screenshot offer.png\n'
 } >"$work/offer.txt"

@@ -15,6 +15,7 @@ void Input::KeyPressed(TextKey key) {
 }
 
 void Input::ApplyQueued() {
+  if (released) hiddenPress = false;  // the hidden press ended last frame
   pressed = false;
   released = false;
   textThisFrame.clear();
@@ -32,6 +33,7 @@ void Input::ApplyQueued() {
     // A press while held is only a move, a release while up is nothing.
     if (e.Kind == RawKind::Down && !held) {
       held = pressed = true;
+      hiddenPress = captured;
       return;
     }
     if (e.Kind == RawKind::Up && held) {

@@ -8,6 +8,12 @@
 // release fed within one frame still give a frame that reads pressed and a
 // later one that reads released. After the state update the event system
 // delivers the interface events of the frame.
+//
+// A layer drawn over the whole game (a full-screen ad) can capture the
+// pointer: while captured, the game and the interface see no pointer at all
+// (nothing held, pressed or released, no position, no interface events), and
+// a press that began under the capture stays hidden until it is released,
+// even if the capture ends first. The capturing layer reads Raw().
 #include <deque>
 #include <string>
 #include <vector>
@@ -28,12 +34,21 @@ class Input : public FrameSystem {
   void TextEntered(std::string utf8);
   void KeyPressed(TextKey key);
 
-  bool IsHeld() const { return held; }
-  bool WasPressed() const { return pressed; }    // went down this frame
-  bool WasReleased() const { return released; }  // went up this frame
+  bool IsHeld() const { return held && !Hidden(); }
+  bool WasPressed() const { return pressed && !Hidden(); }    // went down this frame
+  bool WasReleased() const { return released && !Hidden(); }  // went up this frame
   Vec2 Position() const { return position; }
-  // False until the first raw event gave the pointer a position.
-  bool HasPosition() const { return hasPosition; }
+  // False until the first raw event gave the pointer a position, and while hidden.
+  bool HasPosition() const { return hasPosition && !Hidden(); }
+
+  // The pointer as it is, for the layer that captured it.
+  struct RawPointer {
+    bool Held, Pressed, Released, HasPosition;
+    Vec2 Position;
+  };
+  RawPointer Raw() const { return {held, pressed, released, hasPosition, position}; }
+  void SetCaptured(bool captured) { this->captured = captured; }
+  bool IsCaptured() const { return captured; }
   // The text and keys applied this frame, in order.
   const std::vector<TextInputEvent>& TextThisFrame() const { return textThisFrame; }
   // True while the selected object takes text: a window shows its keyboard then.
@@ -60,12 +75,16 @@ class Input : public FrameSystem {
     TextInputEvent Typed;
   };
   void ApplyQueued();
+  // The game does not see the pointer this frame.
+  bool Hidden() const { return captured || hiddenPress; }
 
   std::deque<RawEvent> queue;
   bool held = false;
   bool pressed = false;
   bool released = false;
   bool hasPosition = false;
+  bool captured = false;
+  bool hiddenPress = false;  // the current press began while captured
   Vec2 position;
   std::vector<TextInputEvent> textThisFrame;
   EventSystem events;

@@ -11,6 +11,9 @@ class RenderPass {
   virtual ~RenderPass() = default;
   // `camera` is the main camera, or null when the scene has none.
   virtual void Draw(RenderBackend& backend, const Camera* camera) = 0;
+  // True when this pass will hide the whole screen this frame: the renderer
+  // then leaves out the world's sprites.
+  virtual bool CoversWorld() const { return false; }
 };
 
 }  // namespace engine

@@ -20,7 +20,8 @@ void Renderer::Render() {
   const Camera* camera = Camera::Main();
   backend->BeginFrame(camera ? camera->BackgroundColor : Color::Black());
   drawList.Clear();
-  if (camera) {
+  const bool covered = std::any_of(passes.begin(), passes.end(), [](const RenderPass* p) { return p->CoversWorld(); });
+  if (camera && !covered) {
     drawList.CollectSprites(World::Current());
     backend->DrawSprites(drawList, *camera);
   }

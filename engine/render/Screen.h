@@ -15,6 +15,13 @@ class Screen {
   static void SetSize(int width, int height);
   // Width divided by height.
   static float Aspect();
+
+  // The part of the screen clear of notches and rounded corners, in pixels,
+  // from the top-left corner: the whole screen unless the device says less.
+  static int SafeWidth();
+  static int SafeHeight();
+  // Sizes of 0 or less (or above the screen's) mean the screen's own.
+  static void SetSafeArea(int width, int height);
 };
 
 }  // namespace engine

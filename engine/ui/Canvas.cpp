@@ -10,6 +10,7 @@ void Canvas::Fields(FieldVisitor& v) {
   v.Field("sortingOrder", SortingOrder);
   v.Field("renderMode", RenderMode);
   v.Field("worldCamera", WorldCamera);
+  v.Field("coversScreen", CoversScreen);
 }
 
 const Canvas& Canvas::RootCanvas() const {

@@ -4,7 +4,7 @@
 // depth first in hierarchy order, later siblings on top. A canvas nested in
 // another draws as part of the outer one.
 //
-// An overlay canvas draws over everything; a camera canvas is drawn by its
+// A canvas that covers the screen hides what is drawn before it. An overlay canvas draws over everything; a camera canvas is drawn by its
 // world camera, in that camera's pass. Both cover the whole screen, so they lay
 // out and take the pointer alike.
 #include "engine/assets/ComponentRegistry.h"
@@ -23,6 +23,10 @@ class Canvas : public Component {
   int SortingOrder = 0;
   CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpaceOverlay;
   Ref<Camera> WorldCamera;  // draws a camera canvas
+  // The canvas hides the whole screen behind it (a full-screen ad): while it
+  // is active, neither the world's sprites nor the canvases sorted before it
+  // are drawn or hit.
+  bool CoversScreen = false;
 
   void Fields(FieldVisitor& v) override;
 

@@ -51,7 +51,15 @@ std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {
     if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+  // Nothing before the last canvas that covers the screen shows.
+  auto cover = std::find_if(roots.rbegin(), roots.rend(), [](const Canvas* c) { return c->CoversScreen; });
+  if (cover != roots.rend()) roots.erase(roots.begin(), std::prev(cover.base()));
   return roots;
+}
+
+bool ScreenIsCovered(const World& world) {
+  const std::vector<Canvas*> roots = CanvasesInDrawOrder(world);
+  return !roots.empty() && roots.front()->CoversScreen;
 }
 
 void ForEachGraphicInDrawOrder(const World& world, Vec2 screenSize,

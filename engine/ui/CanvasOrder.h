@@ -30,8 +30,11 @@ struct GraphicInCanvas {
 // The overlap of two rectangles (empty, at a's corner, when they do not meet).
 Rect Intersect(Rect a, Rect b);
 
-// The enabled root canvases in draw order.
+// The enabled root canvases in draw order, from the last one that covers the
+// screen on when one does.
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world);
+// An enabled root canvas covers the screen: the world's sprites are not drawn.
+bool ScreenIsCovered(const World& world);
 void ForEachGraphicInDrawOrder(const World& world, Vec2 screenSize,
                                const std::function<void(const GraphicInCanvas&)>& visit);
 

@@ -9,6 +9,9 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
+#include "game/core/Purchases.h"
+#include "sdk/platform/LeaderboardSdk.h"
+#include "sdk/platform/ReviewSdk.h"
 
 namespace game {
 namespace {
@@ -60,6 +63,25 @@ void GlobalController::Start() {
 void GlobalController::RateGame() {
   GameState::Current().IsRated = true;
   if (engine::StoredSettings* settings = engine::StoredSettings::Find()) settings->SetInt("RateGame", 1);
+  sdk::ReviewSdk* review = engine::World::Current().FindSystem<sdk::ReviewSdk>();
+  if (!review) return;
+  review->RequestReviewFlow([review](std::optional<sdk::ReviewInfo> info, const std::string&) {
+    if (info) review->LaunchReviewFlow(*info, nullptr);  // a failed request is ignored
+  });
+}
+
+void GlobalController::ShowLeaderboard() {
+  sdk::LeaderboardSdk* leaderboard = engine::World::Current().FindSystem<sdk::LeaderboardSdk>();
+  if (leaderboard && leaderboard->IsAuthenticated()) leaderboard->ShowLeaderboardUI();
+}
+
+void GlobalController::PurchaseNoAds(std::function<void()> onComplete) {
+  if (Purchases* purchases = engine::World::Current().FindFirstObjectOfType<Purchases>())
+    purchases->BuyNoAds(std::move(onComplete));
+}
+
+void GlobalController::RestorePurchase() {
+  if (Purchases* purchases = engine::World::Current().FindFirstObjectOfType<Purchases>()) purchases->RestorePurchases();
 }
 
 void GlobalController::LikePageInstagram(MissionSuccessEvent* e) {

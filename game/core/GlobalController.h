@@ -50,8 +50,14 @@ class GlobalController : public Singleton<GlobalController> {
 
   void Fields(engine::FieldVisitor& v) override { v.Field("ForTesting", ForTesting); }
 
-  // The rate-us popup was answered with a high rating.
+  // The rate-us popup was answered with a high rating: asks for the in-app review.
   void RateGame();
+  // Shows the leaderboard service's screen once the player is signed in.
+  void ShowLeaderboard();
+  // Purchase facade: buys the remove-ads product (`onComplete` runs when it is
+  // delivered) or restores earlier purchases.
+  void PurchaseNoAds(std::function<void()> onComplete);
+  void RestorePurchase();
   // Bound to the authored share and more-games buttons; the game offers neither.
   void ShareScore(MissionSuccessEvent*) {}
   void MoreGames() {}

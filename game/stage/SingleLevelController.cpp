@@ -1,6 +1,7 @@
 #include "game/stage/SingleLevelController.h"
 
 #include "game/gameplay/Hint.h"
+#include "game/services/GoogleAdsController.h"
 #include "game/stage/LevelServices.h"
 #include "game/stage/StageScreens.h"
 
@@ -22,7 +23,7 @@ void SingleLevelController::SetUp() {
 
 void SingleLevelController::StartLevel() {
   if (!nao) return;
-  if (NativeAdRequests* ads = FindService<NativeAdRequests>()) ads->ParseNativeAdsObject(*nao);
+  if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->ParseNativeAdsObject(*nao);
 }
 
 void SingleLevelController::DisableNativeObject() {

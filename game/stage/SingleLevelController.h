@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/Singleton.h"
+#include "game/services/NativeAdsObject.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class SingleLevelController : public Singleton<SingleLevelController> {
   // Completion effect: an object that plays when it is activated.
   engine::Ref<engine::SceneObject> eComplete;
   // The level's in-picture native-ad frame; may be absent.
-  engine::Ref<engine::Component> nao;
+  engine::Ref<NativeAdsObject> nao;
   // Which side of the HUD the special-level button takes in this level.
   bool willChangeSideButtonSpecialLevel = false;
   // The level's hint object; may be absent.

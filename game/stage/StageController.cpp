@@ -15,6 +15,7 @@
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
+#include "game/services/GoogleAdsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
@@ -117,7 +118,7 @@ void StageController::StartLevel() {
     mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
   CheckWillShowSpecialLevelPopup();
   if (willShowSpecialPopupIfAny)
-    if (NativeAdRequests* ads = FindService<NativeAdRequests>()) ads->RequestNativeAdForSpecialLevelPopup();
+    if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAdForSpecialLevelPopup();
   engine::Tasks::Start(*this, CoStartLevel());
 }
 
@@ -472,7 +473,7 @@ void StageController::ButtonClick() {
 }
 
 void StageController::RequestNativeAd() {
-  if (NativeAdRequests* ads = FindService<NativeAdRequests>()) ads->RequestNativeAd();
+  if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAd();
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
-#include "game/ui/MrecPlacement.h"
+#include "game/services/MrecPlacement.h"
 #include "game/ui/PanelScreen.h"
 #include "game/core/GameState.h"
 

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/services/MrecPlacement.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
@@ -27,7 +28,7 @@
 
 namespace game {
 
-class GameUIController : public Singleton<GameUIController>, public StageScreens {
+class GameUIController : public Singleton<GameUIController>, public StageScreens, public GameScreens {
   RUBOUT_COMPONENT(GameUIController)
  public:
   // Cover timings of every screen change.

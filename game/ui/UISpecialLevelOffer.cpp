@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
+#include "game/services/GoogleAdsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/StageController.h"
@@ -30,6 +31,7 @@ void UISpecialLevelOffer::Fields(engine::FieldVisitor& v) {
   v.Field("canvas", canvas);
   v.Field("levelAvatar", levelAvatar);
   v.Field("btnSkip", btnSkip);
+  v.Field("nao", nao);
 }
 
 void UISpecialLevelOffer::Show(const LevelAsset& level) {
@@ -45,6 +47,7 @@ void UISpecialLevelOffer::Show(const LevelAsset& level) {
   }
   if (engine::SceneObject* body = content.Get())
     engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);
+  if (GoogleAdsController* ads = GoogleAdsController::Instance(); ads && nao) ads->ParseNativeAdToSpecialLevelPopup(*nao);
   engine::Tasks::Start(*this, CoShowSkip());
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/services/NativeAdsObject.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ class UISpecialLevelOffer : public engine::Component {
   engine::Ref<engine::CanvasGroup> canvas;
   engine::Ref<engine::Image> levelAvatar;
   engine::Ref<engine::SceneObject> btnSkip;
+  // The native ad shown inside the popup; optional.
+  engine::Ref<NativeAdsObject> nao;
   std::function<void()> OnClose;  // set by GameUIController::ShowSpecialLevelOffer
 
   void Fields(engine::FieldVisitor& v) override;

@@ -5,12 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ButtonActions.h"
+#include "game/core/GlobalController.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/SplashController.h"
 #include "game/ui/UIProgress.h"
 #include "game/ui/UIRateUs.h"
+#include "game/ui/UIRemoveAds.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
 
@@ -55,11 +57,23 @@ void RegisterUiButtonActions() {
   AddFlag<UI>("GameUIController.SetBtnHintActive", &UI::SetBtnHintActive);
   AddFlag<UI>("GameUIController.SetUIEnd", &UI::SetUIEnd);
 
+  // The home screen's leaderboard button; the facade lives on the core object of the start-up scene.
+  ButtonActions::Add<UI>("GameUIController.ShowLeaderboard", [](UI&, const std::string&) {
+    if (GlobalController* global = GlobalController::Instance()) global->ShowLeaderboard();
+  });
+
   ButtonActions::Add<UIRateUs>("UIRateUs.Show", &UIRateUs::Show);
   ButtonActions::Add<UIRateUs>("UIRateUs.OnStarChosen", [](UIRateUs& popup, const std::string& argument) {
     popup.OnStarChosen(IntArgument("UIRateUs.OnStarChosen", argument));
   });
   AddFlag<UIRateUs>("UIRateUs.Close", &UIRateUs::Close);
+
+  ButtonActions::Add<UIRemoveAds>("UIRemoveAds.Show", [](UIRemoveAds& popup, const std::string& argument) {
+    popup.Show(BoolArgument(argument));
+  });
+  ButtonActions::Add<UIRemoveAds>("UIRemoveAds.Hide", &UIRemoveAds::Hide);
+  ButtonActions::Add<UIRemoveAds>("UIRemoveAds.Purchase", &UIRemoveAds::Purchase);
+  ButtonActions::Add<UIRemoveAds>("UIRemoveAds.RestorePurchase", &UIRemoveAds::RestorePurchase);
 
   ButtonActions::Add<UISpecialLevelOffer>("UISpecialLevelOffer.WatchAdsPlay", &UISpecialLevelOffer::WatchAdsPlay);
   ButtonActions::Add<UISpecialLevelOffer>("UISpecialLevelOffer.Skip", &UISpecialLevelOffer::Skip);
@@ -73,6 +87,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIButton>();
   registry.Register<UIToggleSpriteSwap>();
   registry.Register<UIRateUs>();
+  registry.Register<UIRemoveAds>();
   registry.Register<UISpecialLevelOffer>();
   registry.Register<SplashController>();
   registry.Register<UIProgress>();

@@ -49,12 +49,18 @@ class FlowRun {
     settings.Flush();
   }
 
+  // The services of runs that are not about ads: the mediation network may
+  // load nothing (consent refused in the GDPR region) and no app-open ad
+  // ever loads, so the start-up scene hands over once its bar is full.
+  static std::string QuietAds() { return std::string("--services ") + RUBOUT_SOURCE_DIR + "/tests/app/quiet_ads.json"; }
+
   // Plays `script` (lines joined by newlines); "DUMP name" writes dir/name.json.
-  // Returns the exit code.
+  // Returns the exit code. Without a --services argument the run has quiet ads.
   int Play(const std::string& script, const std::string& arguments = "--today 2026-12-22") {
     fs::path file = dir / ("script-" + std::to_string(++runs) + ".txt");
     std::ofstream(file) << Expand(script);
-    std::string command = std::string(RUBOUT_BINARY) + " --headless --data-dir " + Data().string() + " " + arguments +
+    const std::string services = arguments.find("--services") == std::string::npos ? " " + QuietAds() : "";
+    std::string command = std::string(RUBOUT_BINARY) + " --headless --data-dir " + Data().string() + " " + arguments + services +
                           " --script " + file.string() + " >" + (dir / "out.txt").string() + " 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

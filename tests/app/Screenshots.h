@@ -21,8 +21,10 @@ class Shot {
   bool Valid() const { return texture != nullptr; }
   int Width() const { return texture ? texture->Width() : 0; }
   int Height() const { return texture ? texture->Height() : 0; }
-  // (x, y) counted from the top-left corner, as the screen shows it.
-  engine::Color32 At(int x, int y) const { return texture->GetPixel(x, texture->Height() - 1 - y); }
+  // (x, y) counted from the top-left corner, as the screen shows it; clear for a missing shot.
+  engine::Color32 At(int x, int y) const {
+    return texture ? texture->GetPixel(x, texture->Height() - 1 - y) : engine::Color32{};
+  }
 
  private:
   std::shared_ptr<engine::Texture> texture;

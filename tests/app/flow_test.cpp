@@ -23,7 +23,7 @@ void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
 
 TEST(FirstLaunch, PlaysLevelOneWinsItMovesOnAndComesBackToTheHomeScreen) {
   FlowRun run("first-launch");
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "DUMP start\n"
                      "scratch card:right:0 0.8\n"
                      "release\n"
@@ -79,7 +79,7 @@ TEST(FirstLaunch, PlaysLevelOneWinsItMovesOnAndComesBackToTheHomeScreen) {
   EXPECT_EQ(next["gameData"]["LevelIndex"], 2);
 
   // A second launch on the same day, same data folder: home screen, progress kept.
-  ASSERT_EQ(run.Play("wait 3\nDUMP relaunch\n"), 0) << run.Output();
+  ASSERT_EQ(run.Play("wait 9\nDUMP relaunch\n"), 0) << run.Output();
   Json relaunch = run.Dump("relaunch");
   EXPECT_EQ(relaunch["stage"], "Home");
   EXPECT_NE(Widget(relaunch, "StageController.StartGame"), nullptr);
@@ -92,7 +92,7 @@ TEST(FirstLaunch, PlaysLevelOneWinsItMovesOnAndComesBackToTheHomeScreen) {
 TEST(LevelEnd, ALossShowsTheResultAfterOneAndAHalfSecondsAndARestartCountsIt) {
   FlowRun run("loss");
   run.SeedSettings(ReturningPlayerAtLevel3);
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "DUMP home\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
@@ -134,7 +134,7 @@ TEST(LevelEnd, ALossShowsTheResultAfterOneAndAHalfSecondsAndARestartCountsIt) {
 
 TEST(LevelEnd, RubbingTheFailAreaRestoresEverythingForAnotherTry) {
   FlowRun run("try-again");
-  ASSERT_EQ(run.Play("wait 3\n"
+  ASSERT_EQ(run.Play("wait 9\n"
                      "scratch card:fail:0 0.5\n"
                      "release\n"
                      "wait 1\n"
@@ -156,7 +156,7 @@ TEST(BrokenStoredData, AnUnreadableProgressDocumentIsKeptAsideAndTheGameStartsNe
     s.SetString(DataKey, "{\"LevelIndex\": 7, oops");
     s.SetString("LastLogin", "the day before yesterday");
   });
-  ASSERT_EQ(run.Play("wait 3\nDUMP start\n"), 0) << run.Output();
+  ASSERT_EQ(run.Play("wait 9\nDUMP start\n"), 0) << run.Output();
   Json start = run.Dump("start");
   EXPECT_EQ(start["stage"], "Home");
   EXPECT_EQ(start["gameData"]["LevelIndex"], 1);

@@ -37,14 +37,15 @@ nlohmann::json ReadJson(const fs::path& file) {
 
 TEST(Headless, ScriptRunsAndWritesItsDump) {
   fs::path dir = FreshFolder("headless");
-  std::ofstream(dir / "play.txt") << "wait 2\npress 540 960\nrelease\ndump " << (dir / "state.json").string()
+  std::ofstream(dir / "play.txt") << "wait 8\npress 540 960\nrelease\ndump " << (dir / "state.json").string()
                                   << "\nquit\nwait 100\n";
-  ASSERT_EQ(RunRubout("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "play.txt").string()),
+  ASSERT_EQ(RunRubout("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "play.txt").string() +
+                      " --services " + RUBOUT_SOURCE_DIR + "/tests/app/quiet_ads.json"),
             0);
   nlohmann::json dump = ReadJson(dir / "state.json");
-  EXPECT_EQ(dump["frame"], 122);  // 120 frames of waiting, then one frame each for press and release
-  EXPECT_NEAR(dump["time"].get<double>(), 122.0 / 60.0, 1e-4);
-  EXPECT_EQ(dump["scene"], "Game");  // with no app-open ad the game scene takes over once loaded
+  EXPECT_EQ(dump["frame"], 482);  // 480 frames of waiting, then one frame each for press and release
+  EXPECT_NEAR(dump["time"].get<double>(), 482.0 / 60.0, 1e-4);
+  EXPECT_EQ(dump["scene"], "Game");  // with no app-open ad the game scene takes over once the bar is full
   EXPECT_TRUE(dump["settings"].is_object());
   EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
   EXPECT_TRUE(fs::exists(dir / "data" / "game.log"));

@@ -78,7 +78,7 @@ LevelPlan ReadPlan(int level) {
 
 int LevelLimit() {
   FlowRun run("levels-limit");
-  EXPECT_EQ(run.Play("wait 1\nDUMP limit\n"), 0) << run.Output();
+  EXPECT_EQ(run.Play("wait 7\nDUMP limit\n"), 0) << run.Output();
   return run.Dump("limit").value("levelLimit", 0);
 }
 
@@ -93,7 +93,7 @@ Json PlayLevel(int level, const std::string& cards, const std::string& name) {
     for (int i = 1; i < level; ++i) played.push_back(i);
     s.SetString(DataKey, Json{{"LevelIndex", level}, {"Levels", played}}.dump());
   });
-  EXPECT_EQ(run.Play("wait 1\n"
+  EXPECT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
                      "DUMP start\n" +

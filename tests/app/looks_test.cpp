@@ -23,7 +23,8 @@ void PlayLevel(FlowRun& run, int level, const std::string& lines, const std::str
     for (int i = 1; i < level; ++i) played.push_back(i);
     s.SetString(DataKey, Json{{"LevelIndex", level}, {"Levels", played}}.dump());
   });
-  std::string script = "wait 1\ntap action:StageController.StartGame\nwait 1.5\n";
+  // The game scene comes once the start-up bar is full (6 s with quiet ads).
+  std::string script = "wait 7\ntap action:StageController.StartGame\nwait 1.5\n";
   std::istringstream in(lines);
   for (std::string line; std::getline(in, line);)
     script += (line.rfind("SHOT ", 0) == 0 ? "screenshot " + (run.Dir() / (line.substr(5) + ".png")).string() : line) + "\n";
@@ -34,7 +35,7 @@ Shot Load(const FlowRun& run, const std::string& name) { return Shot((run.Dir() 
 
 int LevelLimit() {
   FlowRun run("looks-limit");
-  EXPECT_EQ(run.Play("wait 1\nDUMP limit\n"), 0) << run.Output();
+  EXPECT_EQ(run.Play("wait 7\nDUMP limit\n"), 0) << run.Output();
   return run.Dump("limit").value("levelLimit", 0);
 }
 

@@ -205,6 +205,26 @@ TEST_F(UiTest, RaycastListsHitsTopmostFirstAcrossCanvasesAndSiblings) {
   EXPECT_EQ((std::vector<std::string>{"PopupPanel"}), HitNames({540, 960}));
 }
 
+TEST_F(UiTest, ACanvasThatCoversTheScreenHidesWhatIsSortedBeforeIt) {
+  SceneObject& hud = MakeCanvas("Hud", 0);
+  SceneObject& ad = MakeCanvas("Ad", 100);
+  SceneObject& above = MakeCanvas("Above", 200);
+  MakeImage(hud, "Button", {}, {200, 200});
+  MakeCover(ad, "AdBackdrop");
+  MakeImage(above, "Toast", {}, {100, 100});
+  EXPECT_FALSE(ScreenIsCovered(world));
+  ad.GetComponent<Canvas>()->CoversScreen = true;
+  EXPECT_TRUE(ScreenIsCovered(world));
+  std::vector<std::string> drawn;
+  ForEachGraphicInDrawOrder(world, ScreenSize(),
+                            [&](const GraphicInCanvas& g) { drawn.push_back(g.Item.GetSceneObject().Name); });
+  EXPECT_EQ((std::vector<std::string>{"AdBackdrop", "Toast"}), drawn);
+  EXPECT_EQ((std::vector<std::string>{"Toast", "AdBackdrop"}), HitNames({540, 960}));  // the button is out of reach
+  ad.SetActive(false);  // the ad closed
+  EXPECT_FALSE(ScreenIsCovered(world));
+  EXPECT_EQ((std::vector<std::string>{"Toast", "Button"}), HitNames({540, 960}));
+}
+
 TEST_F(UiTest, RaycastSkipsWhatCannotBeTouched) {
   SceneObject& canvas = MakeCanvas("Canvas");
   MakeImage(canvas, "Floor", {}, {800, 800});

@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "game/core/GlobalController.h"
 #include "game/stage/StageController.h"
-#include "game/ui/MrecPlacement.h"
+#include "game/services/MrecPlacement.h"
 #include "tests/game/UiTestScene.h"
 #include "game/core/GameState.h"
 

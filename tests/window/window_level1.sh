@@ -98,9 +98,10 @@ for ((y = 115; y <= 285; y += 20)); do
 done
 stroke+=(mouseup 1)
 
-# The game needs a few seconds from start-up to level 1; a stroke made before the
-# level listens changes nothing, so it is tried again.
-sleep 4
+# The game needs a few seconds from start-up to level 1 (the start-up scene
+# holds the game for its 6-second bar while an app-open ad may come); a stroke
+# made before the level listens changes nothing, so it is tried again.
+sleep 7
 for attempt in 1 2 3; do
   game_alive
   xdotool "${stroke[@]}" || fail "xdotool could not move the pointer"
@@ -130,7 +131,7 @@ awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the window's picture is
 # What level 1's result and level 2 look like, drawn headless from the same
 # content; the window's picture must be near level 2 and clearly away from the result.
 cat >"$work/reference.txt" <<'EOF'
-wait 3
+wait 9
 press 200 230
 move 670 230
 move 670 270

@@ -17,5 +17,7 @@ std::vector<ArtSet> SpecialLevelArt();
 // With a preview path, also a contact sheet of every interface sprite.
 bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, std::string& error);
 bool WriteBrushes(const std::string& root, std::string& error);
+// The local ad networks' made-up products and ad screen pieces, under `root`/ads.
+bool WriteAdArt(const std::string& root, std::string& error);
 
 }  // namespace artgen

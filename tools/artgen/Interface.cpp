@@ -116,6 +116,21 @@ void Lock(const Pen& pen) {
   pen.Flat(Circle({0, 12}, 8), palette::Outline);
 }
 
+// A small screen showing a play mark, struck through: no more ads.
+void NoAds(const Pen& pen) {
+  pen.Shape(RoundRect(-42, -30, 84, 60, 10), palette::White);
+  pen.Flat(Polygon({{-10, -16}, {16, 0}, {-10, 16}}), palette::Outline);
+  Slash(pen);
+}
+
+// Three podium steps with a star over the highest.
+void Podium(const Pen& pen) {
+  pen.Shape(RoundRect(-42, 2, 26, 38, 4), palette::White);
+  pen.Shape(RoundRect(-13, -14, 26, 54, 4), palette::White);
+  pen.Shape(RoundRect(16, 12, 26, 28, 4), palette::White);
+  pen.Shape(Star({0, -32}, 16, 7, 5), palette::Yellow);
+}
+
 void Check(const Pen& pen) { pen.Tube({{-34, 2}, {-10, 26}, {36, -26}}, 16, palette::White); }
 
 // A round button of `color` with `icon` in the middle.
@@ -268,6 +283,8 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
       {"replay", {palette::Green, Replay}},
       {"next", {palette::Green, Arrow}},
       {"close", {palette::Red, [](const Pen& p) { Cross(p, {0, 0}, 26, palette::White); }}},
+      {"noads", {palette::Pink, NoAds}},
+      {"leaderboard", {palette::Purple, Podium}},
   };
   for (const auto& [name, look] : icons) out.emplace_back(std::string("icon_") + name, IconButton(look.first, look.second));
   out.emplace_back("coin", BareIcon(CoinIcon));

@@ -166,10 +166,10 @@ ArtSet Circus() {
   });
   set.Add("fire_ring", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Ring({200, 900}, 120, 96), palette::Orange);
+    pen.Shape(Ring({250, 1230}, 120, 96), palette::Orange);
     for (int i = 0; i < 10; ++i) {
       double a = i * 36 * 3.14159265358979 / 180;
-      pen.Flat(Circle({200 + 120 * std::cos(a), 900 + 120 * std::sin(a)}, 22), palette::Yellow);
+      pen.Flat(Circle({250 + 120 * std::cos(a), 1230 + 120 * std::sin(a)}, 22), palette::Yellow);
     }
   });
   set.Add("curtain", Role::Right, [](Canvas& c) {

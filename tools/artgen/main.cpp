@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   jobs.push_back([&](std::string& error) { return artgen::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error); });
   jobs.push_back([&](std::string& error) { return artgen::WriteBrushes(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
   for (size_t i = 0; i < sets.size(); ++i) {
     jobs.push_back([&, i](std::string& error) {
       std::string name = sets[i].Folder();

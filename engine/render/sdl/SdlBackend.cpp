@@ -189,6 +189,16 @@ void SdlBackend::DrawRect(const std::shared_ptr<Texture>& texture, Rect screen, 
   SDL_Texture* native = texture ? textures->Prepare(texture) : nullptr;
   if (texture && !native) return;
   float x0 = screen.X, x1 = screen.X + screen.Width, y0 = screen.Y, y1 = screen.Y + screen.Height;
+  if (!texture) {  // a plain rectangle is a fill, and an opaque one needs no blending
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    SDL_FRect area{x0, static_cast<float>(frameHeight) - y1, screen.Width, screen.Height};
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    if (SDL_RenderFillRectF(renderer, &area) != 0) Log::Error(SdlError("filling a rectangle failed"));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return;
+  }
   float u0 = uv.X, u1 = uv.X + uv.Width, v0 = uv.Y, v1 = uv.Y + uv.Height;
   DrawQuad(native, {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}},
            {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v1}}, color);

@@ -49,6 +49,8 @@ void SdlUiPass::Draw(RenderBackend& target, const Camera*) {
   if (clipping) backend->SetClip(nullptr);
 }
 
+bool SdlUiPass::CoversWorld() const { return World::HasCurrent() && ScreenIsCovered(World::Current()); }
+
 void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
   Color color = g.Item.GetColor();
   color.A *= g.Groups.Alpha;

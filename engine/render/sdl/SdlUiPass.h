@@ -19,6 +19,8 @@ class SdlUiPass : public RenderPass {
 
   // Draws only through the backend it was made for; any other draws nothing.
   void Draw(RenderBackend& target, const Camera* camera) override;
+  // A canvas that covers the screen is up.
+  bool CoversWorld() const override;
 
  private:
   void DrawGraphic(const GraphicInCanvas& graphic);

@@ -1,0 +1,108 @@
+#pragma once
+// Drives the second ad network: the app-open ad shown from the start-up scene
+// outside the one region the mediation network serves, every native ad (one
+// slot for the level being played, one each for the level selector, the
+// special-level offer and the special-level selector) and a stand-by
+// interstitial the mediation controller shows when its own fails to display.
+//
+// Native ads are fetched and held here and drawn by NativeAdsObject frames
+// that their screens hand over. A screen that shows native ads only asks:
+//
+//   ads->RequestNativeAdFor(NativeAdSlot::LevelSelector);       // when it is built
+//   if (ads->HasNativeAd(NativeAdSlot::LevelSelector))          // a frame waiting for an ad
+//     ads->ParseNativeAdTo(NativeAdSlot::LevelSelector, frame); // draws it; the slot refills
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Ref.h"
+#include "game/core/AdNetworks.h"
+#include "game/core/Singleton.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/NativeAdsObject.h"
+
+namespace sdk {
+class FullScreenAd;
+class NativeAd;
+class SecondNetworkSdk;
+}  // namespace sdk
+
+namespace game {
+
+enum class NativeAdSlot { Level, LevelSelector, SpecialPopup, SpecialSelector };
+
+class GoogleAdsController : public Singleton<GoogleAdsController>, public SecondAdNetwork, public RemoteTunable {
+  RUBOUT_COMPONENT(GoogleAdsController)
+
+ public:
+  // Configuration strings of the network, authored per platform.
+  std::string app_id;
+  std::string aoa_unit_id;
+  std::string inter_unit_id;
+  std::string native_unit_id;
+  // This network serves app-open ads: set at start to "not in the RU region".
+  bool AOAEnable = true;
+  bool IsInitialized = false;
+  bool isShowingAOAAd = false;
+  // When the held app-open ad finished loading, in seconds since 1970 (UTC).
+  double loadTime = 0;
+  // Levels between collapsible banners; set by remote configuration.
+  int CollapAdsLevels = 3;
+
+  void Fields(engine::FieldVisitor& v) override;
+  // Remote configuration: the collapsible-banner level count (nothing reads it).
+  void ApplyRemote(const RemoteValues& values) override { CollapAdsLevels = values.CollapAdsLevels; }
+
+  // SecondAdNetwork: the facade and the start-up scene.
+  bool IsShowingAOAAd() const override { return isShowingAOAAd; }
+  bool ShowAOAAdIfAvailable(std::function<void()> onClose) override;
+  // The stand-by interstitial, shown by the mediation controller.
+  void ShowInterstitialAd();
+
+  // Native ads by slot.
+  void RequestNativeAdFor(NativeAdSlot slot);
+  bool HasNativeAd(NativeAdSlot slot) const { return static_cast<bool>(Slot(slot)); }
+  // Draws the slot's ad into `frame` (none: its no-ad cover). A drawn
+  // selector or popup ad leaves its slot, which asks for the next one at once.
+  void ParseNativeAdTo(NativeAdSlot slot, NativeAdsObject& frame);
+  static const char* SlotName(NativeAdSlot slot);
+
+  // The same, by the names the stage flow and the screens use.
+  void RequestNativeAd() { RequestNativeAdFor(NativeAdSlot::Level); }
+  void RequestNativeAdForLevelSelector() { RequestNativeAdFor(NativeAdSlot::LevelSelector); }
+  void RequestNativeAdForSpecialLevelPopup() { RequestNativeAdFor(NativeAdSlot::SpecialPopup); }
+  void RequestNativeAdForSpecialLevelSelector() { RequestNativeAdFor(NativeAdSlot::SpecialSelector); }
+  // Keeps the level's frame as the target of the in-level ad (unless ads are removed).
+  void ParseNativeAdsObject(NativeAdsObject& frame);
+  void ParseNativeAdToLevelSelector(NativeAdsObject& frame) { ParseNativeAdTo(NativeAdSlot::LevelSelector, frame); }
+  void ParseNativeAdToSpecialLevelPopup(NativeAdsObject& frame) { ParseNativeAdTo(NativeAdSlot::SpecialPopup, frame); }
+  void ParseNativeAdToSpecialLevelSelector(NativeAdsObject& frame) {
+    ParseNativeAdTo(NativeAdSlot::SpecialSelector, frame);
+  }
+  bool IsAOAAdAvailable() const { return static_cast<bool>(aoaAd); }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  std::shared_ptr<sdk::NativeAd>& Slot(NativeAdSlot slot);
+  const std::shared_ptr<sdk::NativeAd>& Slot(NativeAdSlot slot) const;
+  void LoadAOA();
+  void LoadInterstitial();
+  void OnAOAClosed();
+  static sdk::SecondNetworkSdk* Sdk();
+
+  std::shared_ptr<sdk::FullScreenAd> aoaAd;
+  std::shared_ptr<sdk::NativeAd> nativeAd;
+  std::shared_ptr<sdk::NativeAd> nativeAdForLevelSelector;
+  std::shared_ptr<sdk::NativeAd> nativeAdForSpecialLevelPopup;
+  std::shared_ptr<sdk::NativeAd> nativeAdForSpecialLevelSelector;
+  bool nativeAdLoaded = false;  // nativeAd holds an ad not yet drawn
+  engine::Ref<NativeAdsObject> nao;
+  std::shared_ptr<sdk::FullScreenAd> _interstitialAd;
+  std::function<void()> onAOADismissed;
+};
+
+}  // namespace game

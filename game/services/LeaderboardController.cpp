@@ -1,0 +1,26 @@
+#include "game/services/LeaderboardController.h"
+
+#include "engine/core/World.h"
+#include "engine/storage/StoredSettings.h"
+#include "sdk/platform/LeaderboardSdk.h"
+
+namespace game {
+
+void LeaderboardController::Start() {
+  if (IsRegistered()) SignIn(nullptr);  // a duplicate is on its way out
+}
+
+void LeaderboardController::SignIn(std::function<void()> callback) {
+  sdk::LeaderboardSdk* leaderboard = engine::World::Current().FindSystem<sdk::LeaderboardSdk>();
+  if (!leaderboard) return;
+  leaderboard->Authenticate([callback = std::move(callback)](bool success) {
+    if (!success) return;
+    if (callback) callback();
+    if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
+      settings->SetInt("Logged", 1);
+      settings->Flush();
+    }
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,338 @@
+#include "game/services/MAXAdsController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "game/core/GlobalController.h"
+#include "game/services/AnalyticsController.h"
+#include "game/services/AppsflyerController.h"
+#include "game/services/GoogleAdsController.h"
+
+namespace game {
+namespace {
+
+using sdk::FullScreenFormat;
+
+void Attribution(const std::string& event) {
+  if (AppsflyerController* attribution = AppsflyerController::Instance()) attribution->LogEvent(event);
+}
+
+void Analytics(const std::string& event, const std::string& param, const std::string& value) {
+  if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->LogCustomEvent(event, param, value);
+}
+
+bool Testing() {
+  const GlobalController* global = GlobalController::Instance();
+  return global && global->ForTesting;
+}
+
+std::string Text(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+}  // namespace
+
+void MAXAdsController::Fields(engine::FieldVisitor& v) {
+  v.Field("sdkKey", sdkKey);
+  v.Field("adUnitIdBanner", adUnitIdBanner);
+  v.Field("adUnitIdInter", adUnitIdInter);
+  v.Field("adUnitIdReward", adUnitIdReward);
+  v.Field("adUnitIdMREC", adUnitIdMREC);
+  v.Field("adUnitIdAOA", adUnitIdAOA);
+  v.Field("TimeShowSwitchAppAds", TimeShowSwitchAppAds);
+  v.Field("TimeShowAds", TimeShowAds);
+  v.Field("noInter", noInter);
+  v.Field("adHiddenDelay", adHiddenDelay);
+}
+
+sdk::MediationSdk* MAXAdsController::Sdk() {
+  return engine::World::HasCurrent() ? engine::World::Current().FindSystem<sdk::MediationSdk>() : nullptr;
+}
+
+float MAXAdsController::RetryDelay(int failures) {
+  return std::pow(2.0f, static_cast<float>(std::min(6, failures)));
+}
+
+void MAXAdsController::ApplyRemote(const RemoteValues& values) {
+  TimeShowAds = static_cast<float>(values.InterAdsInterval);
+  TimeShowSwitchAppAds = static_cast<float>(values.SwitchAppInterCapping);
+}
+
+void MAXAdsController::Start() {
+  UseAOA = GlobalController::IsRu();
+  sdk::MediationSdk* network = Sdk();
+  if (!network) return;
+  engine::Ref<MAXAdsController> self = this;
+  network->SetSdkKey(sdkKey);
+  network->Initialize([self](const sdk::SdkConfiguration& configuration) {
+    if (self) self->OnInitialized(configuration);
+  });
+}
+
+void MAXAdsController::OnInitialized(const sdk::SdkConfiguration& sdkConfiguration) {
+  configuration = sdkConfiguration;
+  adsAllowed = configuration.HasUserConsent || !configuration.IsGdprRegion;
+  if (!Testing() && adsAllowed) LoadAllAds();
+  // Analytics and attribution start with the network, whether or not ads load.
+  if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->Init();
+  if (AppsflyerController* attribution = AppsflyerController::Instance()) attribution->Init();
+  // The app-open ad's hidden callback, in every case.
+  engine::Ref<MAXAdsController> self = this;
+  sdk::FullScreenCallbacks appOpen;
+  appOpen.Hidden = [self](const std::string&, const sdk::AdInfo&) {
+    if (!self) return;
+    self->LoadAOA();
+    self->isShowingAOA = false;
+    if (self->onAOADismissed) self->onAOADismissed();
+  };
+  // An app-open ad that fails to show is over as well; without this the flag
+  // would hold back every later interstitial.
+  appOpen.DisplayFailed = [self](const std::string&, const std::string&, const sdk::AdInfo&) {
+    if (!self) return;
+    self->isShowingAOA = false;
+    self->LoadAOA();
+  };
+  if (sdk::MediationSdk* network = Sdk()) network->SetCallbacks(FullScreenFormat::AppOpen, std::move(appOpen));
+}
+
+void MAXAdsController::LoadAllAds() {
+  sdk::MediationSdk* network = Sdk();
+  if (!network) return;
+  engine::Ref<MAXAdsController> self = this;
+  auto revenue = [self](const std::string& adUnit, const sdk::AdInfo& ad) {
+    if (self) self->OnAdRevenuePaidEvent(adUnit, ad);
+  };
+
+  sdk::FullScreenCallbacks inter;
+  inter.Loaded = [self](const std::string&, const sdk::AdInfo& ad) {
+    Attribution("af_inters_successfullyloaded");
+    Analytics("ad_inter_load", "placement", ad.Placement);
+    if (self) self->retryAttemptInter = 0;
+  };
+  inter.LoadFailed = [self](const std::string&, const std::string& error) {
+    if (!self) return;
+    ++self->retryAttemptInter;
+    Analytics("ad_inter_fail", "placement", error);
+    engine::Tasks::Invoke(*self, RetryDelay(self->retryAttemptInter), [self] {
+      if (self) self->LoadInterstitial();
+    });
+  };
+  inter.Displayed = [self](const std::string&, const sdk::AdInfo& ad) {
+    Attribution("af_inters_displayed");
+    Analytics("ad_inter_show", "placement", ad.Placement);
+    if (self) self->isInterShowing = true;
+  };
+  inter.Clicked = [](const std::string&, const sdk::AdInfo& ad) { Analytics("ad_inter_click", "placement", ad.Placement); };
+  inter.DisplayFailed = [self](const std::string&, const std::string&, const sdk::AdInfo&) {
+    if (!self) return;
+    self->LoadInterstitial();
+    if (GoogleAdsController* second = GoogleAdsController::Instance()) second->ShowInterstitialAd();
+    self->isInterShowing = false;
+  };
+  inter.Hidden = [self](const std::string&, const sdk::AdInfo&) {
+    if (!self) return;
+    self->LoadInterstitial();
+    self->ClearAfterDelay(&MAXAdsController::isInterShowing);
+  };
+  inter.RevenuePaid = revenue;
+  network->SetCallbacks(FullScreenFormat::Interstitial, std::move(inter));
+  LoadInterstitial();
+
+  sdk::FullScreenCallbacks rewarded;
+  rewarded.Loaded = [self](const std::string&, const sdk::AdInfo&) {
+    Attribution("af_rewarded_successfullyloaded");
+    if (self) self->retryAttemptReward = 0;
+  };
+  rewarded.LoadFailed = [self](const std::string&, const std::string& error) {
+    if (!self) return;
+    ++self->retryAttemptReward;
+    Analytics("ad_reward_failed", "errormsg", error);
+    engine::Tasks::Invoke(*self, RetryDelay(self->retryAttemptReward), [self] {
+      if (self) self->LoadRewardedAd();
+    });
+  };
+  rewarded.Displayed = [self](const std::string&, const sdk::AdInfo& ad) {
+    Attribution("af_rewarded_displayed");
+    Analytics("ad_reward_show", "placement", ad.Placement);
+    if (self) self->isRewardShowing = true;
+  };
+  rewarded.Clicked = [](const std::string&, const sdk::AdInfo& ad) {
+    Analytics("ad_reward_click", "placement", ad.Placement);
+  };
+  rewarded.RewardReceived = [self](const std::string&, const sdk::AdInfo& ad) {
+    if (self && self->onRewarded) self->onRewarded();  // kept: the next request replaces it
+    Analytics("ad_reward_complete", "placement", ad.Placement);
+  };
+  rewarded.DisplayFailed = [self](const std::string&, const std::string&, const sdk::AdInfo&) {
+    if (!self) return;
+    self->LoadRewardedAd();
+    self->isRewardShowing = false;
+  };
+  rewarded.Hidden = [self](const std::string&, const sdk::AdInfo&) {
+    if (!self) return;
+    self->LoadRewardedAd();
+    self->ClearAfterDelay(&MAXAdsController::isRewardShowing);
+  };
+  rewarded.RevenuePaid = revenue;
+  network->SetCallbacks(FullScreenFormat::Rewarded, std::move(rewarded));
+  LoadRewardedAd();
+
+  sdk::ViewCallbacks banner;
+  banner.RevenuePaid = revenue;
+  network->SetBannerCallbacks(std::move(banner));
+  network->CreateBanner(adUnitIdBanner);
+  network->SetBannerWidth(adUnitIdBanner, 320);
+  network->SetBannerExtraParameter(adUnitIdBanner, "adaptive_banner", "false");
+  network->SetBannerBackgroundColor(adUnitIdBanner, engine::Color::White());
+
+  InitializeMRecAds();
+  if (UseAOA) LoadAOA();
+}
+
+void MAXAdsController::LoadInterstitial() {
+  if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::Interstitial, adUnitIdInter);
+}
+
+void MAXAdsController::LoadRewardedAd() {
+  if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::Rewarded, adUnitIdReward);
+}
+
+void MAXAdsController::LoadAOA() {
+  if (!adsAllowed || Testing()) return;
+  if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::AppOpen, adUnitIdAOA);
+}
+
+void MAXAdsController::ClearAfterDelay(bool MAXAdsController::*flag) {
+  engine::Ref<MAXAdsController> self = this;
+  engine::Tasks::Invoke(*this, adHiddenDelay, [self, flag] {
+    if (self) (*self).*flag = false;
+  });
+}
+
+float MAXAdsController::GetAdPixelPosition(float pixelSize) const {
+  const sdk::MediationSdk* network = Sdk();
+  const float density = network ? network->ScreenDensity() : 1.0f;
+  return pixelSize / density;
+}
+
+void MAXAdsController::InitializeMRecAds() {
+  // Not before the screens exist, and never without consent where it is needed.
+  if (!Registered<GameScreens>()) return;
+  sdk::MediationSdk* network = Sdk();
+  if (!network || !adsAllowed || Testing()) return;
+  const float x = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeWidth()) * 0.5f) - 150;
+  const float y = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeHeight())) -
+                  (network->IsTablet() ? 90.0f : 50.0f) - 10 - 250;
+  network->CreateMRec(adUnitIdMREC, x, y);
+  mrecResizedByUI = true;
+  if (mrecCallbacksRegistered) return;
+  mrecCallbacksRegistered = true;
+  engine::Ref<MAXAdsController> self = this;
+  sdk::ViewCallbacks mrec;
+  mrec.Loaded = [self](const std::string&, const sdk::AdInfo& ad) {
+    Attribution("af_mrec_successfullyloaded");
+    Analytics("ad_mrec_load", "placement", ad.Placement);
+    if (self) self->isMRECAdReady = true;
+  };
+  mrec.LoadFailed = [self](const std::string&, const std::string&) {
+    if (self) self->isMRECAdReady = false;
+  };
+  mrec.Expanded = [](const std::string&, const sdk::AdInfo& ad) {
+    Attribution("af_mrec_displayed");
+    Analytics("ad_mrec_show", "placement", ad.Placement);
+  };
+  mrec.RevenuePaid = [self](const std::string& adUnit, const sdk::AdInfo& ad) {
+    if (self) self->OnAdRevenuePaidEvent(adUnit, ad);
+  };
+  network->SetMRecCallbacks(std::move(mrec));
+}
+
+void MAXAdsController::ShowBanner() {
+  if (sdk::MediationSdk* network = Sdk()) network->ShowBanner(adUnitIdBanner);
+}
+
+void MAXAdsController::HideBanner() {
+  if (sdk::MediationSdk* network = Sdk()) network->HideBanner(adUnitIdBanner);
+}
+
+void MAXAdsController::ShowMREC() {
+  Attribution("af_mrec_logicgame");
+  if (isMRECAdReady) {
+    engine::Log::Info("showing mrec");
+    if (sdk::MediationSdk* network = Sdk()) network->ShowMRec(adUnitIdMREC);
+    return;
+  }
+  InitializeMRecAds();  // a new load begins; nothing shows for this request
+}
+
+void MAXAdsController::HideMREC() {
+  if (sdk::MediationSdk* network = Sdk()) network->HideMRec(adUnitIdMREC);
+}
+
+void MAXAdsController::ShowInter(const std::string& placement, bool switchApp) {
+  if (noInter || isShowingAOA) return;
+  if (const GoogleAdsController* second = GoogleAdsController::Instance(); second && second->isShowingAOAAd) return;
+  ++interShowTime;
+  const double gap = switchApp ? TimeShowSwitchAppAds : TimeShowAds;
+  if (engine::Time::TimeSinceStart() - lastTimeShowAd < gap && interShowTime != 2) return;
+  interShowTime = 3;
+  Attribution("af_inters_logicgame");
+  sdk::MediationSdk* network = Sdk();
+  if (!network || !network->IsReady(FullScreenFormat::Interstitial, adUnitIdInter)) {
+    LoadInterstitial();  // the gap is not restarted
+    return;
+  }
+  lastTimeShowAd = engine::Time::TimeSinceStart();
+  network->Show(FullScreenFormat::Interstitial, adUnitIdInter, placement);
+  isInterShowing = true;
+}
+
+void MAXAdsController::ShowRewarded(std::function<void()> callback, const std::string& placement) {
+  Attribution("af_rewarded_logicgame");
+  sdk::MediationSdk* network = Sdk();
+  if (!network || !network->IsReady(FullScreenFormat::Rewarded, adUnitIdReward)) return;
+  onRewarded = std::move(callback);
+  network->Show(FullScreenFormat::Rewarded, adUnitIdReward, placement);
+  isRewardShowing = true;
+}
+
+bool MAXAdsController::ShowAOA(std::function<void()> onClose) {
+  sdk::MediationSdk* network = Sdk();
+  if (Testing() || !network || !network->IsReady(FullScreenFormat::AppOpen, adUnitIdAOA) || isShowingAOA || !UseAOA ||
+      isRewardShowing || isInterShowing)
+    return false;
+  network->Show(FullScreenFormat::AppOpen, adUnitIdAOA, "");
+  onAOADismissed = std::move(onClose);
+  isShowingAOA = true;
+  return true;
+}
+
+void MAXAdsController::OnAdRevenuePaidEvent(const std::string& adUnit, const sdk::AdInfo& ad) {
+  const nlohmann::ordered_json params = {{"ad_platform", "max"},  {"ad_source", ad.NetworkName},
+                                         {"ad_unit_name", adUnit}, {"ad_format", ad.Placement},
+                                         {"currency", "USD"},      {"country", configuration.CountryCode},
+                                         {"value", ad.Revenue}};
+  if (AnalyticsController* analytics = AnalyticsController::Instance()) {
+    analytics->LogEvent("ad_impression", params);
+    analytics->LogEvent("ad_impression_abi", params);
+  }
+  if (AppsflyerController* attribution = AppsflyerController::Instance())
+    attribution->LogAdRevenue(ad.NetworkName, "applovinmax", ad.Revenue, "USD",
+                              {{"ad_platform", "applovin"},
+                               {"ad_source", ad.NetworkName},
+                               {"ad_unit_name", adUnit},
+                               {"ad_format", ad.AdFormat},
+                               {"placement", ad.Placement},
+                               {"value", Text(ad.Revenue)},
+                               {"currency", "USD"}});
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// What the screens and the ad mediation controller know of each other about
+// the MREC: the controller places it once the interface has been laid out, and
+// only once the game's screens exist. The controller implements MrecPlacement,
+// the screens controller GameScreens; without them (tests, a build without
+// ads) nothing is placed.
+namespace game {
+
+class MrecPlacement {
+ public:
+  virtual ~MrecPlacement() = default;
+  // The MREC has been created at its computed position.
+  virtual bool IsMRECAdsResizedByUI() const = 0;
+  // Creates and places the MREC.
+  virtual void InitializeMRecAds() = 0;
+};
+
+// The game's screens controller: the MREC sits where its layout leaves room.
+class GameScreens {
+ public:
+  virtual ~GameScreens() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/ui/UIRemoveAds.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+#include "game/services/IAPController.h"
+#include "game/stage/LevelController.h"
+#include "game/stage/SingleLevelController.h"
+#include "game/ui/CanvasGroups.h"
+#include "game/ui/GameUIController.h"
+
+namespace game {
+namespace {
+
+constexpr float FadeDuration = 0.1f;
+constexpr float PopDuration = 0.2f;
+constexpr float PopFrom = 0.5f;
+
+bool AdsRemoved() {
+  const DataController* data = DataController::Instance();
+  return data && data->Stats.NoAds;
+}
+
+}  // namespace
+
+void UIRemoveAds::Fields(engine::FieldVisitor& v) {
+  v.Field("txtPrice", txtPrice);
+  v.Field("canvas", canvas);
+  v.Field("content", content);
+}
+
+void UIRemoveAds::Show(bool force) { Show(nullptr, force); }
+
+void UIRemoveAds::Show(std::function<void()> hidden, bool force) {
+  if (AdsRemoved() || (isAlreadyShown && !force)) return;
+  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  onHidden = std::move(hidden);
+  if (engine::CanvasGroup* group = canvas.Get()) engine::Tween::Fade(*group, 1, FadeDuration);
+  if (engine::SceneObject* body = content.Get()) {
+    body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
+    engine::Ref<engine::CanvasGroup> weak = canvas;
+    engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration).OnComplete([weak] {
+      if (weak) SetTouches(*weak, true);
+    });
+  }
+  const IAPController* iap = IAPController::Instance();
+  if (iap && !iap->ProductInfo.empty() && !iap->ItemIDs.empty() && txtPrice) {
+    auto product = iap->ProductInfo.find(iap->ItemIDs[static_cast<int>(PurchaseID::NO_ADS)]);
+    if (product != iap->ProductInfo.end()) txtPrice->SetText(product->second.LocalizedPriceString);
+  }
+}
+
+void UIRemoveAds::Hide() {
+  engine::CanvasGroup* group = canvas.Get();
+  if (!group) return;
+  SetTouches(*group, false);
+  engine::Ref<UIRemoveAds> self = this;
+  engine::Tween::Fade(*group, 0, FadeDuration).OnComplete([self] {
+    if (self && self->onHidden) self->onHidden();
+  });
+}
+
+void UIRemoveAds::Purchase() {
+  engine::Ref<UIRemoveAds> self = this;
+  if (GlobalController* global = GlobalController::Instance()) global->PurchaseNoAds([self] {
+      if (self) self->OnComplete();
+    });
+}
+
+void UIRemoveAds::RestorePurchase() {
+  engine::Ref<UIRemoveAds> self = this;
+  if (IAPController* iap = IAPController::Instance()) iap->purchaseSuccessNoAds = [self] {
+      if (self) self->OnComplete();
+    };
+  if (GlobalController* global = GlobalController::Instance()) global->RestorePurchase();
+}
+
+void UIRemoveAds::OnComplete() {
+  if (DataController* data = DataController::Instance()) {
+    data->Stats.NoAds = true;
+    data->SaveStats();
+  }
+  if (GlobalController* global = GlobalController::Instance()) global->HideBanner();
+  if (GameUIController* ui = GameUIController::Instance()) ui->UpdateNoAdsButtons();
+  Hide();
+  if (LevelController* levels = LevelController::Instance())
+    if (SingleLevelController* level = levels->Level.Get()) level->DisableNativeObject();
+}
+
+}  // namespace game

@@ -1,0 +1,166 @@
+#include "sdk/local/LocalStore.h"
+
+#include <algorithm>
+
+namespace sdk {
+namespace {
+
+Json ProductIds(const std::vector<ProductDefinition>& products) {
+  Json ids = Json::array();
+  for (const ProductDefinition& p : products) ids.push_back(p.Id);
+  return ids;
+}
+
+}  // namespace
+
+LocalStore::LocalStore(const ServiceConfig& config, CallbackQueue& callbacks)
+    : config(config), callbacks(callbacks), owned(config.Texts("store.owned")) {}
+
+std::optional<LocalStore::Offer> LocalStore::Offered(const std::string& id) const {
+  for (const ServiceConfig& item : config.Items("store.products")) {
+    if (item.Text("id") != id) continue;
+    Offer offer;
+    offer.Product.Id = id;
+    offer.Product.StoreSpecificId = id;
+    offer.Product.AvailableToPurchase = item.Bool("purchasable");
+    offer.Product.LocalizedPriceString = item.Text("priceText");
+    offer.Product.LocalizedPrice = item.Number("price");
+    offer.Product.IsoCurrencyCode = item.Text("currency");
+    for (const ProductDefinition& definition : registered)
+      if (definition.Id == id) offer.Type = definition.Type;
+    return offer;
+  }
+  return std::nullopt;
+}
+
+void LocalStore::Initialize(StoreListener& newListener, const std::vector<ProductDefinition>& definitions) {
+  listener = &newListener;
+  registered = definitions;
+  log.Write("store.init", {{"products", ProductIds(definitions)}});
+  callbacks.PostAfter(
+      config.Number("store.initSeconds"),
+      [this] {
+        if (!config.Bool("store.available")) {
+          log.Write("store.initfailed", {{"reason", Name(InitializationFailureReason::PurchasingUnavailable)}});
+          if (listener) listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "");
+          return;
+        }
+        products.clear();
+        for (const ProductDefinition& definition : registered)
+          if (std::optional<Offer> offer = Offered(definition.Id)) products.push_back(offer->Product);
+        if (products.empty()) {
+          log.Write("store.initfailed", {{"reason", Name(InitializationFailureReason::NoProductsAvailable)}});
+          if (listener) listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable, "");
+          return;
+        }
+        initialized = true;
+        Json listed = Json::array();
+        for (const StoreProduct& p : products) listed.push_back({{"id", p.Id}, {"priceText", p.LocalizedPriceString}});
+        log.Write("store.initialized", {{"products", listed}});
+        if (listener) listener->OnInitialized();
+      },
+      lifetime);
+}
+
+void LocalStore::Forget(const StoreListener& gone) {
+  if (listener == &gone) listener = nullptr;
+}
+
+const StoreProduct* LocalStore::Product(const std::string& id) const {
+  for (const StoreProduct& p : products)
+    if (p.Id == id) return &p;
+  return nullptr;
+}
+
+void LocalStore::InitiatePurchase(const std::string& id) {
+  log.Write("store.purchase", {{"product", id}});
+  StoreProduct product;
+  product.Id = id;
+  if (const StoreProduct* known = Product(id)) product = *known;
+  if (!initialized || !Product(id) || !product.AvailableToPurchase) {
+    callbacks.Post([this, product] { Fail(product, PurchaseFailureReason::ProductUnavailable); }, lifetime);
+    return;
+  }
+  if (purchasing) {
+    callbacks.Post([this, product] { Fail(product, PurchaseFailureReason::ExistingPurchasePending); }, lifetime);
+    return;
+  }
+  purchasing = product;
+  sheet = std::make_unique<ServiceOverlay>("PurchaseSheet", "Confirm purchase",
+                                           std::vector<std::string>{product.Id, product.LocalizedPriceString});
+  sheet->AddButton("Buy", [this] { PressBuy(); });
+  sheet->AddButton("Cancel", [this] { PressCancel(); });
+  log.Write("store.sheet", {{"product", id}, {"priceText", product.LocalizedPriceString}});
+}
+
+bool LocalStore::PressBuy() {
+  if (!SheetOpen() || !purchasing) return false;
+  const StoreProduct product = *purchasing;
+  CloseSheet();
+  log.Write("store.buy", {{"product", product.Id}});
+  callbacks.PostAfter(
+      config.Number("store.resultSeconds"),
+      [this, product] {
+        purchasing.reset();
+        const std::string result = config.Text("store.result");
+        if (result == "success")
+          Deliver(product);
+        else
+          Fail(product, result == "cancel" ? PurchaseFailureReason::UserCancelled
+                                           : PurchaseFailureReason::PaymentDeclined);
+      },
+      lifetime);
+  return true;
+}
+
+bool LocalStore::PressCancel() {
+  if (!SheetOpen() || !purchasing) return false;
+  const StoreProduct product = *purchasing;
+  CloseSheet();
+  purchasing.reset();
+  log.Write("store.cancel", {{"product", product.Id}});
+  callbacks.Post([this, product] { Fail(product, PurchaseFailureReason::UserCancelled); }, lifetime);
+  return true;
+}
+
+void LocalStore::CloseSheet() {
+  if (sheet) sheet->Close();
+  sheet.reset();
+}
+
+void LocalStore::Deliver(StoreProduct product) {
+  std::optional<Offer> offer = Offered(product.Id);
+  if (offer && offer->Type == ProductType::NonConsumable && !product.AppleRestored &&
+      std::find(owned.begin(), owned.end(), product.Id) == owned.end())
+    owned.push_back(product.Id);
+  log.Write("store.delivered", {{"product", product.Id}, {"restored", product.AppleRestored}});
+  if (!listener) return;
+  const PurchaseProcessingResult answer = listener->ProcessPurchase(product);
+  log.Write("store.processed",
+            {{"product", product.Id}, {"result", answer == PurchaseProcessingResult::Complete ? "Complete" : "Pending"}});
+}
+
+void LocalStore::Fail(const StoreProduct& product, PurchaseFailureReason reason) {
+  log.Write("store.failed", {{"product", product.Id}, {"reason", Name(reason)}});
+  if (listener) listener->OnPurchaseFailed(product, reason);
+}
+
+void LocalStore::RestoreTransactions(std::function<void(bool, const std::string&)> done) {
+  log.Write("store.restore");
+  callbacks.PostAfter(
+      config.Number("store.resultSeconds"),
+      [this, done = std::move(done)] {
+        for (const std::string& id : owned) {
+          std::optional<Offer> offer = Offered(id);
+          if (offer && offer->Type == ProductType::Consumable) continue;  // consumables are never restored
+          StoreProduct product = offer ? offer->Product : StoreProduct{id, id};
+          product.AppleRestored = true;
+          Deliver(product);
+        }
+        log.Write("store.restored", {{"success", true}});
+        if (done) done(true, "");
+      },
+      lifetime);
+}
+
+}  // namespace sdk

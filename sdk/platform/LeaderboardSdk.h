@@ -1,0 +1,17 @@
+#pragma once
+// The platform leaderboard service: authenticating the local user and the
+// service's own leaderboard screen. Completions arrive on the main loop
+// between frames. Found with engine::World::Current().FindSystem<sdk::LeaderboardSdk>().
+#include <functional>
+
+namespace sdk {
+
+class LeaderboardSdk {
+ public:
+  virtual ~LeaderboardSdk() = default;
+  virtual void Authenticate(std::function<void(bool success)> done) = 0;
+  virtual bool IsAuthenticated() const = 0;
+  virtual void ShowLeaderboardUI() = 0;
+};
+
+}  // namespace sdk

@@ -1,0 +1,200 @@
+// The store and the remote configuration on the real game: the remove-ads
+// popup and the store's purchase sheet, what a success, a cancel or a failure
+// changes, restores by platform, the attribution event of a real purchase, and
+// the remote gaps that reach the ad cadence.
+#include "tests/app/FlowRun.h"
+
+#include "game/services/IAPController.h"
+
+using flow::FlowRun;
+using flow::Json;
+using flow::Widget;
+
+namespace {
+
+const std::string StatsKey = "com.rubout.game.gamestats";
+
+// A player who has seen the home screen before.
+void ReturningPlayer(engine::StoredSettings& s) {
+  s.SetInt("Data163920210421", 0);
+  s.SetInt("PlayerEntered", 1);
+  s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2]})");
+}
+
+// Opens the remove-ads popup from the home screen and presses Buy in it.
+const char* OpenPopupAndBuy =
+    "wait 7\n"
+    "tap Canvas/Home/NoAds\n"
+    "wait 0.5\n"
+    "tap Canvas/RemoveAds/Panel/Buy\n"
+    "frames 2\n";
+
+bool Visible(const Json& dump, const std::string& action) { return Widget(dump, action) != nullptr; }
+
+// Runs `script` with the store (and the rest) as `services` says, over ad
+// networks that show no app-open ad: the game scene comes when the 6-second
+// loading bar is full.
+int PlayWith(FlowRun& run, const std::string& services, const std::string& script) {
+  Json merged = Json::parse(services);
+  merged["second"]["appOpen"]["failLoads"] = -1;
+  const auto file = run.Dir() / "services.json";
+  std::ofstream(file) << merged.dump();
+  return run.Play(script, "--today 2026-12-22 --services " + file.string());
+}
+
+}  // namespace
+
+TEST(RemoveAds, BuyingRemovesTheButtonsTheBannerAndEveryLaterAdAndReportsThePurchase) {
+  FlowRun run("noads-buy");
+  run.SeedSettings(ReturningPlayer);
+  ASSERT_EQ(PlayWith(run, "{}",
+                     std::string(OpenPopupAndBuy) +
+                         "DUMP sheet\n"
+                         "store buy\n"
+                         "wait 1.5\n"
+                         "DUMP bought\n"),
+            0)
+      << run.Output();
+  Json sheet = run.Dump("sheet");
+  EXPECT_TRUE(sheet["store"]["initialized"]);
+  EXPECT_EQ(sheet["store"]["products"][0]["priceText"], "$2.99");
+  EXPECT_FALSE(sheet["gameStats"]["NoAds"]);
+  EXPECT_EQ(sheet["ads"]["banner"], "shown");  // the popup asks for it
+  ASSERT_NE(run.FindEvent("purchases.jsonl", "store.sheet"), nullptr);
+
+  Json bought = run.Dump("bought");
+  EXPECT_TRUE(bought["gameStats"]["NoAds"]);
+  EXPECT_FALSE(Visible(bought, "UIRemoveAds.Show")) << "the remove-ads buttons are gone";
+  EXPECT_FALSE(Visible(bought, "UIRemoveAds.Purchase")) << "the popup closed";
+  EXPECT_EQ(bought["ads"]["banner"], "hidden");
+  const Json* purchase = run.FindEvent("attribution.jsonl", "af_purchase");
+  ASSERT_NE(purchase, nullptr);
+  EXPECT_EQ((*purchase)["params"], Json::parse(R"({"af_content_id":"com.rubout.game.noads","af_purchase":"1.8837",
+                                                   "af_currency":"USD"})"));
+  EXPECT_NE(run.Log().find("Purchasing product asychronously: 'com.rubout.game.noads'"), std::string::npos);
+
+  // The next launch keeps it: no remove-ads button, and every ad but rewarded videos is refused.
+  const size_t earlier = run.Events("ads.jsonl").size();
+  ASSERT_EQ(PlayWith(run, "{}", "wait 7\nDUMP later\ntap action:StageController.StartGame\nwait 1\n"), 0)
+      << run.Output();
+  Json later = run.Dump("later");
+  EXPECT_TRUE(later["gameStats"]["NoAds"]);
+  EXPECT_FALSE(Visible(later, "UIRemoveAds.Show"));
+  const std::vector<Json> requests = run.Events("ads.jsonl");
+  int refused = 0;
+  for (size_t i = earlier; i < requests.size(); ++i) {
+    const Json& e = requests[i];
+    if (e["event"] != "banner show" && e["event"] != "interstitial show" && e["event"] != "mrec show") continue;
+    EXPECT_EQ(e["params"]["outcome"], "ads removed") << e.dump();
+    ++refused;
+  }
+  EXPECT_GT(refused, 0) << "starting a level asks for ads, and each is refused";
+}
+
+TEST(RemoveAds, ACancelledOrFailedPurchaseChangesNothingAndKeepsThePopupOpen) {
+  struct Case {
+    const char* name;
+    const char* services;  // what the store does
+    const char* press;     // on its sheet
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"cancel-on-sheet", "{}", "store cancel", "UserCancelled"},
+      {"store-cancels", R"({"store": {"result": "cancel"}})", "store buy", "UserCancelled"},
+      {"payment-fails", R"({"store": {"result": "fail"}})", "store buy", "PaymentDeclined"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowRun run(std::string("noads-") + c.name);
+    run.SeedSettings(ReturningPlayer);
+    ASSERT_EQ(PlayWith(run, c.services, std::string(OpenPopupAndBuy) + c.press + "\nwait 1.5\nDUMP after\n"), 0)
+        << run.Output();
+    Json after = run.Dump("after");
+    EXPECT_FALSE(after["gameStats"]["NoAds"]);
+    EXPECT_TRUE(Visible(after, "UIRemoveAds.Purchase")) << "the popup stays open";
+    EXPECT_EQ(run.FindEvent("attribution.jsonl", "af_purchase"), nullptr);
+    EXPECT_NE(run.Log().find(std::string("OnPurchaseFailed: FAIL. Product: 'com.rubout.game.noads', "
+                                         "PurchaseFailureReason: ") + c.reason),
+              std::string::npos)
+        << run.Log();
+  }
+}
+
+TEST(RemoveAds, RestoreWorksOnApplePlatformsOnlyAndNeverGrantsAnUnknownProduct) {
+  struct Case {
+    const char* name;
+    const char* services;
+    bool noAds;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"android", R"({"store": {"owned": ["com.rubout.game.noads"]}})", false,
+       "RestorePurchases FAIL. Not supported on this platform. Current = Android"},
+      {"iphone", R"({"store": {"platform": "IPhonePlayer", "owned": ["com.rubout.game.noads"]}})", true,
+       "RestorePurchases continuing: True. If no further messages, no purchases available to restore."},
+      {"unknown", R"({"store": {"platform": "OSXPlayer", "owned": ["com.other.coins"]}})", false,
+       "ProcessPurchase: FAIL. Unrecognized product: 'com.other.coins'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowRun run(std::string("restore-") + c.name);
+    run.SeedSettings(ReturningPlayer);
+    ASSERT_EQ(PlayWith(run, c.services,
+                       "wait 7\ntap Canvas/Home/NoAds\nwait 0.5\ntap Canvas/RemoveAds/Panel/Restore\nwait 1.5\n"
+                       "DUMP after\n"),
+              0)
+        << run.Output();
+    EXPECT_EQ(run.Dump("after")["gameStats"]["NoAds"], c.noAds);
+    EXPECT_NE(run.Log().find(c.logged), std::string::npos) << run.Log();
+    EXPECT_EQ(run.FindEvent("attribution.jsonl", "af_purchase"), nullptr) << "a restore is not a sale";
+  }
+}
+
+TEST(RemoveAds, AStoreThatCannotStartSellsNothingAndThePopupKeepsItsOwnPrice) {
+  FlowRun run("noads-unavailable");
+  run.SeedSettings(ReturningPlayer);
+  ASSERT_EQ(PlayWith(run, R"({"store": {"available": false}})", std::string(OpenPopupAndBuy) + "DUMP after\n"), 0)
+      << run.Output();
+  Json after = run.Dump("after");
+  EXPECT_FALSE(after["store"]["initialized"]);
+  EXPECT_TRUE(after["store"]["products"].empty());
+  EXPECT_FALSE(after["gameStats"]["NoAds"]);
+  EXPECT_EQ(run.FindEvent("purchases.jsonl", "store.sheet"), nullptr);
+  EXPECT_NE(run.Log().find("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"), std::string::npos);
+  EXPECT_NE(run.Log().find("BuyProductID FAIL. Not initialized."), std::string::npos);
+}
+
+TEST(RemoveAds, TheAttributedAmountIsSixtyThreeHundredthsOfThePriceInPlainDecimals) {
+  const std::pair<double, const char*> cases[] = {
+      {0.99, "0.6237"}, {2.99, "1.8837"}, {1, "0.63"}, {100, "63"}, {0, "0"}, {0.01, "0.0063"}};
+  for (const auto& [price, text] : cases) EXPECT_EQ(game::IAPController::AttributedAmount(price), text) << price;
+}
+
+TEST(RemoteConfiguration, TheFetchedGapsReachTheAdCadenceOnceAndNothingChangesWithoutAnalytics) {
+  struct Case {
+    const char* name;
+    const char* services;
+    double interGap, switchAppGap;
+  };
+  const Case cases[] = {
+      {"fetched", R"({"analytics": {"remote": {"inter_ads_interval": 45, "switch_app_inter_capping": 12}}})", 45, 12},
+      {"unavailable",
+       R"({"analytics": {"dependency": "unavailableOther", "remote": {"inter_ads_interval": 45}}})", 20, 20},
+      {"failed", R"({"analytics": {"fetch": "error", "remote": {"inter_ads_interval": 45}}})", 20, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowRun run(std::string("remote-") + c.name);
+    ASSERT_EQ(PlayWith(run, c.services, "frames 2\nDUMP start\nwait 12\nDUMP later\n"), 0) << run.Output();
+    const Json start = run.Dump("start");
+    EXPECT_EQ(start["ads"]["timeShowAds"], 20);
+    const Json later = run.Dump("later");
+    EXPECT_EQ(later["ads"]["timeShowAds"], c.interGap);
+    EXPECT_EQ(later["ads"]["timeShowSwitchAppAds"], c.switchAppGap);
+    EXPECT_EQ(later["remote"]["fetchDone"], std::string(c.name) == "fetched");
+    if (std::string(c.name) == "fetched") EXPECT_EQ(later["remote"]["collap_ads_levels"], 3);
+    int fetches = 0;
+    for (const Json& e : run.Events("services.jsonl")) fetches += e["event"] == "remote.fetch";
+    EXPECT_EQ(fetches, std::string(c.name) == "unavailable" ? 0 : 1) << "one fetch a run at most";
+  }
+}

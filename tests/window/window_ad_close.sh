@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A full-screen ad in a real window on a virtual X display, played with X11
+# mouse events: the start-up scene's app-open ad comes up, a click on the ad is
+# the ad's (the game under it hears nothing), and a click on its close button
+# closes it, after which the game scene comes.
+#
+#   tests/window/window_ad_close.sh path/to/rubout
+#
+# Exit 0 on success, 1 with a message on failure, 77 when the X tools are missing.
+set -uo pipefail
+
+name=window_ad_close
+rubout=${1:-build/default/app/rubout}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/xvfb.sh"
+[[ -x $rubout ]] || fail "no game executable at $rubout"
+
+ads() { grep -q "\"event\":\"$1\"" "$data/ads.jsonl" 2>/dev/null; }
+game_alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"; }
+
+# The app-open ad stays until closed, so the clicks need no timing.
+echo '{"second": {"appOpen": {"showSeconds": 600}}}' >"$work/services.json"
+mkdir -p "$data"
+SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-dir "$here/../../content" \
+  --services "$work/services.json" --today 2026-12-22 >"$work/game.out" 2>&1 &
+game_pid=$!
+
+find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+wait_for 15 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
+wait_for 15 ads second.appopen.displayed || fail "no app-open ad came up"
+sleep 3  # its close button shows after 2 seconds on screen
+game_alive
+
+# The window shows the 1080x1920 screen at half size: the ad's middle, then its
+# close button, 132 pixels from the right edge and 36 from the top, 96 wide.
+xdotool mousemove --window "$window" 270 480 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
+wait_for 5 ads second.appopen.clicked || fail "a click on the ad was not the ad's"
+ads second.appopen.hidden && fail "a click on the ad closed it"
+xdotool mousemove --window "$window" 498 42 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
+wait_for 5 ads second.appopen.hidden || fail "the close button did not close the ad"
+wait_for 20 ads "banner show" || fail "the game scene did not come after the ad: $(tail -3 "$data/ads.jsonl")"
+game_alive
+echo "$name: passed"
