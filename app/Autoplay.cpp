@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/AutoplayMiniGames.h"
 #include "app/GameHost.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptTargets.h"
@@ -76,7 +77,12 @@ std::string CardsNow(const game::GamePlayController& play) {
 
 // Scratches each active right card a little past the level's threshold, with
 // the finger held throughout, then lifts it.
-bool PlayOnce(ScriptDriver& driver, game::GamePlayController& play, std::string& cardsAtRelease, std::string& error) {
+bool PlayOnce(GameHost& host, ScriptDriver& driver, game::GamePlayController& play, std::string& cardsAtRelease, std::string& error) {
+  if (play.isPaintingLevel) {
+    PaintRightSkins(host);
+    cardsAtRelease = "painted";
+    return true;
+  }
   float goal = std::min(1.0f, play.Percent + 0.05f);
   for (size_t i = 0; i < play.scratchCardManagers_right.size(); ++i) {
     engine::ScratchCard* card = play.scratchCardManagers_right[i].Get();
@@ -91,7 +97,7 @@ bool PlayOnce(ScriptDriver& driver, game::GamePlayController& play, std::string&
 }
 
 // Leaves the result screen by its next button, answering what comes up on the way.
-bool GoOn(GameHost& host, ScriptDriver& driver, std::string& error) {
+bool GoOn(GameHost& host, ScriptDriver& driver, std::ostream& out, std::string& error) {
   engine::World& world = host.World();
   const char* next = "action:StageController.Next";
   if (!WaitFor(driver, [&] { return Visible(world, next); })) {
@@ -102,6 +108,7 @@ bool GoOn(GameHost& host, ScriptDriver& driver, std::string& error) {
   const char* answers[] = {"action:UIRateUs.OnStarChosen", "action:UISpecialLevelOffer.Skip"};
   bool started = WaitFor(driver, [&] {
     if (PlayingLevel()) return true;
+    if (PlayBonusRound(host, out)) return false;
     for (const char* answer : answers)
       if (Visible(world, answer)) driver.Run({Command(ScriptOp::Tap, answer)}, error);
     return false;
@@ -124,7 +131,7 @@ bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& ou
     double started = world.GetClock().Time;
     std::string cardsAtRelease;
     for (int attempt = 0; attempt < Attempts && PlayingLevel(); ++attempt) {
-      if (!PlayOnce(driver, *PlayingLevel(), cardsAtRelease, error)) return false;
+      if (!PlayOnce(host, driver, *PlayingLevel(), cardsAtRelease, error)) return false;
       std::string ignored;
       driver.Run({Command(ScriptOp::Frames, {}, {5})}, ignored);  // the decision comes on the release frame
     }
@@ -138,7 +145,7 @@ bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& ou
     std::snprintf(line, sizeof line, "%s %d: %s in %.2f s", special ? "special level" : "level", number,
                   play->isWin ? "won" : "lost", world.GetClock().Time - started);
     out << line << '\n' << std::flush;
-    if (played + 1 < levels && !GoOn(host, driver, error)) return false;
+    if (played + 1 < levels && !GoOn(host, driver, out, error)) return false;
   }
   return true;
 }

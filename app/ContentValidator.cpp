@@ -28,6 +28,8 @@
 #include "game/gameplay/Tutorial.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
+#include "game/ui/CollectionRoom.h"
+#include "game/ui/Shop.h"
 #include "game/stage/StageController.h"
 #include "game/core/ButtonActions.h"
 #include "game/ui/UIBaseInteractive.h"
@@ -91,6 +93,7 @@ class Checker {
     for (size_t i = 0; i < scene.RootCount(); ++i) {
       engine::SceneObject& root = *scene.Root(i);
       CheckBindings(root, label);
+      CheckCellTemplates(root, label);
       for (auto* stage : root.GetComponentsInChildren<game::StageController>(true)) stages.push_back(stage);
       for (auto* loader : root.GetComponentsInChildren<game::LevelController>(true)) loaders.push_back(loader);
     }
@@ -111,6 +114,30 @@ class Checker {
         else if (!binding.target)
           report.Problems.push_back(where + binding.operation + " has no target");
       }
+  }
+
+  // The shop's and the room's cells are made from templates: each must hold
+  // its cell component, and its bindings must name registered operations.
+  void CheckCellTemplates(engine::SceneObject& root, const std::string& label) {
+    for (auto* shop : root.GetComponentsInChildren<game::Shop>(true))
+      CheckCell<game::ShopItem>(shop->shopItemPrefab, label + ": " + shop->GetSceneObject().Path() + ": Shop.shopItemPrefab");
+    for (auto* room : root.GetComponentsInChildren<game::CollectionRoom>(true))
+      CheckCell<game::CollectionDecoItem>(room->decoItemPrefab,
+                                          label + ": " + room->GetSceneObject().Path() + ": CollectionRoom.decoItemPrefab");
+  }
+
+  template <class Cell>
+  void CheckCell(const engine::AssetRef<engine::Template>& cell, const std::string& where) {
+    if (!cell) {
+      report.Problems.push_back(where + ": no cell template");
+      return;
+    }
+    engine::SceneObject& holder = world.Scenes().KeptScene().CreateObject("Validation");
+    holder.SetActive(false);
+    engine::SceneObject& copy = engine::Instantiate(*cell.Get(), &holder, report.Problems);
+    if (!copy.GetComponent<Cell>()) report.Problems.push_back(cell->Label + ": the cell has no " + Cell::ComponentName);
+    CheckBindings(copy, cell->Label);
+    world.DestroyImmediate(holder);
   }
 
   // Every animation a level's endings and start-up helpers name must be in
@@ -161,7 +188,7 @@ class Checker {
       report.Problems.push_back(where + hint.Path() + " has no Hint component, so it never blinks");
     if (hint.ActiveSelf()) report.Problems.push_back(where + hint.Path() + " is shown before the hint is granted");
     auto* rules = level.GetComponentInChildren<game::GamePlayController>(true);
-    if (!rules) return;
+    if (!rules || rules->scratchCardManagers_right.empty()) return;  // a painting level has no cards to sit on
     const engine::Vec3 at = hint.GetTransform().Position();
     bool onRight = false;
     for (const auto& card : rules->scratchCardManagers_right) {

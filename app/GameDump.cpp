@@ -1,6 +1,7 @@
 #include "app/GameDump.h"
 
 #include "app/AdsScript.h"
+#include "app/ItemDumps.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
@@ -124,6 +125,9 @@ void AddGameSections(StateDump& dump) {
   dump.AddSection(AddCards);
   dump.AddSection(AddWidgets);
   dump.AddSection(AddFigures);
+  dump.AddSection(AddShopSection);
+  dump.AddSection(AddCollectionSection);
+  dump.AddSection(AddCharacterSection);
   AddAdsSection(dump);
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/MiniGameTargets.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
@@ -75,6 +76,7 @@ engine::ScratchCard* FindLevelCard(const std::string& target, std::string& error
 
 engine::SceneObject* FindTarget(engine::World& world, const std::string& target, std::string& error) {
   if (StartsWith(target, ActionPrefix)) return FindWidget(target.substr(ActionPrefix.size()), error);
+  if (IsMiniGameTarget(target)) return FindMiniGameTarget(target, error);
   if (StartsWith(target, CardPrefix)) {
     engine::ScratchCard* card = FindLevelCard(target, error);
     return card ? &card->GetSceneObject() : nullptr;

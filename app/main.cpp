@@ -8,6 +8,7 @@
 #include "app/Autoplay.h"
 #include "app/ContentValidator.h"
 #include "app/GameDump.h"
+#include "app/MiniGameDump.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/Script.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
   app::StateDump dump;
   app::AddGameSections(dump);
+  app::AddMiniGameSections(dump);
   app::AddServicesSections(dump);
   if (options.ScriptPath.empty() && window) {
     window->Run(host);

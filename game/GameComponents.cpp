@@ -2,9 +2,11 @@
 
 #include "game/audio/AudioComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/core/VisualHelperComponents.h"
 #include "game/gameplay/GameplayComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/services/ServicesComponents.h"
+#include "game/stage/StageHelperComponents.h"
 #include "game/stage/StageComponents.h"
 #include "game/ui/UiComponents.h"
 
@@ -12,8 +14,11 @@ namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
+  RegisterVisualHelperComponents(registry);
   RegisterItemComponents(registry);
   RegisterStageComponents(registry);
+  RegisterCameraHelperComponents(registry);
+  RegisterPainterComponents(registry);
   RegisterServicesComponents(registry);
   RegisterGameplayComponents(registry);
   RegisterAudioComponents(registry);

@@ -6,8 +6,9 @@
 #   docs/screens/make-screens.sh [path/to/rubout]
 #
 # At 1080x1920: start-up, home, a level mid-stroke, the win and the fail
-# result, settings open, a granted hint and the special-level offer; home,
-# level, win and fail also at 1080x2400 and 1536x2048.
+# result, settings open, a granted hint, the special-level offer, the shop on
+# both tabs and the collection room; home, level, win, fail, shop and room also
+# at 1080x2400 and 1536x2048.
 # Pictures are scaled to 540 pixels wide when ImageMagick is installed.
 set -euo pipefail
 
@@ -23,8 +24,9 @@ rubout=$(realpath "$rubout")
 work=$(mktemp -d "${TMPDIR:-/tmp}/rubout-screens.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Plays script $3 at screen size $1 on data folder $2, inside $work; more
-# arguments go to the game.
+# Plays script $3 at screen size $1 on data folder $2, inside $work, with ads
+# that never cover the screen (the game scene comes when the 6-second bar is
+# full); more arguments go to the game.
 play() {
   local size=$1 data=$2 script=$3
   shift 3
@@ -105,6 +107,24 @@ printf 'wait 7\ntap action:StageController.StartGame\nwait 2\ntap action:GameUIC
   done
   printf 'screenshot offer.png\n'
 } >"$work/offer.txt"
+# The shop on its skins and its weapons tab, and the collection room with the
+# pet slot chosen, for the player who has won level 1.
+cat >"$work/shop.txt" <<'EOF'
+wait 7
+tap action:Shop.Show
+wait 1.5
+screenshot shop.png
+tap Canvas/Shop/TabWeapons
+wait 1
+screenshot weapons.png
+tap action:Shop.Hide
+wait 0.5
+tap action:CollectionRoom.Show
+wait 0.5
+tap Canvas/CollectionRoom/Room/Spot1
+wait 1
+screenshot room.png
+EOF
 
 for size in 1080x1920 1080x2400 1536x2048; do
   data=$work/data-$size
@@ -117,6 +137,10 @@ for size in 1080x1920 1080x2400 1536x2048; do
   keep win.png "win$suffix.png"
   play "$size" "$work/data-fail-$size" "$work/fail.txt"
   keep fail.png "fail$suffix.png"
+  play "$size" "$data" "$work/shop.txt"
+  keep shop.png "shop$suffix.png"
+  keep weapons.png "weapons$suffix.png"
+  keep room.png "room$suffix.png"
   if [[ $size == 1080x1920 ]]; then
     keep startup.png startup.png
     keep settings.png settings.png

@@ -8,6 +8,7 @@
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/UIParticles.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ void RegisterFxComponents(ComponentRegistry& registry) {
   registry.Register<ParticleSystem>();
   registry.Register<Animator>();
   registry.Register<LineRenderer>();
+  registry.Register<UIParticles>();
 }
 
 }  // namespace engine

@@ -173,8 +173,21 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::AppendDrawItems(std::vector<DrawItem>& out) const {
-  const bool local = Effect.Space == SimulationSpace::Local;
-  const Mat4 objectToWorld = local ? GetTransform().LocalToWorld() : Mat4{};
+  if (DrawnByInterface) return;
+  if (Effect.Space == SimulationSpace::Local) {
+    const Mat4 objectToWorld = GetTransform().LocalToWorld();
+    AppendItems(&objectToWorld, out);
+  } else {
+    AppendItems(nullptr, out);
+  }
+}
+
+void ParticleSystem::AppendLocalDrawItems(const Mat4& objectToTarget, std::vector<DrawItem>& out) const {
+  AppendItems(&objectToTarget, out);
+}
+
+// `objectToTarget` null: the particles' positions are already in the target space.
+void ParticleSystem::AppendItems(const Mat4* objectToTarget, std::vector<DrawItem>& out) const {
   const Rect plainSquare{-0.5f, -0.5f, 1, 1};
   for (const Particle& p : particles) {
     const Sprite* sprite = p.SpriteIndex >= 0 && p.SpriteIndex < static_cast<int>(Effect.Sprites.size())
@@ -188,10 +201,10 @@ void ParticleSystem::AppendDrawItems(std::vector<DrawItem>& out) const {
     quad.At(0, 3) = bounds.X;
     quad.At(1, 3) = bounds.Y;
     const float size = ParticleSize(p);
-    Mat4 toWorld = Mat4::TRS(p.Position, Quat::AngleAxis(p.Rotation, {0, 0, 1}), {size, size, 1}) * quad;
-    if (local) toWorld = objectToWorld * toWorld;
+    Mat4 toTarget = Mat4::TRS(p.Position, Quat::AngleAxis(p.Rotation, {0, 0, 1}), {size, size, 1}) * quad;
+    if (objectToTarget) toTarget = *objectToTarget * toTarget;
     out.push_back({sprite ? sprite->GetTexture() : WhiteTexture(), sprite ? sprite->TextureRect() : IntRect{0, 0, 1, 1},
-                   toWorld, ParticleColor(p)});
+                   toTarget, ParticleColor(p)});
   }
 }
 

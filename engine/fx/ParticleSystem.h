@@ -34,6 +34,9 @@ class ParticleSystem : public Component, public DrawItemSource {
   static constexpr float Gravity = 9.81f;
 
   int SortingOrder = 0;
+  // Set by a UIParticles on the same object: the interface draws the particles
+  // and the world's draw list leaves them out.
+  bool DrawnByInterface = false;
   // The settings in use: the effect file's on Awake, free to change afterwards.
   ParticleEffect Effect;
 
@@ -69,6 +72,9 @@ class ParticleSystem : public Component, public DrawItemSource {
 
   int DrawSortingOrder() const override { return SortingOrder; }
   void AppendDrawItems(std::vector<DrawItem>& out) const override;
+  // The particles as items mapped by `objectToTarget` from the system's object
+  // space, whatever the simulation space (for drawing on an interface).
+  void AppendLocalDrawItems(const Mat4& objectToTarget, std::vector<DrawItem>& out) const;
 
  protected:
   void Awake() override;
@@ -80,6 +86,7 @@ class ParticleSystem : public Component, public DrawItemSource {
   void Age(float seconds);
   // Emits what falls due between `from` and `to` seconds into the cycle.
   void EmitBetween(double from, double to);
+  void AppendItems(const Mat4* objectToTarget, std::vector<DrawItem>& out) const;
   void Emit(int count);
 
   AssetRef<ParticleEffect> file;

@@ -122,6 +122,7 @@ void GamePlayController::Fields(engine::FieldVisitor& v) {
   v.Field("lastPos", lastPos);
   v.Field("lstSetEndAnim", lstSetEndAnim);
   v.Field("isCreativeLevel", isCreativeLevel);
+  v.Field("isPaintingLevel", isPaintingLevel);
 }
 
 void GamePlayController::Start() {
@@ -133,7 +134,7 @@ void GamePlayController::Start() {
 
 void GamePlayController::Update() {
   if (engine::Input::GetPointer()) RequestEraseSound();
-  if (engine::Input::GetPointerUp() && !isDone) CheckWin();
+  if (engine::Input::GetPointerUp() && !isDone && !isPaintingLevel) CheckWin();
   const StageFlow* stage = Registered<StageFlow>();
   if (stage && stage->IsLevelOver() && !isDone) {
     isDone = true;

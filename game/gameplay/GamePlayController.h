@@ -84,11 +84,15 @@ class GamePlayController : public Singleton<GamePlayController>, public LevelLoo
   engine::Vec2 lastPos;  // world point of the last pointer move that asked for the erase sound
   RefList<SetAnimEnd> lstSetEndAnim;
   bool isCreativeLevel = false;  // lost only when every lose area is erased
+  bool isPaintingLevel = false;  // judged by the level's PaintingLevel, not by its cards
 
   void Fields(engine::FieldVisitor& v) override;
 
   // Judges the areas now: win, loss or try again.
   void CheckWin();
+  // End the level as won or lost (the judging's verdict).
+  void Win();
+  void Lose();
   // True when every right area reached Percent.
   bool CheckRightItems() const;
   // True when every fail area is still below PercentLimitFail.
@@ -123,8 +127,6 @@ class GamePlayController : public Singleton<GamePlayController>, public LevelLoo
  private:
   void RequestEraseSound();
   void ApplyEndLists();
-  void Win();
-  void Lose();
 
 };
 

@@ -1,5 +1,6 @@
 #include "game/gameplay/GameplayComponents.h"
 
+#include "game/gameplay/BonusRound.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"
@@ -8,6 +9,8 @@
 #include "game/gameplay/Hint.h"
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/ObjectsMovement.h"
+#include "game/gameplay/ProgressScratch_Creative.h"
+#include "game/gameplay/Scratch.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/gameplay/SetBackground.h"
 #include "game/gameplay/SetDisableEnd.h"
@@ -43,6 +46,9 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<CollisionHandle>();
   registry.Register<UIMiniGameBase>();
   registry.Register<TouchController>();
+  registry.Register<Scratch>();
+  registry.Register<ProgressScratch_Creative>();
+  registry.Register<BonusRound>();
 }
 
 }  // namespace game

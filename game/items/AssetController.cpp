@@ -40,6 +40,15 @@ std::vector<int>* AssetController::UnlockedDecoItems(int slot) {
 ShopItemData* AssetController::SkinItem(int id) { return Find(skinItems, ListSkinItemData, id); }
 ShopItemData* AssetController::WeaponItem(int id) { return Find(weaponItems, ListWeaponItemData, id); }
 
+CollectionDecoData* AssetController::DecoSlot(int decoID) {
+  return decoID >= 0 && static_cast<size_t>(decoID) < ListDecoData.size() ? &ListDecoData[static_cast<size_t>(decoID)]
+                                                                           : nullptr;
+}
+
+const CollectionDecoData* AssetController::DecoSlot(int decoID) const {
+  return const_cast<AssetController*>(this)->DecoSlot(decoID);
+}
+
 void AssetController::ClaimSkinID(int id) {
   const ShopItemData* item = SkinItem(id);
   DataController* data = DataController::Instance();

@@ -60,6 +60,9 @@ class AssetController : public Singleton<AssetController>, public ItemCatalogue 
   // The record with this ID; null when the catalogue has none.
   ShopItemData* SkinItem(int id);
   ShopItemData* WeaponItem(int id);
+  // Decoration slot `decoID`; null when the catalogue has none.
+  CollectionDecoData* DecoSlot(int decoID);
+  const CollectionDecoData* DecoSlot(int decoID) const;
 
   // Records ownership of an unlocked item (a locked one is ignored). No
   // duplicate check and no save: the caller saves.

@@ -3,7 +3,7 @@
 
 namespace game {
 
-// Registers the item catalogue's component types: AssetController.
+// Registers the item components: AssetController, CharacterLiveAssetController.
 void RegisterItemComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

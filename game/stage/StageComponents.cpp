@@ -2,6 +2,7 @@
 
 #include "game/stage/CameraController.h"
 #include "game/stage/LevelController.h"
+#include "game/stage/RubbingTool.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
 #include "game/core/ButtonActions.h"
@@ -26,6 +27,7 @@ void RegisterStageComponents(engine::ComponentRegistry& registry) {
   registry.Register<LevelController>();
   registry.Register<SingleLevelController>();
   registry.Register<CameraController>();
+  registry.Register<RubbingTool>();
   RegisterStageButtonActions();
 }
 

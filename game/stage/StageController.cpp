@@ -13,6 +13,7 @@
 #include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
 #include "game/services/GoogleAdsController.h"
@@ -361,9 +362,27 @@ void StageController::Next() {
   } else if (GameState::Current().CurrentLevelType == LevelType::Special) {
     if (data) data->ListLevelSpecialPlayed.push_back(GameState::Current().CurrentLevelSpecialIndex);
     GameState::Current().CurrentLevelType = LevelType::Main;
+  } else if (OfferBonusRound()) {
+    SaveData();
+    return;
   }
   NextLevel();
   SaveData();
+}
+
+bool StageController::OfferBonusRound() {
+  BonusRound* bonus = BonusRound::Instance();
+  if (!bonus || !bonus->IsDue(mapIndex)) return false;
+  // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
+  if (GlobalController* global = GlobalController::Instance()) {
+    global->HideMREC();
+    global->HideBanner();
+  }
+  const engine::Ref<StageController> self(this);
+  bonus->Offer([self] {
+    if (self) self->NextLevel();
+  });
+  return true;
 }
 
 void StageController::NextLevelAfterRate() { NextLevel(); }

@@ -97,6 +97,9 @@ class StageController : public Singleton<StageController>, public StageFlow {
   void WatchAdsSkipLevel();
   void SkipLevel();
   void CheckWillShowSpecialLevelPopup();
+  // After every fifth main level won: the bonus round, then the next level.
+  // False when no round is due (or the scene has none).
+  bool OfferBonusRound();
   // Draws the special level to offer; -1 when none is eligible.
   int GetRandomSpecialLevelID();
   // -1 when `dividend` is not a multiple of 3, otherwise dividend / 3 - 1.

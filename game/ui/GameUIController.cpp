@@ -1,6 +1,5 @@
 #include "game/ui/GameUIController.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/World.h"
@@ -22,6 +21,7 @@
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
+#include "game/ui/CoinCounter.h"
 #include "game/services/MrecPlacement.h"
 #include "game/ui/PanelScreen.h"
 #include "game/core/GameState.h"
@@ -36,9 +36,6 @@ constexpr float ResultFadeIn = 0.2f;
 constexpr float ResultCoverIn = 0.4f;
 constexpr float ResultCoverOut = 0.1f;
 constexpr float ResultCoverOffScreen = 6;
-constexpr float CoinPulseScale = 1.5f;
-constexpr float CoinPulseUp = 0.05f;
-constexpr float CoinPulseDown = 0.25f;
 constexpr int SettingsOpen = 2;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -295,26 +292,11 @@ void GameUIController::ShowConfetti() {
 }
 
 void GameUIController::UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) {
-  engine::Text* label = txtCoin.Get();
-  if (!label) {
-    if (callback) callback();
-    return;
+  if (engine::Text* label = txtCoin.Get()) {
+    AnimateCoinLabel(*label, previousValue, value, duration, std::move(callback));
+  } else if (callback) {
+    callback();
   }
-  engine::SceneObject& object = label->GetSceneObject();
-  engine::Tween::Kill(object);
-  engine::Transform& t = object.GetTransform();
-  engine::Ref<engine::SceneObject> weak = object;
-  engine::Tween::Scale(t, engine::Vec3::One() * CoinPulseScale, CoinPulseUp).OnComplete([weak] {
-    if (weak) engine::Tween::Scale(weak->GetTransform(), engine::Vec3::One(), CoinPulseDown);
-  });
-  engine::Ref<engine::Text> text = label;
-  engine::Tween::Value(object, static_cast<float>(previousValue), static_cast<float>(value), duration,
-                       [text](float amount) {
-                         if (text) text->SetText(std::to_string(std::lround(amount)));
-                       })
-      .OnComplete([callback = std::move(callback)] {
-        if (callback) callback();
-      });
 }
 
 void GameUIController::UpdateShopNoti() {

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "game/core/ButtonActions.h"
 #include "game/core/GlobalController.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/ShopComponents.h"
 #include "game/ui/UIBaseInteractive.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/SplashController.h"
@@ -79,6 +81,8 @@ void RegisterUiButtonActions() {
   ButtonActions::Add<UISpecialLevelOffer>("UISpecialLevelOffer.Skip", &UISpecialLevelOffer::Skip);
 
   ButtonActions::Add<UIToggleSpriteSwap>("UIToggleSpriteSwap.Toggle", &UIToggleSpriteSwap::Toggle);
+
+  ButtonActions::Add<BonusRound>("BonusRound.Skip", &BonusRound::Skip);
 }
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
@@ -91,6 +95,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<UISpecialLevelOffer>();
   registry.Register<SplashController>();
   registry.Register<UIProgress>();
+  RegisterShopComponents(registry);
   RegisterUiButtonActions();
 }
 

@@ -52,13 +52,25 @@ Json LevelObject(int level, const std::string& name) {
   return nullptr;
 }
 
+bool HasRightCards(int level) {
+  std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/StageLevel/Level_" + std::to_string(level) + ".json");
+  if (!in) return false;
+  const Json root = Json::parse(in);
+  for (const Json& c : root["components"])
+    if (c["type"] == "GamePlayController") return c.contains("scratchCardManagers_right") && !c["scratchCardManagers_right"].empty();
+  return false;
+}
+
 // A granted hint is seen at once, fades out over half a second and comes back: the blink,
 // measured in the square its marker covers on a 540 x 960 screen (the start camera shows
 // the 10.8 x 19.2 stage, 50 pixels a unit, centred). One run plays every level, each
 // skipped (the test build grants the video at once) once its hint has been seen.
 TEST(Looks, EveryLevelsHintShowsAndBlinks) {
-  const int limit = LevelLimit();
-  ASSERT_GE(limit, 8);
+  // The rubbing levels, which come first (the painting levels after them have no cards to hint at).
+  const int levels = LevelLimit();
+  int limit = 0;
+  while (limit < levels && !LevelObject(limit + 1, "Hint").is_null() && HasRightCards(limit + 1)) ++limit;
+  ASSERT_GE(limit, 20);
   std::string lines;
   for (int level = 1; level <= limit; ++level) {
     const std::string n = std::to_string(level);

@@ -107,3 +107,19 @@ TEST(ContentValidator, NamesHintsHandsAndCatchersThatCannotWork) {
   const app::ContentReport good = validate("Good", "good-hint");
   EXPECT_FALSE(Mentions(good, "SingleLevelController.hint")) << "a blinking hint on the right area is fine";
 }
+
+TEST(ContentValidator, NamesABrokenShopCellTemplate) {
+  fs::path content = MakeContent("cells", R"({"name": "Level_1", "components": [{"type": "SingleLevelController"}]})");
+  fs::create_directories(content / "prefabs");
+  std::ofstream(content / "prefabs/Cell.json") << R"({"name": "Cell", "components": [
+      {"type": "UIButton", "onPress": [{"target": ".", "operation": "ShopItem.Sell"}]}]})";
+  std::ofstream(content / "scenes/Game.json") << R"({"objects": [{"name": "Canvas", "children": [
+      {"name": "Shop", "components": [{"type": "Shop", "shopItemPrefab": "prefabs/Cell.json"}]},
+      {"name": "Room", "components": [{"type": "CollectionRoom"}]}]}]})";
+  app::ContentReport report = app::ValidateContent(content.string());
+  for (const char* fault : {"prefabs/Cell.json: the cell has no ShopItem",
+                            "no operation \"ShopItem.Sell\"",
+                            "Canvas/Room: CollectionRoom.decoItemPrefab: no cell template"})
+    EXPECT_TRUE(Mentions(report, fault)) << "no problem mentions " << fault;
+  fs::remove_all(content);
+}

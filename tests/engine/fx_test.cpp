@@ -14,6 +14,7 @@
 #include "engine/fx/FxRegistration.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/UIParticles.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/SpriteRenderer.h"
@@ -717,3 +718,32 @@ TEST(LineRendererDrawing, OneQuadPerSegmentAlongTheLine) {
 }
 
 }  // namespace
+
+TEST_F(ParticleFixture, OnTheInterfaceTheParticlesLeaveTheWorldAndFollowTheCanvas) {
+  ParticleEffect e = Quiet();
+  e.Bursts = {{0, 1, 1}};
+  e.StartSpeed = {0, 0};
+  system.SetEffect(e);
+  {
+    World::ConstructionScope scope(world);
+    object.AddComponent<UIParticles>();
+  }
+  system.Play();
+  world.Tick(Frame);
+  ASSERT_EQ(system.ParticleCount(), 1u);
+  DrawList list;
+  list.CollectSprites(world);
+  EXPECT_EQ(list.Size(), 0u) << "the world's draw list leaves them to the interface";
+
+  Mat4 toScreen;  // the pivot at (500, 800), two pixels per canvas unit
+  toScreen.At(0, 0) = 2, toScreen.At(1, 1) = 2, toScreen.At(0, 3) = 500, toScreen.At(1, 3) = 800;
+  std::vector<DrawItem> items;
+  object.GetComponent<UIParticles>()->AppendScreenDrawItems(toScreen, items);
+  ASSERT_EQ(items.size(), 1u);
+  // The plain square of one unit spans 100 canvas units, 200 pixels, around the pivot.
+  const Vec3 low = items[0].World.MultiplyPoint({0, 0, 0});
+  const Vec3 high = items[0].World.MultiplyPoint({1, 1, 0});
+  EXPECT_NEAR(low.X, 400, 1e-3f);
+  EXPECT_NEAR(high.X, 600, 1e-3f);
+  EXPECT_NEAR(high.Y - low.Y, 200, 1e-3f);
+}

@@ -49,8 +49,8 @@ inline engine::AssetRef<engine::Sprite> MakeSprite() {
 
 class UiTestScene {
  public:
-  explicit UiTestScene(bool buildController = true) {
-    world = &game.Launch();
+  explicit UiTestScene(bool buildController = true, const gametest::Catalogue& catalogue = {}) {
+    world = &game.Launch({2026, 12, 22}, catalogue);
     input = &world->AddSystem<engine::Input>();
     engine::Scene& scene = world->Scenes().ActiveScene();
     canvas = &scene.CreateObject("Canvas");

@@ -45,11 +45,11 @@ TEST(Skelgen, TheCommittedSkeletonsAreWhatTheGeneratorWrites) {
         << "content/skeletons/" << file << ".json differs from what skelgen writes: remake it";
     made.insert(file + ".json");
   }
-  // Only the documented sample is written by hand.
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Root + "/content/skeletons")) {
     if (!entry.is_regular_file()) continue;
     const std::string file = std::filesystem::relative(entry.path(), Root + "/content/skeletons").string();
-    if (file.rfind("sample/", 0) == 0) continue;
+    // The documented sample and the shop's character (not drawn from a level's layout) are made by hand.
+    if (file.rfind("sample/", 0) == 0 || file.rfind("hero/", 0) == 0) continue;
     EXPECT_TRUE(made.count(file)) << "content/skeletons/" << file << " has no recipe in tools/skelgen/figures.json";
   }
 }

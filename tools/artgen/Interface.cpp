@@ -116,6 +116,20 @@ void Lock(const Pen& pen) {
   pen.Flat(Circle({0, 12}, 8), palette::Outline);
 }
 
+void Bag(const Pen& pen) {
+  pen.Line(Arc({0, -16}, 20, 180, 360), 8 + 2 * pen.OutlineWidth());
+  pen.Line(Arc({0, -16}, 20, 180, 360), 8, palette::White);
+  pen.Shape(RoundRect(-38, -18, 76, 62, 12), palette::White);
+  pen.Flat(Star({0, 14}, 16, 7, 5), palette::Pink);
+}
+
+void Sofa(const Pen& pen) {
+  pen.Shape(RoundRect(-40, -30, 80, 44, 14), palette::White);
+  pen.Shape(RoundRect(-48, -2, 96, 34, 12), palette::White);
+  pen.Line({{-34, 32}, {-34, 42}}, 8);
+  pen.Line({{34, 32}, {34, 42}}, 8);
+}
+
 // A small screen showing a play mark, struck through: no more ads.
 void NoAds(const Pen& pen) {
   pen.Shape(RoundRect(-42, -30, 84, 60, 10), palette::White);
@@ -283,6 +297,8 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
       {"replay", {palette::Green, Replay}},
       {"next", {palette::Green, Arrow}},
       {"close", {palette::Red, [](const Pen& p) { Cross(p, {0, 0}, 26, palette::White); }}},
+      {"shop", {palette::Pink, Bag}},
+      {"room", {palette::Teal, Sofa}},
       {"noads", {palette::Pink, NoAds}},
       {"leaderboard", {palette::Purple, Podium}},
   };

@@ -58,10 +58,15 @@ int main(int argc, char** argv) {
   for (artgen::ArtSet& set : artgen::LevelArtNineToFourteen()) sets.push_back(std::move(set));
   for (artgen::ArtSet& set : artgen::LevelArtFifteenToTwenty()) sets.push_back(std::move(set));
   for (artgen::ArtSet& set : artgen::SpecialLevelArt()) sets.push_back(std::move(set));
+  for (artgen::ArtSet& set : artgen::PaintingLevelArt()) sets.push_back(std::move(set));
+  for (artgen::ArtSet& set : artgen::HeroArt()) sets.push_back(std::move(set));
 
   std::vector<Job> jobs;
   jobs.push_back([&](std::string& error) { return artgen::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error); });
   jobs.push_back([&](std::string& error) { return artgen::WriteBrushes(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteMiniGameArt(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteItemArt(out, error); });
   jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
   for (size_t i = 0; i < sets.size(); ++i) {
     jobs.push_back([&, i](std::string& error) {

@@ -1,0 +1,121 @@
+#include "game/gameplay/BonusRound.h"
+
+#include <algorithm>
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataController.h"
+#include "game/core/ObjectPoolManager.h"
+#include "game/gameplay/Scratch.h"
+
+namespace game {
+
+void BonusRound::Fields(engine::FieldVisitor& v) {
+  Component::Fields(v);
+  v.Field("scratch", scratch);
+  v.Field("pictures", pictures);
+  v.Field("title", title);
+  v.Field("timerFill", timerFill);
+  v.Field("confettiPrefab", confettiPrefab);
+  v.Field("sparklePrefab", sparklePrefab);
+  v.Field("backdrop", backdrop);
+  v.Field("lsHideAtEnd", lsHideAtEnd);
+  v.Field("everyLevels", everyLevels);
+  v.Field("timeLimit", timeLimit);
+  v.Field("reward", reward);
+  v.Field("outcomeSeconds", outcomeSeconds);
+}
+
+void BonusRound::Awake() { instance = this; }
+
+void BonusRound::Offer(std::function<void()> done) {
+  onDone = std::move(done);
+  std::vector<std::shared_ptr<engine::Sprite>> usable;
+  for (const auto& picture : pictures)
+    if (picture.Asset) usable.push_back(picture.Asset);
+  if (!scratch || !scratch->image || usable.empty()) {
+    engine::Log::Warning("BonusRound: no picture to play; the game moves on");
+    Done();
+    return;
+  }
+  const int pick = engine::World::Current().GetRandom().Range(0, static_cast<int>(usable.size()));
+  scratch->image->Sprite.Asset = usable[static_cast<size_t>(pick)];
+  if (title) title->SetText("Bonus round! Rub it all away");
+  TimeLeft = timeLimit;
+  Result = Outcome::Playing;
+  // The mini-game sets itself up on its first frame, once its canvas is shown.
+  scratch->GetSceneObject().SetActive(true);
+  engine::Log::Info("bonus round");
+}
+
+void BonusRound::Update() {
+  if (Result != Outcome::Playing || !scratch) return;
+  if (scratch->finish) {
+    End(Outcome::Won);
+    return;
+  }
+  TimeLeft -= engine::Time::DeltaTime();
+  if (timerFill) timerFill->FillAmount = timeLimit > 0 ? std::max(TimeLeft, 0.0f) / timeLimit : 0;
+  if (TimeLeft <= 0) End(Outcome::Lost);
+}
+
+void BonusRound::Skip() {
+  if (Result != Outcome::Playing) return;
+  Result = Outcome::Skipped;
+  Done();
+}
+
+void BonusRound::End(Outcome outcome) {
+  Result = outcome;
+  if (scratch) scratch->canPlay = false;
+  for (const auto& object : lsHideAtEnd)
+    if (object) object->SetActive(false);
+  if (outcome == Outcome::Won) {
+    if (DataController* data = DataController::Instance()) {
+      data->Data.Coin += reward;
+      data->SaveData();
+    }
+    if (title) title->SetText("+" + std::to_string(reward) + " coins!");
+    Celebrate();
+  } else if (title) {
+    title->SetText("Time's up!");
+  }
+  engine::Log::Info(outcome == Outcome::Won ? "bonus round won" : "bonus round lost");
+  const engine::Ref<BonusRound> self(this);
+  engine::Tween::DelayedCall(
+      outcomeSeconds,
+      [self] {
+        if (self) self->Done();
+      },
+      &GetSceneObject());
+}
+
+void BonusRound::Celebrate() {
+  if (backdrop) engine::Tween::Fade(*backdrop, LiftedBackdropAlpha, 0.3f);
+  if (ObjectPoolManager* pools = ObjectPoolManager::Instance(); pools && confettiPrefab)
+    for (engine::SceneObject* burst : pools->Pool.Instances(*confettiPrefab))
+      if (auto* effect = burst->GetComponent<engine::ParticleSystem>()) {
+        effect->Stop();
+        effect->Clear();
+        effect->Play();
+      }
+  if (sparklePrefab) {
+    engine::SceneObject& sparkle = engine::Instantiate(*sparklePrefab, sparklePrefab->Parent());
+    sparkle.SetActive(true);
+  }
+}
+
+void BonusRound::Done() {
+  if (scratch) scratch->GetSceneObject().SetActive(false);
+  std::function<void()> done = std::move(onDone);
+  onDone = nullptr;
+  if (done) done();
+}
+
+}  // namespace game

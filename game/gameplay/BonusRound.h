@@ -1,0 +1,78 @@
+#pragma once
+// The bonus round the game offers between levels: after every fifth main
+// level won, the player gets one go at the pixel scratch mini-game before the
+// next level. One picture of the round's set is drawn; clearing it within the
+// time limit pays the reward (with pooled confetti and a sparkle that removes
+// itself), running out of time pays nothing. Either way the round ends with
+// its outcome on screen and the game moves on; "No thanks" moves on at once.
+#include <functional>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Scratch;
+
+class BonusRound : public engine::Component {
+  RUBOUT_COMPONENT(BonusRound)
+
+ public:
+  enum class Outcome { None, Playing, Won, Lost, Skipped };
+
+  // The scene's round; null when the scene has none.
+  static BonusRound* Instance() { return instance.Get(); }
+
+  engine::Ref<Scratch> scratch;  // on the round's canvas, inactive until a round starts
+  std::vector<engine::AssetRef<engine::Sprite>> pictures;
+  engine::Ref<engine::Text> title;
+  engine::Ref<engine::Image> timerFill;  // a filled image: the time left
+  engine::Ref<engine::SceneObject> confettiPrefab;  // the pooled burst played on a win
+  engine::Ref<engine::SceneObject> sparklePrefab;   // copied on a win; it recycles itself
+  engine::Ref<engine::Image> backdrop;  // dims the game behind; lifts on a win so the confetti shows
+  std::vector<engine::Ref<engine::SceneObject>> lsHideAtEnd;  // the round's instructions and its skip button
+  static constexpr float LiftedBackdropAlpha = 0.45f;
+
+  int everyLevels = 5;
+  float timeLimit = 15;
+  int reward = 50;
+  // Seconds the outcome stays on screen before the game moves on.
+  float outcomeSeconds = 2;
+
+  float TimeLeft = 0;
+  Outcome Result = Outcome::None;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // Whether winning main level `level` earns a round.
+  bool IsDue(int level) const { return everyLevels > 0 && level > 0 && level % everyLevels == 0; }
+  // Starts a round; `onDone` runs once it is over. Without a picture or a
+  // mini-game the game moves on at once.
+  void Offer(std::function<void()> onDone);
+  // "No thanks": ends the round without a reward.
+  void Skip();
+  bool IsPlaying() const { return Result == Outcome::Playing; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void End(Outcome outcome);
+  void Celebrate();
+  void Done();
+
+  std::function<void()> onDone;
+  static inline engine::Ref<BonusRound> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/stage/RubbingTool.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/stage/CameraController.h"
+#include "game/core/DataController.h"
+#include "game/core/GameState.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/items/AssetController.h"
+#include "game/stage/StageController.h"
+
+namespace game {
+
+void RubbingTool::Fields(engine::FieldVisitor& v) {
+  v.Field("tool", tool);
+  v.Field("trail", trail);
+  v.Field("trailEffects", trailEffects);
+}
+
+int RubbingTool::WeaponInUse() const {
+  const DataController* data = DataController::Instance();
+  AssetController* catalogue = AssetController::Instance();
+  if (!data || !catalogue) return -1;
+  const ShopItemData* weapon = catalogue->WeaponItem(data->Data.WeaponID);
+  if (!weapon || !weapon->IsUnlocked()) return -1;
+  const size_t id = static_cast<size_t>(weapon->ID);
+  return id < catalogue->ListHeadsetSprites.size() && catalogue->ListHeadsetSprites[id] ? weapon->ID : -1;
+}
+
+void RubbingTool::Update() {
+  const StageController* stage = StageController::Instance();
+  const GamePlayController* rules = GamePlayController::Instance();
+  // Rubbing: the finger is down on a level that is running and takes input,
+  // and not on a HUD control. A painting level is painted with the painter's brush instead.
+  const bool rubbing = engine::Input::GetPointer() && GameState::Current().CurrentStage == StageScreen::InGame &&
+                       stage && !stage->IsOver && rules && rules->IsActiveAndEnabled() && !rules->isPaintingLevel &&
+                       !GamePlayController::IsOverButtons();
+  Show(rubbing ? WeaponInUse() : -1);
+  if (shownWeapon < 0) return;
+  const CameraController* rig = CameraController::Instance();
+  const engine::Camera* camera = rig ? rig->GameCamera.Get() : nullptr;
+  if (!camera) return;
+  const engine::Vec2 screen = engine::Input::PointerPosition();
+  engine::Vec3 point = camera->ScreenToWorldPoint({screen.X, screen.Y, 0});
+  point.Z = 0;
+  GetTransform().SetPosition(point);
+}
+
+void RubbingTool::Show(int weapon) {
+  const bool wasShown = shownWeapon >= 0;
+  shownWeapon = weapon;
+  if (weapon >= 0 && weapon != dressedWeapon) {
+    dressedWeapon = weapon;
+    const size_t id = static_cast<size_t>(weapon);
+    if (tool) tool->SetSprite(AssetController::Instance()->ListHeadsetSprites[id].Asset);
+    if (trail && id < trailEffects.size() && trailEffects[id]) trail->SetEffect(*trailEffects[id].Get());
+  }
+  if (tool) tool->SetEnabled(weapon >= 0);
+  if (!trail) return;
+  if (weapon >= 0 && !wasShown) {
+    trail->Clear();
+    trail->Play();
+  } else if (weapon < 0 && wasShown) {
+    trail->Stop();
+  }
+}
+
+}  // namespace game

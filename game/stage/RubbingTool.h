@@ -1,0 +1,41 @@
+#pragma once
+// The weapon in use as the rubbing tool: while the player's finger is down on
+// a running level (not on a HUD control), the weapon's picture (the catalogue's weapon sprite) sits
+// under the finger and leaves a small trail of its own. An unknown or locked
+// weapon in the save data shows no tool.
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/fx/ParticleEffect.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class RubbingTool : public engine::Component {
+  RUBOUT_COMPONENT(RubbingTool)
+ public:
+  engine::Ref<engine::SpriteRenderer> tool;
+  engine::Ref<engine::ParticleSystem> trail;
+  // The trail of weapon ID i; an entry without a file keeps the trail's own.
+  std::vector<engine::AssetRef<engine::ParticleEffect>> trailEffects;
+
+  void Fields(engine::FieldVisitor& v) override;
+
+  // The weapon ID under the finger now, -1 when no tool is shown.
+  int ShownWeapon() const { return shownWeapon; }
+
+ protected:
+  void Update() override;
+
+ private:
+  // The weapon to rub with now, -1 for none.
+  int WeaponInUse() const;
+  void Show(int weapon);
+  int shownWeapon = -1;
+  int dressedWeapon = -1;  // the weapon whose sprite and trail are on
+};
+
+}  // namespace game

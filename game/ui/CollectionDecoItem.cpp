@@ -1,0 +1,130 @@
+#include "game/ui/CollectionDecoItem.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+#include "game/items/AssetController.h"
+#include "game/ui/CollectionRoom.h"
+
+namespace game {
+
+void CollectionDecoItem::Fields(engine::FieldVisitor& v) {
+  v.Field("avatar", avatar);
+  v.Field("txtCost", txtCost);
+  v.Field("btnWatchAds", btnWatchAds);
+  v.Field("btnUse", btnUse);
+  v.Field("select", select);
+  v.Field("txtUC", txtUC);
+  v.Field("btnPurchase", btnPurchase);
+  v.Field("btnPurchaseCanvasGroup", btnPurchaseCanvasGroup);
+  v.Field("collectionRoom", collectionRoom);
+  v.Field("DecoID", DecoID);
+}
+
+ShopItemData* CollectionDecoItem::Data() const {
+  AssetController* catalogue = AssetController::Instance();
+  CollectionDecoData* slot = catalogue ? catalogue->DecoSlot(DecoID) : nullptr;
+  if (!slot || id < 0 || static_cast<size_t>(id) >= slot->ListDecoItems.size()) return nullptr;
+  return &slot->ListDecoItems[static_cast<size_t>(id)];
+}
+
+bool CollectionDecoItem::IsUnlocked() const {
+  const AssetController* catalogue = AssetController::Instance();
+  return catalogue && catalogue->IsDecoItemUnlocked(DecoID, id);
+}
+
+bool CollectionDecoItem::IsInUse() const {
+  const DataController* data = DataController::Instance();
+  if (!data || DecoID < 0 || static_cast<size_t>(DecoID) >= data->Data.DecoItemInUseIDs.size()) return false;
+  return data->Data.DecoItemInUseIDs[static_cast<size_t>(DecoID)] == id;
+}
+
+CellState CollectionDecoItem::State() const {
+  const ShopItemData* item = Data();
+  const DataController* data = DataController::Instance();
+  if (!item || !data) return {};
+  return CellStateOf(*item, IsUnlocked(), IsInUse(), data->Data.Coin, data->Data.LevelIndex);
+}
+
+void CollectionDecoItem::SetUp(const ShopItemData& data, CollectionRoom& room) {
+  collectionRoom = room;
+  id = data.ID;
+  Refresh();
+}
+
+void CollectionDecoItem::Refresh() {
+  const ShopItemData* item = Data();
+  if (!item) return;
+  ShowCellState({avatar.Get(), btnWatchAds.Get(), btnUse.Get(), select.Get(), txtUC.Get(), btnPurchase.Get(),
+                 btnPurchaseCanvasGroup.Get(), txtCost.Get()},
+                *item, State());
+}
+
+void CollectionDecoItem::OnSelect() {
+  if (IsUnlocked()) {
+    if (!IsInUse() && collectionRoom) collectionRoom->OnNewAsset(DecoID, id);
+    DataController* data = DataController::Instance();
+    if (data && DecoID >= 0 && static_cast<size_t>(DecoID) < data->Data.DecoItemInUseIDs.size() && !IsInUse()) {
+      data->Data.DecoItemInUseIDs[static_cast<size_t>(DecoID)] = id;
+      data->SaveData();
+    }
+  }
+  if (CollectionRoom* room = collectionRoom.Get()) {
+    if (room->CurrentDecoItem && room->CurrentDecoItem.Get() != this) room->CurrentDecoItem->OnDeselect();
+    room->CurrentDecoItem = this;
+  }
+  if (select) select->SetActive(true);
+  Refresh();
+}
+
+void CollectionDecoItem::OnDeselect() {
+  if (select) select->SetActive(false);
+  Refresh();
+}
+
+void CollectionDecoItem::OnPurchase() {
+  const ShopItemData* item = Data();
+  DataController* data = DataController::Instance();
+  AssetController* catalogue = AssetController::Instance();
+  if (!item || !data || !catalogue) return;
+  // Only an item on offer can be bought, so nothing is bought twice; a buy
+  // button whose price the player no longer has (a stale cell) does nothing.
+  if (!item->IsOfferedForCoins(IsUnlocked(), data->Data.LevelIndex)) {
+    engine::Log::Warning("CollectionDecoItem: item " + std::to_string(id) + " of slot " + std::to_string(DecoID) +
+                         " is not for sale");
+    return;
+  }
+  const int price = item->CoinPrice();
+  const int old = data->Data.Coin;
+  if (old < price) return;
+  if (collectionRoom) collectionRoom->CollectCoin(old, old - price, CollectionRoom::CoinCountDuration, nullptr);
+  data->Data.Coin -= price;
+  catalogue->ClaimDecoItemID(DecoID, id);
+  data->SaveData();
+  OnSelect();
+}
+
+void CollectionDecoItem::WatchAds() {
+  GlobalController* global = GlobalController::Instance();
+  if (!global) return;
+  engine::Ref<CollectionDecoItem> self = this;
+  global->ShowRewardedVideo(
+      [self] {
+        if (self) self->OnWatchAds();
+      },
+      "GetDecor");
+}
+
+void CollectionDecoItem::OnWatchAds() {
+  AssetController* catalogue = AssetController::Instance();
+  if (!catalogue || !Data()) return;
+  // A reward for an item unlocked meanwhile claims nothing again.
+  if (IsUnlocked()) return;
+  catalogue->ClaimDecoItemID(DecoID, id);
+  if (DataController* data = DataController::Instance()) data->SaveData();
+  OnSelect();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// What a shop cell and a collection-room cell show for one item: the buy and
+// watch-video buttons, the use button and the in-use mark, the videos-left and
+// price labels and whether the buy button takes touches. Both screens work it
+// out with CellStateOf and put it on their widgets with ShowCellState.
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/items/ShopItemData.h"
+
+namespace game {
+
+// Opacity of a buy button the player cannot afford (it also ignores touches).
+inline constexpr float UnaffordableAlpha = 0.25f;
+
+struct CellState {
+  bool Buy = false;         // offered for coins
+  bool Watch = false;       // offered for rewarded videos
+  bool Use = false;         // unlocked and not the one in use
+  bool InUse = false;       // the in-use mark
+  bool VideosLeft = false;  // the videos-remaining label is shown
+  int Videos = 0;           // its number
+  int Price = 0;            // the price label's number
+  bool BuyEnabled = false;  // the player has the coins
+
+  bool operator==(const CellState&) const = default;
+};
+
+// `unlocked` is the item's own state (the catalogue's rule for a skin or a
+// weapon, its slot's unlocked list for a decoration item); `isItemInUse` says
+// the save data names it as the one in use. Only an unlocked item counts as in
+// use, so a stored choice the player does not own is never marked.
+CellState CellStateOf(const ShopItemData& item, bool unlocked, bool isItemInUse, int coin, int levelIndex);
+
+// The widgets both kinds of cell have, by their authored names.
+struct CellWidgets {
+  engine::Image* avatar = nullptr;
+  engine::SceneObject* btnWatchAds = nullptr;
+  engine::SceneObject* btnUse = nullptr;
+  engine::SceneObject* select = nullptr;
+  engine::Text* txtUC = nullptr;
+  engine::SceneObject* btnPurchase = nullptr;
+  engine::CanvasGroup* btnPurchaseCanvasGroup = nullptr;
+  engine::Text* txtCost = nullptr;
+};
+
+void ShowCellState(const CellWidgets& cell, const ShopItemData& item, const CellState& state);
+
+// A cell made inside a scroll view hands the drags that start on its buttons
+// to the scroll view, so the strip scrolls under the finger.
+void HandDragsToEnclosingScroll(engine::SceneObject& cell);
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "game/ui/ShopItem.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+#include "game/items/AssetController.h"
+#include "game/ui/Shop.h"
+
+namespace game {
+
+void ShopItem::Fields(engine::FieldVisitor& v) {
+  v.Field("avatar", avatar);
+  v.Field("btnWatchAds", btnWatchAds);
+  v.Field("btnUse", btnUse);
+  v.Field("select", select);
+  v.Field("txtUC", txtUC);
+  v.Field("btnPurchase", btnPurchase);
+  v.Field("btnPurchaseCanvasGroup", btnPurchaseCanvasGroup);
+  v.Field("txtCost", txtCost);
+  v.Field("txtUnlockAtLevel", txtUnlockAtLevel);
+}
+
+ShopItemData* ShopItem::Data() const {
+  AssetController* catalogue = AssetController::Instance();
+  if (!catalogue) return nullptr;
+  return type == ItemType::Weapon ? catalogue->WeaponItem(id) : catalogue->SkinItem(id);
+}
+
+std::string ShopItem::UnlockAtLevelText(int levelLimit) {
+  return "UNLOCK AT\n<size=60>Lv." + std::to_string(levelLimit) + "</size>";
+}
+
+bool ShopItem::IsInUse() const {
+  const DataController* data = DataController::Instance();
+  if (!data) return false;
+  return id == (type == ItemType::Weapon ? data->Data.WeaponID : data->Data.SkinID);
+}
+
+void ShopItem::SetInUse() const {
+  DataController* data = DataController::Instance();
+  if (!data) return;
+  int& inUse = type == ItemType::Weapon ? data->Data.WeaponID : data->Data.SkinID;
+  if (inUse == id) return;  // nothing to store: opening the shop selects the item in use
+  inUse = id;
+  data->SaveData();
+}
+
+CellState ShopItem::State() const {
+  const ShopItemData* item = Data();
+  const DataController* data = DataController::Instance();
+  if (!item || !data) return {};
+  return CellStateOf(*item, item->IsUnlocked(), IsInUse(), data->Data.Coin, data->Data.LevelIndex);
+}
+
+void ShopItem::SetUp(const ShopItemData& data, Shop& shop) {
+  owner = shop;
+  id = data.ID;
+  type = data.Type;
+  Refresh();
+}
+
+void ShopItem::Refresh() {
+  const ShopItemData* item = Data();
+  if (!item) return;
+  ShowCellState({avatar.Get(), btnWatchAds.Get(), btnUse.Get(), select.Get(), txtUC.Get(), btnPurchase.Get(),
+                 btnPurchaseCanvasGroup.Get(), txtCost.Get()},
+                *item, State());
+  const DataController* data = DataController::Instance();
+  if (txtUnlockAtLevel && item->LevelLimit > 0 && !item->IsUnlocked()) {
+    txtUnlockAtLevel->GetSceneObject().SetActive(data && data->Data.LevelIndex < item->LevelLimit);
+    txtUnlockAtLevel->SetText(UnlockAtLevelText(item->LevelLimit));
+  }
+}
+
+void ShopItem::OnSelect() {
+  const ShopItemData* item = Data();
+  if (!item) return;
+  if (item->IsUnlocked()) {
+    if (!IsInUse() && shop()) shop()->OnNewAsset();
+    SetInUse();
+  }
+  if (Shop* s = shop()) {
+    engine::Ref<ShopItem>& current = type == ItemType::Weapon ? s->CurrentWeaponItem : s->CurrentSkinItem;
+    if (current && current.Get() != this) current->OnDeselect();
+    current = this;
+  }
+  if (select) select->SetActive(true);
+  Refresh();
+}
+
+void ShopItem::OnDeselect() {
+  if (select) select->SetActive(false);
+  Refresh();
+}
+
+void ShopItem::CompleteAndClaim() const {
+  AssetController* catalogue = AssetController::Instance();
+  const ShopItemData* item = Data();
+  if (!catalogue || !item) return;
+  if (type == ItemType::Weapon) {
+    catalogue->UpdateWeaponItemUC(id, item->UCTotal, true);
+    catalogue->ClaimWeaponID(id);
+  } else {
+    catalogue->UpdateSkinItemUC(id, item->UCTotal, true);
+    catalogue->ClaimSkinID(id);
+  }
+}
+
+void ShopItem::OnPurchase() {
+  const ShopItemData* item = Data();
+  DataController* data = DataController::Instance();
+  Shop* s = shop();
+  if (!item || !data || !s) return;
+  // A stale or hidden button never sells an item twice.
+  if (!State().Buy) {
+    engine::Log::Warning("ShopItem: item " + std::to_string(id) + " is not for sale");
+    return;
+  }
+  const int price = item->CoinPrice();
+  if (data->Data.Coin < price) {
+    s->OnNotEnoughCoin();
+    return;
+  }
+  s->CollectCoin(-price);
+  CompleteAndClaim();
+  data->SaveData();
+  OnSelect();
+  s->Refresh();
+  s->OnNewAsset();
+}
+
+void ShopItem::WatchAds() {
+  GlobalController* global = GlobalController::Instance();
+  if (!global) return;
+  engine::Ref<ShopItem> self = this;
+  global->ShowRewardedVideo(
+      [self] {
+        if (self) self->OnWatchAds();
+      },
+      "GetShopItem");
+}
+
+void ShopItem::OnWatchAds() {
+  AssetController* catalogue = AssetController::Instance();
+  const ShopItemData* item = Data();
+  if (!catalogue || !item) return;
+  // A reward that arrives once the item is already unlocked (bought while the
+  // video played) adds nothing and claims nothing again.
+  if (item->IsUnlocked()) return;
+  const int progress = item->UCCurrent() + 1;
+  if (type == ItemType::Weapon) {
+    catalogue->UpdateWeaponItemUC(id, progress, true);
+  } else {
+    catalogue->UpdateSkinItemUC(id, progress, true);
+  }
+  if (item->UCCurrent() < item->UCTotal) {
+    Refresh();
+    return;
+  }
+  OnSelect();
+  if (Shop* s = shop()) {
+    s->Refresh();
+    s->OnNewAsset();
+  }
+  if (type == ItemType::Weapon) {
+    catalogue->ClaimWeaponID(id);
+  } else {
+    catalogue->ClaimSkinID(id);
+  }
+  if (DataController* data = DataController::Instance()) data->SaveData();
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+// The bonus round in the real flow: after the fifth main level won, "next"
+// opens it; clearing the picture pays its coins, running out of time or
+// "No thanks" pays nothing, and either way the next level follows.
+#include "tests/app/FlowRun.h"
+
+using flow::FlowRun;
+using flow::Json;
+
+namespace {
+
+// A returning player at main level `level` who has rated the game.
+void SeedPlayer(FlowRun& run, int level) {
+  run.SeedSettings([level](engine::StoredSettings& s) {
+    s.SetInt("Data163920210421", 0);
+    s.SetInt("PlayerEntered", 1);
+    s.SetInt("RateUs", 1);  // no rate-us popup on the way
+    Json played = Json::array();
+    for (int i = 1; i < level; ++i) played.push_back(i);
+    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", level}, {"Levels", played}}.dump());
+  });
+}
+
+// Plays the saved level to a win and presses "next".
+const std::string WinThenNext =
+    "wait 7\n"  // the start-up scene's loading bar
+    "tap action:StageController.StartGame\n"
+    "wait 1.5\n"
+    "scratch card:right:0 0.8\n"
+    "release\n"
+    "wait 4\n"
+    "tap action:StageController.Next\n"
+    "wait 0.5\n"
+    "DUMP bonus\n";
+
+// One stroke of the brush over the whole picture, rows 40 pixels apart (the tip sits 30 below the finger).
+std::string SweepPicture() {
+  std::string lines = "press 540 1630\n";
+  bool rightwards = true;
+  for (int y = 530; y < 1200; y += 40, rightwards = !rightwards)
+    for (int step = 0; step <= 680; step += 60)
+      lines += "move " + std::to_string(rightwards ? 200 + step : 880 - step) + " " + std::to_string(y - 30) + "\n";
+  return lines;
+}
+
+int Coins(const Json& dump) { return dump["gameData"].value("Coin", -1); }
+
+TEST(BonusRound, ComesAfterTheFifthLevelAndClearingThePicturePays) {
+  FlowRun run("bonus-win");
+  SeedPlayer(run, 5);
+  // With the game's own ad services, so that the result's MREC and the banner are up when "next" comes.
+  const std::string services = std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/content/config/services.json";
+  ASSERT_EQ(run.Play(WinThenNext + SweepPicture() + "DUMP cleared\nrelease\nwait 3\nDUMP next\n", services), 0)
+      << run.Output();
+  const Json bonus = run.Dump("bonus");
+  ASSERT_TRUE(bonus["minigame"].is_object()) << "the bonus round is on";
+  EXPECT_EQ(bonus["minigame"]["finish"], false);
+  EXPECT_GT(bonus["minigame"]["total"].get<int>(), 400000);
+  EXPECT_EQ(bonus["ads"]["mrec"], "hidden") << "the result's MREC would cover the picture";
+  EXPECT_EQ(bonus["ads"]["banner"], "hidden") << "the banner would cover the skip button";
+  const Json cleared = run.Dump("cleared");
+  EXPECT_EQ(cleared["minigame"]["finish"], true);
+  EXPECT_GT(cleared["minigame"]["erased"].get<double>(), 0.95 * cleared["minigame"]["total"].get<double>());
+  EXPECT_EQ(Coins(cleared), Coins(bonus) + 50);
+  const Json next = run.Dump("next");
+  EXPECT_EQ(next["minigame"], nullptr);
+  EXPECT_EQ(next["level"], "StageLevel/Level_6");
+  EXPECT_EQ(Coins(next), Coins(bonus) + 50) << "the reward is saved";
+}
+
+TEST(BonusRound, RunningOutOfTimeOrSkippingPaysNothingAndTheGameGoesOn) {
+  struct Case {
+    const char* name;
+    std::string play;
+  };
+  const Case cases[] = {
+      {"bonus-timeout", "press 540 1630\nmove 540 1000\nmove 600 900\nwait 16\n"},
+      {"bonus-skip", "tap action:BonusRound.Skip\nwait 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowRun run(c.name);
+    SeedPlayer(run, 10);
+    ASSERT_EQ(run.Play(WinThenNext + c.play + "release\nwait 3\nDUMP next\n"), 0) << run.Output();
+    const Json bonus = run.Dump("bonus");
+    ASSERT_TRUE(bonus["minigame"].is_object());
+    const Json next = run.Dump("next");
+    EXPECT_EQ(next["minigame"], nullptr);
+    EXPECT_EQ(next["level"], "StageLevel/Level_11");
+    EXPECT_EQ(Coins(next), Coins(bonus));
+  }
+}
+
+TEST(BonusRound, OtherLevelsGoStraightOn) {
+  FlowRun run("bonus-none");
+  SeedPlayer(run, 7);
+  ASSERT_EQ(run.Play(WinThenNext + "wait 2\nDUMP next\n"), 0) << run.Output();
+  EXPECT_EQ(run.Dump("bonus")["minigame"], nullptr);
+  EXPECT_EQ(run.Dump("next")["level"], "StageLevel/Level_8");
+}
+
+TEST(BonusRound, AutoplayPlaysItAndThePaintingLevels) {
+  FlowRun run("bonus-autoplay");
+  run.SeedSettings([](engine::StoredSettings& s) {
+    s.SetInt("Data163920210421", 0);  // a returning player's records, not a first launch
+    s.SetInt("RateUs", 1);
+    Json played = Json::array();
+    for (int i = 1; i < 19; ++i) played.push_back(i);
+    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", 19}, {"Levels", played}}.dump());
+  });
+  ASSERT_EQ(run.Play("", "--for-testing --autoplay 4"), 0) << run.Output();
+  const std::string out = run.Output();
+  for (const char* line : {"level 19: won", "level 20: won", "bonus round: won", "level 21: won", "level 22: won"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+  EXPECT_LT(out.find("level 20: won"), out.find("bonus round: won"));
+  EXPECT_LT(out.find("bonus round: won"), out.find("level 21: won"));
+}
+
+}  // namespace
