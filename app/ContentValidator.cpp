@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/HudClearance.h"
 #include "app/Registration.h"
 #include "sdk/ServiceConfig.h"
 #include "engine/assets/AssetLoader.h"
@@ -11,11 +12,21 @@
 #include "engine/assets/SceneFile.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scratch/ScratchCard.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/FigureAnimations.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/Hint.h"
+#include "game/gameplay/ObjectsMovement.h"
+#include "game/gameplay/SetAnimEnd.h"
+#include "game/gameplay/SpineAnimController.h"
+#include "game/gameplay/StartAnimations.h"
+#include "game/gameplay/Tutorial.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/ui/CollectionRoom.h"
@@ -89,7 +100,9 @@ class Checker {
     }
     if (!stages.empty() && loaders.empty())
       report.Problems.push_back(label + ": a StageController needs a LevelController in its scene");
+    hud = MeasureHud(scene);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
+    hud.clear();
     while (scene.RootCount() > 0) world.DestroyImmediate(*scene.Root(0));
   }
 
@@ -139,6 +152,64 @@ class Checker {
     }
   }
 
+  // The level's hint is seen when granted: it has a picture, blinks (its Hint component) and
+  // sits on a right area, hidden until the hint button shows it.
+  void CheckHint(engine::SceneObject& level, const std::string& label) {
+    auto* single = level.GetComponent<game::SingleLevelController>();
+    if (!single) return;
+    const std::string where = label + ": SingleLevelController.hint: ";
+    if (!single->hint) {
+      report.Problems.push_back(where + "the level has no hint object");
+      return;
+    }
+    engine::SceneObject& hint = *single->hint;
+    auto* picture = hint.GetComponent<engine::SpriteRenderer>();
+    if (!picture || !picture->GetSprite())
+      report.Problems.push_back(where + hint.Path() + " shows no picture");
+    if (!hint.GetComponent<game::Hint>())
+      report.Problems.push_back(where + hint.Path() + " has no Hint component, so it never blinks");
+    if (hint.ActiveSelf()) report.Problems.push_back(where + hint.Path() + " is shown before the hint is granted");
+    auto* rules = level.GetComponentInChildren<game::GamePlayController>(true);
+    if (!rules || rules->scratchCardManagers_right.empty()) return;  // a painting level has no cards to sit on
+    const engine::Vec3 at = hint.GetTransform().Position();
+    bool onRight = false;
+    for (const auto& card : rules->scratchCardManagers_right) {
+      auto* sprite = card ? card->GetSceneObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (!sprite) continue;
+      const engine::Bounds box = sprite->WorldBounds();
+      onRight = onRight || (at.X >= box.Min().X && at.X <= box.Max().X && at.Y >= box.Min().Y && at.Y <= box.Max().Y);
+    }
+    if (!onRight) report.Problems.push_back(where + hint.Path() + " sits on no right area");
+  }
+
+  // A tutorial hand walks its line: standing on the point it first heads for, it never moves.
+  void CheckTutorials(engine::SceneObject& level, const std::string& label) {
+    for (auto* hand : level.GetComponentsInChildren<game::Tutorial>(true)) {
+      const std::string where = label + ": " + hand->GetSceneObject().Path() + ": Tutorial: ";
+      const engine::LineRenderer* line = hand->lineRenderer.Get();
+      if (!line || line->PositionCount() == 0) {
+        report.Problems.push_back(where + "lineRenderer has no points to walk");
+        continue;
+      }
+      const int first = hand->currentWaypoint;
+      if (first < 0 || first >= line->PositionCount()) {
+        report.Problems.push_back(where + "currentWaypoint " + std::to_string(first) + " is not a point of the line");
+        continue;
+      }
+      if (engine::Distance(hand->GetTransform().LocalPosition, line->GetPosition(first)) <= hand->minDistance)
+        report.Problems.push_back(where + "the hand starts on point " + std::to_string(first) +
+                                  ", which it heads for first, so it never moves");
+    }
+  }
+
+  // A catcher without isFade lets what it is meant to catch fall through.
+  void CheckCatchers(engine::SceneObject& level, const std::string& label) {
+    for (auto* catcher : level.GetComponentsInChildren<game::CollisionHandle>(true))
+      if (!catcher->isFade)
+        report.Problems.push_back(label + ": " + catcher->GetSceneObject().Path() + ": CollisionHandle.isFade: off, so " +
+                                  catcher->collisionName + " is never caught");
+  }
+
   void CheckLevels(const game::StageController& stage, game::LevelController& loader, const std::string& label) {
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
     for (int n = 1; n <= stage.LevelLimit; ++n)
@@ -170,6 +241,10 @@ class Checker {
       report.Problems.push_back(level->Label + ": a level needs a SingleLevelController and a GamePlayController");
     CheckBindings(copy, level->Label);
     CheckAnimationNames(copy, level->Label);
+    CheckHint(copy, level->Label);
+    CheckTutorials(copy, level->Label);
+    CheckCatchers(copy, level->Label);
+    CheckHudClearance(copy, &counter == &report.SpecialLevels, hud, level->Label, report.Problems);
     world.DestroyImmediate(holder);
     ++counter;
   }
@@ -179,6 +254,7 @@ class Checker {
   engine::ComponentRegistry& registry;
   engine::World::ConstructionScope asleep;
   ContentReport report;
+  std::vector<HudLayout> hud;  // of the scene whose levels are being checked
 };
 
 }  // namespace

@@ -98,14 +98,20 @@ void AddWidgets(Json& d) {
   d["widgets"] = widgets;
 }
 
-// Every animated figure and what its track 0 plays (null for nothing).
+// Every animated figure, what its track 0 plays (null for nothing) and what each slot shows
+// (null for nothing), so the face a figure wears can be checked.
 void AddFigures(Json& d) {
   Json figures = Json::array();
   for (game::SpineAnimController* figure : engine::World::Current().FindObjectsOfType<game::SpineAnimController>()) {
     engine::SkeletonPlayer* skeleton = figure->Driven();
     const std::string playing = skeleton ? skeleton->CurrentAnimationName() : std::string();
+    Json attachments = Json::object();
+    if (skeleton)
+      for (const engine::Slot& slot : skeleton->GetSkeleton().Slots())
+        attachments[slot.Name()] = slot.AttachmentName.empty() ? Json(nullptr) : Json(slot.AttachmentName);
     figures.push_back({{"path", figure->GetSceneObject().Path()},
-                       {"animation", playing.empty() ? Json(nullptr) : Json(playing)}});
+                       {"animation", playing.empty() ? Json(nullptr) : Json(playing)},
+                       {"attachments", attachments}});
   }
   d["figures"] = figures;
 }

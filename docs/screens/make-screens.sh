@@ -6,8 +6,9 @@
 #   docs/screens/make-screens.sh [path/to/rubout]
 #
 # At 1080x1920: start-up, home, a level mid-stroke, the win and the fail
-# result, settings open, the shop on both tabs and the collection room; home,
-# level, win, shop and room also at 1080x2400 and 1536x2048.
+# result, settings open, a granted hint, the special-level offer, the shop on
+# both tabs and the collection room; home, level, win, fail, shop and room also
+# at 1080x2400 and 1536x2048.
 # Pictures are scaled to 540 pixels wide when ImageMagick is installed.
 set -euo pipefail
 
@@ -24,11 +25,13 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/rubout-screens.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # Plays script $3 at screen size $1 on data folder $2, inside $work, with ads
-# that never cover the screen (the game scene comes when the 6-second bar is full).
+# that never cover the screen (the game scene comes when the 6-second bar is
+# full); more arguments go to the game.
 play() {
   local size=$1 data=$2 script=$3
+  shift 3
   if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
-    --today 2026-12-22 --seed 7 --services "$root/tests/app/quiet_ads.json" --script "$script" >"$work/out.txt" 2>&1); then
+    --today 2026-12-22 --seed 7 --services "$root/tests/app/quiet_ads.json" --script "$script" "$@" >"$work/out.txt" 2>&1); then
     echo "make-screens: the run of $(basename "$script") at $size failed:" >&2
     cat "$work/out.txt" >&2
     exit 1
@@ -45,8 +48,10 @@ keep() {
   echo "make-screens: $2"
 }
 
-# First launch: the loading bar (on the second frame; headless, the game scene
-# is loaded by the third), then straight into level 1, rubbed halfway (the
+# Runs have quiet ads (no app-open ad covers the start), so the game scene
+# comes once the start-up bar is full, at 6 s.
+#
+# First launch: the loading bar (on the second frame), then straight into level 1, rubbed halfway (the
 # finger still down), then rubbed to a win. This run also leaves the data of a
 # player who has won level 1, so the next launch opens on the home screen.
 cat >"$work/first.txt" <<'EOF'
@@ -89,6 +94,19 @@ wait 3
 screenshot fail.png
 EOF
 
+# From home: level 2 with its hint granted (the test build grants its video at
+# once); on another copy of the data, levels 2 to 6 won and the special level
+# offered after the sixth (the rate-us popup after the third gets five stars).
+printf 'wait 7\ntap action:StageController.StartGame\nwait 2\ntap action:GameUIController.WatchAdsHint\nframes 2\nscreenshot hint.png\n' >"$work/hint.txt"
+{
+  printf 'wait 7\ntap action:StageController.StartGame\nwait 2\n'
+  for level in 2 3 4 5 6; do
+    printf 'scratch card:right:0 0.8\nrelease\nwait 3\ntap action:StageController.Next\nwait 2\n'
+    # Five stars, then the platform's review prompt is put off (its "Not now" button).
+    [[ $level == 3 ]] && printf 'tap Canvas/RateUs/Panel/Star5\nwait 2\npress 728 1180\nrelease\nwait 2\n'
+  done
+  printf 'screenshot offer.png\n'
+} >"$work/offer.txt"
 # The shop on its skins and its weapons tab, and the collection room with the
 # pet slot chosen, for the player who has won level 1.
 cat >"$work/shop.txt" <<'EOF'
@@ -117,6 +135,8 @@ for size in 1080x1920 1080x2400 1536x2048; do
   keep home.png "home$suffix.png"
   keep level.png "level$suffix.png"
   keep win.png "win$suffix.png"
+  play "$size" "$work/data-fail-$size" "$work/fail.txt"
+  keep fail.png "fail$suffix.png"
   play "$size" "$data" "$work/shop.txt"
   keep shop.png "shop$suffix.png"
   keep weapons.png "weapons$suffix.png"
@@ -124,7 +144,10 @@ for size in 1080x1920 1080x2400 1536x2048; do
   if [[ $size == 1080x1920 ]]; then
     keep startup.png startup.png
     keep settings.png settings.png
-    play "$size" "$work/data-fail" "$work/fail.txt"
-    keep fail.png fail.png
+    cp -r "$data" "$work/data-hint"
+    play "$size" "$work/data-hint" "$work/hint.txt" --for-testing
+    keep hint.png hint.png
+    play "$size" "$data" "$work/offer.txt" --for-testing
+    keep offer.png offer.png
   fi
 done

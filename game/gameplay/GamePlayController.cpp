@@ -244,6 +244,11 @@ void GamePlayController::ApplyEndLists() {
     SetActiveAll(lsEnable, true);
     FadeAll(lsFadeIn, 1);
     FadeAll(lsFadeOut, 0);
+    // What is left of the rubbed-out right areas fades away with the win.
+    ObjectList leftovers;
+    for (const auto& card : scratchCardManagers_right)
+      if (card) leftovers.emplace_back(&card->GetSceneObject());
+    FadeAll(leftovers, 0);
     SetScaleAll(lsScaleUpWin, engine::Vec3::One());
     SetScaleAll(lsScaleDownWin, engine::Vec3());
     engine::Tasks::Start(*this, MoveObjects());

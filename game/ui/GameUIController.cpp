@@ -88,6 +88,8 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("txtCoin", txtCoin);
   v.Field("txtEarning", txtEarning);
   v.Field("resultCover", resultCover);
+  v.Field("resultCoverWin", resultCoverWin);
+  v.Field("resultCoverFail", resultCoverFail);
   v.Field("resultLabel", resultLabel);
   v.Field("resultWin", resultWin);
   v.Field("resultFail", resultFail);
@@ -235,7 +237,11 @@ void GameUIController::ShowLevelBreak(std::function<void()> callback, float dura
 
 void GameUIController::ShowGameEnd(bool win) {
   SetActive(resultLabel, true);
-  if (resultCover) engine::Tween::Scale(resultCover->GetTransform(), engine::Vec3::One(), ResultCoverIn);
+  if (resultCover) {
+    const engine::AssetRef<engine::Sprite>& look = win ? resultCoverWin : resultCoverFail;
+    if (look) resultCover->Sprite = look;
+    engine::Tween::Scale(resultCover->GetTransform(), engine::Vec3::One(), ResultCoverIn);
+  }
   if (inGameUI) {
     SetTouches(*inGameUI, false);
     engine::Tween::Fade(*inGameUI, 0, HudHide);

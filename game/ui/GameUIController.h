@@ -55,6 +55,9 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   engine::Ref<engine::Text> txtCoin;      // the saved coin total, in the HUD
   engine::Ref<engine::Text> txtEarning;   // a win's coin reward, on the result screen; may be absent
   engine::Ref<engine::Image> resultCover;
+  // The backdrop's picture for each outcome (the win's sunburst, the loss's rain); unset keeps its own.
+  engine::AssetRef<engine::Sprite> resultCoverWin;
+  engine::AssetRef<engine::Sprite> resultCoverFail;
   engine::Ref<engine::SceneObject> resultLabel;
   engine::Ref<engine::CanvasGroup> resultWin;
   engine::Ref<engine::CanvasGroup> resultFail;

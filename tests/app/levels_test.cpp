@@ -36,7 +36,20 @@ struct LevelPlan {
   // Figure path in the dump → the animations its win (lose) chain may settle on.
   std::map<std::string, std::set<std::string>> winTails;
   std::map<std::string, std::set<std::string>> loseTails;
+  // Figure path → whether its skeleton has a happy face to swap in.
+  std::map<std::string, bool> hasHappyFace;
 };
+
+bool SkeletonHasHappyFace(const std::string& skeletonPath) {
+  std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/" + skeletonPath);
+  EXPECT_TRUE(in.good()) << "cannot read " << skeletonPath;
+  if (!in) return false;
+  const Json skeleton = Json::parse(in);
+  for (const auto& [slot, attachments] : skeleton["skins"]["default"].items())
+    for (const auto& [name, attachment] : attachments.items())
+      if (name.ends_with("_happy")) return true;
+  return false;
+}
 
 const Json* FindComponent(const Json& object, const std::string& type) {
   if (!object.contains("components")) return nullptr;
@@ -66,6 +79,8 @@ SkinArea AreaOf(const Json& object, const Json& skin) {
 }
 
 void CollectTails(const Json& object, const std::string& path, LevelPlan& plan) {
+  if (const Json* skeleton = FindComponent(object, "SkeletonAnimation"))
+    plan.hasHappyFace[path] = SkeletonHasHappyFace(skeleton->value("skeletonData", ""));
   if (const Json* skin = FindComponent(object, "StencilSkin")) plan.skins.push_back(AreaOf(object, *skin));
   if (const Json* end = FindComponent(object, "SetAnimEnd")) {
     const std::string final = end->value("animFinal", "");
@@ -172,6 +187,24 @@ void ExpectFiguresSettled(const Json& end, const std::map<std::string, std::set<
   for (const auto& [path, names] : tails) EXPECT_TRUE(seen.count(path)) << path << " is not in the dump";
 }
 
+// The faces the figures wear at the end: after a win every figure that has a happy face shows it
+// (none keeps crying through its dance); after a loss none smiles.
+void ExpectFaces(const Json& end, const LevelPlan& plan, bool win) {
+  for (const Json& figure : end["figures"]) {
+    const std::string path = figure["path"];
+    bool happy = false;
+    for (const auto& [slot, shown] : figure["attachments"].items())
+      if (shown.is_string() && shown.get<std::string>().ends_with("_happy")) happy = true;
+    auto has = plan.hasHappyFace.find(path);
+    if (win && has != plan.hasHappyFace.end() && has->second) {
+      EXPECT_TRUE(happy) << path << " does not smile at the end of a win: " << figure["attachments"];
+    }
+    if (!win) {
+      EXPECT_FALSE(happy) << path << " smiles at the end of a loss";
+    }
+  }
+}
+
 // The finger held down and swept over the skins (right or not), row by row; a release follows.
 std::string PaintSkins(const LevelPlan& plan, bool right) {
   std::string lines;
@@ -232,6 +265,7 @@ TEST(Levels, EveryMainLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
     EXPECT_EQ(end["isOver"], true);
     EXPECT_EQ(end["isWin"], true);
     ExpectFiguresSettled(end, plan.winTails);
+    ExpectFaces(end, plan, true);
   }
 }
 
@@ -247,6 +281,7 @@ TEST(Levels, EveryMainLevelWithALoseAreaIsLostByUncoveringItAndItsFiguresReact) 
     EXPECT_EQ(end["isOver"], true);
     EXPECT_EQ(end["isWin"], false);
     ExpectFiguresSettled(end, plan.loseTails);
+    ExpectFaces(end, plan, false);
   }
   EXPECT_GE(losable, 3);  // levels 3, 5 and 8 at least
 }

@@ -74,6 +74,43 @@ TEST(ContentValidator, TheGamesOwnContentHasNoProblems) {
   EXPECT_GE(report.SpecialLevels, 3);
 }
 
+// A hint that cannot be seen or never blinks, a tutorial hand that cannot walk and a catcher
+// that catches nothing are named; the well-made ones next to them are not.
+TEST(ContentValidator, NamesHintsHandsAndCatchersThatCannotWork) {
+  const std::string level = R"({"name": "Level_1", "components": [
+      {"type": "SingleLevelController", "hint": "HINT"},
+      {"type": "GamePlayController", "scratchCardManagers_right": ["Cloud"]}],
+    "children": [
+      {"name": "Cloud", "transform": {"position": [1, 2, 0]}, "components": [
+        {"type": "SpriteRenderer", "sprite": "sprites/levels/rain/cloud.png"}, {"type": "ScratchCard"}]},
+      {"name": "Bare", "active": false, "transform": {"position": [-4, -6, 0]}, "components": [
+        {"type": "SpriteRenderer", "sprite": "sprites/ui/hint_marker.png"}]},
+      {"name": "Good", "active": false, "transform": {"position": [1, 2, 0]}, "components": [
+        {"type": "SpriteRenderer", "sprite": "sprites/ui/hint_marker.png"}, {"type": "Hint", "enabled": false}]},
+      {"name": "Line", "components": [{"type": "LineRenderer", "points": [{"x": 0, "y": 0}, {"x": 2, "y": 0}]}]},
+      {"name": "StuckHand", "components": [{"type": "Tutorial", "lineRenderer": "Line"}]},
+      {"name": "WalkingHand", "components": [{"type": "Tutorial", "lineRenderer": "Line", "currentWaypoint": 1}]},
+      {"name": "Pile", "components": [{"type": "CollisionHandle", "collisionName": "coin"}]},
+      {"name": "Net", "components": [{"type": "CollisionHandle", "collisionName": "fish", "isFade": true}]}
+    ]})";
+  auto validate = [&](const std::string& hint, const std::string& name) {
+    std::string text = level;
+    text.replace(text.find("HINT"), 4, hint);
+    fs::path content = MakeContent(name, text);
+    app::ContentReport report = app::ValidateContent(content.string());
+    fs::remove_all(content);
+    return report;
+  };
+  const app::ContentReport bare = validate("Bare", "bare-hint");
+  for (const char* fault : {"Bare has no Hint component, so it never blinks", "Bare sits on no right area",
+                            "StuckHand: Tutorial: the hand starts on point 0", "Pile: CollisionHandle.isFade: off, so coin"})
+    EXPECT_TRUE(Mentions(bare, fault)) << "no problem mentions " << fault;
+  EXPECT_FALSE(Mentions(bare, "WalkingHand"));
+  EXPECT_FALSE(Mentions(bare, "Net"));
+  const app::ContentReport good = validate("Good", "good-hint");
+  EXPECT_FALSE(Mentions(good, "SingleLevelController.hint")) << "a blinking hint on the right area is fine";
+}
+
 TEST(ContentValidator, NamesABrokenShopCellTemplate) {
   fs::path content = MakeContent("cells", R"({"name": "Level_1", "components": [{"type": "SingleLevelController"}]})");
   fs::create_directories(content / "prefabs");

@@ -284,14 +284,35 @@ TEST_F(MixerTest, EveryGeneratedSoundLoadsWithTheLengthItWasWrittenWith) {
     std::ifstream in(clip->FullPath(), std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(bytes.size(), 44 + 2 * static_cast<size_t>(file.Frames()));
-    int peak = 0;
+    std::vector<double> samples;
     for (size_t at = 44; at + 1 < bytes.size(); at += 2) {
       int16_t sample;
       std::memcpy(&sample, &bytes[at], 2);
-      peak = std::max(peak, std::abs(static_cast<int>(sample)));
+      samples.push_back(sample / 32768.0);
     }
-    EXPECT_GT(peak, 32767 / 4) << "nearly silent";
-    EXPECT_LT(peak, 32767 * 9 / 10) << "too close to clipping";
+    double peak = 0;
+    for (double v : samples) peak = std::max(peak, std::abs(v));
+    EXPECT_LT(peak, 0.9) << "too close to clipping";
+
+    // No click: the first and last half millisecond stay near silence.
+    const size_t edge = static_cast<size_t>(file.Rate / 2000);
+    for (size_t i = 0; i < edge; ++i) {
+      EXPECT_LT(std::abs(samples[i]), 0.05) << "starts on a large sample at " << i;
+      EXPECT_LT(std::abs(samples[samples.size() - 1 - i]), 0.05) << "ends on a large sample " << i << " from the end";
+    }
+
+    // One loudness: the loudest 100 ms of every effect at the effects' level, the music 6 dB under.
+    const size_t window = std::min(samples.size(), static_cast<size_t>(file.Rate / 10));
+    double loudest = 0, sum = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+      sum += samples[i] * samples[i];
+      if (i >= window) sum -= samples[i - window] * samples[i - window];
+      if (i + 1 >= window) loudest = std::max(loudest, sum / static_cast<double>(window));
+    }
+    const double loudnessDb = 10 * std::log10(loudest);
+    const bool music = file.Rate == soundgen::MusicRate;
+    EXPECT_NEAR(loudnessDb, music ? soundgen::MusicLoudnessDb : soundgen::EffectLoudnessDb, 1.0)
+        << (music ? "music" : "effect") << " at " << loudnessDb << " dBFS";
   }
   for (const auto& entry : std::filesystem::directory_iterator(SoundsDir))
     EXPECT_TRUE(listed.count(entry.path().filename().string())) << entry.path() << " is not a generated sound";

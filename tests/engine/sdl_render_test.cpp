@@ -267,6 +267,47 @@ TEST_F(SdlRenderTest, TextDrawsInkWhereItsAlignmentPutsIt) {
   EXPECT_EQ(backend->Texts().CachedStrings(), 1u);  // rendered once, drawn three times
 }
 
+// An outline rings the letters in its colour and a shadow lies below and beside them; the
+// display face is another face than the body one.
+TEST_F(SdlRenderTest, OutlineAndShadowFrameTheLettersAndTheDisplayFaceIsItsOwn) {
+  SceneObject& canvas = AddCanvas();
+  Text& text = AddRect(canvas, {200, 400}).AddComponent<Text>();
+  text.SetText("Hi");
+  text.FontSize = 60;
+  text.Alignment = TextAlignment::MiddleCenter;
+  text.SetColor({1, 1, 1, 1});
+  const Ink plain = InkOf(Frame(), Background);
+
+  text.OutlineWidth = 4;
+  text.OutlineColor = {1, 0, 0, 1};
+  const Texture ringed = Frame();
+  const Ink outlined = InkOf(ringed, Background);
+  EXPECT_GT(outlined.Count, plain.Count * 3 / 2) << "the ring adds ink round the letters";
+  EXPECT_LE(outlined.MinX, plain.MinX - 3);
+  EXPECT_GE(outlined.MaxX, plain.MaxX + 3);
+  int red = 0, white = 0;
+  for (int y = 0; y < ringed.Height(); ++y)
+    for (int x = 0; x < ringed.Width(); ++x) {
+      red += Near(ringed.GetPixel(x, y), Color32{255, 0, 0, 255}, 30);
+      white += Near(ringed.GetPixel(x, y), Color32{255, 255, 255, 255}, 30);
+    }
+  EXPECT_GT(red, 100);
+  EXPECT_GT(white, 100) << "the letters stay on top of their ring";
+
+  text.ShadowOffset = {10, 10};  // right and down
+  text.ShadowColor = {0, 1, 0, 1};
+  const Ink shadowed = InkOf(Frame(), Background);
+  EXPECT_GE(shadowed.MaxX, outlined.MaxX + 8);
+  EXPECT_LE(shadowed.MinY, outlined.MinY - 8);  // rows count up from the bottom
+
+  text.OutlineWidth = 0;
+  text.ShadowOffset = {0, 0};
+  text.Face = TextFace::Display;
+  const Ink display = InkOf(Frame(), Background);
+  ASSERT_GT(display.Count, 50);
+  EXPECT_NE(display.Count, plain.Count) << "the display face draws other letters";
+}
+
 TEST_F(SdlRenderTest, SizeMarkupDrawsLargerTextOnItsOwnLine) {
   SceneObject& canvas = AddCanvas();
   Text& text = AddRect(canvas, {200, 400}).AddComponent<Text>();

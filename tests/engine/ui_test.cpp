@@ -388,7 +388,8 @@ class NameCollector : public FieldVisitor {
 TEST(UiRegistration, GraphicsDeclareTheirBaseFieldsFirst) {
   NameCollector text;
   Text().Fields(text);
-  EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "text", "font", "fontSize", "alignment"}), text.Names);
+  EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "text", "font", "face", "fontSize", "alignment", "outlineWidth",
+                                      "outlineColor", "shadowOffset", "shadowColor"}), text.Names);
   NameCollector raw;
   RawImage().Fields(raw);
   EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "texture", "uvPosition", "uvSize"}), raw.Names);

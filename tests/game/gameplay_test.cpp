@@ -274,6 +274,8 @@ TEST(GamePlayEnd, AWinAppliesTheWinListsOnce) {
   level.Tick(60);
   EXPECT_FLOAT_EQ(inRenderer.GetColor().A, 1);
   EXPECT_FLOAT_EQ(outRenderer.GetColor().A, 0);
+  // What was left of the rubbed-out right area has faded away with the win.
+  EXPECT_FLOAT_EQ(gp.scratchCardManagers_right[0]->GetSceneObject().GetComponent<engine::SpriteRenderer>()->GetColor().A, 0);
 
   // Decided: later releases change nothing and the lists never run again.
   hidden.SetActive(true);
@@ -316,6 +318,9 @@ TEST(GamePlayEnd, ALossAppliesTheLossLists) {
   EXPECT_EQ(shrunk.GetTransform().LocalScale, engine::Vec3());
   EXPECT_TRUE(winOnly.ActiveSelf());
   EXPECT_EQ(body.BodyType(), engine::RigidbodyType2D::Dynamic);
+  // A loss leaves the right area as it is.
+  level.Tick(60);
+  EXPECT_FLOAT_EQ(gp.scratchCardManagers_right[0]->GetSceneObject().GetComponent<engine::SpriteRenderer>()->GetColor().A, 1);
 }
 
 TEST(GamePlayEnd, MoversStartAfterTheirDelays) {

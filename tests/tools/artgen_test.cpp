@@ -13,7 +13,7 @@
 #include "tools/artgen/Geometry.h"
 #include "tools/artgen/Palette.h"
 
-namespace engine {
+namespace artgen {
 namespace {
 
 double TotalAlpha(const Canvas& canvas) {
@@ -103,9 +103,9 @@ TEST(Canvas, DropShadowSitsBehindAndOffset) {
 TEST(Canvas, TextureRowsAreBottomFirst) {
   Canvas canvas(4, 4);
   canvas.Fill(RoundRect(0, 0, 4, 1, 0), palette::Red);  // the top row
-  Texture texture = canvas.ToTexture();
-  EXPECT_EQ(texture.GetPixel(0, 3), Color32(0xF2, 0x54, 0x5B, 255));
-  EXPECT_EQ(texture.GetPixel(0, 0), Color32());
+  engine::Texture texture = canvas.ToTexture();
+  EXPECT_EQ(texture.GetPixel(0, 3), engine::Color32(0xF2, 0x54, 0x5B, 255));
+  EXPECT_EQ(texture.GetPixel(0, 0), engine::Color32());
 }
 
 TEST(Canvas, CropFindsTheVisiblePixels) {
@@ -160,20 +160,20 @@ TEST_F(ArtSetFiles, PartsKeepTheirStagePlaceAndPivot) {
   EXPECT_EQ(layout["parts"][2]["role"], "fail");
 
   // The crop keeps a 2 pixel margin, so the corner is 2 pixels in from the left and top.
-  SpriteSettings settings;
-  ASSERT_TRUE(ParseSpriteSettings(Read(root / "levels/test/arm.png.json"), "arm.png.json", settings, error)) << error;
+  engine::SpriteSettings settings;
+  ASSERT_TRUE(engine::ParseSpriteSettings(Read(root / "levels/test/arm.png.json"), "arm.png.json", settings, error)) << error;
   EXPECT_NEAR(settings.Pivot.X, 2.0 / 104, 1e-4);
   EXPECT_NEAR(settings.Pivot.Y, 202.0 / 204, 1e-4);
   EXPECT_FLOAT_EQ(settings.PixelsPerUnit, 100);
   EXPECT_FALSE(std::filesystem::exists(root / "levels/test/ball.png.json"));
 
-  auto arm = Texture::LoadPng((root / "levels/test/arm.png").string(), error);
+  auto arm = engine::Texture::LoadPng((root / "levels/test/arm.png").string(), error);
   ASSERT_TRUE(arm) << error;
   EXPECT_EQ(arm->Width(), 104);
   EXPECT_EQ(arm->Height(), 204);
-  auto area = Texture::LoadPng((root / "levels/test/boy_area.png").string(), error);
+  auto area = engine::Texture::LoadPng((root / "levels/test/boy_area.png").string(), error);
   ASSERT_TRUE(area) << error;
-  EXPECT_EQ(area->GetPixel(50, 100), Color32(255, 255, 255, 255));
+  EXPECT_EQ(area->GetPixel(50, 100), engine::Color32(255, 255, 255, 255));
   EXPECT_TRUE(std::filesystem::exists(root / "preview.png"));
 }
 
@@ -207,4 +207,4 @@ TEST_F(ArtSetFiles, WritingTwiceGivesTheSameBytes) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace artgen

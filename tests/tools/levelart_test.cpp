@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -14,7 +15,7 @@
 #include "engine/render/Texture.h"
 #include "tools/artgen/ArtGroups.h"
 
-namespace engine {
+namespace artgen {
 namespace {
 
 constexpr int StageWidth = 1080, StageHeight = 1920;
@@ -44,10 +45,10 @@ std::vector<std::filesystem::path> LaterLevelFolders() {
 // The stage pixels a part covers (alpha over a half), placed by its layout position and pivot.
 std::vector<bool> StageMask(const nlohmann::json& part, std::string& error) {
   std::string png = (Content / part["sprite"].get<std::string>()).string();
-  auto texture = Texture::LoadPng(png, error);
+  auto texture = engine::Texture::LoadPng(png, error);
   if (!texture) return {};
-  SpriteSettings settings;
-  if (std::filesystem::exists(png + ".json") && !ParseSpriteSettings(ReadText(png + ".json"), png + ".json", settings, error))
+  engine::SpriteSettings settings;
+  if (std::filesystem::exists(png + ".json") && !engine::ParseSpriteSettings(ReadText(png + ".json"), png + ".json", settings, error))
     return {};
   int w = texture->Width(), h = texture->Height();
   double pivotX = part["position"][0].get<double>() * 100 + StageWidth / 2.0;
@@ -145,5 +146,75 @@ TEST(LevelArt, RubbedAreasKeepOffTheFailFiguresFromLevelNine) {
   }
 }
 
+
+// What erasing uncovers stays out of sight until then: every pixel of a reveal part lies under
+// something drawn above it (a figure's touch silhouette is drawn invisible and hides nothing,
+// nor do the faces and the ending pieces, which are not in the picture at the start).
+TEST(LevelArt, AnswersHideWhollyUnderTheirCovers) {
+  for (const auto& folder : LevelFolders()) {
+    auto layout = nlohmann::json::parse(ReadText(folder / "layout.json"));
+    std::string error;
+    std::map<std::string, std::vector<bool>> masks;  // each part's, made once
+    auto maskOf = [&](const nlohmann::json& part) -> const std::vector<bool>& {
+      auto found = masks.find(part["name"]);
+      if (found == masks.end()) found = masks.emplace(part["name"], StageMask(part, error)).first;
+      return found->second;
+    };
+    for (const auto& reveal : layout["parts"]) {
+      if (reveal["role"] != "reveal") continue;
+      const std::vector<bool>& hidden = maskOf(reveal);
+      ASSERT_FALSE(hidden.empty()) << error;
+      std::vector<bool> cover(hidden.size(), false);
+      for (const auto& part : layout["parts"]) {
+        const std::string role = part["role"], name = part["name"];
+        if (part["order"] <= reveal["order"] || role == "face" || role == "ending" || name.ends_with("_area")) continue;
+        const std::vector<bool>& mask = maskOf(part);
+        ASSERT_FALSE(mask.empty()) << error;
+        for (size_t i = 0; i < mask.size(); ++i)
+          if (mask[i]) cover[i] = true;
+      }
+      int showing = 0;
+      for (size_t i = 0; i < hidden.size(); ++i) showing += hidden[i] && !cover[i];
+      // A few rim pixels where a cover and what it hides share an edge are not a view of it.
+      EXPECT_LE(showing, 50) << folder.filename().string() << ": " << reveal["name"].get<std::string>() << " shows "
+                            << showing << " px past what covers it";
+    }
+  }
+}
+
+
+// Level 6's bird sits wholly inside its cage where the level places it: nothing of it past the
+// outer bars (x 330 and 750, 12 px thick) and above its floor.
+TEST(LevelArt, TheCagedBirdStaysInsideItsCage) {
+  auto layout = nlohmann::json::parse(ReadText(Content / "sprites/levels/bird/layout.json"));
+  auto level = nlohmann::json::parse(ReadText(Content / "StageLevel/Level_6.json"));
+  // The level puts the bird's skeleton (its body's joint) where it likes; its parts follow.
+  double shiftX = 0, shiftY = 0;
+  for (const auto& object : level["children"])
+    if (object["name"] == "bird")
+      for (const auto& part : layout["parts"])
+        if (part["name"] == "bird_body") {
+          shiftX = object["transform"]["position"][0].get<double>() - part["position"][0].get<double>();
+          shiftY = object["transform"]["position"][1].get<double>() - part["position"][1].get<double>();
+        }
+  std::string error;
+  int outside = 0, inside = 0;
+  for (auto part : layout["parts"]) {
+    if (part.value("group", "") != "bird" || part["role"] != "figure") continue;
+    part["position"][0] = part["position"][0].get<double>() + shiftX;
+    part["position"][1] = part["position"][1].get<double>() + shiftY;
+    std::vector<bool> mask = StageMask(part, error);
+    ASSERT_FALSE(mask.empty()) << error;
+    for (size_t i = 0; i < mask.size(); ++i) {
+      if (!mask[i]) continue;
+      const int x = static_cast<int>(i % StageWidth), y = static_cast<int>(i / StageWidth);
+      const bool in = x >= 324 && x <= 756 && y < 1240;  // not past the outer bars
+      (in ? inside : outside) += 1;
+    }
+  }
+  EXPECT_GT(inside, 10000);
+  EXPECT_EQ(outside, 0) << outside << " px of the bird poke out of the cage";
+}
+
 }  // namespace
-}  // namespace engine
+}  // namespace artgen

@@ -6,7 +6,7 @@
 #include "tools/artgen/ArtGroups.h"
 #include "tools/artgen/Pen.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -154,4 +154,4 @@ bool WriteAdArt(const std::string& root, std::string& error) {
   return true;
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -5,7 +5,7 @@
 
 #include "tools/artgen/ArtSet.h"
 
-namespace engine {
+namespace artgen {
 
 // One level's (or set piece's) pictures.
 std::vector<ArtSet> LevelArt();
@@ -28,4 +28,4 @@ bool WriteItemArt(const std::string& root, std::string& error);
 // The local ad networks' made-up products and ad screen pieces, under `root`/ads.
 bool WriteAdArt(const std::string& root, std::string& error);
 
-}  // namespace engine
+}  // namespace artgen

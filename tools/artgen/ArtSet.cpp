@@ -6,7 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -73,6 +73,7 @@ const char* RoleName(Role role) {
     case Role::Secondary: return "secondary";
     case Role::Reveal: return "reveal";
     case Role::Ending: return "ending";
+    case Role::Face: return "face";
   }
   return "prop";
 }
@@ -107,6 +108,12 @@ bool WritePng(const Canvas& canvas, const std::string& path, std::string& error)
 bool ArtSet::Write(const std::string& root, const std::string& previewPath, std::string& error) const {
   std::map<std::string, Rendered> rendered;
   for (const Part& part : parts) {
+    if (part.Kind == Role::Background) {
+      Canvas stage(StageWidth, StageHeight);
+      part.Draw(stage);
+      rendered[part.Name] = {stage.Bled(BleedX, BleedY), {-BleedX, -BleedY, StageWidth + 2 * BleedX, StageHeight + 2 * BleedY}};
+      continue;
+    }
     if (part.AreaOf.empty()) {
       rendered[part.Name] = Render(part.Draw);
       continue;
@@ -150,7 +157,8 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
     if (!part.Options.Group.empty()) entry["group"] = part.Options.Group;
     if (!part.Options.Parent.empty()) entry["parent"] = part.Options.Parent;
     entry["position"] = {Tidy(world.X), Tidy(world.Y)};
-    entry["order"] = order++;
+    // A face takes the place of the head before it, so it shares its layer.
+    entry["order"] = part.Kind == Role::Face ? order - 1 : order++;
     layout["parts"].push_back(entry);
   }
   if (!WriteText(root + "/" + folder + "/layout.json", layout.dump(2) + "\n", error)) return false;
@@ -162,18 +170,26 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
       bool area = !part.AreaOf.empty();
       bool erased = part.Kind == Role::Right;
       bool ending = part.Kind == Role::Ending;
-      if (area || (side == 0 && ending) || (side == 1 && erased)) continue;
+      if (area || part.Kind == Role::Face || (side == 0 && ending) || (side == 1 && erased)) continue;
       const Rendered& r = rendered.at(part.Name);
-      sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
+      if (part.Kind == Role::Background)  // the stage's share of it, not its bleed
+        sheet.Draw(r.Image.Cropped({-r.Area.X, -r.Area.Y, StageWidth, StageHeight}), side * StageWidth, 0);
+      else
+        sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
     }
   }
   // A level's selector picture: the middle of the level as it starts, a quarter of its size.
   if (folder.rfind("levels/", 0) == 0) {
     Canvas thumbnail = sheet.Cropped({0, ThumbnailTop, StageWidth, ThumbnailHeight}).Downscaled(ThumbnailScale);
-    if (!WritePng(thumbnail, root + "/" + folder + "/" + ThumbnailName, error)) return false;
+    if (!WritePng(thumbnail, root + "/" + folder + "/" + SelectorThumbnailName, error)) return false;
   }
+  // The level as it starts, a third of its size: the picture a selector or an offer shows.
+  Canvas before(StageWidth, StageHeight);
+  before.Draw(sheet, 0, 0);
+  if (!WritePng(before.Downscaled(ThumbnailShrink), root + "/" + folder + "/" + OfferThumbnailName + ".png", error))
+    return false;
   if (previewPath.empty()) return true;
   return WritePng(sheet.Downscaled(2), previewPath, error);
 }
 
-}  // namespace engine
+}  // namespace artgen

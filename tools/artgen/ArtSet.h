@@ -12,17 +12,24 @@
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/Palette.h"
 
-namespace engine {
+namespace artgen {
 
 inline constexpr int StageWidth = 1080;
 inline constexpr int StageHeight = 1920;
 inline constexpr double PixelsPerUnit = 100;
 // Every level folder (levels/...) also holds its selector picture: the stage from
 // ThumbnailTop down ThumbnailHeight pixels, at 1 / ThumbnailScale of its size.
-inline constexpr const char* ThumbnailName = "thumb.png";
+inline constexpr const char* SelectorThumbnailName = "thumb.png";
 inline constexpr int ThumbnailTop = 240;
 inline constexpr int ThumbnailHeight = 1440;
 inline constexpr int ThumbnailScale = 4;
+// Backgrounds bleed past the stage so that taller phones (1080 x 2400: 240 px above and
+// below) and tablets (1536 x 2048: 180 stage px each side) see picture, not bars.
+inline constexpr int BleedX = 180;
+inline constexpr int BleedY = 240;
+// Every level set also writes <folder>/thumbnail.png, the level as it starts shrunk by 3 (360 x 640).
+inline constexpr const char* OfferThumbnailName = "thumbnail";
+inline constexpr int ThumbnailShrink = 3;
 
 // What a part is for in its level.
 enum class Role {
@@ -35,6 +42,7 @@ enum class Role {
   Secondary,  // erasing it plays a side animation
   Reveal,     // what erasing uncovers
   Ending,     // shown once the level is won
+  Face,       // another face of a figure's head, swapped in by its end animations; not in the picture
 };
 const char* RoleName(Role role);
 
@@ -85,4 +93,4 @@ bool WriteSidecar(const std::string& pngPath, double pivotX, double pivotY, std:
 // Writes a canvas as a PNG, creating its folder.
 bool WritePng(const Canvas& canvas, const std::string& path, std::string& error);
 
-}  // namespace engine
+}  // namespace artgen

@@ -4,7 +4,7 @@
 
 #include "tools/artgen/ArtGroups.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -45,4 +45,4 @@ bool WriteBrushes(const std::string& root, std::string& error) {
   return true;
 }
 
-}  // namespace engine
+}  // namespace artgen

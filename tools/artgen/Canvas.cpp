@@ -5,7 +5,7 @@
 
 #include "tools/artgen/Raster.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -161,6 +161,20 @@ Canvas Canvas::Cropped(const Area& area) const {
   return part;
 }
 
+Canvas Canvas::Bled(int padX, int padY) const {
+  Canvas grown(width + 2 * padX, height + 2 * padY);
+  for (int y = 0; y < grown.height; ++y) {
+    const int sy = std::clamp(y - padY, 0, height - 1);
+    for (int x = 0; x < grown.width; ++x) {
+      int sx = x - padX;
+      if (sx < 0) sx = std::min(-sx - 1, width - 1);
+      if (sx >= width) sx = std::max(2 * width - sx - 1, 0);
+      grown.At(x, y) = At(sx, sy);
+    }
+  }
+  return grown;
+}
+
 Rgba Canvas::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
   const Premultiplied& p = At(x, y);
@@ -168,16 +182,16 @@ Rgba Canvas::PixelAt(int x, int y) const {
   return {p.R / p.A, p.G / p.A, p.B / p.A, p.A};
 }
 
-Texture Canvas::ToTexture() const {
-  Texture texture(width, height);
-  std::span<Color32> out = texture.WritablePixels();
+engine::Texture Canvas::ToTexture() const {
+  engine::Texture texture(width, height);
+  std::span<engine::Color32> out = texture.WritablePixels();
   for (int y = 0; y < height; ++y) {
     int textureRow = height - 1 - y;  // textures keep the bottom row first
     for (int x = 0; x < width; ++x) {
       Rgba c = PixelAt(x, y);
       uint8_t a = ToByte(c.A);
       out[static_cast<size_t>(textureRow) * width + x] =
-          a == 0 ? Color32{} : Color32{ToByte(c.R), ToByte(c.G), ToByte(c.B), a};
+          a == 0 ? engine::Color32{} : engine::Color32{ToByte(c.R), ToByte(c.G), ToByte(c.B), a};
     }
   }
   return texture;
@@ -185,4 +199,4 @@ Texture Canvas::ToTexture() const {
 
 bool Canvas::SavePng(const std::string& path, std::string& error) const { return ToTexture().SavePng(path, error); }
 
-}  // namespace engine
+}  // namespace artgen

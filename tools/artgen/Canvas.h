@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "tools/artgen/Geometry.h"
 
-namespace engine {
+namespace artgen {
 
 // A straight (not premultiplied) colour with components in [0, 1].
 struct Rgba {
@@ -64,9 +64,13 @@ class Canvas {
   };
   Area VisibleArea() const;
   Canvas Cropped(const Area& area) const;
+  // The picture grown by `padX` on the left and right and `padY` above and below: rows
+  // carry on the top and bottom rows (skies and floors go on), columns mirror the
+  // picture's sides (walls, stripes and hills go on without a seam).
+  Canvas Bled(int padX, int padY) const;
 
   Rgba PixelAt(int x, int y) const;  // straight colour, top-down coordinates
-  Texture ToTexture() const;
+  engine::Texture ToTexture() const;
   bool SavePng(const std::string& path, std::string& error) const;
 
  private:
@@ -81,4 +85,4 @@ class Canvas {
   std::vector<Premultiplied> pixels;
 };
 
-}  // namespace engine
+}  // namespace artgen

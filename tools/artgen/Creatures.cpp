@@ -5,7 +5,7 @@
 #include "tools/artgen/Figures.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -22,6 +22,35 @@ void AddJointed(ArtSet& set, const std::string& name, const std::string& part, c
   set.Add(
       name + "_" + part, Role::Figure, [=](Canvas& canvas) { draw(Pen(canvas, outline, frame)); },
       {.Pivot = frame.Apply(joint), .Group = name, .Parent = parent.empty() ? "" : name + "_" + parent});
+}
+
+// The same, for a part that wears a face: it also gets the faces its ending swaps in.
+void AddJointedFaces(ArtSet& set, const std::string& name, const std::string& part, const std::string& parent,
+                     Affine frame, double scale, Point joint, Mood own,
+                     const std::function<void(const Pen&, Mood)>& draw) {
+  double outline = Outline * std::sqrt(scale);
+  AddHeadWithFaces(
+      set, name + "_" + part, own, [=](Canvas& canvas, Mood mood) { draw(Pen(canvas, outline, frame), mood); },
+      {.Pivot = frame.Apply(joint), .Group = name, .Parent = parent.empty() ? "" : name + "_" + parent});
+}
+
+// The robot's screen: glowing eyes and mouth.
+void DrawScreenFace(const Pen& pen, Mood mood) {
+  const Rgba glow = palette::Sky;
+  switch (mood) {
+    case Mood::Happy:
+      for (double side : {-1.0, 1.0}) pen.Line(Arc({side * 44, -576}, 20, 200, 340), 10, glow);  // smiling eyes
+      pen.Line(Arc({0, -560}, 30, 25, 155), 8, glow);
+      break;
+    case Mood::Surprised:
+      for (double side : {-1.0, 1.0}) pen.Flat(Circle({side * 44, -584}, 14), glow);
+      pen.Flat(Ellipse({0, -536}, 14, 12), glow);
+      break;
+    default:
+      for (double side : {-1.0, 1.0}) pen.Line({{side * 64, -576}, {side * 26, -590}}, 10, glow);  // tired, drooping eyes
+      pen.Line(Arc({0, -536}, 24, 215, 325), 8, glow);
+      break;
+  }
 }
 
 // A pair of legs hanging from `hip`, the far one a shade darker.
@@ -53,7 +82,7 @@ void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale) {
     pen.Atop(Ellipse({20, -90}, 150, 40), palette::Shade.WithAlpha(0.12f));
     pen.Shape(Circle({166, -170}, 26), palette::White);  // tail
   });
-  AddJointed(set, name, "head", "body", frame, scale, {-110, -170}, [=](const Pen& pen) {
+  AddJointedFaces(set, name, "head", "body", frame, scale, {-110, -170}, Mood::Sad, [=](const Pen& pen, Mood mood) {
     pen.Shape(Ellipse({-214, -176}, 46, 22, -30), face);  // ears
     pen.Shape(Ellipse({-112, -196}, 46, 22, 30), face);
     pen.Shape(Ellipse({-160, -150}, 54, 70, 20), face);
@@ -62,7 +91,12 @@ void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale) {
       pen.Flat(Circle({x, -160}, 12), palette::White);
       pen.Flat(Circle({x - 2, -158}, 7), palette::Outline);
     }
-    pen.Line(Arc({-172, -112}, 12, 200, 340), 5, palette::White);  // a worried little mouth
+    if (mood == Mood::Happy)
+      pen.Line(Arc({-172, -122}, 14, 20, 160), 5, palette::White);  // a smile
+    else if (mood == Mood::Surprised)
+      pen.Flat(Circle({-172, -114}, 9), palette::White);
+    else
+      pen.Line(Arc({-172, -112}, 12, 200, 340), 5, palette::White);  // a worried little mouth
   });
 }
 
@@ -81,16 +115,25 @@ void AddDog(ArtSet& set, const std::string& name, Point stand, double scale, Rol
   });
   AddJointed(set, name, "leg_front", "body", frame, scale, {90, -130},
              [=](const Pen& pen) { DrawLegPair(pen, {90, -130}, 110, 34, fur, palette::Cream); });
-  AddJointed(set, name, "head", "body", frame, scale, {110, -200}, [=](const Pen& pen) {
+  // The dog starts hopeful and glad (its own face counts as the happy one).
+  AddJointedFaces(set, name, "head", "body", frame, scale, {110, -200}, Mood::Happy, [=](const Pen& pen, Mood mood) {
     pen.Shape(RoundRect(88, -240, 90, 60, 20), palette::Red);  // collar
     pen.Shape(Circle({134, -194}, 16), palette::Gold);
     pen.Shape(Ellipse({160, -300}, 86, 76), fur);
     pen.Shape(Ellipse({236, -270}, 56, 40), palette::Cream);  // muzzle
     pen.Flat(Ellipse({284, -286}, 18, 14), palette::Outline);
-    pen.Line(Arc({246, -246}, 18, 20, 160), 6);
+    if (mood == Mood::Sad) {
+      pen.Line(Arc({246, -228}, 18, 200, 340), 6);  // a frown
+      pen.Line({{150, -344}, {194, -356}}, 7);      // a sorry brow
+    } else if (mood == Mood::Surprised) {
+      pen.Flat(Ellipse({246, -240}, 10, 12), palette::Outline);
+      pen.Line({{150, -360}, {194, -356}}, 7);
+    } else {
+      pen.Line(Arc({246, -246}, 18, 20, 160), 6);
+      pen.Line({{150, -350}, {194, -342}}, 7);  // a hopeful brow
+    }
     pen.Flat(Ellipse({176, -316}, 12, 16), palette::Outline);
     pen.Flat(Circle({180, -322}, 4.5), palette::White);
-    pen.Line({{150, -350}, {194, -342}}, 7);  // a hopeful brow
     pen.Shape(Blob({{110, -350}, {70, -300}, {80, -220}, {120, -250}, {130, -320}}), patch);  // ear
     pen.Flat(Ellipse({200, -266}, 16, 9), palette::Blush);
   });
@@ -120,15 +163,15 @@ void AddSnowman(ArtSet& set, const std::string& name, Point stand, double scale,
       pen.Tube({hand, {side * 280, -480}}, 10, stick);
     });
   }
-  AddJointed(set, name, "head", "body", frame, scale, {0, -480}, [=](const Pen& pen) {
+  AddJointedFaces(set, name, "head", "body", frame, scale, {0, -480}, Mood::Sad, [=](const Pen& pen, Mood mood) {
     pen.Shape(Circle({0, -570}, 88), snow);
     pen.Atop(Circle({34, -546}, 76), palette::Sky.WithAlpha(0.3f));
-    DrawFace(pen, {0, -572}, 0.55, Mood::Sad);
+    DrawFace(pen, {0, -572}, 0.55, mood);
     pen.Shape(Polygon({{-4, -566}, {-4, -536}, {80, -548}}), palette::Orange);  // carrot
     pen.Shape(Ellipse({0, -648}, 104, 18), Hex(0x2A1A30));  // top hat
     pen.Shape(RoundRect(-62, -780, 124, 136, 12), Hex(0x2A1A30));
     pen.Atop(RoundRect(-62, -684, 124, 24, 0), palette::Red);
-    DrawDrop(pen, {-96, -520}, 0.7, palette::Sky);  // he is melting
+    if (mood != Mood::Happy) DrawDrop(pen, {-96, -520}, 0.7, palette::Sky);  // he is melting
   });
   set.AddArea(name + "_area", areaRole,
               {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
@@ -164,17 +207,14 @@ void AddRobot(ArtSet& set, const std::string& name, Point stand, double scale, R
       pen.Tube({{shoulder.X + side * 36, -250}, {shoulder.X + side * 50, -204}}, 16, trim);
     });
   }
-  AddJointed(set, name, "head", "body", frame, scale, {0, -470}, [=](const Pen& pen) {
+  AddJointedFaces(set, name, "head", "body", frame, scale, {0, -470}, Mood::Sad, [=](const Pen& pen, Mood mood) {
     pen.Tube({{0, -640}, {0, -700}}, 10, palette::Grey);
     pen.Shape(Circle({0, -712}, 22), palette::Red);
     pen.Shape(RoundRect(-24, -500, 48, 40, 8), palette::Grey);  // neck
     pen.Shape(RoundRect(-118, -650, 236, 160, 40), metal);
     pen.Atop(RoundRect(70, -650, 50, 160, 0), palette::Shade);
     pen.Shape(RoundRect(-92, -626, 184, 110, 26), Hex(0x2A1A30));  // screen
-    for (double side : {-1.0, 1.0}) {
-      pen.Line({{side * 64, -576}, {side * 26, -590}}, 10, palette::Sky);  // tired, drooping eyes
-    }
-    pen.Line(Arc({0, -536}, 24, 215, 325), 8, palette::Sky);
+    DrawScreenFace(pen, mood);
     for (double side : {-1.0, 1.0}) pen.Shape(RoundRect(side * 130 - 14, -600, 28, 64, 10), trim);  // ears
   });
   set.AddArea(name + "_area", areaRole,
@@ -185,7 +225,7 @@ void AddRobot(ArtSet& set, const std::string& name, Point stand, double scale, R
 void AddCar(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
   Affine frame = StandFrame(stand, scale);
   const Rgba paint = palette::Coral;
-  AddJointed(set, name, "body", "", frame, scale, {0, -70}, [=](const Pen& pen) {
+  AddJointedFaces(set, name, "body", "", frame, scale, {0, -70}, Mood::Sad, [=](const Pen& pen, Mood mood) {
     pen.Shape(Blob({{-170, -220}, {-110, -350}, {80, -350}, {150, -230}}), paint);  // cabin
     pen.Shape(Blob({{-130, -230}, {-90, -320}, {-20, -320}, {-20, -230}}), palette::Sky);
     pen.Shape(Blob({{10, -230}, {10, -320}, {70, -320}, {120, -232}}), palette::Sky);
@@ -197,7 +237,7 @@ void AddCar(ArtSet& set, const std::string& name, Point stand, double scale, Rol
     pen.Shape(Circle({246, -196}, 28), palette::Lemon);  // headlight
     pen.Line({{-20, -240}, {-20, -110}}, 6);
     pen.Shape(RoundRect(-60, -200, 40, 16, 8), palette::LightGrey);  // door handle
-    DrawFace(pen, {66, -272}, 0.5, Mood::Sad);
+    DrawFace(pen, {66, -272}, 0.5, mood);
   });
   for (double x : {-160.0, 160.0}) {
     AddJointed(set, name, x < 0 ? "wheel_back" : "wheel_front", "body", frame, scale, {x, -66}, [=](const Pen& pen) {
@@ -256,4 +296,4 @@ void DrawFly(const Pen& pen) {
   pen.Flat(Circle({-22, -6}, 9), palette::Red);
 }
 
-}  // namespace engine
+}  // namespace artgen

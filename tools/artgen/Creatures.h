@@ -6,7 +6,7 @@
 #include "tools/artgen/ArtSet.h"
 #include "tools/artgen/Pen.h"
 
-namespace engine {
+namespace artgen {
 
 // Every `stand` is the ground point under the middle of the figure.
 
@@ -29,4 +29,4 @@ void DrawParrot(const Pen& pen);  // about 160 x 260, perched (its feet at the o
 void DrawMouse(const Pen& pen);   // about 200 x 110, facing left
 void DrawFly(const Pen& pen);     // about 90 x 70
 
-}  // namespace engine
+}  // namespace artgen

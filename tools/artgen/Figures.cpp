@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -86,14 +86,14 @@ void DrawHairFront(const Pen& pen, const PersonLook& look) {
   pen.Atop(Ellipse({c.X - 40, c.Y - 96}, 40, 14, -15), palette::Highlight);
 }
 
-void DrawHead(const Pen& pen, const PersonLook& look) {
+void DrawHead(const Pen& pen, const PersonLook& look, Mood mood) {
   DrawHairBack(pen, look);
   pen.Shape(Circle({-HeadRadius + 4, HeadCentre.Y + 14}, 24), look.Skin);
   pen.Shape(Circle({HeadRadius - 4, HeadCentre.Y + 14}, 24), look.Skin);
   pen.Shape(Circle(HeadCentre, HeadRadius), look.Skin);
   pen.Atop(Circle({HeadCentre.X + 60, HeadCentre.Y + 40}, 90), palette::Shade.WithAlpha(0.08f));
   DrawHairFront(pen, look);
-  DrawFace(pen, {HeadCentre.X, HeadCentre.Y + 24}, 1, look.Feeling);
+  DrawFace(pen, {HeadCentre.X, HeadCentre.Y + 24}, 1, mood);
 }
 
 }  // namespace
@@ -142,6 +142,25 @@ void DrawFace(const Pen& pen, Point c, double size, Mood mood) {
   }
 }
 
+const char* FaceName(Mood mood) {
+  switch (mood) {
+    case Mood::Happy: return "happy";
+    case Mood::Sad: return "sad";
+    case Mood::Surprised: return "scared";
+    case Mood::Sleeping: return "";
+  }
+  return "";
+}
+
+void AddHeadWithFaces(ArtSet& set, const std::string& head, Mood own, const FaceDrawing& draw,
+                      const ArtSet::PartOptions& options) {
+  set.Add(head, Role::Figure, [=](Canvas& canvas) { draw(canvas, own); }, options);
+  for (Mood mood : {Mood::Happy, Mood::Sad, Mood::Surprised}) {
+    if (mood == own) continue;
+    set.Add(head + "_" + FaceName(mood), Role::Face, [=](Canvas& canvas) { draw(canvas, mood); }, options);
+  }
+}
+
 void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, const PersonPose& pose, Role areaRole) {
   Affine frame = FigureFrame(pose);
   double outline = Outline * std::sqrt(pose.Scale);
@@ -164,8 +183,9 @@ void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, con
       {frame.Apply({0, 0}), name, ""});
   limb("arm_left", ShoulderLeft, pose.ArmLeft, true, name + "_body");
   limb("arm_right", ShoulderRight, pose.ArmRight, true, name + "_body");
-  set.Add(
-      name + "_head", Role::Figure, [=](Canvas& canvas) { DrawHead(Pen(canvas, outline, frame), look); },
+  AddHeadWithFaces(
+      set, name + "_head", look.Feeling,
+      [=](Canvas& canvas, Mood mood) { DrawHead(Pen(canvas, outline, frame), look, mood); },
       {frame.Apply(Neck), name, name + "_body"});
   set.AddArea(name + "_area", areaRole,
               {name + "_leg_left", name + "_leg_right", name + "_body", name + "_arm_left", name + "_arm_right",
@@ -301,4 +321,4 @@ void DrawFish(const Pen& pen, Rgba color) {
   pen.Flat(Circle({64, -16}, 4), palette::White);
 }
 
-}  // namespace engine
+}  // namespace artgen

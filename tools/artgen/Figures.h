@@ -6,7 +6,7 @@
 #include "tools/artgen/ArtSet.h"
 #include "tools/artgen/Pen.h"
 
-namespace engine {
+namespace artgen {
 
 enum class Mood { Happy, Sad, Sleeping, Surprised };
 enum class HairStyle { Short, Pigtails, Bob, Hat };
@@ -51,4 +51,14 @@ void DrawFish(const Pen& pen, Rgba color);  // about 260 x 130, facing right
 // Face features, drawn about a face centre with the given eye spacing.
 void DrawFace(const Pen& pen, Point centre, double size, Mood mood);
 
-}  // namespace engine
+// A figure's head, drawn by `draw` with the face it starts with (`own`), then
+// the faces its ending needs as parts of their own with the same joint:
+// <head>_happy (a win), <head>_sad and <head>_scared (a loss); a face the head
+// already wears is not drawn twice. The skeletons swap them in by name.
+using FaceDrawing = std::function<void(Canvas&, Mood)>;
+void AddHeadWithFaces(ArtSet& set, const std::string& head, Mood own, const FaceDrawing& draw,
+                      const ArtSet::PartOptions& options);
+// The suffix of a face part: "happy", "sad", "scared" (empty for the others).
+const char* FaceName(Mood mood);
+
+}  // namespace artgen

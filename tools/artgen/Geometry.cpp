@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -253,4 +253,4 @@ Box Bounds(const Path& path) {
   return any ? box : Box{};
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -5,7 +5,7 @@
 // winds its contours the same way round so that overlapping pieces unite.
 #include <vector>
 
-namespace engine {
+namespace artgen {
 
 struct Point {
   double X = 0, Y = 0;
@@ -71,4 +71,4 @@ struct Box {
 };
 Box Bounds(const Path& path);
 
-}  // namespace engine
+}  // namespace artgen

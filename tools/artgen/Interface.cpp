@@ -7,7 +7,7 @@
 #include "tools/artgen/ArtGroups.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -294,6 +294,39 @@ Canvas Logo() {
   return canvas;
 }
 
+// The level's hint: a glowing golden ring round the spot to rub, sparkles about it and a
+// little bulb on its rim, so it reads as a hint and not as a button. The ring's hole
+// leaves the picture under it in sight.
+Canvas HintMarker() {
+  Canvas canvas(360, 360);
+  Pen pen(canvas, Ink);
+  const Point c{180, 180};
+  pen.Flat(Ring(c, 170, 92), palette::Lemon.WithAlpha(0.45f));  // the glow
+  pen.Shape(Ring(c, 140, 112), palette::Gold);
+  pen.Atop(Ring(c, 136, 126, 200, 320), palette::White.WithAlpha(0.7f));
+  for (int i = 0; i < 4; ++i) {
+    Point at{c.X + std::cos((i * 90 + 45) * 3.14159265358979 / 180) * 150,
+             c.Y + std::sin((i * 90 + 45) * 3.14159265358979 / 180) * 150};
+    if (i == 3) continue;  // the bulb sits there
+    pen.Shape(Star(at, 26, 10, 4), palette::White);
+  }
+  Bulb(pen.Through(Affine::Translate(c.X + 112, c.Y - 112) * Affine::Scale(0.9, 0.9)));
+  return canvas;
+}
+
+// The loss's backdrop: a cool, quiet rain of drops from a dim centre, nothing like the win's sunburst.
+Canvas LossBackdrop() {
+  Canvas c(720, 720);
+  Pen pen(c, 0);
+  pen.Flat(Circle({360, 360}, 350), Paint::Linear({0, 0}, Hex(0x5B6A9A, 0.55f), {0, 720}, Hex(0x2E3560, 0.75f)));
+  for (int i = 0; i < 5; ++i) pen.Flat(Ring({360, 360}, 350 - i * 64, 330 - i * 64), Hex(0x8FA3D9, 0.18f));
+  for (int i = 0; i < 14; ++i) {  // falling drops
+    double x = 90 + (i * 137) % 540, y = 90 + (i * 211) % 520;
+    pen.Flat(Ellipse({x, y}, 9, 22, 12), Hex(0xB8C8F0, 0.5f));
+  }
+  return c;
+}
+
 }  // namespace
 
 bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, std::string& error) {
@@ -352,6 +385,8 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
                palette::Lemon.WithAlpha(i % 2 ? 0.35f : 0.6f));
     return c;
   }());
+  out.emplace_back("result_backdrop_lose", LossBackdrop());
+  out.emplace_back("hint_marker", HintMarker());
   out.emplace_back("loading_frame", LoadingFrame());
   out.emplace_back("loading_fill", LoadingFill());
   out.emplace_back("logo", Logo());
@@ -373,4 +408,4 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
   return WritePng(sheet.Downscaled(2), previewPath, error);
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -14,7 +14,7 @@
 #include "tools/artgen/Outfits.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -326,4 +326,4 @@ bool WriteItemArt(const std::string& root, std::string& error) {
   return true;
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -6,7 +6,7 @@
 #include "tools/artgen/Figures.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -74,9 +74,9 @@ ArtSet KeyLevel() {
   });
   set.Add("key", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{790, 1500}, {900, 1470}}, 20, palette::Gold);
-    pen.Tube({{860, 1480}, {870, 1510}}, 14, palette::Gold);
-    pen.Shape(Ring({770, 1506}, 36, 16), palette::Gold);
+    pen.Tube({{786, 1512}, {892, 1486}}, 20, palette::Gold);
+    pen.Tube({{856, 1494}, {866, 1522}}, 14, palette::Gold);
+    pen.Shape(Ring({768, 1514}, 32, 14), palette::Gold);
   });
   set.Add("rug_corner", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -112,7 +112,8 @@ ArtSet FlowerLevel() {
   });
   set.Add("soil", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{250, 1240}, {420, 1236}, {470, 1262}, {200, 1266}}), palette::DarkBrown);
+    // In the pot's footprint: it shows only once the pot's bottom is rubbed away.
+    pen.Shape(Blob({{280, 1150}, {400, 1150}, {398, 1172}, {282, 1172}}), palette::DarkBrown);
   });
   set.Add("flower_stem", Role::Figure, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -120,14 +121,14 @@ ArtSet FlowerLevel() {
     pen.Shape(Blob({{338, 950}, {260, 900}, {230, 940}, {300, 970}}), palette::Lime);
     pen.Shape(Blob({{342, 990}, {420, 960}, {440, 1000}, {380, 1010}}), palette::Lime);
   }, {.Pivot = Point{340, 1060}, .Group = "flower", .Parent = ""});
-  set.Add("flower_head", Role::Figure, [](Canvas& c) {
+  AddHeadWithFaces(set, "flower_head", Mood::Sad, [](Canvas& c, Mood mood) {
     Pen pen = InkPen(c).Through(Affine::Rotate(45, {420, 770}));
     for (int i = 0; i < 6; ++i) {
       Affine turn = Affine::Rotate(i * 60, {420, 700});
       pen.Through(turn).Shape(Ellipse({420, 630}, 40, 60), palette::Pink);
     }
     pen.Shape(Circle({420, 700}, 46), palette::Yellow);
-    DrawFace(pen, {420, 704}, 0.5, Mood::Sad);
+    DrawFace(pen, {420, 704}, 0.5, mood);
   }, {.Pivot = Point{420, 770}, .Group = "flower", .Parent = "flower_stem"});
   set.Add("pot", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -296,23 +297,27 @@ ArtSet BirdLevel() {
     pen.Shape(RoundRect(310, 1240, 460, 70, 20), palette::Gold);
     pen.Line({{340, 1000}, {740, 1000}}, 12, palette::Gold);
   });
-  AddBird(set, "bird", {540, 1020}, 0.9, palette::Blue, Role::Fail);
+  // The bird sits wholly inside the cage, on the left; the door is the cage's right side.
+  AddBird(set, "bird", {470, 1030}, 0.72, palette::Blue, Role::Fail);
   set.Add("cage_bars", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     std::vector<Point> dome = Arc({540, 830}, 220, 180, 360);
     pen.Tube(dome, 14, palette::Gold);
     for (int i = 0; i < 7; ++i) {
       double x = 330 + i * 70.0;
-      if (x > 420 && x < 660) continue;  // the door's bars are their own piece
+      if (x > 580) continue;  // the door's bars are their own piece
       double top = 830 - std::sqrt(std::max(0.0, 220.0 * 220.0 - (x - 540) * (x - 540)));
       pen.Tube({{x, top}, {x, 1240}}, 12, palette::Gold);
     }
   });
   set.Add("cage_door", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{420, 900}, {660, 900}}, 14, palette::Gold);
-    for (double x : {450.0, 540.0, 630.0}) pen.Tube({{x, 900}, {x, 1240}}, 12, palette::Gold);
-    pen.Shape(Circle({640, 1080}, 22), palette::Red);  // latch
+    pen.Tube({{596, 900}, {756, 900}}, 14, palette::Gold);
+    for (double x : {610.0, 680.0, 750.0}) {
+      double top = 830 - std::sqrt(std::max(0.0, 220.0 * 220.0 - (x - 540) * (x - 540)));
+      pen.Tube({{x, top}, {x, 1240}}, 12, palette::Gold);
+    }
+    pen.Shape(Circle({620, 1080}, 22), palette::Red);  // latch
   });
   set.Add("feather", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c).Through(Affine::Rotate(-30, {800, 1450}));
@@ -343,7 +348,7 @@ ArtSet IceCreamLevel() {
     pen.Shape(RoundRect(600, 1320, 30, 150, 8), palette::DarkBrown);
     pen.Shape(RoundRect(950, 1320, 30, 150, 8), palette::DarkBrown);
   });
-  set.Add("sun", Role::Secondary, [](Canvas& c) { DrawSun(InkPen(c), {260, 330}, 120); });
+  set.Add("sun", Role::Secondary, [](Canvas& c) { DrawSun(InkPen(c), {470, 400}, 110); });  // clear of the HUD
   AddPerson(set, "child",
             {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::Pink, .Bottom = palette::Teal,
              .Shoes = palette::Navy, .Style = HairStyle::Bob, .Feeling = Mood::Sad},
@@ -444,4 +449,4 @@ std::vector<ArtSet> LevelArt() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -8,7 +8,7 @@
 #include "tools/artgen/Outfits.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -112,8 +112,8 @@ ArtSet PirateLevel() {
   });
   set.Add("latch", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(728, 1370, 44, 70, 10), palette::Gold);
-    pen.Flat(Circle({750, 1420}, 8), palette::Outline);
+    pen.Shape(RoundRect(728, 1410, 44, 70, 10), palette::Gold);
+    pen.Flat(Circle({750, 1454}, 8), palette::Outline);
   });
   set.Add("lock", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -187,8 +187,8 @@ ArtSet CarLevel() {
   });
   set.Add("fuel", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Ellipse({860, 1180}, 34, 16), Hex(0x2A1A30));
-    DrawDrop(pen, {860, 1130}, 1.0, palette::Yellow);
+    pen.Shape(Ellipse({860, 1172}, 28, 12), Hex(0x2A1A30));
+    DrawDrop(pen, {860, 1140}, 0.75, palette::Yellow);
   });
   set.Add("fuel_cap", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c).Through(Affine::Rotate(35, {860, 1160}));
@@ -198,8 +198,8 @@ ArtSet CarLevel() {
   });
   set.Add("nail", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{880, 1640}, {900, 1590}}, 10, palette::LightGrey);
-    pen.Shape(Ellipse({878, 1646}, 22, 8), palette::Grey);
+    pen.Tube({{884, 1624}, {896, 1600}}, 10, palette::LightGrey);
+    pen.Shape(Ellipse({882, 1628}, 18, 7), palette::Grey);
   });
   set.Add("leaves", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -254,7 +254,7 @@ ArtSet AstronautLevel() {
     for (int i = 0; i < 5; ++i) pen.Atop(Ellipse({window.X - 120 + i * 60, window.Y - 80 + (i % 2) * 120}, 90, 40, -20), palette::White.WithAlpha(0.6f));
     for (double x : {-120.0, 10.0, 130.0}) pen.Line({{window.X + x, window.Y + 100}, {window.X + x + 4, window.Y + 180}}, 10, palette::Sky.WithAlpha(0.6f));
   });
-  set.Add("star", Role::Secondary, [](Canvas& c) { InkPen(c).Shape(Star({190, 420}, 50, 22, 5), palette::Gold); });
+  set.Add("star", Role::Secondary, [](Canvas& c) { InkPen(c).Shape(Star({330, 560}, 50, 22, 5), palette::Gold); });
   set.Add("oxygen_tank", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(RoundRect(880, 1380, 140, 300, 60), palette::Teal);
@@ -438,4 +438,4 @@ std::vector<ArtSet> LevelArtFifteenToTwenty() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -8,7 +8,7 @@
 #include "tools/artgen/Outfits.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -27,15 +27,16 @@ ArtSet SheepLevel() {
   });
   set.Add("clouds", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c);
-    DrawCloud(pen, {250, 330}, 0.6, palette::White);
-    DrawCloud(pen, {580, 240}, 0.45, palette::White);
+    DrawCloud(pen, {400, 380}, 0.55, palette::White);  // both clear of the HUD
+    DrawCloud(pen, {650, 290}, 0.42, palette::White);
   });
   set.Add("wolf", Role::Reveal, [](Canvas& c) {
-    DrawWolf(InkPen(c).Through(Affine::Translate(880, 1112) * Affine::Scale(0.7, 0.7)));
+    // Small enough to hide wholly behind the trunk until the tree is rubbed away.
+    DrawWolf(InkPen(c).Through(Affine::Translate(880, 1112) * Affine::Scale(0.42, 0.42)));
   });
   set.Add("tree", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon({{806, 1124}, {826, 760}, {934, 760}, {956, 1124}}), palette::Brown);
+    pen.Shape(Polygon({{772, 1124}, {806, 760}, {954, 760}, {990, 1124}}), palette::Brown);
     pen.Line(Spline({{850, 900}, {862, 980}, {850, 1060}}), 6, palette::DarkBrown);
     Path crown;
     crown.Add(Circle({880, 640}, 150));
@@ -128,11 +129,16 @@ ArtSet CakeLevel() {
   });
   set.Add("cake_cover", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    std::vector<Point> dome = Arc({790, 1236}, 200, 180, 360);
-    pen.Shape(Polygon(dome), Paint::Linear({600, 900}, palette::LightGrey, {990, 1240}, palette::Grey));
-    pen.Atop(Ellipse({700, 1080}, 28, 90, 20), palette::Highlight);
-    pen.Shape(RoundRect(578, 1214, 424, 34, 14), palette::Grey);
-    pen.Shape(Circle({790, 1020}, 30), palette::Gold);
+    // A tall cloche, so the candles stand under it out of sight.
+    std::vector<Point> dome;
+    for (int i = 0; i <= 48; ++i) {
+      double a = (180 + i * 180.0 / 48) * 3.14159265358979 / 180;
+      dome.push_back({790 + 206 * std::cos(a), 1236 + 400 * std::sin(a)});
+    }
+    pen.Shape(Polygon(dome), Paint::Linear({600, 840}, palette::LightGrey, {990, 1240}, palette::Grey));
+    pen.Atop(Ellipse({690, 1040}, 28, 120, 16), palette::Highlight);
+    pen.Shape(RoundRect(572, 1212, 436, 54, 16), palette::Grey);
+    pen.Shape(Circle({790, 826}, 30), palette::Gold);
   });
   PersonPose pose{.Hip = {250, 1470}, .Scale = 0.9, .ArmLeft = 14, .ArmRight = 14};
   AddPerson(set, "child",
@@ -273,7 +279,7 @@ ArtSet SnowmanLevel() {
   });
   AddSnowman(set, "snowman", {360, 1600}, 0.9, Role::Fail);
   AddBird(set, "bird", {900, 1110}, 0.45, palette::Red, Role::Secondary);
-  set.Add("sun", Role::Right, [](Canvas& c) { DrawSun(InkPen(c), {790, 440}, 150); });
+  set.Add("sun", Role::Right, [](Canvas& c) { DrawSun(InkPen(c), {620, 470}, 125); });  // clear of the HUD
   set.Add("snow_cloud", Role::Ending, [](Canvas& c) { DrawCloud(InkPen(c), {760, 400}, 1.1, palette::LightGrey); });
   set.Add("snowflakes", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c).Width(5);
@@ -310,7 +316,7 @@ ArtSet KnightLevel() {
         pen.Flat(RoundRect(x, y, 70, 10, 5), palette::Outline.WithAlpha(0.15f));
       }
     pen.Shape(RoundRect(972, 520, 36, 90, 18), Hex(0x2A1A30));  // arrow slit
-    pen.Tube({{990, 380}, {990, 200}}, 10, palette::DarkBrown);  // flagpole
+    pen.Tube({{864, 430}, {864, 250}}, 10, palette::DarkBrown);  // flagpole, clear of the HUD
   });
   set.Add("gate", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -338,8 +344,8 @@ ArtSet KnightLevel() {
   });
   set.Add("flag", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon({{990, 206}, {820, 250}, {990, 300}}), palette::Red);
-    pen.Flat(Star({936, 252}, 24, 10, 5), palette::Yellow);
+    pen.Shape(Polygon({{858, 256}, {700, 298}, {858, 346}}), palette::Red);
+    pen.Flat(Star({810, 300}, 22, 9, 5), palette::Yellow);
   });
   PersonPose pose{.Hip = {220, 1196}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 12};
   AddPerson(set, "knight",
@@ -377,11 +383,12 @@ ArtSet BabyLevel() {
   });
   set.Add("bottle", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{750, 1180}, {770, 1130}, {790, 1180}}), palette::Tan);  // teat
-    pen.Shape(RoundRect(730, 1170, 80, 40, 10), palette::Blue);
-    pen.Shape(RoundRect(716, 1204, 108, 220, 30), palette::White);
-    pen.Atop(RoundRect(716, 1280, 108, 150, 0), palette::Cream);
-    for (int i = 0; i < 3; ++i) pen.Line({{790, 1250.0 + i * 50}, {812, 1250.0 + i * 50}}, 5);
+    // Wholly behind the block, teat and all.
+    pen.Shape(Blob({{750, 1300}, {770, 1256}, {790, 1300}}), palette::Tan);  // teat
+    pen.Shape(RoundRect(730, 1290, 80, 36, 10), palette::Blue);
+    pen.Shape(RoundRect(716, 1320, 108, 180, 30), palette::White);
+    pen.Atop(RoundRect(716, 1380, 108, 120, 0), palette::Cream);
+    for (int i = 0; i < 3; ++i) pen.Line({{790, 1360.0 + i * 40}, {812, 1360.0 + i * 40}}, 5);
   });
   set.Add("toy_block", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -428,4 +435,4 @@ std::vector<ArtSet> LevelArtNineToFourteen() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen

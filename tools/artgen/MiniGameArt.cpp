@@ -6,7 +6,7 @@
 #include "tools/artgen/ArtGroups.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -201,4 +201,4 @@ bool WriteMiniGameArt(const std::string& root, std::string& error) {
          Save(PaintBrush(), root, "ui/paint_brush.png", error) && Save(MenuPattern(), root, "ui/menu_pattern.png", error);
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -105,4 +105,4 @@ void DrawSpaceHelmet(const Pen& pen) {
   pen.Atop(Ellipse({c.X + 100, c.Y + 70}, 14, 30, 35), palette::White.WithAlpha(0.45f));
 }
 
-}  // namespace engine
+}  // namespace artgen

@@ -7,7 +7,7 @@
 
 #include "tools/artgen/Figures.h"
 
-namespace engine {
+namespace artgen {
 
 using OutfitDrawing = std::function<void(const Pen&)>;
 
@@ -27,4 +27,4 @@ void DrawPirateHat(const Pen& pen);
 void DrawPartyHat(const Pen& pen);
 void DrawSpaceHelmet(const Pen& pen);
 
-}  // namespace engine
+}  // namespace artgen

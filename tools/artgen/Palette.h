@@ -2,7 +2,7 @@
 // The game's colours: warm and bright, with one dark plum for every outline.
 #include "tools/artgen/Canvas.h"
 
-namespace engine::palette {
+namespace artgen::palette {
 
 inline constexpr Rgba Outline = Hex(0x3A2140);
 inline constexpr Rgba White = Hex(0xFFFFFF);
@@ -40,4 +40,4 @@ inline constexpr Rgba DarkGrey = Hex(0x5C6178);
 inline constexpr Rgba Gold = Hex(0xFFC83D);
 inline constexpr Rgba Water = Hex(0x4FB3E8);
 
-}  // namespace engine::palette
+}  // namespace artgen::palette

@@ -1,6 +1,6 @@
 #include "tools/artgen/Pen.h"
 
-namespace engine {
+namespace artgen {
 
 Pen::Pen(Canvas& canvas, double outlineWidth, Affine transform)
     : canvas(canvas), outline(outlineWidth), transform(transform) {}
@@ -42,4 +42,4 @@ Pen Pen::Through(const Affine& inner) const { return Pen(canvas, outline, transf
 
 Pen Pen::Width(double outlineWidth) const { return Pen(canvas, outlineWidth, transform); }
 
-}  // namespace engine
+}  // namespace artgen

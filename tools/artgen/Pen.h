@@ -6,7 +6,7 @@
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/Palette.h"
 
-namespace engine {
+namespace artgen {
 
 class Pen {
  public:
@@ -36,4 +36,4 @@ class Pen {
   Affine transform;
 };
 
-}  // namespace engine
+}  // namespace artgen

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -101,4 +101,4 @@ void Rasterize(const Path& path, int width, int height,
   }
 }
 
-}  // namespace engine
+}  // namespace artgen

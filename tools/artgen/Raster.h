@@ -7,7 +7,7 @@
 
 #include "tools/artgen/Geometry.h"
 
-namespace engine {
+namespace artgen {
 
 // Calls `row(y, x0, coverage)` for every pixel row the path touches inside a
 // width x height area, with coverage[i] in [0, 1] for pixel (x0 + i, y).
@@ -15,4 +15,4 @@ namespace engine {
 void Rasterize(const Path& path, int width, int height,
                const std::function<void(int y, int x0, std::span<const float> coverage)>& row);
 
-}  // namespace engine
+}  // namespace artgen

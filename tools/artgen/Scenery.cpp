@@ -4,7 +4,7 @@
 
 #include "tools/artgen/ArtSet.h"
 
-namespace engine {
+namespace artgen {
 
 void DrawSky(Canvas& canvas, Rgba top, Rgba bottom) {
   canvas.Fill(RoundRect(0, 0, StageWidth, StageHeight, 0), Paint::Linear({0, 0}, top, {0, StageHeight}, bottom));
@@ -93,4 +93,4 @@ void DrawBush(const Pen& pen, Point c, double s) {
   pen.Atop(Circle({c.X - 20 * s, c.Y - 90 * s}, 40 * s), palette::Lime.WithAlpha(0.6f));
 }
 
-}  // namespace engine
+}  // namespace artgen

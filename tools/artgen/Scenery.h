@@ -3,7 +3,7 @@
 // little rewards of an ending.
 #include "tools/artgen/Pen.h"
 
-namespace engine {
+namespace artgen {
 
 // A full-stage sky from `top` to `bottom` colour.
 void DrawSky(Canvas& canvas, Rgba top, Rgba bottom);
@@ -20,4 +20,4 @@ void DrawDrop(const Pen& pen, Point centre, double size, Rgba color);
 void DrawSparkle(const Pen& pen, Point centre, double size, Rgba color);
 void DrawBush(const Pen& pen, Point centre, double size);
 
-}  // namespace engine
+}  // namespace artgen

@@ -6,7 +6,7 @@
 #include "tools/artgen/Figures.h"
 #include "tools/artgen/Scenery.h"
 
-namespace engine {
+namespace artgen {
 
 namespace {
 
@@ -166,16 +166,17 @@ ArtSet Circus() {
   });
   set.Add("fire_ring", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Ring({200, 900}, 120, 96), palette::Orange);
+    pen.Shape(Ring({250, 1230}, 120, 96), palette::Orange);
     for (int i = 0; i < 10; ++i) {
       double a = i * 36 * 3.14159265358979 / 180;
-      pen.Flat(Circle({200 + 120 * std::cos(a), 900 + 120 * std::sin(a)}, 22), palette::Yellow);
+      pen.Flat(Circle({250 + 120 * std::cos(a), 1230 + 120 * std::sin(a)}, 22), palette::Yellow);
     }
   });
   set.Add("curtain", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon(Spline({{660, -20}, {1100, -20}, {1100, 1100}, {960, 1000}, {820, 600}, {660, -20}})), palette::Purple);
-    pen.Line({{900, 0}, {980, 800}}, 6, palette::Outline.WithAlpha(0.4f));
+    // Hung from a rail below the HUD's corner buttons.
+    pen.Shape(Polygon(Spline({{660, 290}, {1100, 290}, {1100, 1100}, {960, 1000}, {820, 660}, {660, 290}})), palette::Purple);
+    pen.Line({{900, 310}, {980, 830}}, 6, palette::Outline.WithAlpha(0.4f));
   });
   set.Add("confetti", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c).Width(4);
@@ -197,4 +198,4 @@ std::vector<ArtSet> SpecialLevelArt() {
   return sets;
 }
 
-}  // namespace engine
+}  // namespace artgen

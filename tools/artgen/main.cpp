@@ -54,19 +54,20 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   auto started = std::chrono::steady_clock::now();
-  std::vector<engine::ArtSet> sets = engine::LevelArt();
-  for (engine::ArtSet& set : engine::LevelArtNineToFourteen()) sets.push_back(std::move(set));
-  for (engine::ArtSet& set : engine::LevelArtFifteenToTwenty()) sets.push_back(std::move(set));
-  for (engine::ArtSet& set : engine::SpecialLevelArt()) sets.push_back(std::move(set));
-  for (engine::ArtSet& set : engine::PaintingLevelArt()) sets.push_back(std::move(set));
-  for (engine::ArtSet& set : engine::HeroArt()) sets.push_back(std::move(set));
+  std::vector<artgen::ArtSet> sets = artgen::LevelArt();
+  for (artgen::ArtSet& set : artgen::LevelArtNineToFourteen()) sets.push_back(std::move(set));
+  for (artgen::ArtSet& set : artgen::LevelArtFifteenToTwenty()) sets.push_back(std::move(set));
+  for (artgen::ArtSet& set : artgen::SpecialLevelArt()) sets.push_back(std::move(set));
+  for (artgen::ArtSet& set : artgen::PaintingLevelArt()) sets.push_back(std::move(set));
+  for (artgen::ArtSet& set : artgen::HeroArt()) sets.push_back(std::move(set));
 
   std::vector<Job> jobs;
-  jobs.push_back([&](std::string& error) { return engine::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error); });
-  jobs.push_back([&](std::string& error) { return engine::WriteBrushes(out, error); });
-  jobs.push_back([&](std::string& error) { return engine::WriteMiniGameArt(out, error); });
-  jobs.push_back([&](std::string& error) { return engine::WriteItemArt(out, error); });
-  jobs.push_back([&](std::string& error) { return engine::WriteAdArt(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteBrushes(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteMiniGameArt(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteItemArt(out, error); });
+  jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
   for (size_t i = 0; i < sets.size(); ++i) {
     jobs.push_back([&, i](std::string& error) {
       std::string name = sets[i].Folder();

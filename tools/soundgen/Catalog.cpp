@@ -95,12 +95,14 @@ Buffer RenderSound(const SoundFile& file) {
   if (auto song = Songs().find(file.Name); song != Songs().end()) {
     const bool loop = std::string(file.Name).rfind("level_track_", 0) != 0;  // the playlist tracks play once
     Buffer out = RenderSong(song->second, file, loop);
-    out.Normalize(MusicPeak);
+    out.Level(MusicLoudnessDb, PeakCeilingDb);
+    out.FadeEdges(EdgeFadeSeconds);
     return out;
   }
   if (auto effect = Effects().find(file.Name); effect != Effects().end()) {
     Buffer out = effect->second(file);
-    out.Normalize(EffectPeak);
+    out.Level(EffectLoudnessDb, PeakCeilingDb);
+    out.FadeEdges(EdgeFadeSeconds);
     return out;
   }
   throw std::invalid_argument(std::string("no recipe for the sound '") + file.Name + "'");

@@ -5,12 +5,8 @@
 
 namespace soundgen {
 
-// Peaks after normalising: music sits under the effects, and two loops and a
-// few effects may sound together without the mix reaching full scale.
-constexpr float MusicPeak = 0.5f;
-constexpr float EffectPeak = 0.7f;
-
-// Renders `file` at its rate and length, normalised; throws
+// Renders `file` at its rate and length, levelled to its loudness (SoundList.h)
+// with its edges faded; throws
 // std::invalid_argument for a name with no recipe.
 Buffer RenderSound(const SoundFile& file);
 

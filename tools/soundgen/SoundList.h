@@ -17,6 +17,17 @@ struct SoundFile {
 };
 
 constexpr int MusicRate = 32000;
+
+// How loud the files are, as the loudest 100 ms of each (its RMS, in dB of full
+// scale): every effect at one loudness, the music 6 dB under it so the effects
+// sound over it. No sample goes past the ceiling, and every file fades in and
+// out over its first and last few milliseconds, so no clip starts or stops on
+// a large sample value (a click).
+constexpr double LoudnessWindowSeconds = 0.1;
+constexpr double EffectLoudnessDb = -12;
+constexpr double MusicLoudnessDb = -18;
+constexpr double PeakCeilingDb = -1.5;
+constexpr double EdgeFadeSeconds = 0.005;
 constexpr int EffectRate = 22050;
 
 constexpr std::array<SoundFile, 19> SoundFiles{{

@@ -1,5 +1,7 @@
 #include "tools/soundgen/Synth.h"
 
+#include "tools/soundgen/SoundList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -48,10 +50,43 @@ float Buffer::Rms() const {
   return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
-void Buffer::Normalize(float peak) {
-  const float now = Peak();
-  if (now <= 0) return;
-  for (float& s : samples) s *= peak / now;
+float Buffer::Loudness(double window) const {
+  const long long n = Frames();
+  const long long size = std::clamp<long long>(FrameOf(*this, window), 1, std::max<long long>(n, 1));
+  const long long step = std::max<long long>(1, rate / 100);
+  double best = 0;
+  for (long long start = 0; start + size <= n; start += step) {
+    double sum = 0;
+    for (long long i = start; i < start + size; ++i) sum += static_cast<double>(At(i)) * At(i);
+    best = std::max(best, sum / static_cast<double>(size));
+  }
+  return static_cast<float>(std::sqrt(best));
+}
+
+void Buffer::Level(double loudnessDb, double ceilingDb) {
+  const float ceiling = static_cast<float>(std::pow(10.0, ceilingDb / 20));
+  const float knee = ceiling * 0.6f;
+  // The limiter takes a little loudness off, so level, limit and level again.
+  for (int pass = 0; pass < 12; ++pass) {
+    const float now = Loudness(LoudnessWindowSeconds);
+    if (now <= 0) return;
+    const float gain = static_cast<float>(std::pow(10.0, loudnessDb / 20)) / now;
+    for (float& s : samples) {
+      s *= gain;
+      const float size = std::abs(s);
+      if (size > knee) s = std::copysign(knee + (ceiling - knee) * std::tanh((size - knee) / (ceiling - knee)), s);
+    }
+  }
+}
+
+void Buffer::FadeEdges(double seconds) {
+  const long long n = Frames();
+  const long long fade = std::min(n / 2, FrameOf(*this, seconds));
+  for (long long i = 0; i < fade; ++i) {
+    const float gain = static_cast<float>(0.5 - 0.5 * std::cos(3.14159265358979 * static_cast<double>(i) / fade));
+    At(i) *= gain;
+    At(n - 1 - i) *= gain;
+  }
 }
 
 void Buffer::FadeOutEnd(double seconds) {

@@ -24,8 +24,13 @@ class Buffer {
 
   float Peak() const;
   float Rms() const;
-  // Scales so the loudest sample reaches `peak`.
-  void Normalize(float peak);
+  // The RMS of the loudest `window` seconds (of the whole buffer when it is shorter).
+  float Loudness(double window) const;
+  // Scales the buffer to `loudnessDb` (its loudest 100 ms, dB of full scale); peaks that
+  // would pass `ceilingDb` are rounded off by a soft limiter instead.
+  void Level(double loudnessDb, double ceilingDb);
+  // Raised-cosine fades over the first and the last `seconds`.
+  void FadeEdges(double seconds);
   // Fades the last `seconds` to silence (for a sound that does not loop).
   void FadeOutEnd(double seconds);
   // Soft saturation: keeps stacked voices from making sharp peaks.

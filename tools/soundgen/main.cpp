@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
         return 1;
       }
       totalBytes += 44 + buffer.Frames() * 2;
-      std::printf("%-14s %6d Hz %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS\n", file.Name, file.Rate, file.Seconds,
-                  Decibels(buffer.Peak()), Decibels(buffer.Rms()));
+      std::printf("%-14s %6d Hz %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  loudest 100 ms %6.1f dBFS\n", file.Name,
+                  file.Rate, file.Seconds, Decibels(buffer.Peak()), Decibels(buffer.Rms()),
+                  Decibels(buffer.Loudness(soundgen::LoudnessWindowSeconds)));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "soundgen: %s: %s\n", file.Name, e.what());
       return 1;

@@ -58,6 +58,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  // SDL_mixer stamps a pause with SDL's tick count and reads a stamp of 0 as "not
+  // paused", so a pause in the first millisecond after SDL starts would not hold.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   int frequency = 0;
   Uint16 format = 0;
   int channels = 0;

@@ -49,7 +49,17 @@ SdlTextCache::~SdlTextCache() {
   TTF_Quit();
 }
 
-TTF_Font* SdlTextCache::FaceFor(const std::shared_ptr<Font>& font, int pixelSize) {
+const std::shared_ptr<Font>& SdlTextCache::DisplayFont() {
+  if (!displayFontTried) {
+    displayFontTried = true;
+    std::string error;
+    displayFont = Font::FromFile(DisplayFontPath, error);
+    if (!displayFont) Log::Error("no display font for titles and buttons (" + error + "); they use the default face");
+  }
+  return displayFont;
+}
+
+TTF_Font* SdlTextCache::FaceFor(const std::shared_ptr<Font>& font, int pixelSize, int outline) {
   std::shared_ptr<Font> source = font;
   if (!source) {
     if (!defaultFont && !defaultFontMissing) {
@@ -63,20 +73,21 @@ TTF_Font* SdlTextCache::FaceFor(const std::shared_ptr<Font>& font, int pixelSize
     source = defaultFont;
   }
   if (!source) return nullptr;
-  FaceKey key{source.get(), pixelSize};
+  FaceKey key{source.get(), pixelSize, outline};
   if (auto found = faces.find(key); found != faces.end()) return found->second.Handle;
   const std::vector<unsigned char>& bytes = source->Bytes();
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* handle = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
   if (!handle) Log::Error(std::string("cannot open a font face: ") + TTF_GetError());
+  if (handle && outline > 0) TTF_SetFontOutline(handle, outline);
   // A face that failed is remembered as null, so the error is reported once.
   faces[key] = {source, handle};
   return handle;
 }
 
 const SdlTextCache::Rendered* SdlTextCache::StringFor(const std::shared_ptr<Font>& font, TTF_Font* face,
-                                                      int pixelSize, const std::string& text) {
-  StringKey key{font.get(), pixelSize, text};
+                                                      int pixelSize, int outline, const std::string& text) {
+  StringKey key{font.get(), pixelSize, outline, text};
   if (auto found = strings.find(key); found != strings.end()) {
     found->second.LastUsed = frame;
     return &found->second;
@@ -96,7 +107,8 @@ const SdlTextCache::Rendered* SdlTextCache::StringFor(const std::shared_ptr<Font
 }
 
 void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text,
-                        int fontSize, float scale, TextAlignment alignment, Rect box, Color color, int caretByte) {
+                        int fontSize, float scale, TextAlignment alignment, Rect box, Color color,
+                        const TextStyle& style, int caretByte) {
   auto pixelsOf = [&](int size) {
     return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * std::fabs(scale))), 1, MaxPixelSize);
   };
@@ -154,13 +166,29 @@ void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, 
                        {0, 0, 1, 1}, color);
     }
     for (const PlacedRun& run : line.Runs) {
-      const Rendered* rendered = StringFor(font, run.Face, run.PixelSize, *run.Text);
+      const Rendered* rendered = StringFor(font, run.Face, run.PixelSize, 0, *run.Text);
       if (!rendered) continue;
       // A rendered string has its face's ascent above the baseline, top row first.
       float runTop = baseline + static_cast<float>(TTF_FontAscent(run.Face));
-      float w = static_cast<float>(rendered->Width), h = static_cast<float>(rendered->Height);
-      backend.DrawQuad(rendered->Native, {Vec2{x, runTop - h}, Vec2{x + w, runTop - h}, Vec2{x + w, runTop}, Vec2{x, runTop}},
-                       {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}, color);
+      const float w = static_cast<float>(rendered->Width);
+      auto quad = [&](const Rendered& r, float left, float upper, Color tint) {
+        float rw = static_cast<float>(r.Width), rh = static_cast<float>(r.Height);
+        backend.DrawQuad(r.Native, {Vec2{left, upper - rh}, Vec2{left + rw, upper - rh}, Vec2{left + rw, upper}, Vec2{left, upper}},
+                         {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}, tint);
+      };
+      // The outlined glyphs are the letters grown by the outline on every side.
+      const int outline = style.OutlineWidth > 0 ? std::max(1, pixelsOf(style.OutlineWidth)) : 0;
+      const Rendered* ring = nullptr;
+      if (outline > 0)
+        if (TTF_Font* outlined = FaceFor(font, run.PixelSize, outline))
+          ring = StringFor(font, outlined, run.PixelSize, outline, *run.Text);
+      const float grow = ring ? static_cast<float>(outline) : 0;
+      if (style.ShadowOffset.X != 0 || style.ShadowOffset.Y != 0) {
+        const float dx = style.ShadowOffset.X * std::fabs(scale), dy = -style.ShadowOffset.Y * std::fabs(scale);
+        quad(ring ? *ring : *rendered, x - grow + dx, runTop + grow + dy, style.ShadowColor);
+      }
+      if (ring) quad(*ring, x - grow, runTop + grow, style.OutlineColor);
+      quad(*rendered, x, runTop, color);
       x += w;
     }
     top -= static_cast<float>(line.Height);

@@ -19,10 +19,20 @@ namespace engine {
 
 class SdlBackend;
 
+// The outline and shadow of a label, in label units.
+struct TextStyle {
+  int OutlineWidth = 0;
+  Color OutlineColor;
+  Vec2 ShadowOffset;  // x right, y down
+  Color ShadowColor;
+};
+
 class SdlTextCache {
  public:
   // DejaVu Sans, the face of a label that names no font.
   static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // Comfortaa Bold (Debian's fonts-comfortaa), the heavy rounded face of titles and buttons.
+  static constexpr const char* DisplayFontPath = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
   // Frames a string stays cached after it was last drawn.
   static constexpr long KeepFrames = 120;
 
@@ -33,15 +43,20 @@ class SdlTextCache {
 
   // Draws `text` (with size markup) aligned in `box` (screen pixels, bottom-left
   // origin); sizes are in label units of `scale` pixels each. A null font is the
-  // default face. Nothing is drawn when the face cannot be opened. A caret
-  // byte of 0 or more draws a caret line before that byte of the first line
-  // (an input field's plain text).
+  // default face. With a style the shadow goes first, then the outline (SDL_ttf's
+  // outlined glyphs), then the letters. Nothing is drawn when the face cannot be
+  // opened. A caret byte of 0 or more draws a caret line before that byte of the
+  // first line (an input field's plain text).
   void Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
-            float scale, TextAlignment alignment, Rect box, Color color, int caretByte = -1);
+            float scale, TextAlignment alignment, Rect box, Color color, const TextStyle& style = {},
+            int caretByte = -1);
   // Ends a frame: strings unused for KeepFrames frames are let go.
   void EndFrame();
 
   size_t CachedStrings() const { return strings.size(); }
+
+  // The display face, read once; null (the default face) with one error line when it is missing.
+  const std::shared_ptr<Font>& DisplayFont();
 
  private:
   struct Face {
@@ -54,16 +69,18 @@ class SdlTextCache {
     int Height = 0;
     long LastUsed = 0;
   };
-  using FaceKey = std::tuple<const Font*, int>;
-  using StringKey = std::tuple<const Font*, int, std::string>;
+  using FaceKey = std::tuple<const Font*, int, int>;                  // font, pixel size, outline
+  using StringKey = std::tuple<const Font*, int, int, std::string>;  // the same, and the text
 
-  TTF_Font* FaceFor(const std::shared_ptr<Font>& font, int pixelSize);
-  const Rendered* StringFor(const std::shared_ptr<Font>& font, TTF_Font* face, int pixelSize,
+  TTF_Font* FaceFor(const std::shared_ptr<Font>& font, int pixelSize, int outline = 0);
+  const Rendered* StringFor(const std::shared_ptr<Font>& font, TTF_Font* face, int pixelSize, int outline,
                             const std::string& text);
 
   SDL_Renderer* renderer;
   std::shared_ptr<Font> defaultFont;
   bool defaultFontMissing = false;
+  std::shared_ptr<Font> displayFont;
+  bool displayFontTried = false;
   std::map<FaceKey, Face> faces;
   std::map<StringKey, Rendered> strings;
   long frame = 0;

@@ -93,8 +93,14 @@ void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
     }
   } else if (const auto* text = dynamic_cast<const Text*>(&g.Item)) {
     if (text->GetText().empty() && text->CaretIndex < 0) return;
-    backend->Texts().Draw(*backend, text->Font.Asset, text->GetText(), text->FontSize, g.Frame.Scale.Y,
-                          text->Alignment, ToScreen(g.Frame, g.Frame.Local), color, text->CaretIndex);
+    // The outline and shadow fade with the letters.
+    TextStyle style{text->OutlineWidth, text->OutlineColor, text->ShadowOffset, text->ShadowColor};
+    style.OutlineColor.A *= color.A;
+    style.ShadowColor.A *= color.A;
+    std::shared_ptr<Font> font = text->Font.Asset;
+    if (!font && text->Face == TextFace::Display) font = backend->Texts().DisplayFont();
+    backend->Texts().Draw(*backend, font, text->GetText(), text->FontSize, g.Frame.Scale.Y,
+                          text->Alignment, ToScreen(g.Frame, g.Frame.Local), color, style, text->CaretIndex);
   }
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// The content check that no area of a level the player rubs (right, lose,
+// secondary) lies under the in-game HUD on the phone and tablet shapes the
+// game is made for.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+namespace app {
+
+struct ScreenShape {
+  int Width;
+  int Height;
+};
+// A tall phone, today's phones and a tablet.
+inline constexpr ScreenShape CheckedScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
+
+// When a HUD widget shows: always, on main levels only (the level label and the skip
+// button), or as one of the two placements of the special-level button.
+enum class HudShown { Always, MainLevels, SpecialButtonRight, SpecialButtonLeft };
+
+struct HudWidget {
+  std::string Path;
+  engine::Rect Area;  // screen pixels, y up
+  HudShown Shown = HudShown::Always;
+};
+
+// Where the HUD and the level camera sit on one screen shape.
+struct HudLayout {
+  ScreenShape Screen;
+  std::vector<HudWidget> Widgets;
+  float PixelsPerUnit = 0;                                    // of the level camera
+  engine::Vec2 CameraCentre;
+};
+
+// The HUD of a game scene (GameUIController.inGameUI's visible widgets) at each checked
+// shape; empty when the scene has no HUD or no level camera. Leaves the screen size as it found it.
+std::vector<HudLayout> MeasureHud(engine::Scene& scene);
+
+// Names every rubbed area of `level` whose picture overlaps a HUD widget shown with it on
+// some shape (a special level shows no level label, skip or special-level button).
+void CheckHudClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
+                       const std::string& label, std::vector<std::string>& problems);
+
+}  // namespace app
