@@ -13,11 +13,17 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/window_size.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 printf 'wait 2\nscreenshot %s/shot.png\nquit\n' "$work" >"$work/script.txt"
 
-# size WINDOW: the picture's size when the window is WINDOW.
+# size WINDOW: the picture's size when the window is WINDOW. A start that leaves
+# no picture (the virtual display went away under it) is tried once more.
 size() {
-  rm -rf "$work/data" "$work/shot.png"
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24" "$rubout" --data-dir "$work/data" --window "$1" \
-    --script "$work/script.txt" >"$work/out.txt" 2>&1 || { cat "$work/out.txt" >&2; echo "window_size: the game failed" >&2; exit 1; }
+  local attempt
+  for attempt in 1 2; do
+    rm -rf "$work/data" "$work/shot.png"
+    timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24" "$rubout" --data-dir "$work/data" --window "$1" \
+      --script "$work/script.txt" >"$work/out.txt" 2>&1 || { cat "$work/out.txt" >&2; echo "window_size: the game failed" >&2; exit 1; }
+    [[ -s $work/shot.png ]] && break
+  done
+  [[ -s $work/shot.png ]] || { cat "$work/out.txt" >&2; echo "window_size: the game took no picture" >&2; exit 1; }
   python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(); print('%dx%d' % struct.unpack('>II', d[16:24]))" "$work/shot.png"
 }
 
