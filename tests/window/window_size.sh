@@ -19,7 +19,10 @@ size() {
   local attempt
   for attempt in 1 2; do
     rm -rf "$work/data" "$work/shot.png"
-    timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24" "$rubout" --data-dir "$work/data" --window "$1" \
+    # Under the sanitizers the X and GL driver libraries' own allocations, left at exit
+    # in modules already unloaded, would be reported as leaks: leak checks stay with
+    # the headless tests.
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 timeout 60 xvfb-run -a -s "-screen 0 1280x1100x24" "$rubout" --data-dir "$work/data" --window "$1" \
       --script "$work/script.txt" >"$work/out.txt" 2>&1 || { cat "$work/out.txt" >&2; echo "window_size: the game failed" >&2; exit 1; }
     [[ -s $work/shot.png ]] && break
   done
