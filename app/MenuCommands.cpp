@@ -25,7 +25,7 @@ void Frames(GameHost& host, int count) {
 }
 
 engine::Rect ViewRect(const engine::ScrollView& scroll) {
-  const engine::SceneObject& view = scroll.viewport ? scroll.viewport->GetSceneObject() : scroll.GetSceneObject();
+  const engine::SceneObject& view = scroll.Viewport ? scroll.Viewport->GetSceneObject() : scroll.GetSceneObject();
   return engine::FrameOf(view, engine::ScreenSize()).ScreenRect();
 }
 

@@ -120,8 +120,10 @@ StoredSettings::Problem ReadRows(sqlite3* db, const std::string& file,
     if (sqlite3_column_type(select.Get(), 0) != SQLITE_TEXT) {
       Log::Warning("stored settings: " + file + ": skipped a setting whose key is not text");
     } else if (!KnownType(type)) {
-      Log::Warning("stored settings: " + file + ": skipped key '" + key + "': its type '" + type +
-                   "' is not int, float or string");
+      std::string line = "stored settings: " + file;
+      line.append(": skipped key '").append(key).append("': its type '").append(type);
+      line.append("' is not int, float or string");
+      Log::Warning(line);
     } else if (!ReadValue(select.Get(), type, value)) {
       const int stored = sqlite3_column_type(select.Get(), 2);
       std::string line = "stored settings: " + file;

@@ -22,14 +22,14 @@ class GridLayout : public Component {
   RUBOUT_COMPONENT(GridLayout)
 
  public:
-  Vec2 cellSize{100, 100};
-  Vec2 spacing;
+  Vec2 CellSize{100, 100};
+  Vec2 Spacing;
   // Room kept free inside the grid's edges, in its units.
-  float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
-  GridConstraint constraint = GridConstraint::FixedColumnCount;
-  int constraintCount = 3;  // columns (or rows); at least 1
-  bool centered = true;     // the cells centred across the grid, else from the start edge
-  bool fitContent = true;   // the grid's own length follows its cells
+  float PaddingLeft = 0, PaddingRight = 0, PaddingTop = 0, PaddingBottom = 0;
+  GridConstraint Constraint = GridConstraint::FixedColumnCount;
+  int ConstraintCount = 3;  // columns (or rows); at least 1
+  bool Centered = true;     // the cells centred across the grid, else from the start edge
+  bool FitContent = true;   // the grid's own length follows its cells
 
   void Fields(FieldVisitor& v) override;
 

@@ -47,12 +47,12 @@ bool Fits(const std::string& current, size_t at, const std::string& character, I
 }  // namespace
 
 void InputField::Fields(FieldVisitor& v) {
-  v.Field("textComponent", textComponent);
-  v.Field("placeholder", placeholder);
-  v.Field("contentType", contentType);
-  v.Field("characterLimit", characterLimit);
-  v.Field("caretBlinkRate", caretBlinkRate);
-  v.Field("interactable", interactable);
+  v.Field("textComponent", TextComponent);
+  v.Field("placeholder", Placeholder);
+  v.Field("contentType", ContentType);
+  v.Field("characterLimit", CharacterLimit);
+  v.Field("caretBlinkRate", CaretBlinkRate);
+  v.Field("interactable", Interactable);
   v.Field("text", text);
 }
 
@@ -73,7 +73,7 @@ std::string InputField::Accept(const std::string& current, size_t at, const std:
 
 void InputField::SetTextWithoutNotify(const std::string& value) {
   size_t end = 0;
-  text = Accept("", 0, value, contentType, characterLimit, end);
+  text = Accept("", 0, value, ContentType, CharacterLimit, end);
   caret = static_cast<int>(text.size());
   ShowText();
 }
@@ -85,11 +85,11 @@ void InputField::SetText(const std::string& value) {
 }
 
 void InputField::ShowText() {
-  if (Text* label = textComponent.Get()) {
+  if (Text* label = TextComponent.Get()) {
     label->SetText(text);
     if (!focused) label->CaretIndex = -1;
   }
-  if (Graphic* hint = placeholder.Get()) hint->GetSceneObject().SetActive(text.empty() && !focused);
+  if (Graphic* hint = Placeholder.Get()) hint->GetSceneObject().SetActive(text.empty() && !focused);
 }
 
 void InputField::Changed() {
@@ -105,7 +105,7 @@ void InputField::EndEdit() {
 }
 
 void InputField::OnSelect() {
-  if (!interactable || !IsActiveAndEnabled()) return;
+  if (!Interactable || !IsActiveAndEnabled()) return;
   focused = true;
   caret = static_cast<int>(text.size());
   blink = 0;
@@ -118,7 +118,7 @@ void InputField::OnDeselect() {
 
 void InputField::OnDisable() {
   focused = false;
-  if (Text* label = textComponent.Get()) label->CaretIndex = -1;
+  if (Text* label = TextComponent.Get()) label->CaretIndex = -1;
 }
 
 void InputField::OnTextInput(TextInputEvent& event) {
@@ -129,7 +129,7 @@ void InputField::OnTextInput(TextInputEvent& event) {
   switch (event.Key) {
     case TextKey::None: {
       size_t after = at;
-      text = Accept(text, at, event.Text, contentType, characterLimit, after);
+      text = Accept(text, at, event.Text, ContentType, CharacterLimit, after);
       at = after;
       break;
     }
@@ -167,10 +167,10 @@ void InputField::OnTextInput(TextInputEvent& event) {
 }
 
 void InputField::Update() {
-  Text* label = textComponent.Get();
+  Text* label = TextComponent.Get();
   if (!focused || !label) return;
   blink += Time::UnscaledDeltaTime();
-  float period = caretBlinkRate > 0 ? 1 / caretBlinkRate : 0;
+  float period = CaretBlinkRate > 0 ? 1 / CaretBlinkRate : 0;
   bool shown = period <= 0 || std::fmod(blink, period) < period / 2;
   label->CaretIndex = shown ? caret : -1;
 }

@@ -32,12 +32,12 @@ class InputField : public Component, public SelectHandler, public DeselectHandle
  public:
   using Listener = std::function<void(const std::string&)>;
 
-  Ref<Text> textComponent;   // shows the text; required
-  Ref<Graphic> placeholder;  // optional
-  InputContentType contentType = InputContentType::Standard;
-  int characterLimit = 0;    // characters at most; 0 for no limit
-  float caretBlinkRate = 0.85f;  // blinks per second
-  bool interactable = true;
+  Ref<Text> TextComponent;   // shows the text; required
+  Ref<Graphic> Placeholder;  // optional
+  InputContentType ContentType = InputContentType::Standard;
+  int CharacterLimit = 0;    // characters at most; 0 for no limit
+  float CaretBlinkRate = 0.85f;  // blinks per second
+  bool Interactable = true;
 
   void Fields(FieldVisitor& v) override;
 

@@ -39,20 +39,20 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 }
 
 void ScrollView::Fields(FieldVisitor& v) {
-  v.Field("content", content);
-  v.Field("viewport", viewport);
-  v.Field("horizontal", horizontal);
-  v.Field("vertical", vertical);
-  v.Field("elasticity", elasticity);
-  v.Field("inertia", inertia);
-  v.Field("decelerationRate", decelerationRate);
+  v.Field("content", Content);
+  v.Field("viewport", Viewport);
+  v.Field("horizontal", Horizontal);
+  v.Field("vertical", Vertical);
+  v.Field("elasticity", Elasticity);
+  v.Field("inertia", Inertia);
+  v.Field("decelerationRate", DecelerationRate);
 }
 
 bool ScrollView::GetGeometry(Geometry& out) const {
-  RectTransform* shown = content.Get();
+  RectTransform* shown = Content.Get();
   if (!shown) return false;
   Vec2 screen = ScreenSize();
-  const SceneObject& view = viewport ? viewport->GetSceneObject() : GetSceneObject();
+  const SceneObject& view = Viewport ? Viewport->GetSceneObject() : GetSceneObject();
   out.View = FrameOf(view, screen).ScreenRect();
   out.Content = FrameOf(shown->GetSceneObject(), screen).ScreenRect();
   return true;
@@ -60,7 +60,7 @@ bool ScrollView::GetGeometry(Geometry& out) const {
 
 Vec2 ScrollView::OutOfRange(const Geometry& g, Vec2 delta) const {
   Vec2 offset;
-  if (horizontal) {
+  if (Horizontal) {
     float left = g.Content.X + delta.X, right = left + g.Content.Width;
     float viewLeft = g.View.X, viewRight = g.View.X + g.View.Width;
     if (g.Content.Width <= g.View.Width || left > viewLeft)
@@ -68,7 +68,7 @@ Vec2 ScrollView::OutOfRange(const Geometry& g, Vec2 delta) const {
     else if (right < viewRight)
       offset.X = viewRight - right;
   }
-  if (vertical) {
+  if (Vertical) {
     float bottom = g.Content.Y + delta.Y, top = bottom + g.Content.Height;
     float viewBottom = g.View.Y, viewTop = g.View.Y + g.View.Height;
     if (g.Content.Height <= g.View.Height || top < viewTop)
@@ -80,12 +80,12 @@ Vec2 ScrollView::OutOfRange(const Geometry& g, Vec2 delta) const {
 }
 
 Vec2 ScrollView::ContentScreenPosition() const {
-  RectTransform* shown = content.Get();
+  RectTransform* shown = Content.Get();
   return shown ? FrameOf(shown->GetSceneObject(), ScreenSize()).Origin : Vec2{};
 }
 
 void ScrollView::MoveContent(Vec2 screenDelta) {
-  RectTransform* shown = content.Get();
+  RectTransform* shown = Content.Get();
   if (!shown || (screenDelta.X == 0 && screenDelta.Y == 0)) return;
   // The anchored position is in the parent's units.
   Vec2 scale{1, 1};
@@ -137,7 +137,7 @@ Vec2 ScrollView::MoveToReveal(Rect target) const {
   if (!GetGeometry(g)) return {};
   Vec2 move;
   for (int axis = 0; axis < 2; ++axis) {
-    if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
+    if ((axis == 0 && !Horizontal) || (axis == 1 && !Vertical)) continue;
     float low = axis == 0 ? target.X : target.Y, size = axis == 0 ? target.Width : target.Height;
     float viewLow = axis == 0 ? g.View.X : g.View.Y, viewSize = axis == 0 ? g.View.Width : g.View.Height;
     float contentLow = axis == 0 ? g.Content.X : g.Content.Y;
@@ -176,8 +176,8 @@ void ScrollView::OnDrag(const PointerEvent& e) {
   Geometry g;
   if (!GetGeometry(g)) return;
   Vec2 pointerDelta = e.Position - pointerStart;
-  if (!horizontal) pointerDelta.X = 0;
-  if (!vertical) pointerDelta.Y = 0;
+  if (!Horizontal) pointerDelta.X = 0;
+  if (!Vertical) pointerDelta.Y = 0;
   Vec2 current = ContentScreenPosition();
   Vec2 wanted = contentStart + pointerDelta;
   Vec2 offset = OutOfRange(g, wanted - current);
@@ -203,11 +203,11 @@ void ScrollView::LateUpdate() {
       float& at = AxisOf(position, axis);
       float off = AxisOf(offset, axis);
       if (off != 0) {
-        at = SmoothDamp(at, at + off, speed, elasticity, dt);
+        at = SmoothDamp(at, at + off, speed, Elasticity, dt);
         if (std::fabs(speed) < 1) speed = 0;
         if (speed == 0 && std::fabs(AxisOf(current, axis) + off - at) < 0.5f) at = AxisOf(current, axis) + off;
-      } else if (inertia) {
-        speed *= std::pow(decelerationRate, dt);
+      } else if (Inertia) {
+        speed *= std::pow(DecelerationRate, dt);
         if (std::fabs(speed) < 1) speed = 0;
         at += speed * dt;
       } else {
@@ -217,12 +217,12 @@ void ScrollView::LateUpdate() {
     MoveContent(position - current);
     current = position;
   }
-  if (dragging && inertia && hasPrevious) {
+  if (dragging && Inertia && hasPrevious) {
     Vec2 newVelocity = (current - previousPosition) / dt;
     float t = std::min(dt * 10, 1.0f);
     velocity = velocity + (newVelocity - velocity) * t;
   }
-  if (dragging && !inertia) velocity = {};
+  if (dragging && !Inertia) velocity = {};
   previousPosition = current;
   hasPrevious = true;
 }

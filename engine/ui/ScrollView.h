@@ -31,13 +31,13 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   RUBOUT_COMPONENT(ScrollView)
 
  public:
-  Ref<RectTransform> content;  // moved by the scroll; required
-  Ref<RectTransform> viewport;  // what shows the content; none: this object
-  bool horizontal = false;
-  bool vertical = true;
-  float elasticity = 0.1f;         // seconds the content takes to spring back inside
-  bool inertia = true;
-  float decelerationRate = 0.135f;  // share of the speed left after one second of gliding
+  Ref<RectTransform> Content;  // moved by the scroll; required
+  Ref<RectTransform> Viewport;  // what shows the content; none: this object
+  bool Horizontal = false;
+  bool Vertical = true;
+  float Elasticity = 0.1f;         // seconds the content takes to spring back inside
+  bool Inertia = true;
+  float DecelerationRate = 0.135f;  // share of the speed left after one second of gliding
 
   void Fields(FieldVisitor& v) override;
 

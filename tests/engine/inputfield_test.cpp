@@ -36,8 +36,8 @@ class InputFieldTest : public ::testing::Test {
     text = &label.AddComponent<Text>();
     SceneObject& hint = Create("Placeholder", &box);
     hint.AddComponent<RectTransform>();
-    field->textComponent = *text;
-    field->placeholder = hint.AddComponent<Text>();
+    field->TextComponent = *text;
+    field->Placeholder = hint.AddComponent<Text>();
     SceneObject& other = Create("Other", &canvas);
     auto& otherRect = other.AddComponent<RectTransform>();
     otherRect.AnchoredPosition = Elsewhere - FieldCentre;
@@ -67,7 +67,7 @@ class InputFieldTest : public ::testing::Test {
     input.KeyPressed(key);
     Tick();
   }
-  bool PlaceholderShown() const { return field->placeholder->GetSceneObject().ActiveSelf(); }
+  bool PlaceholderShown() const { return field->Placeholder->GetSceneObject().ActiveSelf(); }
 
   World world;
   Input& input;
@@ -137,7 +137,7 @@ TEST_F(InputFieldTest, EditingKeysMoveTheCaretAndRemoveWholeCharacters) {
 }
 
 TEST_F(InputFieldTest, TheCaretBlinksWhileEditing) {
-  field->caretBlinkRate = 1;  // half a second shown, half hidden
+  field->CaretBlinkRate = 1;  // half a second shown, half hidden
   Tap(FieldCentre);
   Type("55");
   EXPECT_EQ(text->CaretIndex, 2);
@@ -183,7 +183,7 @@ TEST(InputFieldContent, TheContentTypeFiltersWhatIsTyped) {
 }
 
 TEST_F(InputFieldTest, TextSetFromCodeIsFilteredAndTellsOnlyWhenAsked) {
-  field->contentType = InputContentType::IntegerNumber;
+  field->ContentType = InputContentType::IntegerNumber;
   field->SetTextWithoutNotify("x17");
   EXPECT_EQ(field->GetText(), "17");
   EXPECT_EQ(text->GetText(), "17");

@@ -45,15 +45,15 @@ class ScrollViewTest : public ::testing::Test {
     contentRect.Pivot = {0.5f, 1};
     contentRect.SizeDelta = {0, 0};
     grid = &content.AddComponent<GridLayout>();
-    grid->cellSize = {300, 300};
-    scroll->content = contentRect;
+    grid->CellSize = {300, 300};
+    scroll->Content = contentRect;
   }
 
   SceneObject& Create(const std::string& name, SceneObject* parent) {
     return world.Scenes().ActiveScene().CreateObject(name, parent);
   }
   void AddCells(int count) {
-    SceneObject& content = scroll->content->GetSceneObject();
+    SceneObject& content = scroll->Content->GetSceneObject();
     for (int i = 0; i < count; ++i) {
       SceneObject& cell = Create("Cell" + std::to_string(i + 1), &content);
       cell.AddComponent<RectTransform>();
@@ -64,9 +64,9 @@ class ScrollViewTest : public ::testing::Test {
   void Tick(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.Tick(Frame);
   }
-  Rect ContentRect() const { return scroll->content->ScreenRect(); }
+  Rect ContentRect() const { return scroll->Content->ScreenRect(); }
   Rect CellRect(int number) const {
-    return scroll->content->GetSceneObject().Find("Cell" + std::to_string(number))->GetComponent<RectTransform>()->ScreenRect();
+    return scroll->Content->GetSceneObject().Find("Cell" + std::to_string(number))->GetComponent<RectTransform>()->ScreenRect();
   }
   // A finger drag from one point to another, one move a frame, then held and lifted.
   void Drag(Vec2 from, Vec2 to, int frames, int holdFrames = 0) {
@@ -123,14 +123,14 @@ TEST_F(ScrollViewTest, ContentShorterThanTheViewRestsAtTheTopAndReadsOne) {
 }
 
 TEST_F(ScrollViewTest, HorizontalPositionIsZeroAtTheStart) {
-  scroll->vertical = false;
-  scroll->horizontal = true;
-  auto& contentRect = *scroll->content;
+  scroll->Vertical = false;
+  scroll->Horizontal = true;
+  auto& contentRect = *scroll->Content;
   contentRect.AnchorMin = {0, 0};
   contentRect.AnchorMax = {0, 1};
   contentRect.Pivot = {0, 0.5f};
-  grid->constraint = GridConstraint::FixedRowCount;
-  grid->constraintCount = 3;
+  grid->Constraint = GridConstraint::FixedRowCount;
+  grid->ConstraintCount = 3;
   AddCells(15);  // five columns: 1500 wide, 600 hidden
   Tick();
   EXPECT_FLOAT_EQ(ContentRect().Width, 1500);
@@ -237,11 +237,11 @@ TEST_F(ScrollViewTest, MoveToRevealStaysWithinTheContentsRange) {
 
 TEST(GridLayoutCells, RowsOfColumnsAndColumnsOfRows) {
   GridLayout grid;
-  grid.cellSize = {300, 200};
-  grid.spacing = {10, 20};
-  grid.paddingTop = 5;
-  grid.paddingBottom = 7;
-  grid.constraintCount = 3;
+  grid.CellSize = {300, 200};
+  grid.Spacing = {10, 20};
+  grid.PaddingTop = 5;
+  grid.PaddingBottom = 7;
+  grid.ConstraintCount = 3;
   struct Case {
     int Index, Column, Row;
   };
@@ -252,25 +252,25 @@ TEST(GridLayoutCells, RowsOfColumnsAndColumnsOfRows) {
   EXPECT_FLOAT_EQ(grid.LengthFor(0), 12);
   EXPECT_FLOAT_EQ(grid.LengthFor(3), 12 + 200);
   EXPECT_FLOAT_EQ(grid.LengthFor(4), 12 + 400 + 20);  // a started row counts whole
-  grid.constraint = GridConstraint::FixedRowCount;
+  grid.Constraint = GridConstraint::FixedRowCount;
   EXPECT_EQ(grid.CellAt(7).Column, 2);
   EXPECT_EQ(grid.CellAt(7).Row, 1);
-  grid.constraintCount = 0;  // taken as one
+  grid.ConstraintCount = 0;  // taken as one
   EXPECT_EQ(grid.CellAt(4).Column, 4);
 }
 
 TEST_F(ScrollViewTest, GridCentresItsColumnsAndSkipsInactiveChildren) {
-  grid->spacing = {30, 30};
+  grid->Spacing = {30, 30};
   AddCells(5);
-  scroll->content->GetSceneObject().Find("Cell2")->SetActive(false);
+  scroll->Content->GetSceneObject().Find("Cell2")->SetActive(false);
   grid->LayOut();
   // Three columns of 300 with 30 between: 960 wide, centred in the 900-wide view... wider, so from the start.
   EXPECT_NEAR(CellRect(1).X, 90, 0.01f);
   EXPECT_NEAR(CellRect(3).X, 90 + 330, 0.01f);  // takes the second place
   EXPECT_NEAR(CellRect(5).Y, CellRect(1).Y - 330, 0.01f);
   EXPECT_FLOAT_EQ(ContentRect().Height, 630);
-  grid->spacing = {0, 0};
-  grid->cellSize = {200, 200};
+  grid->Spacing = {0, 0};
+  grid->CellSize = {200, 200};
   grid->LayOut();
   EXPECT_NEAR(CellRect(1).X, 90 + 150, 0.01f);  // 600 of cells centred in 900
 }
@@ -279,7 +279,7 @@ TEST_F(ScrollViewTest, AnEmptyHolderOutsideTheViewStillShowsWhatItHolds) {
   AddCells(3);
   Tick();
   // A holder with no size of its own, off the view, whose child lies inside the view.
-  SceneObject& holder = Create("Holder", &scroll->content->GetSceneObject());
+  SceneObject& holder = Create("Holder", &scroll->Content->GetSceneObject());
   auto& holderRect = holder.AddComponent<RectTransform>();
   holderRect.SizeDelta = {0, 0};
   holderRect.AnchoredPosition = {0, -5000};
@@ -289,7 +289,7 @@ TEST_F(ScrollViewTest, AnEmptyHolderOutsideTheViewStillShowsWhatItHolds) {
   badgeRect.AnchoredPosition = {0, 5000 - 150};
   badge.AddComponent<Image>();
   // A cell off the view takes its parts with it.
-  SceneObject& away = Create("Away", &scroll->content->GetSceneObject());
+  SceneObject& away = Create("Away", &scroll->Content->GetSceneObject());
   auto& awayRect = away.AddComponent<RectTransform>();
   awayRect.SizeDelta = {300, 300};
   awayRect.AnchoredPosition = {0, -5000};

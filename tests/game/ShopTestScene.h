@@ -53,9 +53,9 @@ class ShopTestScene : public uitest::UiTestScene {
     for (engine::SceneObject* page : {&weapons, &skins}) {
       engine::SceneObject& grid = Make("Grid", {1620, 960}, {3240, 420}, page);
       auto& scroll = page->AddComponent<engine::ScrollView>();
-      scroll.content = grid.GetComponent<engine::RectTransform>();
-      scroll.horizontal = true;
-      scroll.vertical = false;
+      scroll.Content = grid.GetComponent<engine::RectTransform>();
+      scroll.Horizontal = true;
+      scroll.Vertical = false;
       shop->grids.push_back(grid);
       shop->scrolls.push_back(scroll);
     }

@@ -217,8 +217,8 @@ class MenusTest : public ::testing::Test, public uitest::UiTestScene {
     gridRect.Pivot = {0.5f, 1};
     gridRect.AnchoredPosition = {};
     gridRect.SizeDelta = {};
-    grid.AddComponent<engine::GridLayout>().cellSize = {300, 400};
-    scroll.content = gridRect;
+    grid.AddComponent<engine::GridLayout>().CellSize = {300, 400};
+    scroll.Content = gridRect;
     selector.scroll = scroll;
     selector.grid = grid;
     engine::SceneObject& templates = Make("Templates", {540, 960}, {10, 10}, &root);
@@ -454,8 +454,8 @@ TEST_F(MenusTest, WidgetStartsAtTheSavedLevelAndAltersWithinRange) {
   engine::SceneObject& field = Make("Input", {540, 300}, {300, 120});
   field.AddComponent<engine::Image>();
   auto& input = field.AddComponent<engine::InputField>();
-  input.textComponent = Make("Text", {540, 300}, {300, 120}, &field).AddComponent<engine::Text>();
-  input.contentType = engine::InputContentType::IntegerNumber;
+  input.TextComponent = Make("Text", {540, 300}, {300, 120}, &field).AddComponent<engine::Text>();
+  input.ContentType = engine::InputContentType::IntegerNumber;
   Data().Data.LevelIndex = 7;
   auto& widget = Make("Widget").AddComponent<game::LevelSelectorWidget>();
   widget.inpLevel = input;

@@ -181,9 +181,9 @@ TEST_F(UiWidgetsTest, AVerticalDragStartingOnACellScrollsTheGridAndTheCellDoesNo
   contentRect.AnchoredPosition = {};
   contentRect.SizeDelta = {};
   auto& grid = content.AddComponent<engine::GridLayout>();
-  grid.cellSize = {900, 400};
-  grid.constraintCount = 1;
-  scroll.content = contentRect;
+  grid.CellSize = {900, 400};
+  grid.ConstraintCount = 1;
+  scroll.Content = contentRect;
   Counts counts;
   for (int i = 0; i < 6; ++i) {
     engine::SceneObject& cell = Make("Cell", {540, 960}, {900, 400}, &content);
