@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/fx/JsonRead.h"
+#include "engine/storage/JsonRead.h"
 
 namespace engine {
 
 namespace {
 
-using fxjson::Json;
+using jsonread::Json;
 
 constexpr float Big = 1e6f;
 
@@ -74,12 +74,12 @@ bool ReadCurve(const Json& value, AnimationCurve& curve, std::string& error) {
       error = where + "expected [time, " + (valueCount == 3 ? "x, y, z]" : "value]");
       return false;
     }
-    if (!fxjson::ReadNumber(k[0], 0, Big, parsed.Time, error)) {
+    if (!jsonread::ReadNumber(k[0], 0, Big, parsed.Time, error)) {
       error.insert(0, where + "time: ");
       return false;
     }
     for (int v = 0; v < valueCount; ++v)
-      if (!fxjson::ReadNumber(k[v + 1], -Big, Big, parsed.Values[v], error)) {
+      if (!jsonread::ReadNumber(k[v + 1], -Big, Big, parsed.Values[v], error)) {
         error.insert(0, where);
         return false;
       }
@@ -99,12 +99,12 @@ bool ReadClip(const Json& value, AnimationClip& clip, std::string& error) {
   }
   for (const auto& [key, field] : value.items()) {
     if (key == "length") {
-      if (!fxjson::ReadNumber(field, 0.001f, Big, clip.Length, error)) {
+      if (!jsonread::ReadNumber(field, 0.001f, Big, clip.Length, error)) {
         error.insert(0, "\"length\": ");
         return false;
       }
     } else if (key == "loop") {
-      if (!fxjson::ReadBool(field, clip.Loop, error)) {
+      if (!jsonread::ReadBool(field, clip.Loop, error)) {
         error.insert(0, "\"loop\": ");
         return false;
       }
@@ -145,7 +145,7 @@ bool ReadTransition(const Json& value, AnimatorTransition& transition, std::stri
       transition.Trigger = field.get<std::string>();
     } else if (key == "exitTime") {
       float exitTime = 0;
-      if (!fxjson::ReadNumber(field, 0, Big, exitTime, error)) {
+      if (!jsonread::ReadNumber(field, 0, Big, exitTime, error)) {
         error.insert(0, "\"exitTime\": ");
         return false;
       }
@@ -179,7 +179,7 @@ bool ReadState(const Json& value, AnimatorState& state, std::string& error) {
       }
       state.Clip = std::move(clip);
     } else if (key == "speed") {
-      if (!fxjson::ReadNumber(field, 0, Big, state.Speed, error)) {
+      if (!jsonread::ReadNumber(field, 0, Big, state.Speed, error)) {
         error.insert(0, "\"speed\": ");
         return false;
       }
@@ -221,7 +221,7 @@ bool AnimatorController::HasTrigger(const std::string& name) const {
 
 bool ParseAnimatorController(const std::string& text, AnimatorController& controller, std::string& error) {
   Json root;
-  if (!fxjson::ParseObject(text, root, error)) return false;
+  if (!jsonread::ParseObject(text, root, error)) return false;
   AnimatorController parsed;
   for (const auto& [key, value] : root.items()) {
     if (key == "defaultState") {

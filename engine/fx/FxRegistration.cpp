@@ -4,7 +4,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/fx/Animator.h"
 #include "engine/fx/AnimatorController.h"
-#include "engine/fx/JsonRead.h"
+#include "engine/storage/JsonRead.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/fx/ParticleSystem.h"
@@ -16,7 +16,7 @@ void RegisterFxAssets(AssetLoader& loader) {
   loader.RegisterType<ParticleEffect>([&loader](const std::string& fullPath, std::string& error) -> std::shared_ptr<ParticleEffect> {
     auto effect = std::make_shared<ParticleEffect>();
     std::string text;
-    if (!fxjson::ReadFile(fullPath, text, error) || !ParseParticleEffect(text, *effect, error)) return nullptr;
+    if (!jsonread::ReadFile(fullPath, text, error) || !ParseParticleEffect(text, *effect, error)) return nullptr;
     for (size_t i = 0; i < effect->SpritePaths.size(); ++i) {
       std::string spriteError;
       std::shared_ptr<Sprite> sprite = loader.Load<Sprite>(effect->SpritePaths[i], &spriteError);
@@ -34,7 +34,7 @@ void RegisterFxAssets(AssetLoader& loader) {
       [](const std::string& fullPath, std::string& error) -> std::shared_ptr<AnimatorController> {
     auto controller = std::make_shared<AnimatorController>();
     std::string text;
-    if (!fxjson::ReadFile(fullPath, text, error) || !ParseAnimatorController(text, *controller, error)) return nullptr;
+    if (!jsonread::ReadFile(fullPath, text, error) || !ParseAnimatorController(text, *controller, error)) return nullptr;
     return controller;
   });
   loader.SetDefaultExtension<AnimatorController>(".json");

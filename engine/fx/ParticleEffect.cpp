@@ -1,12 +1,12 @@
 #include "engine/fx/ParticleEffect.h"
 
-#include "engine/fx/JsonRead.h"
+#include "engine/storage/JsonRead.h"
 
 namespace engine {
 
 namespace {
 
-using fxjson::Json;
+using jsonread::Json;
 
 constexpr float Big = 1e6f;
 constexpr int MaxParticleLimit = 100000;
@@ -18,7 +18,7 @@ bool ReadEmission(const Json& value, ParticleEffect& effect, std::string& error)
   }
   for (const auto& [key, field] : value.items()) {
     if (key == "rateOverTime") {
-      if (!fxjson::ReadNumber(field, 0, Big, effect.RateOverTime, error)) return false;
+      if (!jsonread::ReadNumber(field, 0, Big, effect.RateOverTime, error)) return false;
     } else if (key == "bursts") {
       if (!field.is_array()) {
         error = "\"bursts\": expected a list such as [{\"time\": 0, \"count\": 20}]";
@@ -34,8 +34,8 @@ bool ReadEmission(const Json& value, ParticleEffect& effect, std::string& error)
           error = where + "expected {\"time\": seconds, \"count\": number or [min, max]}";
           return false;
         }
-        if (!fxjson::ReadNumber(burst["time"], 0, Big, parsed.Time, error) ||
-            !fxjson::ReadRange(burst["count"], 0, MaxParticleLimit, minCount, maxCount, error)) {
+        if (!jsonread::ReadNumber(burst["time"], 0, Big, parsed.Time, error) ||
+            !jsonread::ReadRange(burst["count"], 0, MaxParticleLimit, minCount, maxCount, error)) {
           error.insert(0, where);
           return false;
         }
@@ -68,9 +68,9 @@ bool ReadShape(const Json& value, ParticleEffect& effect, std::string& error) {
   for (const auto& [key, field] : value.items()) {
     bool ok = true;
     if (key == "type") continue;
-    if (key == "radius") ok = fxjson::ReadNumber(field, 0, Big, effect.Radius, error);
-    else if (key == "angle") ok = fxjson::ReadNumber(field, 0, 180, effect.ConeAngle, error);
-    else if (key == "size") ok = fxjson::ReadVec2(field, effect.BoxSize, error) && effect.BoxSize.X >= 0 && effect.BoxSize.Y >= 0;
+    if (key == "radius") ok = jsonread::ReadNumber(field, 0, Big, effect.Radius, error);
+    else if (key == "angle") ok = jsonread::ReadNumber(field, 0, 180, effect.ConeAngle, error);
+    else if (key == "size") ok = jsonread::ReadVec2(field, effect.BoxSize, error) && effect.BoxSize.X >= 0 && effect.BoxSize.Y >= 0;
     else {
       error = "unknown field \"" + key + "\" (known: type, radius, angle, size)";
       return false;
@@ -90,7 +90,7 @@ bool ReadGradient(const Json& value, Color& from, Color& to, std::string& error)
     error = "expected [from, to], two colours";
     return false;
   }
-  return fxjson::ReadColor(value[0], from, error) && fxjson::ReadColor(value[1], to, error);
+  return jsonread::ReadColor(value[0], from, error) && jsonread::ReadColor(value[1], to, error);
 }
 
 bool ReadSprites(const Json& value, std::vector<std::string>& paths, std::string& error) {
@@ -110,10 +110,10 @@ bool ReadSprites(const Json& value, std::vector<std::string>& paths, std::string
 }
 
 bool ReadField(const std::string& key, const Json& value, ParticleEffect& e, std::string& error) {
-  if (key == "duration") return fxjson::ReadNumber(value, 0.001f, Big, e.Duration, error);
-  if (key == "loop") return fxjson::ReadBool(value, e.Loop, error);
-  if (key == "playOnAwake") return fxjson::ReadBool(value, e.PlayOnAwake, error);
-  if (key == "maxParticles") return fxjson::ReadInt(value, 0, MaxParticleLimit, e.MaxParticles, error);
+  if (key == "duration") return jsonread::ReadNumber(value, 0.001f, Big, e.Duration, error);
+  if (key == "loop") return jsonread::ReadBool(value, e.Loop, error);
+  if (key == "playOnAwake") return jsonread::ReadBool(value, e.PlayOnAwake, error);
+  if (key == "maxParticles") return jsonread::ReadInt(value, 0, MaxParticleLimit, e.MaxParticles, error);
   if (key == "simulationSpace") {
     if (value == "local") e.Space = SimulationSpace::Local;
     else if (value == "world") e.Space = SimulationSpace::World;
@@ -124,24 +124,24 @@ bool ReadField(const std::string& key, const Json& value, ParticleEffect& e, std
     return true;
   }
   if (key == "startLifetime")
-    return fxjson::ReadRange(value, 0.001f, Big, e.StartLifetime.Min, e.StartLifetime.Max, error);
-  if (key == "startSpeed") return fxjson::ReadRange(value, -Big, Big, e.StartSpeed.Min, e.StartSpeed.Max, error);
-  if (key == "startSize") return fxjson::ReadRange(value, 0, Big, e.StartSize.Min, e.StartSize.Max, error);
-  if (key == "startRotation") return fxjson::ReadRange(value, -Big, Big, e.StartRotation.Min, e.StartRotation.Max, error);
-  if (key == "angularSpeed") return fxjson::ReadRange(value, -Big, Big, e.AngularSpeed.Min, e.AngularSpeed.Max, error);
+    return jsonread::ReadRange(value, 0.001f, Big, e.StartLifetime.Min, e.StartLifetime.Max, error);
+  if (key == "startSpeed") return jsonread::ReadRange(value, -Big, Big, e.StartSpeed.Min, e.StartSpeed.Max, error);
+  if (key == "startSize") return jsonread::ReadRange(value, 0, Big, e.StartSize.Min, e.StartSize.Max, error);
+  if (key == "startRotation") return jsonread::ReadRange(value, -Big, Big, e.StartRotation.Min, e.StartRotation.Max, error);
+  if (key == "angularSpeed") return jsonread::ReadRange(value, -Big, Big, e.AngularSpeed.Min, e.AngularSpeed.Max, error);
   if (key == "startColor") {
     if (value.is_array()) return ReadGradient(value, e.StartColorA, e.StartColorB, error);
-    if (!fxjson::ReadColor(value, e.StartColorA, error)) return false;
+    if (!jsonread::ReadColor(value, e.StartColorA, error)) return false;
     e.StartColorB = e.StartColorA;
     return true;
   }
-  if (key == "gravityModifier") return fxjson::ReadNumber(value, -Big, Big, e.GravityModifier, error);
+  if (key == "gravityModifier") return jsonread::ReadNumber(value, -Big, Big, e.GravityModifier, error);
   if (key == "emission") return ReadEmission(value, e, error);
   if (key == "shape") return ReadShape(value, e, error);
   if (key == "colorOverLifetime") return ReadGradient(value, e.ColorOverLifetimeA, e.ColorOverLifetimeB, error);
   if (key == "sizeOverLifetime") {
-    if (!value.is_array() || value.size() != 2 || !fxjson::ReadNumber(value[0], 0, Big, e.SizeOverLifetimeA, error) ||
-        !fxjson::ReadNumber(value[1], 0, Big, e.SizeOverLifetimeB, error)) {
+    if (!value.is_array() || value.size() != 2 || !jsonread::ReadNumber(value[0], 0, Big, e.SizeOverLifetimeA, error) ||
+        !jsonread::ReadNumber(value[1], 0, Big, e.SizeOverLifetimeB, error)) {
       error = "expected [from, to], two sizes of 0 or more";
       return false;
     }
@@ -159,7 +159,7 @@ bool ReadField(const std::string& key, const Json& value, ParticleEffect& e, std
 
 bool ParseParticleEffect(const std::string& text, ParticleEffect& effect, std::string& error) {
   Json root;
-  if (!fxjson::ParseObject(text, root, error)) return false;
+  if (!jsonread::ParseObject(text, root, error)) return false;
   ParticleEffect parsed;
   for (const auto& [key, value] : root.items()) {
     std::string fieldError;

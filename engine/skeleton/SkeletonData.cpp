@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/storage/JsonRead.h"
 #include "engine/storage/JsonText.h"
 
 #include <cmath>
@@ -93,15 +94,12 @@ float OptionalNumber(const Json& object, const char* key, const std::string& fie
   return object.contains(key) ? Number(object[key], field + "." + key) : fallback;
 }
 
+// Colours are written as in scenes and effects: {"r": 1, "g": 0.5, "b": 0, "a": 1}.
 Color ReadColor(const Json& value, const std::string& field) {
-  if (!value.is_array() || (value.size() != 3 && value.size() != 4))
-    throw FieldError(field, "expected [r, g, b] or [r, g, b, a], numbers from 0 to 1");
-  float c[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < value.size(); ++i) {
-    c[i] = Number(value[i], field);
-    if (c[i] < 0 || c[i] > 1) throw FieldError(field, "colour components go from 0 to 1");
-  }
-  return {c[0], c[1], c[2], c[3]};
+  Color color;
+  std::string error;
+  if (!jsonread::ReadColor(value, color, error)) throw FieldError(field, error);
+  return color;
 }
 
 Curve ReadCurve(const Json& value, const std::string& field) {

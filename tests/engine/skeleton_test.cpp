@@ -42,7 +42,7 @@ const char* const ArmFile = R"({
   ],
   "slots": [
     {"name": "arm", "bone": "upper", "attachment": "arm"},
-    {"name": "hand", "bone": "hand", "color": [1, 1, 1, 0.5], "attachment": "open"}
+    {"name": "hand", "bone": "hand", "color": {"r": 1, "g": 1, "b": 1, "a": 0.5}, "attachment": "open"}
   ],
   "skins": {
     "default": {
@@ -59,7 +59,7 @@ const char* const ArmFile = R"({
     "ease": {"bones": {"upper": {"rotate": [{"time": 0, "angle": 0, "curve": "easeIn"}, {"time": 1, "angle": 100}]}}},
     "blink": {"duration": 1, "slots": {"hand": {"attachment": [
       {"time": 0, "name": "open"}, {"time": 0.5, "name": "closed"}, {"time": 0.75, "name": null}]}}},
-    "tint": {"slots": {"hand": {"color": [{"time": 0, "color": [1, 1, 1, 1]}, {"time": 1, "color": [0, 0.5, 1, 0]}]}}},
+    "tint": {"slots": {"hand": {"color": [{"time": 0, "color": {"r": 1, "g": 1, "b": 1, "a": 1}}, {"time": 1, "color": {"r": 0, "g": 0.5, "b": 1, "a": 0}}]}}},
     "short": {"duration": 0.5},
     "cycle": {"duration": 1}
   }
@@ -494,8 +494,12 @@ TEST(SkeletonFiles, BrokenFilesNameTheFileAndTheField) {
        "animations.w.bones.a.rotate[0].curve: unknown curve \"bouncy\""},
       {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"spin": []}}}}})",
        "animations.w.bones.a.spin: unknown field"},
-      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": [2, 0, 0]}]})",
-       "slots[0].color: colour components go from 0 to 1"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": {"r": 2, "g": 0, "b": 0}}]})",
+       "slots[0].color: channel \"r\": expected a number from 0 to 1"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": [1, 1, 1]}]})",
+       "slots[0].color: expected a colour such as {\"r\": 1"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": {"red": 1}}]})",
+       "slots[0].color: unknown colour channel \"red\""},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
           "animations": {"w": {"slots": {"s": {"attachment": [{"name": "ghost"}]}}}}})",
        "animations.w.slots.s.attachment[0].name: no skin has an attachment \"ghost\""},

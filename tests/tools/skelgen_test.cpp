@@ -72,7 +72,7 @@ Json FixtureRig() {
     "faces": {"happy": ["win"], "sad": ["lose"]},
     "animations": {
       "win": {"duration": 1},
-      "lose": {"duration": 1, "slots": {"*": {"color": [{"time": 0, "color": [0.5, 0.5, 0.5]}]}}}}})");
+      "lose": {"duration": 1, "slots": {"*": {"color": [{"time": 0, "color": {"r": 0.5, "g": 0.5, "b": 0.5}}]}}}}})");
 }
 
 TEST(Skelgen, BonesSitAtTheJointsAndTheEndingsSwapTheFaces) {

@@ -1,11 +1,11 @@
-#include "engine/fx/JsonRead.h"
+#include "engine/storage/JsonRead.h"
 #include "engine/storage/JsonText.h"
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
-namespace engine::fxjson {
+namespace engine::jsonread {
 
 namespace {
 
@@ -121,4 +121,4 @@ bool ParseObject(const std::string& text, Json& root, std::string& error) {
   return true;
 }
 
-}  // namespace engine::fxjson
+}  // namespace engine::jsonread

@@ -1,13 +1,13 @@
 #pragma once
-// Small readers shared by the effect and animator files: each takes a JSON
-// value and either fills its output or returns false with `error` saying what
-// was expected, for the caller to prefix with the field's name.
+// Small readers shared by the effect, animator and skeleton files: each takes a
+// JSON value and either fills its output or returns false with `error` saying
+// what was expected, for the caller to prefix with the field's name.
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Math.h"
 
-namespace engine::fxjson {
+namespace engine::jsonread {
 
 using Json = nlohmann::json;
 
@@ -28,4 +28,4 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error);
 // Parses `text` as a JSON object; false with `error` otherwise.
 bool ParseObject(const std::string& text, Json& root, std::string& error);
 
-}  // namespace engine::fxjson
+}  // namespace engine::jsonread
