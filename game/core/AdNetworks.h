@@ -1,8 +1,9 @@
 #pragma once
 // What GlobalController's ad facade and the start-up scene need of the two ad
-// network controllers. The controllers are components that also implement one
-// of these; the facade finds them among the live components, so a game
-// without them (tests, a build without ads) simply shows no ads.
+// network controllers. Each controller registers as a single instance that
+// implements one of these; the facade finds it with Registered<I>()
+// (Singleton.h), so a game without them (tests, a build without ads) simply
+// shows no ads.
 #include <functional>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
 #include "game/core/Purchases.h"
+#include "game/core/Singleton.h"
 #include "sdk/platform/LeaderboardSdk.h"
 #include "sdk/platform/ReviewSdk.h"
 
@@ -21,8 +22,8 @@ namespace {
 constexpr const char* Sent = "sent";
 constexpr const char* NoController = "no ad controller";
 
-AdMediation* Mediation() { return engine::World::Current().FindFirstObjectOfType<AdMediation>(); }
-SecondAdNetwork* SecondNetwork() { return engine::World::Current().FindFirstObjectOfType<SecondAdNetwork>(); }
+AdMediation* Mediation() { return Registered<AdMediation>(); }
+SecondAdNetwork* SecondNetwork() { return Registered<SecondAdNetwork>(); }
 
 }  // namespace
 
@@ -83,12 +84,12 @@ void GlobalController::ShowLeaderboard() {
 }
 
 void GlobalController::PurchaseNoAds(std::function<void()> onComplete) {
-  if (Purchases* purchases = engine::World::Current().FindFirstObjectOfType<Purchases>())
+  if (Purchases* purchases = Registered<Purchases>())
     purchases->BuyNoAds(std::move(onComplete));
 }
 
 void GlobalController::RestorePurchase() {
-  if (Purchases* purchases = engine::World::Current().FindFirstObjectOfType<Purchases>()) purchases->RestorePurchases();
+  if (Purchases* purchases = Registered<Purchases>()) purchases->RestorePurchases();
 }
 
 void GlobalController::LikePageInstagram(MissionSuccessEvent* e) {

@@ -1,7 +1,8 @@
 #pragma once
 // What GlobalController's purchase facade needs of the purchase controller.
-// The controller is a component that also implements this; the facade finds
-// it among the live components, so a game without it simply buys nothing.
+// The controller registers as a single instance implementing this; the facade
+// finds it with Registered<Purchases>() (Singleton.h), so a game without it
+// simply buys nothing.
 #include <functional>
 
 namespace game {

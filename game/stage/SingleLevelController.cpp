@@ -18,7 +18,7 @@ void SingleLevelController::Fields(engine::FieldVisitor& v) {
 }
 
 void SingleLevelController::SetUp() {
-  if (SkinPainter* painter = FindService<SkinPainter>()) painter->SetSkinTargets(listSkins);
+  if (SkinPainter* painter = Registered<SkinPainter>()) painter->SetSkinTargets(listSkins);
   if (StageScreens* ui = Registered<StageScreens>()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
 }
 

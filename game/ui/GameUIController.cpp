@@ -157,7 +157,7 @@ void GameUIController::Update() {
 
 void GameUIController::LateUpdate() {
   if (!engine::World::HasCurrent()) return;
-  if (MrecPlacement* mrec = engine::World::Current().FindFirstObjectOfType<MrecPlacement>())
+  if (MrecPlacement* mrec = Registered<MrecPlacement>())
     if (!mrec->IsMRECAdsResizedByUI()) mrec->InitializeMRecAds();
 }
 

@@ -10,14 +10,9 @@
 #include "game/core/AdNetworks.h"
 #include "game/core/GlobalController.h"
 #include "game/core/GameState.h"
+#include "game/core/Singleton.h"
 
 namespace game {
-namespace {
-
-SecondAdNetwork* SecondNetwork() { return engine::World::Current().FindFirstObjectOfType<SecondAdNetwork>(); }
-
-}  // namespace
-
 void SplashController::Start() {
   engine::World& world = engine::World::Current();
   engine::StoredSettings* settings = engine::StoredSettings::Find();
@@ -29,7 +24,7 @@ void SplashController::Start() {
   }
 
   loadSceneAsync = world.Scenes().LoadSceneAsync(sceneToLoad);
-  showAOA = appOpen > 0 && SecondNetwork() != nullptr;
+  showAOA = appOpen > 0 && Registered<SecondAdNetwork>() != nullptr;
   // Without an app-open ad to wait for, the game scene appears once loaded.
   loadSceneAsync->AllowSceneActivation = !showAOA;
   GameState::Current().StartSceneName = "Splash";
@@ -49,7 +44,7 @@ void SplashController::Start() {
 }
 
 void SplashController::Update() {
-  SecondAdNetwork* second = SecondNetwork();
+  SecondAdNetwork* second = Registered<SecondAdNetwork>();
   if (loadSceneAsync && !loadSceneAsync->IsDone() && isDoneLoading && second && !second->IsShowingAOAAd()) {
     loadSceneAsync->AllowSceneActivation = true;
     return;
