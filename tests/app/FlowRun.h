@@ -117,6 +117,14 @@ class FlowRun {
 };
 
 // The widget of the dump bound to `action`, or null.
+// A player who has finished levels 1 and 2 and has seen the home screen before:
+// the next launch opens on the home screen, and Play starts level 3.
+inline void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
+  s.SetInt("Data163920210421", 0);
+  s.SetInt("PlayerEntered", 1);
+  s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2]})");
+}
+
 inline const Json* Widget(const Json& dump, const std::string& action) {
   for (const Json& w : dump["widgets"])
     if (w["action"] == action) return &w;

@@ -2,6 +2,7 @@
 // networks, each run told by a --services file what the networks do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -158,7 +159,7 @@ TEST(Interstitials, LevelEndsAskUnderTheCadenceAndTheSecondRequestShows) {
                          "tap action:StageController.Next\n"
                          "wait 0.5\n"
                          "DUMP next\n"
-                         "press 540 1260\nrelease\n"  // on the ad, over the Next button: nothing happens
+                         "press 540 670\nrelease\n"  // on the ad, over the Next button: nothing happens
                          "wait 6\n"
                          "DUMP after\n"),
             0)
@@ -353,6 +354,62 @@ TEST(Mrec, SitsTenPointsAboveTheBannerSpaceAtTheBottomOfTheSafeArea) {
     ASSERT_EQ(created.size(), 1u);
     EXPECT_DOUBLE_EQ(created[0]["params"]["x"].get<double>(), 120);
     EXPECT_DOUBLE_EQ(created[0]["params"]["y"].get<double>(), c.y);
+  }
+}
+
+// The MREC that comes with the result screen covers none of its buttons, after
+// a loss and after a win, on a phone, a tall phone and a tablet.
+TEST(Mrec, LeavesEveryResultButtonInSight) {
+  const std::vector<std::string> fail = {"ResultButtonsFail/NextByAds", "ResultButtonsFail/TryAgain",
+                                         "ResultButtonsFail/Home"};
+  const std::vector<std::string> win = {"ResultButtons/Reward", "ResultButtons/Next", "ResultButtons/Replay",
+                                        "ResultButtons/Bonus", "ResultButtons/Home"};
+  constexpr double Density = 2.625;
+  for (const char* size : {"1080x1920", "1080x2400", "1536x2048"}) {
+    SCOPED_TRACE(size);
+    FlowRun run("ads-mrec-result");
+    run.SeedSettings(flow::ReturningPlayerAtLevel3);
+    // Canvas/ResultButtons/Next is inspected into ResultButtons-Next.json.
+    const auto file = [&](std::string button) {
+      std::replace(button.begin(), button.end(), '/', '-');
+      return (run.Dir() / (button + ".json")).string();
+    };
+    const auto inspect = [&](const std::vector<std::string>& buttons) {
+      std::string lines;
+      for (const std::string& b : buttons) lines += "inspect Canvas/" + b + " " + file(b) + "\n";
+      return lines;
+    };
+    ASSERT_EQ(PlayWith(run, R"({"mediation": {"gdpr": false, "density": 2.625}, "second": {"appOpen": {"failLoads": -1}}})",
+                       "wait 9\n"
+                       "tap action:StageController.StartGame\n"
+                       "wait 1\n"
+                       "scratch card:lose:0 0.5\n"
+                       "release\n"
+                       "wait 3\n"
+                       "DUMP lost\n" +
+                           inspect(fail) +
+                           "tap action:StageController.Restart\n"
+                           "wait 1\n"
+                           "scratch card:right:0 0.8\n"
+                           "release\n"
+                           "wait 4\n"
+                           "DUMP won\n" +
+                           inspect(win),
+                       std::string("--today 2026-12-22 --screen ") + size),
+              0)
+        << run.Output();
+    EXPECT_EQ(run.Dump("lost")["ads"]["mrec"], "shown");
+    EXPECT_EQ(run.Dump("won")["ads"]["mrec"], "shown");
+    const std::vector<Json> created = EventsStarting(run, "mediation.mrec.create");
+    ASSERT_EQ(created.size(), 1u);
+    const double mrecTop = created[0]["params"]["y"].get<double>() * Density;
+    for (const std::vector<std::string>* buttons : {&fail, &win}) {
+      for (const std::string& b : *buttons) {
+        std::ifstream in(file(b));
+        const Json rect = Json::parse(in)["rect"];
+        EXPECT_LE(rect["y"].get<double>() + rect["height"].get<double>(), mrecTop) << b << " reaches under the MREC";
+      }
+    }
   }
 }
 

@@ -5,19 +5,13 @@
 
 using flow::FlowRun;
 using flow::Json;
+using flow::ReturningPlayerAtLevel3;
 using flow::Widget;
 
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;
 const std::string DataKey = "com.rubout.game.gamedata";
-
-// A player who has finished levels 1 and 2 and has seen the home screen before.
-void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
-  s.SetInt("Data163920210421", 0);
-  s.SetInt("PlayerEntered", 1);
-  s.SetString(DataKey, R"({"LevelIndex":3,"Levels":[1,2]})");
-}
 
 }  // namespace
 

@@ -138,11 +138,11 @@ TEST(Headless, InspectWritesAnObjectsPlaceColourAndRectangle) {
   EXPECT_NEAR(ReadJson(dir / "win.json")["alpha"].get<double>(), 1, 1e-3);
   EXPECT_NEAR(ReadJson(dir / "fail.json")["alpha"].get<double>(), 0, 1e-3);
 
-  // The result's Next button: 480x200, centred, its centre 1260 pixels from the top.
+  // The result's Next button: 480x200, centred, its centre 670 pixels from the top.
   const nlohmann::json next = ReadJson(dir / "next.json");
   EXPECT_EQ(next["path"], "Canvas/ResultButtons/Next");
   EXPECT_NEAR(next["rect"]["x"].get<double>(), 300, 0.5);
-  EXPECT_NEAR(next["rect"]["y"].get<double>(), 1160, 0.5);
+  EXPECT_NEAR(next["rect"]["y"].get<double>(), 570, 0.5);
   EXPECT_NEAR(next["rect"]["width"].get<double>(), 480, 0.5);
   EXPECT_NEAR(next["rect"]["height"].get<double>(), 200, 0.5);
   EXPECT_EQ(next["color"].size(), 4u);

@@ -14,13 +14,6 @@ namespace {
 
 const std::string StatsKey = "com.rubout.game.gamestats";
 
-// A player who has seen the home screen before.
-void ReturningPlayer(engine::StoredSettings& s) {
-  s.SetInt("Data163920210421", 0);
-  s.SetInt("PlayerEntered", 1);
-  s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2]})");
-}
-
 // Opens the remove-ads popup from the home screen and presses Buy in it.
 const char* OpenPopupAndBuy =
     "wait 7\n"
@@ -46,7 +39,7 @@ int PlayWith(FlowRun& run, const std::string& services, const std::string& scrip
 
 TEST(RemoveAds, BuyingRemovesTheButtonsTheBannerAndEveryLaterAdAndReportsThePurchase) {
   FlowRun run("noads-buy");
-  run.SeedSettings(ReturningPlayer);
+  run.SeedSettings(flow::ReturningPlayerAtLevel3);
   ASSERT_EQ(PlayWith(run, "{}",
                      std::string(OpenPopupAndBuy) +
                          "DUMP sheet\n"
@@ -106,7 +99,7 @@ TEST(RemoveAds, ACancelledOrFailedPurchaseChangesNothingAndKeepsThePopupOpen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FlowRun run(std::string("noads-") + c.name);
-    run.SeedSettings(ReturningPlayer);
+    run.SeedSettings(flow::ReturningPlayerAtLevel3);
     ASSERT_EQ(PlayWith(run, c.services, std::string(OpenPopupAndBuy) + c.press + "\nwait 1.5\nDUMP after\n"), 0)
         << run.Output();
     Json after = run.Dump("after");
@@ -138,7 +131,7 @@ TEST(RemoveAds, RestoreWorksOnApplePlatformsOnlyAndNeverGrantsAnUnknownProduct) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FlowRun run(std::string("restore-") + c.name);
-    run.SeedSettings(ReturningPlayer);
+    run.SeedSettings(flow::ReturningPlayerAtLevel3);
     ASSERT_EQ(PlayWith(run, c.services,
                        "wait 7\ntap Canvas/Home/NoAds\nwait 0.5\ntap Canvas/RemoveAds/Panel/Restore\nwait 1.5\n"
                        "DUMP after\n"),
@@ -152,7 +145,7 @@ TEST(RemoveAds, RestoreWorksOnApplePlatformsOnlyAndNeverGrantsAnUnknownProduct) 
 
 TEST(RemoveAds, AStoreThatCannotStartSellsNothingAndThePopupKeepsItsOwnPrice) {
   FlowRun run("noads-unavailable");
-  run.SeedSettings(ReturningPlayer);
+  run.SeedSettings(flow::ReturningPlayerAtLevel3);
   ASSERT_EQ(PlayWith(run, R"({"store": {"available": false}})", std::string(OpenPopupAndBuy) + "DUMP after\n"), 0)
       << run.Output();
   Json after = run.Dump("after");

@@ -131,12 +131,12 @@ for attempt in 1 2 3; do
   ((attempt < 3)) || fail "no level_complete for level 001 in analytics.jsonl after three strokes over the cloud"
 done
 
-# The result's Next button: 480x200, 560 up from the bottom of the 1080x1920
-# screen, centred: its centre is at screen (540, 1260), window (270, 630).
+# The result's Next button: 480x200, 570 down from the top of the 1080x1920
+# screen, centred: its centre is at screen (540, 670), window (270, 335).
 wait_for 120 shows result || fail "the window never showed level 1's result ($(distances))"
 # A click while the buttons still fly in may be missed: clicked again while the result stays.
 for attempt in 1 2 3; do
-  xdotool mousemove --window "$window" 270 630 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 ||
+  xdotool mousemove --window "$window" 270 335 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 ||
     fail "xdotool could not click Next"
   wait_for 40 shows level2 && break
   ((attempt < 3)) && shows result || fail "the window does not show level 2 after Next ($(distances))"
