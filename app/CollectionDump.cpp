@@ -18,11 +18,7 @@ void AddCollectionSection(nlohmann::ordered_json& d) {
   for (const auto& cell : room->listDecoItems) {
     const game::ShopItemData* item = cell ? cell->Data() : nullptr;
     if (!item) continue;
-    items.push_back(CellJson(cell->GetSceneObject(), "Deco", *item,
-                             {cell->avatar.Get(), cell->btnWatchAds.Get(), cell->btnUse.Get(), cell->select.Get(),
-                              cell->txtUC.Get(), cell->btnPurchase.Get(), cell->btnPurchaseCanvasGroup.Get(),
-                              cell->txtCost.Get()},
-                             nullptr));
+    items.push_back(CellJson(*cell, "Deco", *item, nullptr));
   }
   d["collection"] = {{"open", room->GetSceneObject().ActiveInHierarchy()},
                      {"slot", room->selectedCollectionDeco},

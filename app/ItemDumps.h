@@ -19,8 +19,8 @@ void AddCharacterSection(nlohmann::ordered_json& dump);
 
 // Shared by the two screens: one cell's item and what the cell shows; with a
 // level-lock label the entry has "levelLock".
-nlohmann::ordered_json CellJson(const engine::SceneObject& cell, const char* type, const game::ShopItemData& item,
-                                const game::CellWidgets& widgets, const engine::Text* levelLock);
+nlohmann::ordered_json CellJson(const game::ItemCell& cell, const char* type, const game::ShopItemData& item,
+                                const engine::Text* levelLock);
 // A label's text, or null when it is hidden (within its screen, open or not).
 nlohmann::ordered_json ShownText(const engine::Text* label, const engine::SceneObject& screen);
 

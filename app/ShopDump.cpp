@@ -33,10 +33,7 @@ void AddCells(Json& items, const std::vector<engine::Ref<game::ShopItem>>& cells
   for (const auto& cell : cells) {
     const game::ShopItemData* item = cell ? cell->Data() : nullptr;
     if (!item) continue;
-    items.push_back(CellJson(cell->GetSceneObject(), item->Type == game::ItemType::Weapon ? "Weapon" : "Skin", *item,
-                             {cell->avatar.Get(), cell->btnWatchAds.Get(), cell->btnUse.Get(), cell->select.Get(),
-                              cell->txtUC.Get(), cell->btnPurchase.Get(), cell->btnPurchaseCanvasGroup.Get(),
-                              cell->txtCost.Get()},
+    items.push_back(CellJson(*cell, item->Type == game::ItemType::Weapon ? "Weapon" : "Skin", *item,
                              cell->txtUnlockAtLevel ? cell->txtUnlockAtLevel.Get() : nullptr));
   }
 }
@@ -47,8 +44,9 @@ Json ShownText(const engine::Text* label, const engine::SceneObject& screen) {
   return label && ShownIn(&label->GetSceneObject(), screen) ? Json(label->GetText()) : Json(nullptr);
 }
 
-Json CellJson(const engine::SceneObject& cell, const char* type, const game::ShopItemData& item,
-              const game::CellWidgets& w, const engine::Text* levelLock) {
+Json CellJson(const game::ItemCell& w, const char* type, const game::ShopItemData& item,
+              const engine::Text* levelLock) {
+  const engine::SceneObject& cell = w.GetSceneObject();
   Json entry = {{"path", cell.Path()},
                 {"type", type},
                 {"id", item.ID},
@@ -57,12 +55,12 @@ Json CellJson(const engine::SceneObject& cell, const char* type, const game::Sho
                 {"ucTotal", item.UCTotal},
                 {"valueInCoin", item.ValueInCoin},
                 {"levelLimit", item.LevelLimit},
-                {"buy", ShownIn(w.btnPurchase, cell)},
-                {"watch", ShownIn(w.btnWatchAds, cell)},
-                {"use", ShownIn(w.btnUse, cell)},
-                {"inUse", ShownIn(w.select, cell)},
-                {"videosLeft", ShownText(w.txtUC, cell)},
-                {"price", ShownText(w.txtCost, cell)}};
+                {"buy", ShownIn(w.btnPurchase.Get(), cell)},
+                {"watch", ShownIn(w.btnWatchAds.Get(), cell)},
+                {"use", ShownIn(w.btnUse.Get(), cell)},
+                {"inUse", ShownIn(w.select.Get(), cell)},
+                {"videosLeft", ShownText(w.txtUC.Get(), cell)},
+                {"price", ShownText(w.txtCost.Get(), cell)}};
   if (levelLock) entry["levelLock"] = ShownText(levelLock, cell);
   entry["buyEnabled"] = w.btnPurchaseCanvasGroup && w.btnPurchaseCanvasGroup->Interactable;
   return entry;

@@ -96,12 +96,15 @@ EOF
 
 # From home: level 2 with its hint granted (the test build grants its video at
 # once); on another copy of the data, levels 2 to 6 won and the special level
-# offered after the sixth (the rate-us popup after the third gets five stars).
+# offered after the sixth (the rate-us popup after the third gets five stars,
+# the bonus round after the fifth is turned down).
 printf 'wait 7\ntap action:StageController.StartGame\nwait 2\ntap action:GameUIController.WatchAdsHint\nframes 2\nscreenshot hint.png\n' >"$work/hint.txt"
 {
   printf 'wait 7\ntap action:StageController.StartGame\nwait 2\n'
   for level in 2 3 4 5 6; do
     printf 'scratch card:right:0 0.8\nrelease\nwait 3\ntap action:StageController.Next\nwait 2\n'
+    # The bonus round comes after the fifth level: "No thanks".
+    [[ $level == 5 ]] && printf 'tap action:BonusRound.Skip\nwait 2\n'
     # Five stars, then the platform's review prompt is put off (its "Not now" button).
     [[ $level == 3 ]] && printf 'tap Canvas/RateUs/Panel/Star5\nwait 2\npress 728 1180\nrelease\nwait 2\n'
   done

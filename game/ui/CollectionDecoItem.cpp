@@ -11,14 +11,7 @@
 namespace game {
 
 void CollectionDecoItem::Fields(engine::FieldVisitor& v) {
-  v.Field("avatar", avatar);
-  v.Field("txtCost", txtCost);
-  v.Field("btnWatchAds", btnWatchAds);
-  v.Field("btnUse", btnUse);
-  v.Field("select", select);
-  v.Field("txtUC", txtUC);
-  v.Field("btnPurchase", btnPurchase);
-  v.Field("btnPurchaseCanvasGroup", btnPurchaseCanvasGroup);
+  ItemCell::Fields(v);
   v.Field("collectionRoom", collectionRoom);
   v.Field("DecoID", DecoID);
 }
@@ -54,14 +47,6 @@ void CollectionDecoItem::SetUp(const ShopItemData& data, CollectionRoom& room) {
   Refresh();
 }
 
-void CollectionDecoItem::Refresh() {
-  const ShopItemData* item = Data();
-  if (!item) return;
-  ShowCellState({avatar.Get(), btnWatchAds.Get(), btnUse.Get(), select.Get(), txtUC.Get(), btnPurchase.Get(),
-                 btnPurchaseCanvasGroup.Get(), txtCost.Get()},
-                *item, State());
-}
-
 void CollectionDecoItem::OnSelect() {
   if (IsUnlocked()) {
     if (!IsInUse() && collectionRoom) collectionRoom->OnNewAsset(DecoID, id);
@@ -76,11 +61,6 @@ void CollectionDecoItem::OnSelect() {
     room->CurrentDecoItem = this;
   }
   if (select) select->SetActive(true);
-  Refresh();
-}
-
-void CollectionDecoItem::OnDeselect() {
-  if (select) select->SetActive(false);
   Refresh();
 }
 

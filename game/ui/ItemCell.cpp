@@ -19,19 +19,38 @@ CellState CellStateOf(const ShopItemData& item, bool unlocked, bool isItemInUse,
   return state;
 }
 
-void ShowCellState(const CellWidgets& cell, const ShopItemData& item, const CellState& state) {
-  if (cell.avatar) cell.avatar->Sprite = item.AvatarSprite;
-  if (cell.btnPurchase) cell.btnPurchase->SetActive(state.Buy);
-  if (cell.btnWatchAds) cell.btnWatchAds->SetActive(state.Watch);
-  if (cell.btnUse) cell.btnUse->SetActive(state.Use);
-  if (cell.select) cell.select->SetActive(state.InUse);
-  if (cell.txtUC) {
-    cell.txtUC->GetSceneObject().SetActive(state.VideosLeft);
-    cell.txtUC->SetText(std::to_string(state.Videos));
+void ItemCell::Fields(engine::FieldVisitor& v) {
+  v.Field("avatar", avatar);
+  v.Field("btnWatchAds", btnWatchAds);
+  v.Field("btnUse", btnUse);
+  v.Field("select", select);
+  v.Field("txtUC", txtUC);
+  v.Field("btnPurchase", btnPurchase);
+  v.Field("btnPurchaseCanvasGroup", btnPurchaseCanvasGroup);
+  v.Field("txtCost", txtCost);
+}
+
+void ItemCell::Refresh() {
+  const ShopItemData* item = Data();
+  if (!item) return;
+  const CellState state = State();
+  if (avatar) avatar->Sprite = item->AvatarSprite;
+  if (btnPurchase) btnPurchase->SetActive(state.Buy);
+  if (btnWatchAds) btnWatchAds->SetActive(state.Watch);
+  if (btnUse) btnUse->SetActive(state.Use);
+  if (select) select->SetActive(state.InUse);
+  if (txtUC) {
+    txtUC->GetSceneObject().SetActive(state.VideosLeft);
+    txtUC->SetText(std::to_string(state.Videos));
   }
-  if (cell.txtCost) cell.txtCost->SetText(std::to_string(state.Price));
-  if (cell.btnPurchaseCanvasGroup)
-    SetGroup(*cell.btnPurchaseCanvasGroup, state.BuyEnabled ? 1.0f : UnaffordableAlpha, state.BuyEnabled);
+  if (txtCost) txtCost->SetText(std::to_string(state.Price));
+  if (btnPurchaseCanvasGroup)
+    SetGroup(*btnPurchaseCanvasGroup, state.BuyEnabled ? 1.0f : UnaffordableAlpha, state.BuyEnabled);
+}
+
+void ItemCell::OnDeselect() {
+  if (select) select->SetActive(false);
+  Refresh();
 }
 
 void HandDragsToEnclosingScroll(engine::SceneObject& cell) {

@@ -1,10 +1,12 @@
 #pragma once
 // What a shop cell and a collection-room cell show for one item: the buy and
 // watch-video buttons, the use button and the in-use mark, the videos-left and
-// price labels and whether the buy button takes touches. Both screens work it
-// out with CellStateOf and put it on their widgets with ShowCellState.
+// price labels and whether the buy button takes touches. Both kinds of cell
+// derive from ItemCell, which holds those widgets, works the state out with
+// CellStateOf and shows it.
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,19 +38,29 @@ struct CellState {
 // use, so a stored choice the player does not own is never marked.
 CellState CellStateOf(const ShopItemData& item, bool unlocked, bool isItemInUse, int coin, int levelIndex);
 
-// The widgets both kinds of cell have, by their authored names.
-struct CellWidgets {
-  engine::Image* avatar = nullptr;
-  engine::SceneObject* btnWatchAds = nullptr;
-  engine::SceneObject* btnUse = nullptr;
-  engine::SceneObject* select = nullptr;
-  engine::Text* txtUC = nullptr;
-  engine::SceneObject* btnPurchase = nullptr;
-  engine::CanvasGroup* btnPurchaseCanvasGroup = nullptr;
-  engine::Text* txtCost = nullptr;
-};
+// The widgets both kinds of cell have, by the names their templates give them.
+class ItemCell : public engine::Component {
+ public:
+  engine::Ref<engine::Image> avatar;
+  engine::Ref<engine::SceneObject> btnWatchAds;
+  engine::Ref<engine::SceneObject> btnUse;
+  engine::Ref<engine::SceneObject> select;  // the in-use mark
+  engine::Ref<engine::Text> txtUC;          // videos remaining
+  engine::Ref<engine::SceneObject> btnPurchase;
+  engine::Ref<engine::CanvasGroup> btnPurchaseCanvasGroup;
+  engine::Ref<engine::Text> txtCost;
 
-void ShowCellState(const CellWidgets& cell, const ShopItemData& item, const CellState& state);
+  void Fields(engine::FieldVisitor& v) override;
+
+  // The item's record in the catalogue; null when the catalogue is gone or lacks it.
+  virtual ShopItemData* Data() const = 0;
+  // What the cell shows now.
+  virtual CellState State() const = 0;
+  // Puts the item's state on the widgets.
+  virtual void Refresh();
+  // Takes the in-use mark off this cell.
+  void OnDeselect();
+};
 
 // A cell made inside a scroll view hands the drags that start on its buttons
 // to the scroll view, so the strip scrolls under the finger.

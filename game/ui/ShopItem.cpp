@@ -11,14 +11,7 @@
 namespace game {
 
 void ShopItem::Fields(engine::FieldVisitor& v) {
-  v.Field("avatar", avatar);
-  v.Field("btnWatchAds", btnWatchAds);
-  v.Field("btnUse", btnUse);
-  v.Field("select", select);
-  v.Field("txtUC", txtUC);
-  v.Field("btnPurchase", btnPurchase);
-  v.Field("btnPurchaseCanvasGroup", btnPurchaseCanvasGroup);
-  v.Field("txtCost", txtCost);
+  ItemCell::Fields(v);
   v.Field("txtUnlockAtLevel", txtUnlockAtLevel);
 }
 
@@ -62,11 +55,9 @@ void ShopItem::SetUp(const ShopItemData& data, Shop& shop) {
 }
 
 void ShopItem::Refresh() {
+  ItemCell::Refresh();
   const ShopItemData* item = Data();
   if (!item) return;
-  ShowCellState({avatar.Get(), btnWatchAds.Get(), btnUse.Get(), select.Get(), txtUC.Get(), btnPurchase.Get(),
-                 btnPurchaseCanvasGroup.Get(), txtCost.Get()},
-                *item, State());
   const DataController* data = DataController::Instance();
   if (txtUnlockAtLevel && item->LevelLimit > 0 && !item->IsUnlocked()) {
     txtUnlockAtLevel->GetSceneObject().SetActive(data && data->Data.LevelIndex < item->LevelLimit);
@@ -87,11 +78,6 @@ void ShopItem::OnSelect() {
     current = this;
   }
   if (select) select->SetActive(true);
-  Refresh();
-}
-
-void ShopItem::OnDeselect() {
-  if (select) select->SetActive(false);
   Refresh();
 }
 

@@ -4,11 +4,7 @@
 // videos-left, price and level-lock labels. Made from the shop's cell template
 // each time the shop is built.
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/items/ItemType.h"
 #include "game/items/ShopItemData.h"
@@ -18,36 +14,26 @@ namespace game {
 
 class Shop;
 
-class ShopItem : public engine::Component {
+class ShopItem : public ItemCell {
   RUBOUT_COMPONENT(ShopItem)
  public:
-  engine::Ref<engine::Image> avatar;
-  engine::Ref<engine::SceneObject> btnWatchAds;
-  engine::Ref<engine::SceneObject> btnUse;
-  engine::Ref<engine::SceneObject> select;  // the in-use mark
-  engine::Ref<engine::Text> txtUC;          // videos remaining
-  engine::Ref<engine::SceneObject> btnPurchase;
-  engine::Ref<engine::CanvasGroup> btnPurchaseCanvasGroup;
-  engine::Ref<engine::Text> txtCost;
   engine::Ref<engine::Text> txtUnlockAtLevel;
   ItemType type = ItemType::Skin;  // set by SetUp (a component's "type" key names its type in a file)
 
   void Fields(engine::FieldVisitor& v) override;
 
   Shop* shop() const { return owner.Get(); }
-  // The item's record in the catalogue; null once the catalogue is gone.
-  ShopItemData* Data() const;
-  // What the cell shows now.
-  CellState State() const;
+  ShopItemData* Data() const override;
+  CellState State() const override;
   // The level-lock label's text for a level limit.
   static std::string UnlockAtLevelText(int levelLimit);
 
   void SetUp(const ShopItemData& data, Shop& shop);
-  void Refresh();
+  // The cell's state, and the level-lock label of an item locked by level.
+  void Refresh() override;
   // Bound to tapping the cell: an unlocked item goes in use; the in-use mark
   // ends on the item in use either way.
   void OnSelect();
-  void OnDeselect();
   void OnUse() { OnSelect(); }
   void OnPurchase();
   void WatchAds();
