@@ -9,39 +9,10 @@
 #   docs/screens/make-menu-screens.sh [path/to/rubout]
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
-rubout=${1:-$root/build/default/app/rubout}
-[[ -x $rubout ]] || {
-  echo "make-menu-screens: no game executable at $rubout (build the rubout target first)" >&2
-  exit 1
-}
-rubout=$(realpath "$rubout")
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 command -v sqlite3 >/dev/null || {
-  echo "make-menu-screens: sqlite3 is needed to seed the player's progress" >&2
+  echo "$tool: sqlite3 is needed to seed the player's progress" >&2
   exit 1
-}
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/rubout-menu-screens.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-play() {
-  local size=$1 data=$2 script=$3
-  if ! (cd "$work" && "$rubout" --headless --screen "$size" --data-dir "$data" --content-dir "$root/content" \
-    --today 2026-12-22 --seed 7 --services "$root/tests/app/quiet_ads.json" --script "$script" >"$work/out.txt" 2>&1); then
-    echo "make-menu-screens: the run of $(basename "$script") at $size failed:" >&2
-    cat "$work/out.txt" >&2
-    exit 1
-  fi
-}
-
-keep() {
-  if command -v convert >/dev/null; then
-    convert "$work/$1" -resize 540x -strip "$here/$2"
-  else
-    cp "$work/$1" "$here/$2"
-  fi
-  echo "make-menu-screens: $2"
 }
 
 printf "wait 7\nquit\n" >"$work/first.txt"
