@@ -104,10 +104,34 @@ bool KnownType(const std::string& type) {
   return false;
 }
 
-// Every row of a valid settings table; a row whose type is unknown or whose
-// value does not match its type is skipped with a log line (and left in the
-// file). Reports the SQLite failure when reading stops; the rows read before
-// it are kept.
+// A value as what it holds, whatever its row says: text (and a blob's bytes)
+// as a string, a number as an int or a float. False for null and for an
+// integer beyond the int range, which nothing can read without changing it.
+bool ReadAsStored(sqlite3_stmt* row, StoredSettings::SettingValue& value) {
+  switch (sqlite3_column_type(row, 2)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+      if (number < INT_MIN || number > INT_MAX) return false;
+      value = static_cast<int>(number);
+      return true;
+    }
+    case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 2)); return true;
+    case SQLITE_TEXT: value = ColumnText(row, 2); return true;
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+      value = std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Every row of a valid settings table. A row whose type is unknown or does not
+// fit its value is read as what its value holds, with a log line (the stored
+// progress may sit in such a row: skipping it would let the next save write a
+// new game over it); a row that cannot be read at all is skipped with a log
+// line and left in the file. Reports the SQLite failure when reading stops;
+// the rows read before it are kept.
 StoredSettings::Problem ReadRows(sqlite3* db, const std::string& file,
                                  std::map<std::string, StoredSettings::SettingValue>& rows) {
   SqliteStatement select(db, "SELECT key, type, value FROM settings");
@@ -119,21 +143,26 @@ StoredSettings::Problem ReadRows(sqlite3* db, const std::string& file,
     StoredSettings::SettingValue value;
     if (sqlite3_column_type(select.Get(), 0) != SQLITE_TEXT) {
       Log::Warning("stored settings: " + file + ": skipped a setting whose key is not text");
-    } else if (!KnownType(type)) {
-      std::string line = "stored settings: " + file;
-      line.append(": skipped key '").append(key).append("': its type '").append(type);
-      line.append("' is not int, float or string");
-      Log::Warning(line);
-    } else if (!ReadValue(select.Get(), type, value)) {
-      const int stored = sqlite3_column_type(select.Get(), 2);
-      std::string line = "stored settings: " + file;
-      line.append(": skipped key '").append(key).append("': its type is ").append(type);
-      line.append(" but its value is ").append(StorageName(stored));
-      if (type == "int" && stored == SQLITE_INTEGER) line.append(" out of range");
-      Log::Warning(line);
-    } else {
-      rows[key] = std::move(value);
+      continue;
     }
+    if (KnownType(type) && ReadValue(select.Get(), type, value)) {
+      rows[key] = std::move(value);
+      continue;
+    }
+    const int stored = sqlite3_column_type(select.Get(), 2);
+    std::string line = "stored settings: " + file;
+    line.append(": key '").append(key).append("': ");
+    if (KnownType(type)) line.append("its type is ").append(type).append(" but its value is ");
+    else line.append("its type '").append(type).append("' is not int, float or string, and its value is ");
+    line.append(StorageName(stored));
+    if (stored == SQLITE_INTEGER && !ReadAsStored(select.Get(), value)) line.append(" out of range");
+    if (ReadAsStored(select.Get(), value)) {
+      line.append("; read as ").append(TypeNames[value.index()]);
+      rows[key] = std::move(value);
+    } else {
+      line.append("; skipped");
+    }
+    Log::Warning(line);
   }
   if (result == SQLITE_DONE) return {};
   return ReadError(db);
@@ -223,6 +252,11 @@ void StoredSettings::SetString(const std::string& key, const std::string& value)
 void StoredSettings::Set(const std::string& key, SettingValue value) {
   values[key] = std::move(value);
   if (!frozenKeys.count(key)) pendingKeys.insert(key);
+}
+
+const StoredSettings::SettingValue* StoredSettings::ValueOf(const std::string& key) const {
+  const auto it = values.find(key);
+  return it == values.end() ? nullptr : &it->second;
 }
 
 bool StoredSettings::HasKey(const std::string& key) const { return values.count(key) > 0; }

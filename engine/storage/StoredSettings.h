@@ -3,7 +3,9 @@
 // kept in memory and written to <data folder>/settings.db, a SQLite file with
 // one table:
 //   CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value)
-// where type is 'int', 'float' or 'string'.
+// where type is 'int', 'float' or 'string'. A row whose type does not fit its
+// value (written by another program) is read as what its value holds: text or
+// a blob as a string, a number as an int or a float.
 //
 // Every write is visible at once to readers; nothing reaches the disk until
 // Flush (or a normal shutdown, which flushes). Main thread only.
@@ -62,6 +64,8 @@ class StoredSettings : public FrameSystem {
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
 
+  // The stored value whatever its type, or null when the key is absent.
+  const SettingValue* ValueOf(const std::string& key) const;
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -332,25 +333,56 @@ TEST_F(StoredSettingsTest, SecondMoveAsideInTheSameSecondKeepsTheFirst) {
   EXPECT_EQ(contents, expected);
 }
 
-TEST_F(StoredSettingsTest, RowWhoseValueDoesNotMatchItsTypeIsSkipped) {
+TEST_F(StoredSettingsTest, RowWhoseTypeDoesNotFitItsValueIsReadAsWhatItHolds) {
+  // Another program may have written the stored progress in a row of the
+  // wrong type: it is read as what the value holds, not skipped (a skipped
+  // progress row is saved over with a new game).
   QueryFile(file,
             "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
             "INSERT INTO settings VALUES"
-            "('text-as-int', 'int', '5'), ('real-as-int', 'int', 1.5), ('huge-int', 'int', 9999999999),"
-            "('null-int', 'int', NULL), ('number-as-string', 'string', 7), ('blob-string', 'string', x'00ff'),"
-            "('whole-float', 'float', 2), ('good', 'int', -4), ('text', 'string', 'hi');");
-  Log::Capture capture;
-  StoredSettings settings(folder);
-  for (const char* skipped :
-       {"text-as-int", "real-as-int", "huge-int", "null-int", "number-as-string", "blob-string"}) {
-    EXPECT_FALSE(settings.HasKey(skipped)) << skipped;
-    EXPECT_TRUE(capture.Contains(std::string("'") + skipped + "'")) << skipped;
+            "('text-as-int', 'int', '{\"LevelIndex\":7}'), ('real-as-int', 'int', 1.5), ('huge-int', 'int', 9999999999),"
+            "('null-int', 'int', NULL), ('number-as-string', 'string', 7), ('blob-string', 'string', x'7b7d00ff'),"
+            "('bool', 'bool', 1), ('upper', 'INT', 2), ('whole-float', 'float', 2), ('good', 'int', -4),"
+            "('text', 'string', 'hi');");
+  const std::vector<std::string> before = DiskRows(file);
+  struct Case {
+    const char* key;
+    std::optional<StoredSettings::SettingValue> value;  // none: skipped
+  };
+  const Case cases[] = {
+      {"text-as-int", std::string(R"({"LevelIndex":7})")},
+      {"real-as-int", 1.5f},
+      {"huge-int", std::nullopt},
+      {"null-int", std::nullopt},
+      {"number-as-string", 7},
+      {"blob-string", std::string("{}\0\xff", 4)},
+      {"bool", 1},
+      {"upper", 2},
+      {"whole-float", 2.0f},
+      {"good", -4},
+      {"text", std::string("hi")},
+  };
+  {
+    Log::Capture capture;
+    StoredSettings settings(folder);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      const StoredSettings::SettingValue* value = settings.ValueOf(c.key);
+      ASSERT_EQ(value != nullptr, c.value.has_value());
+      if (value) EXPECT_EQ(*value, *c.value);
+    }
+    EXPECT_TRUE(capture.Contains("'text-as-int': its type is int but its value is text; read as string"));
+    EXPECT_TRUE(capture.Contains("'huge-int': its type is int but its value is an integer out of range; skipped"));
+    EXPECT_TRUE(capture.Contains("'bool': its type 'bool' is not int, float or string, and its value is an integer; "
+                                 "read as int"));
+    EXPECT_EQ(capture.Lines().size(), 8u);  // one for each row not read as its type says
+    settings.SetInt("after", 1);
   }
-  EXPECT_EQ(capture.Lines().size(), 6u);
-  EXPECT_EQ(settings.GetFloat("whole-float"), 2.0f);
-  EXPECT_EQ(settings.GetInt("good"), -4);
-  EXPECT_EQ(settings.GetString("text"), "hi");
   EXPECT_TRUE(AsideFiles().empty());
+  // The rows stay in the file as they were until the game sets them.
+  std::vector<std::string> after = before;
+  after.insert(after.begin(), "after|int|1");
+  EXPECT_EQ(DiskRows(file), after);
 }
 
 TEST_F(StoredSettingsTest, ReadsAndWritesADatabaseOfTheCommandLineTool) {
@@ -508,24 +540,6 @@ TEST_F(StoredSettingsTest, DamagedDataPagesAreMovedAsideAndWhatStillReadsKept) {
   StoredSettings settings(folder);
   EXPECT_EQ(settings.GetInt("after"), 1);
   EXPECT_EQ(settings.GetString("key100"), std::string(120, 'x'));
-}
-
-TEST_F(StoredSettingsTest, RowsOfAnUnknownTypeAreSkippedAndTheRestKept) {
-  QueryFile(file,
-            "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-            "INSERT INTO settings VALUES('LevelKept', 'int', 7), ('b', 'bool', 1), ('c', 'INT', 2);");
-  {
-    Log::Capture capture;
-    StoredSettings settings(folder);
-    EXPECT_EQ(settings.GetInt("LevelKept"), 7);
-    EXPECT_FALSE(settings.HasKey("b"));
-    EXPECT_TRUE(capture.Contains("'b': its type 'bool'"));
-    EXPECT_TRUE(capture.Contains("'c': its type 'INT'"));
-    settings.SetInt("after", 1);
-  }
-  EXPECT_TRUE(AsideFiles().empty());
-  // The rows it cannot read stay in the file as they were.
-  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"LevelKept|int|7", "after|int|1", "b|bool|1", "c|INT|2"}));
 }
 
 TEST_F(StoredSettingsTest, FileOpenedLaterKeepsWhatItHoldsOverChangesMadeWithoutIt) {
