@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/FileSlot.h"
 #include "engine/storage/SqliteStatement.h"
 
 namespace engine {
@@ -371,6 +372,8 @@ StoredSettings::Opened StoredSettings::Open(Rows& rows, int waitMs) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return {Access::ReadOnly, false, "the folder " + folder + " cannot be created (" + error.message() + ")"};
+  // Opening a link to nothing would make the file wherever it points.
+  if (std::string problem = FileSlotProblem(filePath); !problem.empty()) return {Access::Unread, false, problem};
 
   Problem problem = Connect(rows, false);
   if (!problem) {

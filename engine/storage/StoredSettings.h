@@ -15,6 +15,8 @@
 //   proven damaged: not a SQLite database, not a settings table, or failing
 //   its integrity check. A damaged index is rebuilt in place; when that is not
 //   enough, the rows that still read are carried into a fresh file.
+// - A folder where the file goes, or a link to nothing, is left as it is: the
+//   run plays on without saving.
 // - A file that cannot be read now (locked by another program, no permission,
 //   an I/O error) is waited for briefly, then read as it is when it has no
 //   unmerged write-ahead log; otherwise the run plays on without saving.

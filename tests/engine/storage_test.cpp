@@ -369,7 +369,9 @@ TEST_F(StoredSettingsTest, RowWhoseTypeDoesNotFitItsValueIsReadAsWhatItHolds) {
       SCOPED_TRACE(c.key);
       const StoredSettings::SettingValue* value = settings.ValueOf(c.key);
       ASSERT_EQ(value != nullptr, c.value.has_value());
-      if (value) EXPECT_EQ(*value, *c.value);
+      if (value) {
+        EXPECT_EQ(*value, *c.value);
+      }
     }
     EXPECT_TRUE(capture.Contains("'text-as-int': its type is int but its value is text; read as string"));
     EXPECT_TRUE(capture.Contains("'huge-int': its type is int but its value is an integer out of range; skipped"));

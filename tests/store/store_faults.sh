@@ -2,12 +2,14 @@
 # Plays the real game headless against a data folder in trouble and checks that
 # the stored progress comes through: a store locked by another program, a
 # read-only folder, a full disk, a file the game may not read, a second game on
-# the same folder, kills at random moments, and the launch's bookkeeping on disk
-# before any save.
+# the same folder, kills at random moments, the launch's bookkeeping on disk
+# before any save, a folder where the lock file goes, a store that is a link to
+# nothing, and a damaged finished-levels list.
 #
 #   tests/store/store_faults.sh path/to/rubout CASE [KILLS]
 #
-# CASE: locked | readonly | diskfull | unreadable | twogames | bookkeeping | kill
+# CASE: locked | readonly | diskfull | unreadable | twogames | bookkeeping | kill |
+#       lockfolder | danglingstore | levels
 # KILLS (kill only): how many launches to kill -9 (default 8; 1000 for the long run).
 # Exit 0 on success, 1 with a message on failure, 77 (with the reason) when the
 # machine cannot set the case up (mounts and other users need root).
@@ -225,6 +227,38 @@ kill)
     previous=$level
   done
   echo "store_faults kill: $kills launches killed, saved level $previous, the store sound after each"
+  ;;
+lockfolder)
+  # A folder where the lock file goes: the game must not play unlocked.
+  seed "$data" 7
+  rm "$data/rubout.lock" && mkdir "$data/rubout.lock"
+  play game "$data" "frames 2"
+  code=$?
+  [[ $code == 3 ]] || fail "the game exited with $code, not 3"
+  [[ $(wc -l <"$work/game.out") == 1 ]] || fail "the game said more than one line"
+  grep -q "cannot lock the data folder: $data/rubout.lock is a folder" "$work/game.out" || fail "the game does not say why it stops"
+  [[ -d $data/rubout.lock ]] || fail "the folder in the lock file's place is gone"
+  expect_untouched "$data" 7
+  ;;
+danglingstore)
+  # The store is a link to a file that does not exist: the game plays on
+  # without saving and makes no file where the link points.
+  mkdir -p "$data" "$work/elsewhere"
+  ln -s "$work/elsewhere/settings.db" "$data/settings.db"
+  play game "$data" "frames 30" "dump $work/game.json" || fail "the game exited with $?"
+  [[ -z $(ls -A "$work/elsewhere") ]] || fail "the game made files where the link points: $(ls -A "$work/elsewhere")"
+  [[ -L $data/settings.db && ! -e $data/settings.db ]] || fail "the link was changed"
+  grep -q "settings.db is a link to $work/elsewhere/settings.db, which does not exist; playing on without saving" \
+    "$work/game.out" || fail "the log does not say why it plays without saving"
+  ;;
+levels)
+  # A finished-levels list with bad entries: the next win moves on from the
+  # saved level, not back to the first gap the list shows.
+  seed "$data" 7
+  sql "$data" "UPDATE settings SET value = '{\"LevelIndex\":7,\"Levels\":[-1,0,3]}' WHERE key = '$package.gamedata'"
+  play game "$data" "${win_saved_level[@]}" || fail "the game exited with $?"
+  [[ $(played "$work/playing.json") == StageLevel/Level_7 ]] || fail "it played $(played "$work/playing.json"), not the stored level 7"
+  [[ $(saved_level "$data") == 8 ]] || fail "the win saved level $(saved_level "$data"), not 8"
   ;;
 *)
   echo "store_faults: unknown case '$case_name'" >&2
