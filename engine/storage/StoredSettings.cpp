@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const TypeNames[] = {"int", "float", "string"};  // in the order of SettingValue's alternatives
+
+// How long the start waits for another program that holds the file. Later
+// writes do not wait: a save is tried at once, and what another program keeps
+// from the file stays pending for the retry a frame makes every RetrySeconds.
+constexpr int StartWaitMs = 2000;
+constexpr std::chrono::milliseconds RetryInterval{500};
 
 // Companion files SQLite keeps beside a database; they travel with it when it is moved aside.
 const char* const Companions[] = {"-wal", "-shm", "-journal"};
@@ -203,7 +210,8 @@ bool HoldsData(const std::string& path) {
 StoredSettings::StoredSettings(const std::string& dataFolder)
     : folder(dataFolder), filePath((fs::path(dataFolder) / "settings.db").string()) {
   // At start another program may hold the file for a moment: it is waited for.
-  const Opened opened = Open(values, 2000);
+  const Opened opened = Open(values, StartWaitMs);
+  SetBusyWait(0);
   access = opened.FileAccess;
   if (access == Access::Unread) {
     Log::Error("stored settings: " + filePath + " " + opened.Why +
@@ -219,6 +227,8 @@ StoredSettings::StoredSettings(const std::string& dataFolder)
 }
 
 StoredSettings::~StoredSettings() {
+  // The last chance to write: another program's lock is waited for, as at start.
+  SetBusyWait(StartWaitMs);
   Flush();
   if (HasPendingWrites()) Log::Error("stored settings: closing " + filePath + " with unsaved changes");
   Close();
@@ -279,13 +289,27 @@ std::vector<StoredSettings::Entry> StoredSettings::Entries() const {
   return entries;
 }
 
+void StoredSettings::Step(FramePhase phase) {
+  if (phase != FramePhase::EndOfFrame || !retryPending || std::chrono::steady_clock::now() < retryAt) return;
+  Flush();
+}
+
+void StoredSettings::SetBusyWait(int waitMs) {
+  busyWaitMs = waitMs;
+  if (db) sqlite3_busy_timeout(db, waitMs);
+}
+
 void StoredSettings::Flush() {
-  if (!HasPendingWrites()) return;
+  if (!HasPendingWrites()) {
+    retryPending = false;
+    return;
+  }
+  retryPending = true;  // until the writes are on disk
+  retryAt = std::chrono::steady_clock::now() + RetryInterval;
   if (access != Access::Writable) {
     Close();
     Rows rows;
-    // A retry at a save must not hold the game up.
-    const Opened opened = Open(rows, 50);
+    const Opened opened = Open(rows, busyWaitMs);
     if (opened.FileAccess != Access::Writable) {
       Close();
       LogSaveFailure(opened.FileAccess == Access::Unread ? opened.Why
@@ -306,6 +330,7 @@ void StoredSettings::Flush() {
   if (!written) return;
   pendingKeys.clear();
   clearPending = false;
+  retryPending = false;
   if (saveFailureLogged) Log::Info("stored settings: saving to " + filePath + " works again");
   saveFailureLogged = false;
 }
@@ -334,7 +359,7 @@ void StoredSettings::LogSaveFailure(const std::string& why) {
   if (saveFailureLogged) return;
   saveFailureLogged = true;
   Log::Error("stored settings: cannot save to " + filePath + ": " + why +
-             "; the changes stay in memory and every later save tries again");
+             "; the changes stay in memory and are tried again until they are saved");
 }
 
 bool StoredSettings::WritePending() {

@@ -20,11 +20,13 @@
 // - A file that cannot be read now (locked by another program, no permission,
 //   an I/O error) is waited for briefly, then read as it is when it has no
 //   unmerged write-ahead log; otherwise the run plays on without saving.
-// - A file that reads but cannot be written (read-only folder, full disk)
-//   keeps the changes in memory; every flush tries again; the log says so once.
+// - A file that reads but cannot be written (another program holds it, a
+//   read-only folder, a full disk) keeps the changes in memory; the flush and
+//   the frames after it try again without waiting; the log says so once.
 // - No run writes a key over a stored value it never read: when a file that
 //   could not be read at start becomes readable, what it holds wins, and the
 //   keys it held are not written by this run.
+#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -72,9 +74,14 @@ class StoredSettings : public FrameSystem {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Commits every pending write and delete in one durable transaction. On a
-  // failure the SQLite message is logged and everything stays pending.
+  // Commits every pending write and delete in one durable transaction, so
+  // changes made together reach the disk together. It never waits for another
+  // program that holds the file: on a failure the SQLite message is logged
+  // once, everything stays pending, and the end of a frame tries again (every
+  // half second) until it is written. Only the start and the shutdown wait.
   void Flush();
+  // At the end of a frame: the retry of a flush that could not write.
+  void Step(FramePhase phase) override;
   bool HasPendingWrites() const { return clearPending || !pendingKeys.empty(); }
 
   enum class Access {
@@ -118,6 +125,8 @@ class StoredSettings : public FrameSystem {
   // never read wins over the change made in memory.
   void Adopt(const Rows& rows);
   bool WritePending();
+  // How long SQLite waits for another program's lock from now on.
+  void SetBusyWait(int waitMs);
   void LogSaveFailure(const std::string& why);
   void Close();
 
@@ -132,7 +141,9 @@ class StoredSettings : public FrameSystem {
   bool clearPending = false;          // DeleteAll since the last flush
   bool saveFailureLogged = false;     // one log line per run of failing saves
   int lastWriteCode = 0;              // SQLite code of the last failed write
-  int busyWaitMs = 0;                 // how long an open waits for another program's lock
+  int busyWaitMs = 0;                 // how long SQLite waits for another program's lock
+  bool retryPending = false;          // a flush could not write: the frame tries again
+  std::chrono::steady_clock::time_point retryAt;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -463,6 +465,45 @@ TEST_F(StoredSettingsTest, FileLockedByAnotherProgramIsNotMovedAside) {
   StoredSettings settings(folder);
   EXPECT_EQ(settings.GetInt("Coin"), 40);
   EXPECT_EQ(settings.GetInt("LoginDay"), 2);
+}
+
+TEST_F(StoredSettingsTest, SavesNeverWaitForAnotherProgramAndAreWrittenWhenItLetsGo) {
+  StoredSettings settings(folder);
+  settings.SetInt("IsSoundOn", 1);
+  settings.Flush();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    Log::Capture capture;
+    const auto start = std::chrono::steady_clock::now();
+    for (int toggle = 0; toggle < 5; ++toggle) {
+      settings.SetInt("IsSoundOn", toggle % 2);
+      settings.Flush();
+    }
+    // Changes made together are written together.
+    settings.SetInt("Coin", 50);
+    settings.SetString("doc", R"({"Coin":50})");
+    settings.Flush();
+    settings.Step(FramePhase::EndOfFrame);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(300)) << "six saves and a frame waited for the other program";
+    EXPECT_EQ(capture.Lines().size(), 1u) << "said once";
+    EXPECT_TRUE(capture.Contains("database is locked"));
+  }
+  EXPECT_TRUE(settings.HasPendingWrites());
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"IsSoundOn|int|1"}));
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  // A frame some time later writes what waited, with no save asked for.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Log::Capture capture;
+  settings.Step(FramePhase::EndOfFrame);
+  EXPECT_FALSE(settings.HasPendingWrites());
+  EXPECT_TRUE(capture.Contains("works again"));
+  EXPECT_EQ(DiskRows(file),
+            (std::vector<std::string>{"Coin|int|50", "IsSoundOn|int|0", "doc|string|'{\"Coin\":50}'"}));
 }
 
 TEST_F(StoredSettingsTest, FolderThatCannotBeCreatedKeepsSettingsInMemory) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game headless against a data folder in trouble and checks that
-# the stored progress comes through: a store locked by another program, a
+# the stored progress comes through: a store locked by another program (at the
+# start, or for writing while the game saves), a
 # read-only folder, a full disk, a file the game may not read, a second game on
 # the same folder, kills at random moments, the launch's bookkeeping on disk
 # before any save, a folder where the lock file goes, a store that is a link to
@@ -9,7 +10,7 @@
 #   tests/store/store_faults.sh path/to/rubout CASE [KILLS]
 #
 # CASE: locked | readonly | diskfull | unreadable | twogames | bookkeeping | kill |
-#       lockfolder | danglingstore | levels
+#       lockedsaves | lockfolder | danglingstore | levels
 # KILLS (kill only): how many launches to kill -9 (default 8; 1000 for the long run).
 # Exit 0 on success, 1 with a message on failure, 77 (with the reason) when the
 # machine cannot set the case up (mounts and other users need root).
@@ -227,6 +228,43 @@ kill)
     previous=$level
   done
   echo "store_faults kill: $kills launches killed, saved level $previous, the store sound after each"
+  ;;
+lockedsaves)
+  # Another program holds the store for writing while the game plays: no save
+  # holds a frame up, and what was saved reaches the disk when the lock goes,
+  # while the game still runs.
+  seed "$data" 7
+  mkfifo "$work/lock.in"
+  sqlite3 "$data/settings.db" <"$work/lock.in" >/dev/null 2>&1 &
+  pids+=($!)
+  exec 3>"$work/lock.in"
+  echo "BEGIN IMMEDIATE; SELECT count(*) FROM settings;" >&3
+  sleep 0.3
+  toggles=()
+  for _ in 1 2 3 4 5; do toggles+=("tap Canvas/SettingsPopup/Panel/Sound/Toggle"); done
+  printf '%s\n' "wait 7" "tap action:UISettings.Show" "wait 0.5" "${toggles[@]}" "dump $work/toggled.json" "wait 600" \
+    >"$work/game.txt"
+  started=$(date +%s.%N)
+  "$rubout" --headless --data-dir "$data" --services "$quiet_ads" --script "$work/game.txt" >"$work/game.out" 2>&1 3>&- &
+  game=$!
+  pids+=($game)
+  for _ in $(seq 400); do [[ -f $work/toggled.json ]] && break; sleep 0.05; done
+  [[ -f $work/toggled.json ]] || fail "the game did not get through five sound toggles in 20 s"
+  took=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+  awk -v t="$took" 'BEGIN { exit !(t < 4) }' || fail "the launch and five sound toggles took $took s"
+  [[ $(python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['flags']['isSoundOn'])" "$work/toggled.json") == False ]] ||
+    fail "five toggles did not leave the sound off"
+  [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'") == "" ]] || fail "a save got past the lock"
+  exec 3>&-
+  for _ in $(seq 100); do
+    [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'" 2>/dev/null) == 0 ]] && break
+    sleep 0.05
+  done
+  kill -0 "$game" 2>/dev/null || fail "the game ended before the check (it should still be waiting)"
+  [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'") == 0 ]] ||
+    fail "the sound setting did not reach the disk once the lock went"
+  expect_untouched "$data" 7
+  echo "store_faults lockedsaves: the launch and five sound toggles took $took s with the store locked"
   ;;
 lockfolder)
   # A folder where the lock file goes: the game must not play unlocked.
