@@ -306,26 +306,13 @@ void StoredSettings::Flush() {
   }
   retryPending = true;  // until the writes are on disk
   retryAt = std::chrono::steady_clock::now() + RetryInterval;
-  if (access != Access::Writable) {
-    Close();
-    Rows rows;
-    const Opened opened = Open(rows, busyWaitMs);
-    if (opened.FileAccess != Access::Writable) {
-      Close();
-      LogSaveFailure(opened.FileAccess == Access::Unread ? opened.Why
-                                                         : opened.Why + "; the file is read as it was at start");
-      return;
-    }
-    Adopt(rows);
-    if (opened.Recovered)
-      for (const auto& [key, value] : rows)
-        if (!frozenKeys.count(key)) pendingKeys.insert(key);
-    access = Access::Writable;
-  }
+  if (access != Access::Writable && !Reopen()) return;
   bool written = WritePending();
   if (!written && (lastWriteCode & 0xff) == SQLITE_CORRUPT) {
-    Rows ignored;
-    if (!CheckIntegrity(ignored)) written = WritePending();
+    // Damaged since it was read: opened again, it is moved aside like a file
+    // found damaged at start, and a fresh file takes everything this run holds.
+    access = Access::ReadOnly;
+    written = Reopen() && WritePending();
   }
   if (!written) return;
   pendingKeys.clear();
@@ -333,6 +320,24 @@ void StoredSettings::Flush() {
   retryPending = false;
   if (saveFailureLogged) Log::Info("stored settings: saving to " + filePath + " works again");
   saveFailureLogged = false;
+}
+
+bool StoredSettings::Reopen() {
+  Close();
+  Rows rows;
+  const Opened opened = Open(rows, busyWaitMs);
+  if (opened.FileAccess != Access::Writable) {
+    Close();
+    LogSaveFailure(opened.FileAccess == Access::Unread ? opened.Why
+                                                       : opened.Why + "; the file is read as it was at start");
+    return false;
+  }
+  Adopt(rows);
+  // A fresh file holds nothing yet: every value this run holds goes into it.
+  if (opened.Recovered)
+    for (const auto& [key, value] : values) pendingKeys.insert(key);
+  access = Access::Writable;
+  return true;
 }
 
 void StoredSettings::Adopt(const Rows& rows) {
@@ -465,13 +470,10 @@ StoredSettings::Problem StoredSettings::CheckIntegrity(Rows& rows) {
   const std::string report = IntegrityReport(db);
   if (report == "ok") return {};
   if (FaultOf(sqlite3_extended_errcode(db)) == Fault::Locked) return ReadError(db);
-  // The data pages usually outlive a damaged index: rebuild it from them.
-  if (ExecuteSql(db, "REINDEX settings").empty() && IntegrityReport(db) == "ok") {
-    Log::Warning("stored settings: " + filePath + " failed its integrity check (" + report +
-                 "); rebuilt its index, every setting kept");
-    return {};
-  }
-  ReadRows(db, filePath, rows);  // what still reads is carried into a fresh file
+  // Nothing is repaired inside a damaged file (it is the only copy there is):
+  // it is kept aside as it is, and the rows read through its data pages (a
+  // damaged index does not keep them from reading) go into a fresh file.
+  ReadRows(db, filePath, rows);
   return {Fault::Damaged, "failed its integrity check (" + report + ")"};
 }
 

@@ -13,8 +13,9 @@
 // The stored progress is never lost to a fault of the moment:
 // - A file is moved aside (to settings.db.corrupt-<time>) only when it is
 //   proven damaged: not a SQLite database, not a settings table, or failing
-//   its integrity check. A damaged index is rebuilt in place; when that is not
-//   enough, the rows that still read are carried into a fresh file.
+//   its integrity check (at start, or when a save meets the damage). Nothing
+//   is repaired inside it: it is kept as it is, and the rows that still read
+//   (all of them, when only an index is damaged) go into a fresh file.
 // - A folder where the file goes, or a link to nothing, is left as it is: the
 //   run plays on without saving.
 // - A file that cannot be read now (locked by another program, no permission,
@@ -117,8 +118,11 @@ class StoredSettings : public FrameSystem {
   Opened Open(Rows& rows, int waitMs);
   // Opens the file as it is; `asIs` reads it without locks or repairs.
   Problem Connect(Rows& rows, bool asIs);
-  // Checks the file's integrity, rebuilding a damaged index when it can.
+  // Checks the file's integrity; of a damaged file, reads the rows that still read.
   Problem CheckIntegrity(Rows& rows);
+  // Opens the file again for a flush and takes what it holds; false (logged)
+  // when it still cannot be written.
+  bool Reopen();
   // `keepsRows`: the rows that still read go on into the fresh file.
   bool MoveAside(const std::string& reason, bool keepsRows) const;
   // Takes the rows of a file first read after start: a stored value this run

@@ -530,29 +530,93 @@ void DamagePage(const std::string& file, int page, const std::string& text) {
   WriteBytes(file, bytes);
 }
 
-TEST_F(StoredSettingsTest, DamagedIndexIsRebuiltAndEverySettingKept) {
+void MakeThreeSettings(const std::string& file) {
   QueryFile(file,
             "PRAGMA page_size=4096; CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
             "INSERT INTO settings VALUES('alpha', 'int', 1), ('com.rubout.game.gamedata', 'string', "
             "'{\"LevelIndex\":7}'), ('zulu', 'int', 3);");
-  const int indexPage =
-      std::stoi(QueryFile(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_settings_1'")[0]);
-  DamagePage(file, indexPage, "com.rubout.game.gamedata");
-  ASSERT_NE(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
+}
+
+int IndexPage(const std::string& file) {
+  return std::stoi(QueryFile(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_settings_1'")[0]);
+}
+
+// The file passes its integrity check (without failing the test when it cannot be read).
+bool IntegrityOk(const std::string& file) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* check = nullptr;
+  bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_step(check) == SQLITE_ROW &&
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  sqlite3_finalize(check);
+  sqlite3_close(db);
+  return ok;
+}
+
+void ZeroPage(const std::string& file, int page) {
+  std::string bytes = ReadBytes(file);
+  std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\0');
+  WriteBytes(file, bytes);
+}
+
+TEST_F(StoredSettingsTest, DamagedIndexKeepsTheFileAsideAndEverySettingInAFreshOne) {
+  // Nothing is patched inside the damaged file: it is kept as it was, and the
+  // rows, which read through the table's own pages, fill a fresh file.
+  const std::function<void(const std::string&)> damages[] = {
+      [](const std::string& path) { DamagePage(path, IndexPage(path), "com.rubout.game.gamedata"); },
+      [](const std::string& path) { ZeroPage(path, IndexPage(path)); },
+  };
+  for (const auto& damage : damages) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    MakeThreeSettings(file);
+    damage(file);
+    ASSERT_FALSE(IntegrityOk(file));
+    const std::string damaged = ReadBytes(file);
+    {
+      Log::Capture capture;
+      StoredSettings settings(folder);
+      EXPECT_TRUE(capture.Contains("moved it to")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
+      EXPECT_EQ(settings.FileAccess(), StoredSettings::Access::Writable);
+      EXPECT_EQ(settings.GetString("com.rubout.game.gamedata"), R"({"LevelIndex":7})");
+      settings.SetString("com.rubout.game.gamedata", R"({"LevelIndex":8})");
+      settings.Flush();
+      EXPECT_FALSE(settings.HasPendingWrites());
+    }
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(folder + "/" + aside[0]), damaged);
+    EXPECT_EQ(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
+    EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"alpha|int|1",
+                                                        "com.rubout.game.gamedata|string|'{\"LevelIndex\":8}'",
+                                                        "zulu|int|3"}));
+  }
+}
+
+TEST_F(StoredSettingsTest, DamageMetWhileSavingKeepsTheFileAsideAndEverySettingInAFreshOne) {
+  MakeThreeSettings(file);
+  StoredSettings settings(folder);
+  settings.SetInt("alpha", 2);
+  settings.Flush();
+  // The index goes bad on disk while the game runs; another program's write
+  // makes the store read its pages again.
+  QueryFile(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+  ZeroPage(file, IndexPage(file));
+  QueryFile(file, "CREATE TABLE other(x)");
+  settings.SetInt("zulu", 4);
   {
     Log::Capture capture;
-    StoredSettings settings(folder);
-    EXPECT_TRUE(capture.Contains("rebuilt its index")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
-    EXPECT_EQ(settings.GetString("com.rubout.game.gamedata"), R"({"LevelIndex":7})");
-    settings.SetString("com.rubout.game.gamedata", R"({"LevelIndex":8})");
     settings.Flush();
-    EXPECT_FALSE(settings.HasPendingWrites());
+    EXPECT_TRUE(capture.Contains("moved it to")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
   }
-  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_FALSE(settings.HasPendingWrites());
+  // The file with its write-ahead log and shared-memory file.
+  EXPECT_EQ(AsideFiles().size(), 3u);
   EXPECT_EQ(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
-  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"alpha|int|1",
-                                                      "com.rubout.game.gamedata|string|'{\"LevelIndex\":8}'",
-                                                      "zulu|int|3"}));
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"alpha|int|2",
+                                                      "com.rubout.game.gamedata|string|'{\"LevelIndex\":7}'",
+                                                      "zulu|int|4"}));
 }
 
 TEST_F(StoredSettingsTest, DamagedDataPagesAreMovedAsideAndWhatStillReadsKept) {
