@@ -460,6 +460,10 @@ TEST(BadServices, ABrokenFileStopsTheStartNamingTheKey) {
   EXPECT_EQ(PlayWith(run, R"({"second": {"native": {"images": [[1200]]}}})", "wait 1\n"), 2);
   EXPECT_NE(run.Output().find("second.native.images: expected a list of [width, height]"), std::string::npos)
       << run.Output();
+  // A delay no local store could mean (it would take the payment and never deliver).
+  EXPECT_EQ(PlayWith(run, R"({"store": {"resultSeconds": 1e308}})", "wait 1\n"), 2);
+  EXPECT_NE(run.Output().find("store.resultSeconds: expected a number from 0 to 86400"), std::string::npos)
+      << run.Output();
 
   // A broken defaults file in a content folder is named the same way.
   const auto content = run.Dir() / "content";
