@@ -48,7 +48,8 @@ bool IsWhole(const Json& value) {
 
 // " of at least 0", " from 0 to 86400".
 std::string Range(double minimum, double maximum) {
-  return std::isinf(maximum) ? " of at least " + Number(minimum) : " from " + Number(minimum) + " to " + Number(maximum);
+  return std::isinf(maximum) ? " of at least " + Number(minimum)
+                             : " from " + Number(minimum) + " to " + Number(maximum);
 }
 
 std::string Expected(ValueKind kind, double minimum, double maximum) {
@@ -129,8 +130,11 @@ ConfigSchema& ConfigSchema::OneOf(const std::string& path, std::vector<std::stri
 }
 
 ConfigSchema& ConfigSchema::List(const std::string& path, const ConfigSchema& items) {
-  keys[path] = {ValueKind::ObjectList, 0, std::numeric_limits<double>::infinity(),
-                std::make_shared<const ConfigSchema>(items), {}};
+  keys[path] = {ValueKind::ObjectList,
+                0,
+                std::numeric_limits<double>::infinity(),
+                std::make_shared<const ConfigSchema>(items),
+                {}};
   return *this;
 }
 

@@ -31,13 +31,13 @@ enum class ValueKind {
   Number,       // any number from the key's minimum to its maximum
   WholeNumber,  // an integer from the key's minimum to its maximum
   Text,
-  CountryCode,   // two letters, as a country's ISO code ("US")
-  Size,          // [width, height], two numbers from 0 to the key's maximum
-  SizeOrNull,    // a size, or null for "the default the service works out"
-  SizeList,      // a list of sizes, possibly empty
-  TextList,      // a list of texts, possibly empty
-  NumberMap,     // an object of any names, each a number
-  ObjectList,    // a list of objects, each with every key of the item schema
+  CountryCode,  // two letters, as a country's ISO code ("US")
+  Size,         // [width, height], two numbers from 0 to the key's maximum
+  SizeOrNull,   // a size, or null for "the default the service works out"
+  SizeList,     // a list of sizes, possibly empty
+  TextList,     // a list of texts, possibly empty
+  NumberMap,    // an object of any names, each a number
+  ObjectList,   // a list of objects, each with every key of the item schema
 };
 
 struct PixelSize {

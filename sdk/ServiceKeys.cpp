@@ -38,9 +38,9 @@ ConfigSchema Build() {
       .Key("mediation.density", K::Number, 0.1, MaxPixels)
       .Key("mediation.tablet", K::Bool)
       .Key("mediation.safeArea", K::SizeOrNull, 0, MaxPixels)
-      .Group({"mediation.interstitial", "mediation.rewarded", "mediation.banner", "mediation.mrec",
-              "mediation.appOpen"},
-             AdFormatKeys())
+      .Group(
+          {"mediation.interstitial", "mediation.rewarded", "mediation.banner", "mediation.mrec", "mediation.appOpen"},
+          AdFormatKeys())
       .Key("mediation.rewarded.rewardAtSeconds", K::Number, 0, MaxSeconds);
 
   // The second ad network.

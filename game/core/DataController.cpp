@@ -157,14 +157,15 @@ bool DataController::ReadDocument(engine::StoredSettings& settings, const std::s
       faults += (faults.empty() ? "" : "; ") + fault;
     }
     engine::Log::Error(key + ": stored members " + names + " cannot be read (" + faults + "); " +
-                       KeepAside(settings, key, text, "corrupt") + "; every other member is restored and these start new");
+                       KeepAside(settings, key, text, "corrupt") +
+                       "; every other member is restored and these start new");
   }
   record = std::move(loaded);
   return true;
 }
 
-std::string DataController::KeepAside(engine::StoredSettings& settings, const std::string& key,
-                                      const std::string& text, const std::string& why) {
+std::string DataController::KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
+                                      const std::string& why) {
   // A document left unread on an earlier launch (no save since) is kept once.
   const std::string prefix = key + "." + why + "-";
   for (const engine::StoredSettings::Entry& entry : settings.Entries()) {
@@ -203,10 +204,9 @@ void DataController::RepairProgress() {
   if (droppedCount > 10) dropped += ", ... " + std::to_string(droppedCount) + " in all";
   if (droppedCount > 0 || tooLong) {
     const std::string what =
-        droppedCount > 0 ? "removed the stored entries outside 1 to " + std::to_string(GameData::MaxLevel) + " (" +
-                               dropped + ")"
-                         : "the stored list holds " + std::to_string(Data.Levels.size()) +
-                               " entries, more than there are levels";
+        droppedCount > 0
+            ? "removed the stored entries outside 1 to " + std::to_string(GameData::MaxLevel) + " (" + dropped + ")"
+            : "the stored list holds " + std::to_string(Data.Levels.size()) + " entries, more than there are levels";
     Data.Levels = RebuiltLevels(Data.Levels, Data.LevelIndex);
     engine::Log::Warning("Levels: " + what + "; the list is rebuilt from the saved level " +
                          std::to_string(Data.LevelIndex) + ", its valid entries kept");

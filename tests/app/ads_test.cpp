@@ -437,7 +437,7 @@ TEST(LoadRetries, ARewardedAdThatNeverLoadsIsRetriedWithDoublingWaitsUpTo64Secon
 
 TEST(SilentServices, NetworksThatNeverCallBackLeaveTheGamePlayable) {
   FlowRun run("ads-silent");
-  ASSERT_EQ(PlayWith(run, R"({"mediation": {"initSeconds": 100000}, "second": {"initSeconds": 100000}})",
+  ASSERT_EQ(PlayWith(run, R"({"mediation": {"initSeconds": 86400}, "second": {"initSeconds": 86400}})",
                      "wait 7\n"
                      "DUMP start\n"
                      "tap action:GameUIController.WatchAdsHint\n"

@@ -339,13 +339,14 @@ TEST_F(StoredSettingsTest, RowWhoseTypeDoesNotFitItsValueIsReadAsWhatItHolds) {
   // Another program may have written the stored progress in a row of the
   // wrong type: it is read as what the value holds, not skipped (a skipped
   // progress row is saved over with a new game).
-  QueryFile(file,
-            "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-            "INSERT INTO settings VALUES"
-            "('text-as-int', 'int', '{\"LevelIndex\":7}'), ('real-as-int', 'int', 1.5), ('huge-int', 'int', 9999999999),"
-            "('null-int', 'int', NULL), ('number-as-string', 'string', 7), ('blob-string', 'string', x'7b7d00ff'),"
-            "('bool', 'bool', 1), ('upper', 'INT', 2), ('whole-float', 'float', 2), ('good', 'int', -4),"
-            "('text', 'string', 'hi');");
+  QueryFile(
+      file,
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+      "INSERT INTO settings VALUES"
+      "('text-as-int', 'int', '{\"LevelIndex\":7}'), ('real-as-int', 'int', 1.5), ('huge-int', 'int', 9999999999),"
+      "('null-int', 'int', NULL), ('number-as-string', 'string', 7), ('blob-string', 'string', x'7b7d00ff'),"
+      "('bool', 'bool', 1), ('upper', 'INT', 2), ('whole-float', 'float', 2), ('good', 'int', -4),"
+      "('text', 'string', 'hi');");
   const std::vector<std::string> before = DiskRows(file);
   struct Case {
     const char* key;
@@ -377,8 +378,9 @@ TEST_F(StoredSettingsTest, RowWhoseTypeDoesNotFitItsValueIsReadAsWhatItHolds) {
     }
     EXPECT_TRUE(capture.Contains("'text-as-int': its type is int but its value is text; read as string"));
     EXPECT_TRUE(capture.Contains("'huge-int': its type is int but its value is an integer out of range; skipped"));
-    EXPECT_TRUE(capture.Contains("'bool': its type 'bool' is not int, float or string, and its value is an integer; "
-                                 "read as int"));
+    EXPECT_TRUE(
+        capture.Contains("'bool': its type 'bool' is not int, float or string, and its value is an integer; "
+                         "read as int"));
     EXPECT_EQ(capture.Lines().size(), 8u);  // one for each row not read as its type says
     settings.SetInt("after", 1);
   }
@@ -502,8 +504,7 @@ TEST_F(StoredSettingsTest, SavesNeverWaitForAnotherProgramAndAreWrittenWhenItLet
   settings.Step(FramePhase::EndOfFrame);
   EXPECT_FALSE(settings.HasPendingWrites());
   EXPECT_TRUE(capture.Contains("works again"));
-  EXPECT_EQ(DiskRows(file),
-            (std::vector<std::string>{"Coin|int|50", "IsSoundOn|int|0", "doc|string|'{\"Coin\":50}'"}));
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"Coin|int|50", "IsSoundOn|int|0", "doc|string|'{\"Coin\":50}'"}));
 }
 
 TEST_F(StoredSettingsTest, FolderThatCannotBeCreatedKeepsSettingsInMemory) {
@@ -588,9 +589,9 @@ TEST_F(StoredSettingsTest, DamagedIndexKeepsTheFileAsideAndEverySettingInAFreshO
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadBytes(folder + "/" + aside[0]), damaged);
     EXPECT_EQ(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
-    EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"alpha|int|1",
-                                                        "com.rubout.game.gamedata|string|'{\"LevelIndex\":8}'",
-                                                        "zulu|int|3"}));
+    EXPECT_EQ(DiskRows(file),
+              (std::vector<std::string>{"alpha|int|1", "com.rubout.game.gamedata|string|'{\"LevelIndex\":8}'",
+                                        "zulu|int|3"}));
   }
 }
 
@@ -614,9 +615,8 @@ TEST_F(StoredSettingsTest, DamageMetWhileSavingKeepsTheFileAsideAndEverySettingI
   // The file with its write-ahead log and shared-memory file.
   EXPECT_EQ(AsideFiles().size(), 3u);
   EXPECT_EQ(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
-  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"alpha|int|2",
-                                                      "com.rubout.game.gamedata|string|'{\"LevelIndex\":7}'",
-                                                      "zulu|int|4"}));
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{
+                                "alpha|int|2", "com.rubout.game.gamedata|string|'{\"LevelIndex\":7}'", "zulu|int|4"}));
 }
 
 TEST_F(StoredSettingsTest, DamagedDataPagesAreMovedAsideAndWhatStillReadsKept) {

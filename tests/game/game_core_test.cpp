@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GlobalController.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/Constants.h"
 #include "game/core/DontDestroyController.h"
+#include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
 #include "game/core/Singleton.h"
 #include "game/ui/SplashController.h"
 #include "game/ui/UIProgress.h"
 #include "tests/game/GameTestWorld.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 
@@ -153,7 +153,8 @@ TEST(SaveData, ProgressAndTheResetKeyReadWhateverTheirRowType) {
   };
   const std::string doc = "'" + document + "'";
   const Case cases[] = {
-      {"progress in a blob", "('Data163920210421', 'int', 0), ('" + DataKey + "', 'string', CAST(" + doc + " AS BLOB))"},
+      {"progress in a blob",
+       "('Data163920210421', 'int', 0), ('" + DataKey + "', 'string', CAST(" + doc + " AS BLOB))"},
       {"progress in an int row", "('Data163920210421', 'int', 0), ('" + DataKey + "', 'int', " + doc + ")"},
       {"reset key as text", "('Data163920210421', 'string', '0'), ('" + DataKey + "', 'string', " + doc + ")"},
       {"reset key as a float", "('Data163920210421', 'float', 0.0), ('" + DataKey + "', 'string', " + doc + ")"},
@@ -330,7 +331,10 @@ TEST(SaveData, StoredNumbersOutOfRangeAreRepaired) {
   };
   const Case cases[] = {
       // Entries of 0 or less are dropped, the rest kept.
-      {R"({"LevelIndex":4,"Levels":[1,0,2,-5,3]})", 4, {1, 2, 3}, "removed the stored entries outside 1 to 100000 (0, -5)"},
+      {R"({"LevelIndex":4,"Levels":[1,0,2,-5,3]})",
+       4,
+       {1, 2, 3},
+       "removed the stored entries outside 1 to 100000 (0, -5)"},
       {R"({"LevelIndex":3,"Levels":[0]})", 3, {1, 2}, "(0)"},
       {R"({"LevelIndex":3,"Levels":[1,2,2147483647]})", 3, {1, 2}, "(2147483647)"},
       // A list with bad entries lost its low levels too: it is rebuilt from the
