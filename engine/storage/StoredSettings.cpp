@@ -19,9 +19,10 @@ namespace fs = std::filesystem;
 
 const char* const TypeNames[] = {"int", "float", "string"};  // in the order of SettingValue's alternatives
 
-// How long the start waits for another program that holds the file. Later
-// writes do not wait: a save is tried at once, and what another program keeps
-// from the file stays pending for the retry a frame makes every RetrySeconds.
+// How long the start (and the shutdown) waits for another program that holds
+// the file. Saves in between do not wait: a save is tried at once, and what
+// another program keeps from the file stays pending for the end of a frame to
+// try again, once every RetryInterval.
 constexpr int StartWaitMs = 2000;
 constexpr std::chrono::milliseconds RetryInterval{500};
 
@@ -163,12 +164,11 @@ StoredSettings::Problem ReadRows(sqlite3* db, const std::string& file,
     if (KnownType(type)) line.append("its type is ").append(type).append(" but its value is ");
     else line.append("its type '").append(type).append("' is not int, float or string, and its value is ");
     line.append(StorageName(stored));
-    if (stored == SQLITE_INTEGER && !ReadAsStored(select.Get(), value)) line.append(" out of range");
     if (ReadAsStored(select.Get(), value)) {
       line.append("; read as ").append(TypeNames[value.index()]);
       rows[key] = std::move(value);
     } else {
-      line.append("; skipped");
+      line.append(stored == SQLITE_INTEGER ? " out of range; skipped" : "; skipped");
     }
     Log::Warning(line);
   }

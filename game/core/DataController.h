@@ -71,7 +71,7 @@ class DataController : public Singleton<DataController> {
   // Stores `text` under "<key>.<why>-<time>" (once); says where it is.
   std::string KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
                         const std::string& why);
-  // Brings stored level numbers into range and rebuilds an empty Levels list.
+  // Brings stored level numbers into range and rebuilds an empty or damaged Levels list.
   void RepairProgress();
   // Pads the progress lists to the catalogue and hands them to it.
   void RestoreCatalogueProgress();
