@@ -40,7 +40,6 @@ constexpr float EarningCountSeconds = 0.6f;
 // Paid coins: how many fly to the balance, and how long it then counts up.
 constexpr int FlyingCoins = 8;
 constexpr float BalanceCountSeconds = 0.5f;
-constexpr float UsedButtonAlpha = 0.45f;
 constexpr int SettingsOpen = 2;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -107,6 +106,7 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("btnReplay", btnReplay);
   v.Field("btnNextByAds", btnNextByAds);
   v.Field("btnBonus", btnBonus);
+  v.Field("bonusUsedSprite", bonusUsedSprite);
   v.Field("eVictory", eVictory);
   v.Field("settingUI", settingUI);
   v.Field("btnSound", btnSound);
@@ -271,15 +271,16 @@ void GameUIController::ShowGameEnd(bool win) {
 }
 
 void GameUIController::SetBonusUsable(bool usable) {
-  engine::SceneObject* button = btnBonus.Get();
+  UIButton* button = btnBonus.Get();
   if (!button) return;
-  engine::CanvasGroup* group = button->GetComponent<engine::CanvasGroup>();
-  if (!group) {
-    button->SetActive(usable);
+  button->SetEnabled(usable);
+  engine::Image* image = button->avatar.Get();
+  if (!bonusUsedSprite || !image) {
+    button->GetSceneObject().SetActive(usable);
     return;
   }
-  group->SetAlpha(usable ? 1 : UsedButtonAlpha);
-  group->Interactable = usable;
+  // The button's own picture comes back with the next result.
+  if (button->spriteNormal) image->Sprite = usable ? button->spriteNormal : bonusUsedSprite;
 }
 
 void GameUIController::ShowBonusPaid() { SetBonusUsable(false); }

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/MrecPlacement.h"
+#include "game/ui/UIButton.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
@@ -70,9 +71,10 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   engine::Ref<engine::SceneObject> btnNext;
   engine::Ref<engine::SceneObject> btnReplay;
   engine::Ref<engine::SceneObject> btnNextByAds;
-  // The bonus-video ("x5 COINS") button: greyed out through its canvas group once
-  // it has paid (hidden when it has none); may be absent.
-  engine::Ref<engine::SceneObject> btnBonus;
+  // The bonus-video ("x5 COINS") button, greyed out once it has paid: its press
+  // switched off and its picture the used one (hidden without one); may be absent.
+  engine::Ref<UIButton> btnBonus;
+  engine::AssetRef<engine::Sprite> bonusUsedSprite;
   engine::Ref<engine::SceneObject> eVictory;  // the win confetti; may be absent
   engine::Ref<engine::CanvasGroup> settingUI;
   engine::Ref<UIToggleSpriteSwap> btnSound;
