@@ -341,7 +341,8 @@ engine::Task StageController::CoEnd(bool win) {
       ReportLevelAchieved(level);
     }
     // A special level counts as played once won, whichever way the player leaves its result.
-    if (state.CurrentLevelType == LevelType::Special && !Contains(data->ListLevelSpecialPlayed, state.CurrentLevelSpecialIndex))
+    if (state.CurrentLevelType == LevelType::Special &&
+        !Contains(data->ListLevelSpecialPlayed, state.CurrentLevelSpecialIndex))
       data->ListLevelSpecialPlayed.push_back(state.CurrentLevelSpecialIndex);
     if (LevelController* levels = LevelController::Instance()) {
       const int next = levels->GetNextLevelInOrder();

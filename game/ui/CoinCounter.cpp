@@ -27,13 +27,11 @@ void AnimateCoinLabel(engine::Text& label, int previousValue, int value, float d
     if (weak) engine::Tween::Scale(weak->GetTransform(), engine::Vec3::One(), CoinPulseDown);
   });
   engine::Ref<engine::Text> text = label;
-  engine::Tween::Value(object, 0.0f, 1.0f, duration,
-                       [text, previousValue, value](float progress) {
-                         if (text) text->SetText(std::to_string(CountBetween(previousValue, value, progress)));
-                       })
-      .OnComplete([callback = std::move(callback)] {
-        if (callback) callback();
-      });
+  engine::Tween::Value(object, 0.0f, 1.0f, duration, [text, previousValue, value](float progress) {
+    if (text) text->SetText(std::to_string(CountBetween(previousValue, value, progress)));
+  }).OnComplete([callback = std::move(callback)] {
+    if (callback) callback();
+  });
 }
 
 int CountBetween(int from, int to, float progress) {

@@ -308,7 +308,8 @@ void GameUIController::ShowCoinsPaid(int previousBalance, int balance) {
   // The coins leave once the reward has counted up, and the balance counts when the first lands.
   float landing = EarningCountSeconds;
   if (rewardCoinIcon && resultCoinIcon && resultButtons)
-    landing = FlyCoins(*rewardCoinIcon, *resultCoinIcon, resultButtons->GetSceneObject(), FlyingCoins, EarningCountSeconds);
+    landing =
+        FlyCoins(*rewardCoinIcon, *resultCoinIcon, resultButtons->GetSceneObject(), FlyingCoins, EarningCountSeconds);
   engine::Ref<engine::Text> text = label;
   engine::Tween::DelayedCall(
       landing,

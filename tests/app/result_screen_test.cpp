@@ -138,9 +138,11 @@ TEST(ResultActions, EachResultActionRunsOnce) {
     run.SeedSettings(PlayerAtLevel3(false));  // level 3 won: the rating is due
     // Without the platform's review prompt, which would cover the popup after the first high rating.
     const auto services = run.Dir() / "services.json";
-    std::ofstream(services) << R"({"mediation": {"gdpr": true, "consent": false}, "second": {"appOpen": {"failLoads": -1}},
+    std::ofstream(services)
+        << R"({"mediation": {"gdpr": true, "consent": false}, "second": {"appOpen": {"failLoads": -1}},
                                    "review": {"available": false}})";
-    ASSERT_EQ(run.Play(WinLevel3 + c.taps + "wait 3\nDUMP next\n", "--today 2026-12-22 --services " + services.string()), 0)
+    ASSERT_EQ(
+        run.Play(WinLevel3 + c.taps + "wait 3\nDUMP next\n", "--today 2026-12-22 --services " + services.string()), 0)
         << run.Output();
     const Json next = run.Dump("next");
     EXPECT_EQ(next["gameData"]["Coin"], StartCoins + Level3Reward) << "paid more than once";
@@ -233,14 +235,15 @@ TEST(ResultMrec, GoesWithTheResultWhicheverWayItGoes) {
     run.SeedSettings(PlayerAtLevel3(true));
     const auto file = run.Dir() / "services.json";
     std::ofstream(file) << R"({"mediation": {"gdpr": false}, "second": {"appOpen": {"failLoads": -1}}})";
-    ASSERT_EQ(run.Play(std::string("wait 9\n"
-                                   "tap action:StageController.StartGame\n"
-                                   "wait 1\n"
-                                   "scratch card:right:0 0.8\n"
-                                   "release\n") +
-                           c.wait + "DUMP result\ntap action:" + c.action + "\nframes 13\nDUMP left\nwait 2\nDUMP later\n",
-                       "--today 2026-12-22 --services " + file.string()),
-              0)
+    ASSERT_EQ(
+        run.Play(std::string("wait 9\n"
+                             "tap action:StageController.StartGame\n"
+                             "wait 1\n"
+                             "scratch card:right:0 0.8\n"
+                             "release\n") +
+                     c.wait + "DUMP result\ntap action:" + c.action + "\nframes 13\nDUMP left\nwait 2\nDUMP later\n",
+                 "--today 2026-12-22 --services " + file.string()),
+        0)
         << run.Output();
     if (std::string(c.wait) == "wait 4\n") {
       EXPECT_EQ(run.Dump("result")["ads"]["mrec"], "shown");

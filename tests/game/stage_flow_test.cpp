@@ -281,7 +281,8 @@ TEST(StageReward, TheWinPaysTheRewardAndTheBonusVideoTheRestOnce) {
   w.Tick(120);
   EXPECT_EQ(w.Data().Coin, coins + 7) << "paid when the win is recorded";
   const std::string saved = w.Settings().GetString("com.rubout.game.gamedata");
-  EXPECT_NE(saved.find("\"Coin\":" + std::to_string(coins + 7)), std::string::npos) << "not saved with the win: " << saved;
+  EXPECT_NE(saved.find("\"Coin\":" + std::to_string(coins + 7)), std::string::npos)
+      << "not saved with the win: " << saved;
   w.Tick(30);
   w.Stage().WatchAdsEarnX();
   EXPECT_EQ(w.Data().Coin, coins + 35);
@@ -308,9 +309,12 @@ TEST(StageReward, EachResultTakesOneChoice) {
     std::vector<std::string> placements;
     int levelAfter;
   } cases[] = {
-      {true, "next", "next", {"NextLevel"}, 4},        {true, "next", "restart", {"NextLevel"}, 4},
-      {true, "home", "next", {"GetBackHome"}, 4},      {true, "restart", "home", {"Restart"}, 3},
-      {false, "skip", "skip", {}, 4},                  {false, "restart", "skip", {"Restart"}, 3},
+      {true, "next", "next", {"NextLevel"}, 4},
+      {true, "next", "restart", {"NextLevel"}, 4},
+      {true, "home", "next", {"GetBackHome"}, 4},
+      {true, "restart", "home", {"Restart"}, 3},
+      {false, "skip", "skip", {}, 4},
+      {false, "restart", "skip", {"Restart"}, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.second);

@@ -250,13 +250,16 @@ TEST_F(UiScreensTest, TheCoinCounterEndsOnTheExactBalanceWhateverItsSize) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     ui->UpdateCoin(c.from, c.to, 0.5f, nullptr);
+    long long lowest = c.from, highest = c.from;
     for (int frame = 0; frame < 40; ++frame) {
       Tick();
       const long long shown = std::stoll(ui->txtCoin->GetText());
-      EXPECT_GE(shown, std::min(c.from, c.to));
-      EXPECT_LE(shown, std::max(c.from, c.to));
+      lowest = std::min(lowest, shown);
+      highest = std::max(highest, shown);
     }
     EXPECT_EQ(std::to_string(c.to), ui->txtCoin->GetText());
+    EXPECT_EQ(lowest, std::min(c.from, c.to));
+    EXPECT_EQ(highest, std::max(c.from, c.to));
   }
   EXPECT_EQ(game::CountBetween(0, 2147483647, 1), 2147483647);
   EXPECT_EQ(game::CountBetween(-2147483647 - 1, 2147483647, 0.5f), 0);
