@@ -453,28 +453,40 @@ TEST(StageNext, RandomSpecialLevelDraw) {
   }
 }
 
+// Recorded at the win, so also when the rating request comes first: after it the
+// main levels follow, not the same special level again.
 TEST(StageNext, WinningASpecialLevelRecordsItAndReturnsToTheLowestUnfinishedMainLevel) {
-  StageTestWorld w;
-  w.WriteMainLevels(10);
-  LaunchInLevel(w, 1, {1}, {.SpecialCount = 3});
-  // From the special selector, pick special level 3 (index 2).
-  w.Data().LevelIndex = 5;
-  w.Data().Levels = {1, 2, 3, 4};
-  GameState::Current().IsRated = true;
-  w.Stage().ShowLevelSpecialSelector();
-  w.Tick();
-  w.Stage().ForceStartLevelSpecial(3);
-  w.Tick(3);
-  ASSERT_EQ(w.LiveLevel(), "Special_2");
-  w.Stage().End(true);
-  w.Tick(150);
-  EXPECT_EQ(w.Data().Levels, (std::vector<int>{1, 2, 3, 4})) << "a special level is not a main level";
-  EXPECT_EQ(w.Data().LevelIndex, 5);
-  w.Stage().Next();
-  EXPECT_EQ(w.Data().ListLevelSpecialPlayed, (std::vector<int>{2}));
-  EXPECT_EQ(GameState::Current().CurrentLevelType, LevelType::Main);
-  w.TickThroughReload();
-  EXPECT_EQ(w.LiveLevel(), "Level_5");
+  const struct {
+    bool rated;
+    int savedLevel;
+    std::vector<int> finished;
+    const char* next;
+  } cases[] = {{true, 5, {1, 2, 3, 4}, "Level_5"}, {false, 4, {1, 2, 3}, "Level_4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rated ? "rated" : "the rating request first");
+    StageTestWorld w;
+    w.WriteMainLevels(10);
+    LaunchInLevel(w, 1, {1}, {.SpecialCount = 3});
+    // From the special selector, pick special level 3 (index 2).
+    w.Data().LevelIndex = c.savedLevel;
+    w.Data().Levels = c.finished;
+    GameState::Current().IsRated = c.rated;
+    w.Stage().ShowLevelSpecialSelector();
+    w.Tick();
+    w.Stage().ForceStartLevelSpecial(3);
+    w.Tick(3);
+    ASSERT_EQ(w.LiveLevel(), "Special_2");
+    w.Stage().End(true);
+    w.Tick(150);
+    EXPECT_EQ(w.Data().Levels, c.finished) << "a special level is not a main level";
+    EXPECT_EQ(w.Data().LevelIndex, c.savedLevel);
+    EXPECT_EQ(w.Data().ListLevelSpecialPlayed, (std::vector<int>{2})) << "recorded at the win";
+    w.Stage().Next();
+    EXPECT_EQ(w.Data().ListLevelSpecialPlayed, (std::vector<int>{2}));
+    EXPECT_EQ(GameState::Current().CurrentLevelType, LevelType::Main);
+    w.TickThroughReload();
+    EXPECT_EQ(w.LiveLevel(), c.next);
+  }
 }
 
 // ---- Navigation ----
