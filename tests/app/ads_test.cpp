@@ -130,6 +130,7 @@ TEST(RewardedAds, BonusCoinsAtTheResultAndTheMrecThatComesWithIt) {
                          "wait 1\n"
                          "DUMP video\n"
                          "wait 8\n"
+                         "DUMP rewarded\n"
                          "tap action:StageController.Next\n"
                          "wait 2\n"
                          "DUMP next\n"),
@@ -142,6 +143,12 @@ TEST(RewardedAds, BonusCoinsAtTheResultAndTheMrecThatComesWithIt) {
   for (const Json& e : run.Events("analytics.jsonl"))
     earned = earned || (e["event"] == "earn_virtual_currency" && e["params"]["source"] == "x5watchads");
   EXPECT_TRUE(earned);
+  // Level 1 pays 25 at the win and the video the rest of 125; its button is used up.
+  const Json rewarded = run.Dump("rewarded");
+  EXPECT_EQ(rewarded["gameData"]["Coin"], 125);
+  const Json* bonus = Widget(rewarded, "StageController.WatchAdsEarnX");
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ((*bonus)["interactable"], false);
   const Json next = run.Dump("next");
   EXPECT_EQ(next["level"], "StageLevel/Level_2");
   EXPECT_EQ(next["ads"]["mrec"], "hidden");  // the game screen settled
