@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 

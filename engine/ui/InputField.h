@@ -17,7 +17,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 

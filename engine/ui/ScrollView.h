@@ -20,7 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 

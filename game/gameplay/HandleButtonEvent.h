@@ -9,7 +9,7 @@
 // unloaded with the pointer over a control leaves the count as it found it.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace game {
 

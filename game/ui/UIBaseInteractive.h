@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/ui/PointerEvent.h"
 #include "game/core/ButtonActions.h"
 
 namespace game {

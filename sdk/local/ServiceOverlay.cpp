@@ -3,7 +3,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"

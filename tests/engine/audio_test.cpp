@@ -13,7 +13,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/World.h"
 
 using namespace engine;

@@ -20,7 +20,7 @@
 #include "engine/render/SpriteFile.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/null/NullBackend.h"
+#include "engine/render/NullBackend.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "GameTestWorld.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

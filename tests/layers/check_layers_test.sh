@@ -50,6 +50,18 @@ tree engineUp
 printf '#include "app/Options.h"\n' >"$scratch/engineUp/engine/core/World.cpp"
 expect engineUp 1 'engine/core/World.cpp:1:' 'goes up from engine to app'
 
+# The engine's folders in their own order: a widget that reaches the event
+# system above it is refused, the event system reaching the widgets is not.
+tree engineFolders
+t=$scratch/engineFolders
+printf '# bottom first\nengine/core\nengine/ui\nengine/input\ngame/core\ngame/ui\ngame\napp\n' >"$t/cmake/Layers.txt"
+mkdir -p "$t/engine/ui" "$t/engine/input"
+printf '#pragma once\n#include "engine/core/World.h"\n' >"$t/engine/ui/Graphic.h"
+printf '#include "engine/ui/Graphic.h"\n' >"$t/engine/input/EventSystem.cpp"
+expect engineFolders 0
+printf '#pragma once\n#include "engine/input/EventSystem.h"\n' >"$t/engine/ui/Graphic.h"
+expect engineFolders 1 'engine/ui/Graphic.h:2:' 'goes up from engine/ui to engine/input'
+
 tree unplaced
 mkdir -p "$scratch/unplaced/game/shop"
 printf '#include "game/core/State.h"\n' >"$scratch/unplaced/game/shop/Shop.cpp"

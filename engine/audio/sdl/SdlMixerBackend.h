@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 
 struct Mix_Chunk;
 

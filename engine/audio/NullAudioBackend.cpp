@@ -1,4 +1,4 @@
-#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 
 #include <cmath>
 

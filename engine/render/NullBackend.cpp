@@ -1,4 +1,4 @@
-#include "engine/render/null/NullBackend.h"
+#include "engine/render/NullBackend.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
