@@ -82,7 +82,8 @@ void GoogleAdsController::Start() {
 }
 
 void GoogleAdsController::Update() {
-  if (nativeAdLoaded && nao) {
+  // Ads removed during the level: its frame stays as it is (the level root hides it).
+  if (nativeAdLoaded && nao && !AdsRemoved()) {
     nativeAdLoaded = false;
     nao->Parse(nativeAd);  // nativeAd stays referenced
   }

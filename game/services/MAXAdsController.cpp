@@ -80,7 +80,7 @@ void MAXAdsController::Start() {
 void MAXAdsController::OnInitialized(const sdk::SdkConfiguration& sdkConfiguration) {
   configuration = sdkConfiguration;
   adsAllowed = configuration.HasUserConsent || !configuration.IsGdprRegion;
-  if (!Testing() && adsAllowed) LoadAllAds();
+  if (MayLoad()) LoadAllAds();
   // Analytics and attribution start with the network, whether or not ads load.
   if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->Init();
   if (AppsflyerController* attribution = AppsflyerController::Instance()) attribution->Init();
@@ -197,16 +197,22 @@ void MAXAdsController::LoadAllAds() {
   if (UseAOA) LoadAOA();
 }
 
+bool MAXAdsController::MayLoad() const { return adsAllowed && !Testing(); }
+
+// Every load passes MayLoad: the show requests and the retries ask for loads too,
+// and an ad loaded before its callbacks were registered would never report closing.
 void MAXAdsController::LoadInterstitial() {
+  if (!MayLoad()) return;
   if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::Interstitial, adUnitIdInter);
 }
 
 void MAXAdsController::LoadRewardedAd() {
+  if (!MayLoad()) return;
   if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::Rewarded, adUnitIdReward);
 }
 
 void MAXAdsController::LoadAOA() {
-  if (!adsAllowed || Testing()) return;
+  if (!MayLoad()) return;
   if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::AppOpen, adUnitIdAOA);
 }
 
@@ -227,7 +233,7 @@ void MAXAdsController::InitializeMRecAds() {
   // Not before the screens exist, and never without consent where it is needed.
   if (!Registered<GameScreens>()) return;
   sdk::MediationSdk* network = Sdk();
-  if (!network || !adsAllowed || Testing()) return;
+  if (!network || !MayLoad()) return;
   const float x = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeWidth()) * 0.5f) - 150;
   const float y = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeHeight())) -
                   (network->IsTablet() ? 90.0f : 50.0f) - 10 - 250;

@@ -85,6 +85,8 @@ class MAXAdsController : public Singleton<MAXAdsController>,
  private:
   static sdk::MediationSdk* Sdk();
   void OnInitialized(const sdk::SdkConfiguration& configuration);
+  // Initialised, consent allows loading, and not a test build.
+  bool MayLoad() const;
   void LoadAllAds();
   void LoadAOA();
   void OnAdRevenuePaidEvent(const std::string& adUnit, const sdk::AdInfo& ad);

@@ -336,6 +336,35 @@ TEST(Consent, RefusedInTheGdprRegionTheMediationNetworkLoadsNothing) {
   }
 }
 
+// An interstitial request asks for a load when nothing is loaded; that load is
+// held back like every other until the network has started and, in the GDPR
+// region, until the user consents. Nothing shows, and nothing stays "showing".
+TEST(Consent, AnInterstitialRequestLoadsNothingBeforeTheStartOrWithoutConsent) {
+  for (const char* services : {R"({"mediation": {"gdpr": true, "consent": false}, "second": {"appOpen": {"failLoads": -1}}})",
+                               R"({"mediation": {"initSeconds": 60}, "second": {"appOpen": {"failLoads": -1}}})"}) {
+    SCOPED_TRACE(services);
+    FlowRun run("ads-gated-load");
+    ASSERT_EQ(PlayWith(run, services,
+                       "wait 9\n"
+                       "foreground\nforeground\n"  // the second request passes the cadence: nothing loaded, so a load
+                       "wait 12\n"
+                       "foreground\n"  // past the gap: an ad would show if one had loaded
+                       "DUMP asked\n"
+                       "wait 6\n"
+                       "DUMP later\n"),
+              0)
+        << run.Output();
+    EXPECT_EQ(run.Dump("asked")["ads"]["interShowTime"], 3);
+    for (const char* dump : {"asked", "later"}) {
+      SCOPED_TRACE(dump);
+      EXPECT_EQ(run.Dump(dump)["ads"]["fullscreen"], nullptr);
+      EXPECT_EQ(run.Dump(dump)["ads"]["isInterShowing"], false);
+    }
+    EXPECT_TRUE(EventsStarting(run, "mediation.interstitial.load").empty());
+    EXPECT_TRUE(EventsStarting(run, "mediation.interstitial.show").empty());
+  }
+}
+
 TEST(Mrec, SitsTenPointsAboveTheBannerSpaceAtTheBottomOfTheSafeArea) {
   struct Case {
     bool tablet;

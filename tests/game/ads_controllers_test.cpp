@@ -15,6 +15,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/services/GoogleAdsController.h"
 #include "game/services/MAXAdsController.h"
@@ -183,6 +184,23 @@ TEST(NativeSlots, ALevelStartedBeforeItsAdArrivedIsFilledTheFrameAfterTheAdLoads
   w.Seconds(1.4);
   EXPECT_TRUE(frame.ShowsAd());
   EXPECT_TRUE(w.second->HasNativeAd(game::NativeAdSlot::Level));  // the level's ad stays referenced
+}
+
+TEST(NativeSlots, AfterAdsAreRemovedNoNativeAdIsDrawnAnywhereAndTheLoadedOnesStay) {
+  AdsWorld w;
+  auto& data = w.world.Scenes().ActiveScene().CreateObject("Data").AddComponent<game::DataController>();
+  NativeAdsObject& level = w.Frame("LevelFrame");
+  NativeAdsObject& cell = w.Frame("Cell");
+  w.Seconds(0.2);
+  w.second->ParseNativeAdsObject(level);  // the level started before its ad arrived
+  data.Stats.NoAds = true;                // bought during the level
+  w.Seconds(1.4);
+  EXPECT_FALSE(level.ShowsAd());
+  w.second->ParseNativeAdTo(game::NativeAdSlot::Level, cell);
+  w.second->ParseNativeAdToLevelSelector(cell);
+  EXPECT_FALSE(cell.ShowsAd());
+  for (game::NativeAdSlot slot : {game::NativeAdSlot::Level, game::NativeAdSlot::LevelSelector})
+    EXPECT_TRUE(w.second->HasNativeAd(slot)) << game::GoogleAdsController::SlotName(slot);
 }
 
 TEST(AppOpenAds, TheSecondNetworkWaitsForMediationFullScreenAdsAndTheirThreeSecondsAfter) {
