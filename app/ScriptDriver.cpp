@@ -91,8 +91,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
       return Inspect(c.Text, c.File, error);
     case ScriptOp::Background:
     case ScriptOp::Foreground:
-      host->OnApplicationPause(c.Op == ScriptOp::Background);
-      Frames(1);
+      host->SetInBackground(c.Op == ScriptOp::Background);
+      Frames(1);  // none runs in the background
       return true;
     case ScriptOp::Ad:
       if (!AdCommand(host->World(), c.Text, error)) return false;

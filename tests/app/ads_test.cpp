@@ -213,6 +213,33 @@ TEST(Interstitials, ReturningToTheAppFollowsTheGapFromTheLastShownAd) {
   EXPECT_EQ(run.Dump("at15")["ads"]["timeShowSwitchAppAds"], 20);
 }
 
+// Time in the background is no game time: 20 s away do not count toward the
+// return-to-app gap (20 s here), the game time after coming back does.
+TEST(Interstitials, TimeInTheBackgroundDoesNotCountTowardTheReturnToAppGap) {
+  FlowRun run("ads-background");
+  ASSERT_EQ(PlayWith(run, R"({"second": {"appOpen": {"failLoads": -1}}, "analytics": {"fetch": "error"}})",
+                     "wait 10\n"
+                     "foreground\nforeground\n"  // the second request shows at once
+                     "DUMP shown\n"
+                     "ad close\n"
+                     "wait 1\n"
+                     "background\n"
+                     "wait 20\n"
+                     "foreground\n"
+                     "DUMP back\n"
+                     "wait 20\n"
+                     "foreground\n"
+                     "DUMP later\n"),
+            0)
+      << run.Output();
+  const double shownAt = run.Dump("shown")["ads"]["lastTimeShowAd"];
+  EXPECT_NEAR(shownAt, 10.0, 0.1);
+  const Json back = run.Dump("back");
+  EXPECT_LT(back["time"].get<double>() - shownAt, 1.5);  // the clock held away
+  EXPECT_EQ(back["ads"]["fullscreen"], nullptr);
+  EXPECT_EQ(run.Dump("later")["ads"]["fullscreen"], FullScreen("mediation", "interstitial", "SwitchApp"));
+}
+
 TEST(Interstitials, AnAppOpenAdOnScreenDropsTheRequestAndAMissingAdKeepsTheGap) {
   FlowRun run("ads-dropped");
   ASSERT_EQ(PlayWith(run, R"({"mediation": {"interstitial": {"loadSeconds": 1000}}})",
