@@ -223,9 +223,13 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
     }
     for (size_t i = 0; i < path.size() && frame < MaxFrames; ++i, ++frame) {
       if (alive->Progress() >= fraction) return true;
-      if (input.IsHeld())
+      // A press that went to what lies over the card (the fading screen cover, a
+      // popup) rubs nothing: lifted, and made again where a touch reaches the level.
+      if (input.IsHeld() && !input.GameHeld())
+        input.PointerUp();
+      else if (input.IsHeld())
         input.PointerMove(path[i]);
-      else
+      else if (engine::Input::TouchReachesGame(host->World(), path[i]))
         input.PointerDown(path[i]);
       Frames(1);
       if (!alive) {
