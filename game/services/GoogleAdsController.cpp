@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
-#include "game/services/MAXAdsController.h"
 #include "sdk/ads/SecondNetworkSdk.h"
 
 namespace game {
@@ -106,8 +105,8 @@ void GoogleAdsController::LoadAOA() {
 
 bool GoogleAdsController::ShowAOAAdIfAvailable(std::function<void()> onClose) {
   if (AdsRemoved() || Testing() || !aoaAd || isShowingAOAAd || !AOAEnable) return false;
-  if (const MAXAdsController* mediation = MAXAdsController::Instance())
-    if (mediation->isRewardShowing || mediation->isInterShowing) return false;
+  if (const AdMediation* mediation = Registered<AdMediation>(); mediation && mediation->IsShowingFullscreenAds())
+    return false;
   onAOADismissed = std::move(onClose);
   engine::Ref<GoogleAdsController> self = this;
   sdk::FullScreenAd::Events events;

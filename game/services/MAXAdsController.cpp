@@ -12,7 +12,6 @@
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
-#include "game/services/GoogleAdsController.h"
 
 namespace game {
 namespace {
@@ -134,7 +133,7 @@ void MAXAdsController::LoadAllAds() {
   inter.DisplayFailed = [self](const std::string&, const std::string&, const sdk::AdInfo&) {
     if (!self) return;
     self->LoadInterstitial();
-    if (GoogleAdsController* second = GoogleAdsController::Instance()) second->ShowInterstitialAd();
+    if (StandbyInterstitial* standby = Registered<StandbyInterstitial>()) standby->ShowInterstitialAd();
     self->isInterShowing = false;
   };
   inter.Hidden = [self](const std::string&, const sdk::AdInfo&) {
@@ -285,7 +284,7 @@ void MAXAdsController::HideMREC() {
 
 void MAXAdsController::ShowInter(const std::string& placement, bool switchApp) {
   if (noInter || isShowingAOA) return;
-  if (const GoogleAdsController* second = GoogleAdsController::Instance(); second && second->isShowingAOAAd) return;
+  if (const AppOpenAdNetwork* appOpen = Registered<AppOpenAdNetwork>(); appOpen && appOpen->IsShowingAOAAd()) return;
   ++interShowTime;
   const double gap = switchApp ? TimeShowSwitchAppAds : TimeShowAds;
   if (engine::Time::TimeSinceStart() - lastTimeShowAd < gap && interShowTime != 2) return;

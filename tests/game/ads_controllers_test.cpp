@@ -241,6 +241,34 @@ TEST(AppOpenAds, TheMediationNetworkWaitsThreeSecondsAfterAnInterstitialCloses) 
   EXPECT_FALSE(w.max->isShowingAOA);
 }
 
+// Another network takes a role by implementing its interface: the mediation
+// controller falls back on whatever stand-by interstitial is registered, and
+// waits for whatever app-open ad is on screen.
+class OtherNetwork : public engine::Component, public game::StandbyInterstitial, public game::AppOpenAdNetwork {
+ public:
+  int StandbyShown = 0;
+  bool AppOpenOnScreen = false;
+  void ShowInterstitialAd() override { ++StandbyShown; }
+  bool IsShowingAOAAd() const override { return AppOpenOnScreen; }
+  bool ShowAOAAdIfAvailable(std::function<void()>) override { return false; }
+};
+
+TEST(AdRoles, TheMediationControllerReachesTheOtherRolesWhoeverServesThem) {
+  AdsWorld w(R"({"mediation": {"interstitial": {"failDisplay": true}}})");
+  w.world.Destroy(*w.second);  // the second network is gone; another serves its roles
+  auto& other = w.world.Scenes().ActiveScene().CreateObject("OtherNetwork").AddComponent<OtherNetwork>();
+  w.Seconds(1.6);
+  other.AppOpenOnScreen = true;
+  w.max->ShowInter("NextLevel", false);
+  EXPECT_EQ(w.max->interShowTime, 0);  // dropped while the other network's app-open ad is up
+  other.AppOpenOnScreen = false;
+  w.max->ShowInter("NextLevel", false);
+  w.max->ShowInter("NextLevel", false);  // the second request shows, and fails to display
+  w.Seconds(0.1);
+  EXPECT_EQ(other.StandbyShown, 1);
+  EXPECT_FALSE(w.max->isInterShowing);
+}
+
 TEST(RewardedAds, WithNothingLoadedTheActionNeverRunsAndATestBuildRunsItAtOnce) {
   AdsWorld w(R"({"mediation": {"rewarded": {"failLoads": -1}}})");
   w.Seconds(2);
