@@ -225,12 +225,9 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
       if (alive->Progress() >= fraction) return true;
       // A press that went to what lies over the card (the fading screen cover, a
       // popup) rubs nothing: lifted, and made again where a touch reaches the level.
-      if (input.IsHeld() && !input.GameHeld())
-        input.PointerUp();
-      else if (input.IsHeld())
-        input.PointerMove(path[i]);
-      else if (engine::Input::TouchReachesGame(host->World(), path[i]))
-        input.PointerDown(path[i]);
+      if (input.IsHeld() && !input.GameHeld()) input.PointerUp();
+      else if (input.IsHeld()) input.PointerMove(path[i]);
+      else if (engine::Input::TouchReachesGame(host->World(), path[i])) input.PointerDown(path[i]);
       Frames(1);
       if (!alive) {
         error = "scratch: " + target + " was destroyed while scratching";

@@ -1,7 +1,7 @@
 #include "game/stage/SingleLevelController.h"
 
-#include "game/gameplay/Hint.h"
 #include "game/core/AdNetworks.h"
+#include "game/gameplay/Hint.h"
 #include "game/stage/LevelServices.h"
 #include "game/stage/StageScreens.h"
 

@@ -23,8 +23,8 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
-#include "game/ui/PanelScreen.h"
 #include "game/core/AdNetworks.h"
+#include "game/ui/PanelScreen.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AdNetworks.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
-#include "game/core/AdNetworks.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/StageController.h"

@@ -367,8 +367,9 @@ TEST(Consent, RefusedInTheGdprRegionTheMediationNetworkLoadsNothing) {
 // held back like every other until the network has started and, in the GDPR
 // region, until the user consents. Nothing shows, and nothing stays "showing".
 TEST(Consent, AnInterstitialRequestLoadsNothingBeforeTheStartOrWithoutConsent) {
-  for (const char* services : {R"({"mediation": {"gdpr": true, "consent": false}, "second": {"appOpen": {"failLoads": -1}}})",
-                               R"({"mediation": {"initSeconds": 60}, "second": {"appOpen": {"failLoads": -1}}})"}) {
+  for (const char* services :
+       {R"({"mediation": {"gdpr": true, "consent": false}, "second": {"appOpen": {"failLoads": -1}}})",
+        R"({"mediation": {"initSeconds": 60}, "second": {"appOpen": {"failLoads": -1}}})"}) {
     SCOPED_TRACE(services);
     FlowRun run("ads-gated-load");
     ASSERT_EQ(PlayWith(run, services,
@@ -408,8 +409,8 @@ ScreenRect RectOf(const Json& inspected) {
 // The full-screen ad's close button lies clear of every HUD button on every screen
 // shape, so a tap meant for it never lands on the Hint button once the ad is gone.
 TEST(FullScreenAds, TheCloseButtonSitsWhereNoHudWidgetIsOnEveryScreenShape) {
-  const std::vector<std::string> hud = {"Level", "CoinBox", "Sound", "Music", "Haptic", "Hint",
-                                        "Skip", "SpecialRight", "SpecialLeft", "NoAds", "Shop", "Levels"};
+  const std::vector<std::string> hud = {"Level", "CoinBox",      "Sound",       "Music", "Haptic", "Hint",
+                                        "Skip",  "SpecialRight", "SpecialLeft", "NoAds", "Shop",   "Levels"};
   for (const char* screen : {"1080x1920", "1080x2400", "1536x2048", "720x1280", "2400x1080"}) {
     SCOPED_TRACE(screen);
     FlowRun run(std::string("ads-close-") + screen);
@@ -444,7 +445,8 @@ TEST(FullScreenAds, ATapInTheFrameAfterAnAdClosesItselfReachesNothingUnderIt) {
   ASSERT_EQ(PlayWith(probe, services, showAd + "wait 7\n"), 0) << probe.Output();
   const Json* hidden = probe.FindEvent("ads.jsonl", "mediation.interstitial.hidden");
   ASSERT_NE(hidden, nullptr);
-  const long closingFrames = std::lround(((*hidden)["t"].get<double>() - probe.Dump("shown")["time"].get<double>()) * 60);
+  const long closingFrames =
+      std::lround(((*hidden)["t"].get<double>() - probe.Dump("shown")["time"].get<double>()) * 60);
 
   for (long extra : {0L, 1L}) {
     SCOPED_TRACE(extra ? "a frame later" : "in the frame after the close");

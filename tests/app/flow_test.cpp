@@ -279,17 +279,15 @@ TEST(TouchesUnderPopups, ADragUnderAnOpenPopupOrSheetNeitherRubsNorDecidesTheLev
     const char* opens;
     bool rubs;
   };
-  for (const Case& c : {Case{"nothing open", "", true},
-                        Case{"remove-ads popup", "tap Canvas/HUD/NoAds\nwait 1\n", false},
-                        Case{"purchase sheet", "tap Canvas/HUD/NoAds\nwait 1\ntap action:UIRemoveAds.Purchase\nwait 0.5\n", false}}) {
+  for (const Case& c :
+       {Case{"nothing open", "", true}, Case{"remove-ads popup", "tap Canvas/HUD/NoAds\nwait 1\n", false},
+        Case{"purchase sheet", "tap Canvas/HUD/NoAds\nwait 1\ntap action:UIRemoveAds.Purchase\nwait 0.5\n", false}}) {
     SCOPED_TRACE(c.name);
     FlowRun run("touch-under-popup");
     ASSERT_EQ(run.Play(std::string("wait 8\n") + c.opens + drag), 0) << run.Output();
     const float rubbed = run.Dump("dragged")["cards"]["right"][0];
-    if (c.rubs)
-      EXPECT_GT(rubbed, 0.75f);
-    else
-      EXPECT_EQ(rubbed, 0.0f);
+    if (c.rubs) EXPECT_GT(rubbed, 0.75f);
+    else EXPECT_EQ(rubbed, 0.0f);
     EXPECT_EQ(run.Dump("released")["isOver"], c.rubs);
   }
 }

@@ -377,7 +377,8 @@ TEST_F(InputTest, APressThatBeginsOverTheInterfaceOrUnderACaptureIsNotTheGamesUn
     Vec2 at;
     bool reachesGame, reachesBuy;
   };
-  for (const Case& c : {Case{{540, 400}, true, false}, Case{{540, 1400}, false, false}, Case{{540, 1100}, false, true}}) {
+  for (const Case& c :
+       {Case{{540, 400}, true, false}, Case{{540, 1400}, false, false}, Case{{540, 1100}, false, true}}) {
     SCOPED_TRACE(std::to_string(c.at.X) + "," + std::to_string(c.at.Y));
     EXPECT_EQ(Input::TouchReachesGame(world, c.at), c.reachesGame);
     EXPECT_EQ(Input::TouchReaches(world, c.at, buy), c.reachesBuy);  // through its label
