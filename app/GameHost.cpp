@@ -105,6 +105,14 @@ void GameHost::AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks)
   w.AddSystem<sdk::LocalLeaderboard>(config, callbacks);
 }
 
+void GameHost::SetInBackground(bool background) {
+  if (background != inBackground)
+    if (auto* audio = world->FindSystem<engine::AudioSystem>()) audio->Backend().Suspend(background);
+  inBackground = background;
+  // The platform may report a return without a departure (around a full-screen ad): heard all the same.
+  if (OnApplicationPause) OnApplicationPause(background);
+}
+
 GameHost::~GameHost() {
   world.reset();  // flushes the stored settings on the way out
   engine::Log::OpenFile("");

@@ -39,9 +39,17 @@ class GameHost {
   // (false); the game's pause-and-resume handler by default.
   std::function<void(bool paused)> OnApplicationPause;
 
+  // The application goes to the background (true) or comes back (false). In
+  // the background no frame runs, as on a phone: the game clock, its sequences
+  // and tweens, the ad networks' timers and the sound all hold until it comes back.
+  void SetInBackground(bool background);
+  bool InBackground() const { return inBackground; }
+
   static constexpr float FrameStep = 1.0f / 60.0f;
-  // One frame of the fixed headless clock.
-  void Step() { world->Tick(FrameStep); }
+  // One frame of the fixed headless clock; none while in the background.
+  void Step() {
+    if (!inBackground) world->Tick(FrameStep);
+  }
 
  private:
   // The local platform services (ad networks, store, analytics, review, leaderboard),
@@ -52,6 +60,7 @@ class GameHost {
   std::string dataDir;
   std::unique_ptr<engine::World> world;
   std::unique_ptr<engine::SceneSource> scenes;
+  bool inBackground = false;
 };
 
 }  // namespace app

@@ -91,8 +91,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
       return Inspect(c.Text, c.File, error);
     case ScriptOp::Background:
     case ScriptOp::Foreground:
-      host->OnApplicationPause(c.Op == ScriptOp::Background);
-      Frames(1);
+      host->SetInBackground(c.Op == ScriptOp::Background);
+      Frames(1);  // none runs in the background
       return true;
     case ScriptOp::Ad:
       if (!AdCommand(host->World(), c.Text, error)) return false;
@@ -223,10 +223,11 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
     }
     for (size_t i = 0; i < path.size() && frame < MaxFrames; ++i, ++frame) {
       if (alive->Progress() >= fraction) return true;
-      if (input.IsHeld())
-        input.PointerMove(path[i]);
-      else
-        input.PointerDown(path[i]);
+      // A press that went to what lies over the card (the fading screen cover, a
+      // popup) rubs nothing: lifted, and made again where a touch reaches the level.
+      if (input.IsHeld() && !input.GameHeld()) input.PointerUp();
+      else if (input.IsHeld()) input.PointerMove(path[i]);
+      else if (engine::Input::TouchReachesGame(host->World(), path[i])) input.PointerDown(path[i]);
       Frames(1);
       if (!alive) {
         error = "scratch: " + target + " was destroyed while scratching";

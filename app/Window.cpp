@@ -72,16 +72,19 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
     case SDL_QUIT:
       return false;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused) {
-        paused = true;
-        engine::Log::Info("pause");
-        host.OnApplicationPause(true);
-      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused) {
-        paused = false;
-        engine::Log::Info("resume");
-        host.OnApplicationPause(false);
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
+        default: break;
       }
+      // The window shows, hides and shows again while it opens: that is no trip to the background.
+      if (started) FollowBackground(host);
       return true;
     default:
       break;
@@ -134,6 +137,14 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
   return true;
 }
 
+void Window::FollowBackground(GameHost& host) {
+  const bool background = !focused || minimised;
+  if (background == host.InBackground()) return;
+  host.SetInBackground(background);
+  const double clock = host.World().GetClock().Time;
+  engine::Log::Info(std::string(background ? "pause" : "resume") + " at " + std::to_string(clock) + " s of game time");
+}
+
 void Window::Run(GameHost& host) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -142,6 +153,12 @@ void Window::Run(GameHost& host) {
     bool running = true;
     while (running && SDL_PollEvent(&event)) running = Handle(host, event);
     if (!running) return;
+    if (host.InBackground()) {
+      // No frame runs until the window is back; the time away is no frame's time.
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
@@ -149,6 +166,10 @@ void Window::Run(GameHost& host) {
     // vsync paces the frames: the present inside Tick waits for the display.
     // Without it (a software renderer) the loop waits out the target frame rate.
     host.World().Tick(delta, delta);
+    if (!started) {
+      started = true;
+      FollowBackground(host);
+    }
     FollowTextInput(host.World().FindSystem<engine::Input>());
     int targetRate = std::max(host.World().GetClock().TargetFrameRate, 1);
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

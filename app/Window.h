@@ -50,7 +50,13 @@ class Window {
   std::unique_ptr<engine::SdlBackend> owned;  // until the host takes it
   engine::SdlBackend* backend;
   engine::SdlUiPass ui;
-  bool paused = false;
+  // Losing the focus or being minimised (or hidden) sends the game to the
+  // background; it comes back once it has the focus and is shown again.
+  void FollowBackground(GameHost& host);
+
+  bool started = false;  // the first frame has run
+  bool focused = true;   // a window manager may never report the first focus
+  bool minimised = false;
   bool fingerDown = false;
   long long finger = 0;  // the finger that moves the pointer
 };

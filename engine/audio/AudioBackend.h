@@ -44,6 +44,12 @@ class AudioBackend {
 
   // Moves every playing voice on by `seconds` of game time.
   virtual void Advance(float seconds) = 0;
+
+  // The application went to the background (true) or came back (false): a
+  // device that plays on by itself holds every voice meanwhile and then goes on
+  // with those that were sounding. A backend that plays only as far as Advance
+  // takes it has nothing to do: no frame, and so no Advance, runs meanwhile.
+  virtual void Suspend(bool suspended) { (void)suspended; }
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine {
 
@@ -47,7 +50,25 @@ void Input::ApplyQueued() {
 void Input::Step(FramePhase phase) {
   if (phase != FramePhase::Input) return;
   ApplyQueued();
+  // Judged on the screen the player saw when pressing, before this frame's events change it.
+  if (pressed) pressOffGame = !TouchReachesGame(World::Current(), position);
   events.Process(World::Current(), *this);
+}
+
+bool Input::TouchReachesGame(const World& world, Vec2 screen) {
+  const Input* input = world.FindSystem<Input>();
+  if (input && input->captured) return false;
+  return UiRaycaster::RaycastAll(world, screen).empty();
+}
+
+bool Input::TouchReaches(const World& world, Vec2 screen, const SceneObject& widget) {
+  const Input* input = world.FindSystem<Input>();
+  if (input && input->captured) return false;
+  const std::vector<Graphic*> hits = UiRaycaster::RaycastAll(world, screen);
+  if (hits.empty()) return false;
+  for (const SceneObject* o = &hits.front()->GetSceneObject(); o; o = o->Parent())
+    if (o == &widget) return true;
+  return false;
 }
 
 Input* Input::Find() { return World::HasCurrent() ? World::Current().FindSystem<Input>() : nullptr; }
@@ -65,6 +86,21 @@ bool Input::GetPointerDown() {
 bool Input::GetPointerUp() {
   const Input* input = Find();
   return input && input->WasReleased();
+}
+
+bool Input::GetGamePointer() {
+  const Input* input = Find();
+  return input && input->GameHeld();
+}
+
+bool Input::GetGamePointerDown() {
+  const Input* input = Find();
+  return input && input->GamePressed();
+}
+
+bool Input::GetGamePointerUp() {
+  const Input* input = Find();
+  return input && input->GameReleased();
 }
 
 Vec2 Input::PointerPosition() {

@@ -14,6 +14,14 @@
 // (nothing held, pressed or released, no position, no interface events), and
 // a press that began under the capture stays hidden until it is released,
 // even if the capture ends first. The capturing layer reads Raw().
+//
+// What lies over the game takes the touches under it, by one rule for every
+// layer (a popup, a sheet, a HUD button, a full-screen ad): a touch reaches the
+// game world (the level under the interface) only where nothing captures the
+// pointer and no raycast target of the interface lies over the point
+// (TouchReachesGame). The level reads the pointer through the Game* calls, which
+// leave out a press that began where it did not reach the game, from its press
+// to its release. The interface itself reads the pointer as it is.
 #include <deque>
 #include <string>
 #include <vector>
@@ -41,6 +49,21 @@ class Input : public FrameSystem {
   // False until the first raw event gave the pointer a position, and while hidden.
   bool HasPosition() const { return hasPosition && !Hidden(); }
 
+  // The pointer as the game world hears it: a press that began over the
+  // interface or under a capture is the interface's until it is released.
+  bool GameHeld() const { return IsHeld() && !pressOffGame; }
+  bool GamePressed() const { return WasPressed() && !pressOffGame; }
+  bool GameReleased() const { return WasReleased() && !pressOffGame; }
+
+  // Does a touch at `screen` (pixels, origin bottom left) reach the game world
+  // now? Not while the pointer is captured, nor over any raycast target of the
+  // interface. Asked of what the screen shows now, so a caller outside the
+  // frame (a test, a bot) gets the answer the next press would get.
+  static bool TouchReachesGame(const World& world, Vec2 screen);
+  // Does it reach the interface object `widget`? Only when nothing captures the
+  // pointer and the topmost raycast target under the point is `widget` or lies inside it.
+  static bool TouchReaches(const World& world, Vec2 screen, const SceneObject& widget);
+
   // The pointer as it is, for the layer that captured it.
   struct RawPointer {
     bool Held, Pressed, Released, HasPosition;
@@ -66,6 +89,10 @@ class Input : public FrameSystem {
   static bool GetPointerDown();
   static bool GetPointerUp();
   static Vec2 PointerPosition();
+  // The same as the game world hears it (GameHeld, ...).
+  static bool GetGamePointer();
+  static bool GetGamePointerDown();
+  static bool GetGamePointerUp();
 
  private:
   enum class RawKind { Down, Move, Up, Text };
@@ -85,6 +112,7 @@ class Input : public FrameSystem {
   bool hasPosition = false;
   bool captured = false;
   bool hiddenPress = false;  // the current press began while captured
+  bool pressOffGame = false;  // the current press began where a touch did not reach the game
   Vec2 position;
   std::vector<TextInputEvent> textThisFrame;
   EventSystem events;

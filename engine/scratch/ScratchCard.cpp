@@ -127,9 +127,9 @@ void ScratchCard::Update() {
   if (!Prepare()) return;
   const Camera* camera = PointerCamera();
   Vec2 pixel;
-  if (!Input::GetPointer() || !camera || !ScreenToPixel(Input::PointerPosition(), *camera, pixel)) {
+  if (!Input::GetGamePointer() || !camera || !ScreenToPixel(Input::PointerPosition(), *camera, pixel)) {
     dragging = false;
-  } else if (!dragging || Input::GetPointerDown()) {
+  } else if (!dragging || Input::GetGamePointerDown()) {
     mask.Stamp(pixel, brush);  // a press erases at once, even without moving
     dragging = true;
     lastPixel = pixel;

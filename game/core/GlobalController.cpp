@@ -23,7 +23,7 @@ constexpr const char* Sent = "sent";
 constexpr const char* NoController = "no ad controller";
 
 AdMediation* Mediation() { return Registered<AdMediation>(); }
-SecondAdNetwork* SecondNetwork() { return Registered<SecondAdNetwork>(); }
+AppOpenAdNetwork* SecondNetwork() { return Registered<AppOpenAdNetwork>(); }
 
 }  // namespace
 
@@ -175,7 +175,7 @@ bool GlobalController::ShowAOA(std::function<void()> onClose) {
         shown = ads->ShowAOA(std::move(onClose));
         outcome = Sent;
       }
-    } else if (SecondAdNetwork* second = SecondNetwork()) {
+    } else if (AppOpenAdNetwork* second = SecondNetwork()) {
       shown = second->ShowAOAAdIfAvailable(std::move(onClose));
       outcome = Sent;
     }

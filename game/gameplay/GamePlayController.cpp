@@ -141,8 +141,8 @@ void GamePlayController::Start() {
 }
 
 void GamePlayController::Update() {
-  if (engine::Input::GetPointer()) RequestEraseSound();
-  if (engine::Input::GetPointerUp() && !isDone && !isPaintingLevel) CheckWin();
+  if (engine::Input::GetGamePointer()) RequestEraseSound();
+  if (engine::Input::GetGamePointerUp() && !isDone && !isPaintingLevel) CheckWin();
   const StageFlow* stage = Registered<StageFlow>();
   if (stage && stage->IsLevelOver() && !isDone) {
     isDone = true;

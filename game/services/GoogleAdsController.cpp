@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
-#include "game/services/MAXAdsController.h"
 #include "sdk/ads/SecondNetworkSdk.h"
 
 namespace game {
@@ -82,7 +81,8 @@ void GoogleAdsController::Start() {
 }
 
 void GoogleAdsController::Update() {
-  if (nativeAdLoaded && nao) {
+  // Ads removed during the level: its frame stays as it is (the level root hides it).
+  if (nativeAdLoaded && nao && !AdsRemoved()) {
     nativeAdLoaded = false;
     nao->Parse(nativeAd);  // nativeAd stays referenced
   }
@@ -105,8 +105,8 @@ void GoogleAdsController::LoadAOA() {
 
 bool GoogleAdsController::ShowAOAAdIfAvailable(std::function<void()> onClose) {
   if (AdsRemoved() || Testing() || !aoaAd || isShowingAOAAd || !AOAEnable) return false;
-  if (const MAXAdsController* mediation = MAXAdsController::Instance())
-    if (mediation->isRewardShowing || mediation->isInterShowing) return false;
+  if (const AdMediation* mediation = Registered<AdMediation>(); mediation && mediation->IsShowingFullscreenAds())
+    return false;
   onAOADismissed = std::move(onClose);
   engine::Ref<GoogleAdsController> self = this;
   sdk::FullScreenAd::Events events;

@@ -5,9 +5,12 @@
 // special-level offer and the special-level selector) and a stand-by
 // interstitial the mediation controller shows when its own fails to display.
 //
-// Native ads are fetched and held here and drawn by NativeAdsObject frames
-// that their screens hand over. A screen that shows native ads only asks:
+// It serves three roles of AdNetworks.h (AppOpenAdNetwork, StandbyInterstitial,
+// NativeAds); the rest of the game reaches it only through them. Native ads are
+// fetched and held here and drawn by NativeAdsObject frames that their screens
+// hand over. A screen that shows native ads only asks:
 //
+//   NativeAds* ads = Registered<NativeAds>();
 //   ads->RequestNativeAdFor(NativeAdSlot::LevelSelector);       // when it is built
 //   if (ads->HasNativeAd(NativeAdSlot::LevelSelector))          // a frame waiting for an ad
 //     ads->ParseNativeAdTo(NativeAdSlot::LevelSelector, frame); // draws it; the slot refills
@@ -30,9 +33,11 @@ class SecondNetworkSdk;
 
 namespace game {
 
-enum class NativeAdSlot { Level, LevelSelector, SpecialPopup, SpecialSelector };
-
-class GoogleAdsController : public Singleton<GoogleAdsController>, public SecondAdNetwork, public RemoteTunable {
+class GoogleAdsController : public Singleton<GoogleAdsController>,
+                            public AppOpenAdNetwork,
+                            public StandbyInterstitial,
+                            public NativeAds,
+                            public RemoteTunable {
   RUBOUT_COMPONENT(GoogleAdsController)
 
  public:
@@ -54,32 +59,19 @@ class GoogleAdsController : public Singleton<GoogleAdsController>, public Second
   // Remote configuration: the collapsible-banner level count (nothing reads it).
   void ApplyRemote(const RemoteValues& values) override { CollapAdsLevels = values.CollapAdsLevels; }
 
-  // SecondAdNetwork: the facade and the start-up scene.
+  // AppOpenAdNetwork: the facade and the start-up scene.
   bool IsShowingAOAAd() const override { return isShowingAOAAd; }
   bool ShowAOAAdIfAvailable(std::function<void()> onClose) override;
-  // The stand-by interstitial, shown by the mediation controller.
-  void ShowInterstitialAd();
+  // StandbyInterstitial: shown by the mediation controller.
+  void ShowInterstitialAd() override;
 
-  // Native ads by slot.
-  void RequestNativeAdFor(NativeAdSlot slot);
-  bool HasNativeAd(NativeAdSlot slot) const { return static_cast<bool>(Slot(slot)); }
-  // Draws the slot's ad into `frame` (none: its no-ad cover). A drawn
-  // selector or popup ad leaves its slot, which asks for the next one at once.
-  void ParseNativeAdTo(NativeAdSlot slot, NativeAdsObject& frame);
+  // NativeAds: by slot, for the stage flow and the screens.
+  void RequestNativeAdFor(NativeAdSlot slot) override;
+  bool HasNativeAd(NativeAdSlot slot) const override { return static_cast<bool>(Slot(slot)); }
+  void ParseNativeAdTo(NativeAdSlot slot, NativeAdsObject& frame) override;
+  void ParseNativeAdsObject(NativeAdsObject& frame) override;
   static const char* SlotName(NativeAdSlot slot);
 
-  // The same, by the names the stage flow and the screens use.
-  void RequestNativeAd() { RequestNativeAdFor(NativeAdSlot::Level); }
-  void RequestNativeAdForLevelSelector() { RequestNativeAdFor(NativeAdSlot::LevelSelector); }
-  void RequestNativeAdForSpecialLevelPopup() { RequestNativeAdFor(NativeAdSlot::SpecialPopup); }
-  void RequestNativeAdForSpecialLevelSelector() { RequestNativeAdFor(NativeAdSlot::SpecialSelector); }
-  // Keeps the level's frame as the target of the in-level ad (unless ads are removed).
-  void ParseNativeAdsObject(NativeAdsObject& frame);
-  void ParseNativeAdToLevelSelector(NativeAdsObject& frame) { ParseNativeAdTo(NativeAdSlot::LevelSelector, frame); }
-  void ParseNativeAdToSpecialLevelPopup(NativeAdsObject& frame) { ParseNativeAdTo(NativeAdSlot::SpecialPopup, frame); }
-  void ParseNativeAdToSpecialLevelSelector(NativeAdsObject& frame) {
-    ParseNativeAdTo(NativeAdSlot::SpecialSelector, frame);
-  }
   bool IsAOAAdAvailable() const { return static_cast<bool>(aoaAd); }
 
  protected:

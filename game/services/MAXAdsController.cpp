@@ -12,7 +12,6 @@
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
-#include "game/services/GoogleAdsController.h"
 
 namespace game {
 namespace {
@@ -80,7 +79,7 @@ void MAXAdsController::Start() {
 void MAXAdsController::OnInitialized(const sdk::SdkConfiguration& sdkConfiguration) {
   configuration = sdkConfiguration;
   adsAllowed = configuration.HasUserConsent || !configuration.IsGdprRegion;
-  if (!Testing() && adsAllowed) LoadAllAds();
+  if (MayLoad()) LoadAllAds();
   // Analytics and attribution start with the network, whether or not ads load.
   if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->Init();
   if (AppsflyerController* attribution = AppsflyerController::Instance()) attribution->Init();
@@ -134,7 +133,7 @@ void MAXAdsController::LoadAllAds() {
   inter.DisplayFailed = [self](const std::string&, const std::string&, const sdk::AdInfo&) {
     if (!self) return;
     self->LoadInterstitial();
-    if (GoogleAdsController* second = GoogleAdsController::Instance()) second->ShowInterstitialAd();
+    if (StandbyInterstitial* standby = Registered<StandbyInterstitial>()) standby->ShowInterstitialAd();
     self->isInterShowing = false;
   };
   inter.Hidden = [self](const std::string&, const sdk::AdInfo&) {
@@ -197,16 +196,22 @@ void MAXAdsController::LoadAllAds() {
   if (UseAOA) LoadAOA();
 }
 
+bool MAXAdsController::MayLoad() const { return adsAllowed && !Testing(); }
+
+// Every load passes MayLoad: the show requests and the retries ask for loads too,
+// and an ad loaded before its callbacks were registered would never report closing.
 void MAXAdsController::LoadInterstitial() {
+  if (!MayLoad()) return;
   if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::Interstitial, adUnitIdInter);
 }
 
 void MAXAdsController::LoadRewardedAd() {
+  if (!MayLoad()) return;
   if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::Rewarded, adUnitIdReward);
 }
 
 void MAXAdsController::LoadAOA() {
-  if (!adsAllowed || Testing()) return;
+  if (!MayLoad()) return;
   if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::AppOpen, adUnitIdAOA);
 }
 
@@ -227,7 +232,7 @@ void MAXAdsController::InitializeMRecAds() {
   // Not before the screens exist, and never without consent where it is needed.
   if (!Registered<GameScreens>()) return;
   sdk::MediationSdk* network = Sdk();
-  if (!network || !adsAllowed || Testing()) return;
+  if (!network || !MayLoad()) return;
   const float x = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeWidth()) * 0.5f) - 150;
   const float y = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeHeight())) -
                   (network->IsTablet() ? 90.0f : 50.0f) - 10 - 250;
@@ -279,7 +284,7 @@ void MAXAdsController::HideMREC() {
 
 void MAXAdsController::ShowInter(const std::string& placement, bool switchApp) {
   if (noInter || isShowingAOA) return;
-  if (const GoogleAdsController* second = GoogleAdsController::Instance(); second && second->isShowingAOAAd) return;
+  if (const AppOpenAdNetwork* appOpen = Registered<AppOpenAdNetwork>(); appOpen && appOpen->IsShowingAOAAd()) return;
   ++interShowTime;
   const double gap = switchApp ? TimeShowSwitchAppAds : TimeShowAds;
   if (engine::Time::TimeSinceStart() - lastTimeShowAd < gap && interShowTime != 2) return;

@@ -66,6 +66,7 @@ class MAXAdsController : public Singleton<MAXAdsController>,
   void ShowInter(const std::string& placement, bool switchApp) override;
   void ShowRewarded(std::function<void()> callback, const std::string& placement) override;
   bool ShowAOA(std::function<void()> onClose) override;
+  bool IsShowingFullscreenAds() const override { return isRewardShowing || isInterShowing; }
 
   // MrecPlacement: the screens place the MREC once they are laid out.
   bool IsMRECAdsResizedByUI() const override { return mrecResizedByUI; }
@@ -85,6 +86,8 @@ class MAXAdsController : public Singleton<MAXAdsController>,
  private:
   static sdk::MediationSdk* Sdk();
   void OnInitialized(const sdk::SdkConfiguration& configuration);
+  // Initialised, consent allows loading, and not a test build.
+  bool MayLoad() const;
   void LoadAllAds();
   void LoadAOA();
   void OnAdRevenuePaidEvent(const std::string& adUnit, const sdk::AdInfo& ad);

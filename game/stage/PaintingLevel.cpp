@@ -91,8 +91,8 @@ void PaintingLevel::Update() {
   if (stage && stage->IsLevelOver()) return;
   SkinPainterController* painter = SkinPainterController::Instance();
   if (!painter || painter->paintingSkins.empty()) return;
-  if (engine::Input::GetPointer()) Stroke(*painter);
-  if (!engine::Input::GetPointerUp()) return;
+  if (engine::Input::GetGamePointer()) Stroke(*painter);
+  if (!engine::Input::GetGamePointerUp()) return;
   stroking = false;
   if (GamePlayController::IsOverButtons() || !gamePlay || gamePlay->isDone) return;
   const int verdict = Judge(*painter);

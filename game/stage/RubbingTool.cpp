@@ -32,7 +32,7 @@ void RubbingTool::Update() {
   const GamePlayController* rules = GamePlayController::Instance();
   // Rubbing: the finger is down on a level that is running and takes input,
   // and not on a HUD control. A painting level is painted with the painter's brush instead.
-  const bool rubbing = engine::Input::GetPointer() && GameState::Current().CurrentStage == StageScreen::InGame &&
+  const bool rubbing = engine::Input::GetGamePointer() && GameState::Current().CurrentStage == StageScreen::InGame &&
                        stage && !stage->IsOver && rules && rules->IsActiveAndEnabled() && !rules->isPaintingLevel &&
                        !GamePlayController::IsOverButtons();
   Show(rubbing ? WeaponInUse() : -1);

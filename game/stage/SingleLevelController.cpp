@@ -1,7 +1,7 @@
 #include "game/stage/SingleLevelController.h"
 
+#include "game/core/AdNetworks.h"
 #include "game/gameplay/Hint.h"
-#include "game/services/GoogleAdsController.h"
 #include "game/stage/LevelServices.h"
 #include "game/stage/StageScreens.h"
 
@@ -24,7 +24,7 @@ void SingleLevelController::SetUp() {
 
 void SingleLevelController::StartLevel() {
   if (!nao) return;
-  if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->ParseNativeAdsObject(*nao);
+  if (NativeAds* ads = Registered<NativeAds>()) ads->ParseNativeAdsObject(*nao);
 }
 
 void SingleLevelController::DisableNativeObject() {

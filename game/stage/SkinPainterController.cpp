@@ -62,11 +62,11 @@ void SkinPainterController::Update() {
     }
   }
   if (paintingSkins.empty()) return;
-  if (engine::Input::GetPointerDown()) {
+  if (engine::Input::GetGamePointerDown()) {
     isPainting = true;
     SetCursorShown(true);
   }
-  if (engine::Input::GetPointerUp()) {
+  if (engine::Input::GetGamePointerUp()) {
     SetCursorShown(false);
     isPainting = false;
     isPaintingValid = false;

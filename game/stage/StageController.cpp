@@ -11,12 +11,12 @@
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/stage/CameraController.h"
+#include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
-#include "game/services/GoogleAdsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
@@ -153,7 +153,7 @@ void StageController::StartLevel() {
     mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
   CheckWillShowSpecialLevelPopup();
   if (willShowSpecialPopupIfAny)
-    if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAdForSpecialLevelPopup();
+    if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAdForSpecialLevelPopup();
   engine::Tasks::Start(*this, CoStartLevel());
 }
 
@@ -634,7 +634,7 @@ void StageController::ButtonClick() {
 }
 
 void StageController::RequestNativeAd() {
-  if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAd();
+  if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAd();
 }
 
 }  // namespace game

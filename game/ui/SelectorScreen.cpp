@@ -88,7 +88,7 @@ engine::Task SelectorScreen::CoScrollToCurrent() {
 
 void SelectorScreen::Update() {
   if (listNativeAdsObject.empty()) return;
-  GoogleAdsController* ads = GoogleAdsController::Instance();
+  NativeAds* ads = Registered<NativeAds>();
   if (!ads || !ads->HasNativeAd(AdSlot())) return;
   engine::Ref<engine::SceneObject> cell = listNativeAdsObject.front();
   listNativeAdsObject.erase(listNativeAdsObject.begin());
@@ -96,10 +96,10 @@ void SelectorScreen::Update() {
 }
 
 void SelectorScreen::RequestNativeAd() {
-  if (GoogleAdsController* ads = GoogleAdsController::Instance()) ads->RequestNativeAdFor(AdSlot());
+  if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAdFor(AdSlot());
 }
 
-void SelectorScreen::FillNativeCell(GoogleAdsController& ads, engine::SceneObject& cell) {
+void SelectorScreen::FillNativeCell(NativeAds& ads, engine::SceneObject& cell) {
   if (NativeAdsObject* frame = cell.GetComponentInChildren<NativeAdsObject>(true)) ads.ParseNativeAdTo(AdSlot(), *frame);
 }
 
@@ -156,7 +156,7 @@ void SelectorScreen::AddNativeCellAfter(int index) {
   if (!cell) return;
   nativeAdsObject = cell;
   nativeAfter.push_back(index + 1);
-  if (GoogleAdsController* ads = GoogleAdsController::Instance()) FillNativeCell(*ads, *cell);
+  if (NativeAds* ads = Registered<NativeAds>()) FillNativeCell(*ads, *cell);
   listNativeAdsObject.emplace_back(cell);
 }
 

@@ -23,8 +23,8 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "game/core/AdNetworks.h"
 #include "game/ui/PanelScreen.h"
-#include "game/services/GoogleAdsController.h"
 
 namespace game {
 
@@ -120,7 +120,7 @@ class SelectorScreen : public engine::Component, public PanelScreen {
   void AddNativeCellAfter(int index);
   void RequestNativeAd();
   // Has the second ad network draw this selector's slot into a native cell.
-  void FillNativeCell(GoogleAdsController& ads, engine::SceneObject& cell);
+  void FillNativeCell(NativeAds& ads, engine::SceneObject& cell);
   engine::AssetRef<engine::Sprite> PictureOf(int index) const;
   void WarnMissingPictures(int count) const;
   void ReportBadTemplate(const char* component) const;

@@ -24,7 +24,7 @@ void SplashController::Start() {
   }
 
   loadSceneAsync = world.Scenes().LoadSceneAsync(sceneToLoad);
-  showAOA = appOpen > 0 && Registered<SecondAdNetwork>() != nullptr;
+  showAOA = appOpen > 0 && Registered<AppOpenAdNetwork>() != nullptr;
   // Without an app-open ad to wait for, the game scene appears once loaded.
   loadSceneAsync->AllowSceneActivation = !showAOA;
   GameState::Current().StartSceneName = "Splash";
@@ -44,7 +44,7 @@ void SplashController::Start() {
 }
 
 void SplashController::Update() {
-  SecondAdNetwork* second = Registered<SecondAdNetwork>();
+  AppOpenAdNetwork* second = Registered<AppOpenAdNetwork>();
   if (loadSceneAsync && !loadSceneAsync->IsDone() && isDoneLoading && second && !second->IsShowingAOAAd()) {
     loadSceneAsync->AllowSceneActivation = true;
     return;

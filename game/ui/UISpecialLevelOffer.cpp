@@ -2,9 +2,9 @@
 
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
+#include "game/core/AdNetworks.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
-#include "game/services/GoogleAdsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/StageController.h"
@@ -49,7 +49,7 @@ void UISpecialLevelOffer::Show(const LevelAsset& level) {
   }
   if (engine::SceneObject* body = content.Get())
     engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);
-  if (GoogleAdsController* ads = GoogleAdsController::Instance(); ads && nao) ads->ParseNativeAdToSpecialLevelPopup(*nao);
+  if (NativeAds* ads = Registered<NativeAds>(); ads && nao) ads->ParseNativeAdToSpecialLevelPopup(*nao);
   engine::Tasks::Start(*this, CoShowSkip());
 }
 

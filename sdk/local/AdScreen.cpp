@@ -62,6 +62,15 @@ float Unit() {
                   static_cast<float>(engine::Screen::Height()) / 1920.0f);
 }
 
+// The close button, in screen pixels from the top left: at the right edge, below
+// the game's HUD. The HUD's buttons sit in its top 380 design units (the Hint and
+// Skip buttons at the top right) on every screen shape, so a tap meant for the
+// close button that comes as the ad closes by itself never lands on one of them.
+Rect CloseButtonArea() {
+  const float u = Unit();
+  return {static_cast<float>(engine::Screen::Width()) - 132 * u, 400 * u, 96 * u, 96 * u};
+}
+
 }  // namespace
 
 struct AdScreen::Parts {
@@ -153,6 +162,7 @@ AdScreen::Parts& AdScreen::Built() {
 bool AdScreen::ShowFullScreen(FullScreenShow show) {
   if (current) return false;
   current = std::move(show);
+  releaseCaptureNextFrame = false;
   elapsed = 0;
   rewardGiven = false;
   pressOnClose = pressOnAd = false;
@@ -180,9 +190,11 @@ void AdScreen::LayOutFullScreen() {
   f.SubtitleText->FontSize = static_cast<int>(std::lround(36 * u));
   Place(*f.Countdown, {w - 420 * u, 48 * u, 270 * u, 72 * u});
   f.CountdownText->FontSize = static_cast<int>(std::lround(44 * u));
-  Place(*f.Close, {w - 132 * u, 36 * u, 96 * u, 96 * u});
-  const float side = std::min(w - 160 * u, h * 0.45f);
-  const float top = std::max(220 * u, h * 0.42f - side * 0.5f);
+  const Rect close = CloseButtonArea();
+  Place(*f.Close, close);
+  // The picture starts below the close button and leaves room for the name, the copy and the button.
+  const float top = close.Y + close.Height + 24 * u;
+  const float side = std::min({w - 160 * u, h * 0.45f, h - 330 * u - 220 * u - top});
   Place(*f.PictureObject, {(w - side) * 0.5f, top, side, side});
   Place(*f.Name, {60 * u, top + side + 40 * u, w - 120 * u, 100 * u});
   f.NameText->FontSize = static_cast<int>(std::lround(76 * u));
@@ -198,8 +210,7 @@ bool AdScreen::CanClose() const {
 
 std::optional<engine::Rect> AdScreen::CloseButtonRect() const {
   if (!CanClose()) return std::nullopt;
-  const float u = Unit();
-  return FromBottomLeft({static_cast<float>(engine::Screen::Width()) - 132 * u, 36 * u, 96 * u, 96 * u});
+  return FromBottomLeft(CloseButtonArea());
 }
 
 bool AdScreen::CloseFullScreen() {
@@ -207,7 +218,9 @@ bool AdScreen::CloseFullScreen() {
   std::function<void()> onClosed = std::move(current->OnClosed);
   current.reset();
   if (parts && parts->Full.Object) parts->Full.Object->SetActive(false);
-  Capture(false);
+  // A press in the next frame was aimed at the ad the player still saw: it stays
+  // captured through that frame's pointer update and so reaches nothing under it.
+  releaseCaptureNextFrame = true;
   if (onClosed) onClosed();
   return true;
 }
@@ -299,6 +312,11 @@ void AdScreen::Advance() {
 
 void AdScreen::Step(engine::FramePhase phase) {
   if (phase == engine::FramePhase::Input) {
+    // After the pointer's update: a press of this frame began under the capture.
+    if (releaseCaptureNextFrame) {
+      releaseCaptureNextFrame = false;
+      Capture(false);
+    }
     HandlePointer();
   } else if (phase == engine::FramePhase::Tasks && current) {
     elapsed += world->GetClock().UnscaledDeltaTime;

@@ -7,8 +7,9 @@
 // canvas covers the screen, so nothing under it is drawn.
 //
 // While a full-screen ad is up it captures the pointer (engine::Input), so
-// nothing under it reaches the game; a press on the close button (once it
-// shows) closes the ad, a press anywhere else on it is a click.
+// nothing under it reaches the game, and through the first frame after it
+// closes; a press on the close button (once it shows) closes the ad, a press
+// anywhere else on it is a click.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,6 +93,7 @@ class AdScreen : public engine::FrameSystem {
   bool rewardGiven = false;
   bool pressOnClose = false;
   bool pressOnAd = false;
+  bool releaseCaptureNextFrame = false;  // closed: the capture ends in the next frame's input
   std::unique_ptr<Parts> parts;
 };
 

@@ -220,6 +220,33 @@ TEST(Interstitials, ReturningToTheAppFollowsTheGapFromTheLastShownAd) {
   EXPECT_EQ(run.Dump("at15")["ads"]["timeShowSwitchAppAds"], 20);
 }
 
+// Time in the background is no game time: 20 s away do not count toward the
+// return-to-app gap (20 s here), the game time after coming back does.
+TEST(Interstitials, TimeInTheBackgroundDoesNotCountTowardTheReturnToAppGap) {
+  FlowRun run("ads-background");
+  ASSERT_EQ(PlayWith(run, R"({"second": {"appOpen": {"failLoads": -1}}, "analytics": {"fetch": "error"}})",
+                     "wait 10\n"
+                     "foreground\nforeground\n"  // the second request shows at once
+                     "DUMP shown\n"
+                     "ad close\n"
+                     "wait 1\n"
+                     "background\n"
+                     "wait 20\n"
+                     "foreground\n"
+                     "DUMP back\n"
+                     "wait 20\n"
+                     "foreground\n"
+                     "DUMP later\n"),
+            0)
+      << run.Output();
+  const double shownAt = run.Dump("shown")["ads"]["lastTimeShowAd"];
+  EXPECT_NEAR(shownAt, 10.0, 0.1);
+  const Json back = run.Dump("back");
+  EXPECT_LT(back["time"].get<double>() - shownAt, 1.5);  // the clock held away
+  EXPECT_EQ(back["ads"]["fullscreen"], nullptr);
+  EXPECT_EQ(run.Dump("later")["ads"]["fullscreen"], FullScreen("mediation", "interstitial", "SwitchApp"));
+}
+
 TEST(Interstitials, AnAppOpenAdOnScreenDropsTheRequestAndAMissingAdKeepsTheGap) {
   FlowRun run("ads-dropped");
   ASSERT_EQ(PlayWith(run, R"({"mediation": {"interstitial": {"loadSeconds": 1000}}})",
@@ -340,6 +367,106 @@ TEST(Consent, RefusedInTheGdprRegionTheMediationNetworkLoadsNothing) {
     const Json end = run.Dump("end");
     EXPECT_EQ(end["ads"]["fullscreen"].is_null(), !c.loads);
     EXPECT_EQ(end["ads"]["banner"], c.loads ? "shown" : "none");
+  }
+}
+
+// An interstitial request asks for a load when nothing is loaded; that load is
+// held back like every other until the network has started and, in the GDPR
+// region, until the user consents. Nothing shows, and nothing stays "showing".
+TEST(Consent, AnInterstitialRequestLoadsNothingBeforeTheStartOrWithoutConsent) {
+  for (const char* services :
+       {R"({"mediation": {"gdpr": true, "consent": false}, "second": {"appOpen": {"failLoads": -1}}})",
+        R"({"mediation": {"initSeconds": 60}, "second": {"appOpen": {"failLoads": -1}}})"}) {
+    SCOPED_TRACE(services);
+    FlowRun run("ads-gated-load");
+    ASSERT_EQ(PlayWith(run, services,
+                       "wait 9\n"
+                       "foreground\nforeground\n"  // the second request passes the cadence: nothing loaded, so a load
+                       "wait 12\n"
+                       "foreground\n"  // past the gap: an ad would show if one had loaded
+                       "DUMP asked\n"
+                       "wait 6\n"
+                       "DUMP later\n"),
+              0)
+        << run.Output();
+    EXPECT_EQ(run.Dump("asked")["ads"]["interShowTime"], 3);
+    for (const char* dump : {"asked", "later"}) {
+      SCOPED_TRACE(dump);
+      EXPECT_EQ(run.Dump(dump)["ads"]["fullscreen"], nullptr);
+      EXPECT_EQ(run.Dump(dump)["ads"]["isInterShowing"], false);
+    }
+    EXPECT_TRUE(EventsStarting(run, "mediation.interstitial.load").empty());
+    EXPECT_TRUE(EventsStarting(run, "mediation.interstitial.show").empty());
+  }
+}
+
+// Rectangles of `inspect`, in script pixels from the top left.
+struct ScreenRect {
+  double x, y, width, height;
+  bool Overlaps(const ScreenRect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
+};
+
+ScreenRect RectOf(const Json& inspected) {
+  const Json& r = inspected["rect"];
+  return {r["x"], r["y"], r["width"], r["height"]};
+}
+
+// The full-screen ad's close button lies clear of every HUD button on every screen
+// shape, so a tap meant for it never lands on the Hint button once the ad is gone.
+TEST(FullScreenAds, TheCloseButtonSitsWhereNoHudWidgetIsOnEveryScreenShape) {
+  const std::vector<std::string> hud = {"Level", "CoinBox",      "Sound",       "Music", "Haptic", "Hint",
+                                        "Skip",  "SpecialRight", "SpecialLeft", "NoAds", "Shop",   "Levels"};
+  for (const char* screen : {"1080x1920", "1080x2400", "1536x2048", "720x1280", "2400x1080"}) {
+    SCOPED_TRACE(screen);
+    FlowRun run(std::string("ads-close-") + screen);
+    const auto file = [&](const std::string& name) { return (run.Dir() / (name + ".json")).string(); };
+    std::string script = "wait 4\ninspect AdScreenFullScreen/Close " + file("close") + "\nad close\nwait 5\n";
+    for (const std::string& widget : hud) script += "inspect Canvas/HUD/" + widget + " " + file(widget) + "\n";
+    ASSERT_EQ(PlayWith(run, R"({"second": {"appOpen": {"showSeconds": 600}}})", script,
+                       std::string("--today 2026-12-22 --screen ") + screen),
+              0)
+        << run.Output();
+    const Json close = run.Dump("close");
+    ASSERT_TRUE(close["activeInHierarchy"]) << "the close button did not show";
+    const ScreenRect button = RectOf(close);
+    int checked = 0;
+    for (const std::string& widget : hud) {
+      const Json w = run.Dump(widget);
+      if (!w["activeInHierarchy"]) continue;
+      ++checked;
+      EXPECT_FALSE(button.Overlaps(RectOf(w))) << widget << " lies under the close button";
+    }
+    EXPECT_GE(checked, 10);  // the level's HUD was up
+  }
+}
+
+// A tap in the frame after a full-screen ad closed by itself was meant for the
+// ad: it reaches nothing under it (here the HUD's Hint button, which would start
+// a rewarded video); one a frame later is the game's.
+TEST(FullScreenAds, ATapInTheFrameAfterAnAdClosesItselfReachesNothingUnderIt) {
+  const char* services = R"({"second": {"appOpen": {"failLoads": -1}}})";
+  const std::string showAd = "wait 9\nforeground\nforeground\nDUMP shown\n";
+  FlowRun probe("ads-close-frame-probe");
+  ASSERT_EQ(PlayWith(probe, services, showAd + "wait 7\n"), 0) << probe.Output();
+  const Json* hidden = probe.FindEvent("ads.jsonl", "mediation.interstitial.hidden");
+  ASSERT_NE(hidden, nullptr);
+  const long closingFrames =
+      std::lround(((*hidden)["t"].get<double>() - probe.Dump("shown")["time"].get<double>()) * 60);
+
+  for (long extra : {0L, 1L}) {
+    SCOPED_TRACE(extra ? "a frame later" : "in the frame after the close");
+    FlowRun run("ads-close-frame");
+    ASSERT_EQ(PlayWith(run, services,
+                       showAd + "frames " + std::to_string(closingFrames + extra) +
+                           "\nDUMP closed\npress 960 120\nrelease\nwait 1\n"),
+              0)
+        << run.Output();
+    EXPECT_EQ(run.Dump("closed")["ads"]["fullscreen"], nullptr);
+    bool hinted = false;
+    for (const Json& e : EventsStarting(run, "rewarded show")) hinted = hinted || e["params"]["placement"] == "Hint";
+    EXPECT_EQ(hinted, extra == 1);
   }
 }
 

@@ -263,6 +263,35 @@ TEST(HudButtons, ReleasesAreJudgedAfterTheHintHidesAndAfterASkipReloadsTheScene)
   EXPECT_EQ(level3["isWin"], true);
 }
 
+// A popup or a purchase sheet over the level takes every touch under it: a drag
+// across the rain cloud of level 1, which wins it with nothing open, neither
+// erases nor decides anything while one is up.
+TEST(TouchesUnderPopups, ADragUnderAnOpenPopupOrSheetNeitherRubsNorDecidesTheLevel) {
+  const std::string drag =
+      "drag 250 330 650 330 0.3\n"
+      "move 650 380\nmove 250 380\nmove 250 430\nmove 650 430\nmove 650 480\nmove 250 480\n"
+      "DUMP dragged\n"
+      "release\n"
+      "wait 1\n"
+      "DUMP released\n";
+  struct Case {
+    const char* name;
+    const char* opens;
+    bool rubs;
+  };
+  for (const Case& c :
+       {Case{"nothing open", "", true}, Case{"remove-ads popup", "tap Canvas/HUD/NoAds\nwait 1\n", false},
+        Case{"purchase sheet", "tap Canvas/HUD/NoAds\nwait 1\ntap action:UIRemoveAds.Purchase\nwait 0.5\n", false}}) {
+    SCOPED_TRACE(c.name);
+    FlowRun run("touch-under-popup");
+    ASSERT_EQ(run.Play(std::string("wait 8\n") + c.opens + drag), 0) << run.Output();
+    const float rubbed = run.Dump("dragged")["cards"]["right"][0];
+    if (c.rubs) EXPECT_GT(rubbed, 0.75f);
+    else EXPECT_EQ(rubbed, 0.0f);
+    EXPECT_EQ(run.Dump("released")["isOver"], c.rubs);
+  }
+}
+
 // Music switched off while a loop fades in: both loops are silent at once and
 // stay so, whatever the fade was doing.
 TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {

@@ -352,6 +352,63 @@ TEST_F(InputTest, ReleaseOverTheHudReadsAsOverUiInThatFrame) {
             watcher.Frames);
 }
 
+// Reads the pointer the way the level does.
+class GamePointerWatcher : public Component {
+ public:
+  std::vector<std::string> Frames;
+
+ protected:
+  void Update() override {
+    std::string f;
+    if (Input::GetGamePointerDown()) f += "pressed ";
+    if (Input::GetGamePointer()) f += "held ";
+    if (Input::GetGamePointerUp()) f += "released ";
+    Frames.push_back(f);
+  }
+};
+
+TEST_F(InputTest, APressThatBeginsOverTheInterfaceOrUnderACaptureIsNotTheGamesUntilReleased) {
+  SceneObject& popup = MakeImage("Popup", {540, 1200}, {800, 600});
+  SceneObject& buy = MakeImage("Buy", {540, 1100}, {300, 120}, &popup);
+  MakeImage("Label", {540, 1100}, {200, 60}, &buy);
+  auto& watcher = world.Scenes().ActiveScene().CreateObject("Watcher").AddComponent<GamePointerWatcher>();
+  Tick();
+  struct Case {
+    Vec2 at;
+    bool reachesGame, reachesBuy;
+  };
+  for (const Case& c :
+       {Case{{540, 400}, true, false}, Case{{540, 1400}, false, false}, Case{{540, 1100}, false, true}}) {
+    SCOPED_TRACE(std::to_string(c.at.X) + "," + std::to_string(c.at.Y));
+    EXPECT_EQ(Input::TouchReachesGame(world, c.at), c.reachesGame);
+    EXPECT_EQ(Input::TouchReaches(world, c.at, buy), c.reachesBuy);  // through its label
+  }
+
+  // Pressed on the popup, dragged off it onto the game, released there: none of it is the game's.
+  watcher.Frames.clear();
+  input.PointerDown({540, 1400});
+  Tick();
+  input.PointerMove({540, 400});
+  Tick();
+  input.PointerUp();
+  Tick();
+  // Pressed on the game, released over the popup: the game's from press to release.
+  input.PointerDown({540, 400});
+  Tick();
+  input.PointerMove({540, 1400});
+  input.PointerUp();
+  Tick(2);
+  EXPECT_EQ((std::vector<std::string>{"", "", "", "pressed held ", "released ", ""}), watcher.Frames);
+
+  // A capture (a full-screen ad) takes the game's touches and the widget's alike.
+  input.SetCaptured(true);
+  EXPECT_FALSE(Input::TouchReachesGame(world, {540, 400}));
+  EXPECT_FALSE(Input::TouchReaches(world, {540, 1100}, buy));
+  input.SetCaptured(false);
+  popup.SetActive(false);
+  EXPECT_TRUE(Input::TouchReachesGame(world, {540, 1400}));
+}
+
 TEST_F(InputTest, AnObjectGoneWhilePressedHearsNothingMore) {
   SceneObject& a = MakeImage("A", {300, 960}, {200, 200});
   SceneObject& b = MakeImage("B", {780, 960}, {200, 200});

@@ -109,6 +109,21 @@ TEST_F(MixerTest, PauseHoldsTheChannelAndStopCutsIt) {
   EXPECT_EQ(mixer->Position(voice), 0);
 }
 
+TEST_F(MixerTest, InTheBackgroundEveryChannelHoldsAndOnlyThoseThatSoundedGoOn) {
+  ASSERT_TRUE(mixer && coin);
+  const auto sounding = mixer->CreateVoice(), pausedByGame = mixer->CreateVoice();
+  mixer->Play(sounding, coin, {0.5f, 1, true});
+  mixer->Play(pausedByGame, coin, {0.5f, 1, true});
+  mixer->Pause(pausedByGame);
+  mixer->Suspend(true);
+  EXPECT_TRUE(MixerPaused(sounding));
+  EXPECT_TRUE(MixerPaused(pausedByGame));
+  mixer->Suspend(false);
+  EXPECT_FALSE(MixerPaused(sounding));
+  EXPECT_TRUE(MixerPaused(pausedByGame));
+  EXPECT_TRUE(mixer->IsSounding(sounding));
+}
+
 TEST_F(MixerTest, LoopingFollowsTheSettingWhilePlaying) {
   ASSERT_TRUE(mixer && coin);
   const auto voice = mixer->CreateVoice();

@@ -15,6 +15,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/services/GoogleAdsController.h"
 #include "game/services/MAXAdsController.h"
@@ -185,6 +186,23 @@ TEST(NativeSlots, ALevelStartedBeforeItsAdArrivedIsFilledTheFrameAfterTheAdLoads
   EXPECT_TRUE(w.second->HasNativeAd(game::NativeAdSlot::Level));  // the level's ad stays referenced
 }
 
+TEST(NativeSlots, AfterAdsAreRemovedNoNativeAdIsDrawnAnywhereAndTheLoadedOnesStay) {
+  AdsWorld w;
+  auto& data = w.world.Scenes().ActiveScene().CreateObject("Data").AddComponent<game::DataController>();
+  NativeAdsObject& level = w.Frame("LevelFrame");
+  NativeAdsObject& cell = w.Frame("Cell");
+  w.Seconds(0.2);
+  w.second->ParseNativeAdsObject(level);  // the level started before its ad arrived
+  data.Stats.NoAds = true;                // bought during the level
+  w.Seconds(1.4);
+  EXPECT_FALSE(level.ShowsAd());
+  w.second->ParseNativeAdTo(game::NativeAdSlot::Level, cell);
+  w.second->ParseNativeAdToLevelSelector(cell);
+  EXPECT_FALSE(cell.ShowsAd());
+  for (game::NativeAdSlot slot : {game::NativeAdSlot::Level, game::NativeAdSlot::LevelSelector})
+    EXPECT_TRUE(w.second->HasNativeAd(slot)) << game::GoogleAdsController::SlotName(slot);
+}
+
 TEST(AppOpenAds, TheSecondNetworkWaitsForMediationFullScreenAdsAndTheirThreeSecondsAfter) {
   AdsWorld w;
   w.Seconds(1.6);
@@ -221,6 +239,34 @@ TEST(AppOpenAds, TheMediationNetworkWaitsThreeSecondsAfterAnInterstitialCloses) 
   w.Seconds(0.1);
   EXPECT_TRUE(closed);
   EXPECT_FALSE(w.max->isShowingAOA);
+}
+
+// Another network takes a role by implementing its interface: the mediation
+// controller falls back on whatever stand-by interstitial is registered, and
+// waits for whatever app-open ad is on screen.
+class OtherNetwork : public engine::Component, public game::StandbyInterstitial, public game::AppOpenAdNetwork {
+ public:
+  int StandbyShown = 0;
+  bool AppOpenOnScreen = false;
+  void ShowInterstitialAd() override { ++StandbyShown; }
+  bool IsShowingAOAAd() const override { return AppOpenOnScreen; }
+  bool ShowAOAAdIfAvailable(std::function<void()>) override { return false; }
+};
+
+TEST(AdRoles, TheMediationControllerReachesTheOtherRolesWhoeverServesThem) {
+  AdsWorld w(R"({"mediation": {"interstitial": {"failDisplay": true}}})");
+  w.world.Destroy(*w.second);  // the second network is gone; another serves its roles
+  auto& other = w.world.Scenes().ActiveScene().CreateObject("OtherNetwork").AddComponent<OtherNetwork>();
+  w.Seconds(1.6);
+  other.AppOpenOnScreen = true;
+  w.max->ShowInter("NextLevel", false);
+  EXPECT_EQ(w.max->interShowTime, 0);  // dropped while the other network's app-open ad is up
+  other.AppOpenOnScreen = false;
+  w.max->ShowInter("NextLevel", false);
+  w.max->ShowInter("NextLevel", false);  // the second request shows, and fails to display
+  w.Seconds(0.1);
+  EXPECT_EQ(other.StandbyShown, 1);
+  EXPECT_FALSE(w.max->isInterShowing);
 }
 
 TEST(RewardedAds, WithNothingLoadedTheActionNeverRunsAndATestBuildRunsItAtOnce) {

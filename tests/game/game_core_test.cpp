@@ -750,9 +750,10 @@ class FakeMediation : public engine::Component, public AdMediation {
     Calls.push_back("aoa");
     return AppOpenReady;
   }
+  bool IsShowingFullscreenAds() const override { return false; }
 };
 
-class FakeSecondNetwork : public engine::Component, public SecondAdNetwork {
+class FakeSecondNetwork : public engine::Component, public AppOpenAdNetwork {
  public:
   bool Showing = false;
   bool Ready = false;

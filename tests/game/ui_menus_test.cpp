@@ -147,6 +147,7 @@ class FakeMediation : public engine::Component, public game::AdMediation {
     if (Grants && onRewarded) onRewarded();
   }
   bool ShowAOA(std::function<void()>) override { return false; }
+  bool IsShowingFullscreenAds() const override { return false; }
 };
 
 // A game scene with the level selector built as the scene authors it: a

@@ -32,7 +32,7 @@ wait_for 60 ads second.appopen.displayed || fail "no app-open ad came up"
 game_alive
 
 # The window shows the 1080x1920 screen at half size: the ad's middle, then its
-# close button, 132 pixels from the right edge and 36 from the top, 96 wide.
+# close button, 132 pixels from the right edge and 400 from the top, 96 wide.
 xdotool mousemove --window "$window" 270 480 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
 wait_for 60 ads second.appopen.clicked || fail "a click on the ad was not the ad's"
 ads second.appopen.hidden && fail "a click on the ad closed it"
@@ -40,7 +40,7 @@ ads second.appopen.hidden && fail "a click on the ad closed it"
 # again until the ad closes, however slowly the game's clock runs here.
 for attempt in $(seq 1 30); do
   game_alive
-  xdotool mousemove --window "$window" 498 42 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
+  xdotool mousemove --window "$window" 498 224 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 || fail "xdotool could not click"
   wait_for 2 ads second.appopen.hidden && break
   ((attempt < 30)) || fail "the close button did not close the ad"
 done

@@ -174,6 +174,16 @@ void SdlMixerBackend::Advance(float seconds) {
   }
 }
 
+void SdlMixerBackend::Suspend(bool suspended) {
+  if (suspended) {
+    Mix_Pause(-1);
+    return;
+  }
+  // The voices the game paused itself stay paused.
+  for (size_t i = 0; i < channels.size(); ++i)
+    if (channels[i].Used && channels[i].Chunk && !channels[i].Paused) Mix_Resume(static_cast<int>(i));
+}
+
 bool SdlMixerBackend::IsSounding(VoiceId voice) const {
   if (voice < 0 || static_cast<size_t>(voice) >= channels.size()) return false;
   const Channel& channel = channels[voice];

@@ -53,6 +53,7 @@ class SdlMixerBackend : public AudioBackend {
   bool IsPaused(VoiceId voice) const override;
   float Position(VoiceId voice) const override;
   void Advance(float seconds) override;
+  void Suspend(bool suspended) override;
 
   // The backend has the voice's mixer channel sounding: started with a chunk
   // that decodes, and neither paused nor cut since. This is the backend's own
