@@ -34,10 +34,10 @@ std::vector<std::filesystem::path> LevelFolders() {
   return folders;
 }
 
-// The folders of levels 9 to 20, as the generator names them.
-std::vector<std::filesystem::path> LaterLevelFolders() {
+// The folders of every main level's art, as the generator names them.
+std::vector<std::filesystem::path> MainLevelFolders() {
   std::vector<std::filesystem::path> folders;
-  for (const auto& sets : {LevelArtNineToFourteen(), LevelArtFifteenToTwenty()})
+  for (const auto& sets : {HomeLevelArt(), OutdoorLevelArt(), AdventureLevelArt()})
     for (const ArtSet& set : sets) folders.push_back(Content / "sprites" / set.Folder());
   return folders;
 }
@@ -113,7 +113,10 @@ TEST(LevelArt, EveryLayoutEntryHasItsSpriteAndItsParent) {
 // fail figures by a finger's margin, and a lose or side area must not share pixels with them.
 TEST(LevelArt, RubbedAreasKeepOffTheFailFiguresFromLevelNine) {
   constexpr int RightMargin = 60;
-  std::vector<std::filesystem::path> folders = LaterLevelFolders();
+  // Levels 1 to 8 were drawn before this rule and sit closer.
+  const std::set<std::string> drawnBefore = {"rain", "key", "flower", "cat", "alarm", "bird", "icecream", "fishing"};
+  std::vector<std::filesystem::path> folders = MainLevelFolders();
+  std::erase_if(folders, [&](const auto& folder) { return drawnBefore.count(folder.filename().string()) > 0; });
   ASSERT_EQ(folders.size(), 12u);
   for (const auto& folder : folders) {
     ASSERT_TRUE(std::filesystem::exists(folder / "layout.json")) << folder;

@@ -7,10 +7,11 @@
 
 namespace artgen {
 
-// One level's (or set piece's) pictures.
-std::vector<ArtSet> LevelArt();
-std::vector<ArtSet> LevelArtNineToFourteen();
-std::vector<ArtSet> LevelArtFifteenToTwenty();
+// The main levels' pictures by theme, one set a level: at home, outdoors, make-believe.
+std::vector<ArtSet> HomeLevelArt();
+std::vector<ArtSet> OutdoorLevelArt();
+std::vector<ArtSet> AdventureLevelArt();
+// The special levels' set pieces.
 std::vector<ArtSet> SpecialLevelArt();
 // The painting levels, whose skins the player stamps back.
 std::vector<ArtSet> PaintingLevelArt();

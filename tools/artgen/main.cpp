@@ -54,9 +54,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   auto started = std::chrono::steady_clock::now();
-  std::vector<artgen::ArtSet> sets = artgen::LevelArt();
-  for (artgen::ArtSet& set : artgen::LevelArtNineToFourteen()) sets.push_back(std::move(set));
-  for (artgen::ArtSet& set : artgen::LevelArtFifteenToTwenty()) sets.push_back(std::move(set));
+  std::vector<artgen::ArtSet> sets = artgen::OutdoorLevelArt();
+  for (artgen::ArtSet& set : artgen::HomeLevelArt()) sets.push_back(std::move(set));
+  for (artgen::ArtSet& set : artgen::AdventureLevelArt()) sets.push_back(std::move(set));
   for (artgen::ArtSet& set : artgen::SpecialLevelArt()) sets.push_back(std::move(set));
   for (artgen::ArtSet& set : artgen::PaintingLevelArt()) sets.push_back(std::move(set));
   for (artgen::ArtSet& set : artgen::HeroArt()) sets.push_back(std::move(set));
@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
   jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
   jobs.push_back([&](std::string& error) { return artgen::WriteMiniGameArt(out, error); });
   jobs.push_back([&](std::string& error) { return artgen::WriteItemArt(out, error); });
-  jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
   for (size_t i = 0; i < sets.size(); ++i) {
     jobs.push_back([&, i](std::string& error) {
       std::string name = sets[i].Folder();

@@ -1,10 +1,13 @@
-// Levels 15 to 20: the buried bone, the pirate's chest, the car out of fuel,
-// the fogged-up space window, the smoking pan and the queen's hidden crown.
+// Levels of make-believe and far-off places: the flat robot, the knight at the gate, the
+// pirate's chest, the car out of fuel, the astronaut's window and the queen's crown.
+// One function per level, each drawing its pieces on the stage in the order they are layered;
+// a new level of the same kind gets its function here and its line in the list at the end.
 #include <cmath>
 
 #include "tools/artgen/ArtGroups.h"
 #include "tools/artgen/Creatures.h"
 #include "tools/artgen/Figures.h"
+#include "tools/artgen/LevelPen.h"
 #include "tools/artgen/Outfits.h"
 #include "tools/artgen/Scenery.h"
 
@@ -12,68 +15,166 @@ namespace artgen {
 
 namespace {
 
-constexpr double Ink = 9;
-Pen InkPen(Canvas& canvas) { return Pen(canvas, Ink); }
-
 void DrawCoin(const Pen& pen, Point centre, double radius) {
   pen.Shape(Circle(centre, radius), palette::Gold);
   pen.Flat(Circle(centre, radius * 0.62), palette::Yellow);
   pen.Atop(Ellipse({centre.X - radius * 0.3, centre.Y - radius * 0.35}, radius * 0.25, radius * 0.14, -30), palette::Highlight);
 }
 
-// 15: a dog whose bone lies buried under a mound of soil.
-ArtSet DogLevel() {
-  ArtSet set("levels/dog");
+// 11: a robot out of charge; the battery's cap keeps the power in.
+ArtSet RobotLevel() {
+  ArtSet set("levels/robot");
   set.Add("background", Role::Background, [](Canvas& c) {
-    DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
     Pen pen = InkPen(c);
-    DrawCloud(pen, {780, 300}, 0.55, palette::White);
-    pen.Shape(RoundRect(-20, 900, StageWidth + 40, 26, 8), palette::White);  // picket fence
-    for (int x = 20; x < StageWidth; x += 90) {
-      pen.Shape(Polygon({{x - 28.0, 1080}, {x - 28.0, 840}, {x + 0.0, 800}, {x + 28.0, 840}, {x + 28.0, 1080}}), palette::White);
+    DrawRoom(pen, 1380, Hex(0xA8D8D0), Hex(0x8A8FA8));
+    pen.Shape(RoundRect(80, 360, 420, 30, 10), palette::Brown);  // a shelf of spare parts
+    pen.Shape(Ring({170, 320}, 44, 18), palette::Gold);
+    pen.Shape(RoundRect(260, 270, 90, 90, 14), palette::Coral);
+    pen.Shape(Circle({420, 316}, 40), palette::Teal);
+  });
+  set.Add("socket", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(880, 470, 120, 140, 20), palette::White);
+    pen.Flat(RoundRect(914, 520, 14, 34, 6), palette::Outline);
+    pen.Flat(RoundRect(952, 520, 14, 34, 6), palette::Outline);
+  });
+  set.Add("cable_wall", Role::Prop, [](Canvas& c) {
+    InkPen(c).Tube(Spline({{940, 600}, {960, 760}, {964, 900}, {1010, 1100}, {1100, 1200}}), 18, palette::DarkGrey);
+  });
+  set.Add("sparks", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line({{952, 780}, {968, 880}}, 12, palette::Orange);
+    DrawSparkle(pen, {958, 820}, 0.55, palette::Lemon);
+    DrawSparkle(pen, {966, 870}, 0.4, palette::Yellow);
+  });
+  set.Add("wire", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{954, 760}, {968, 900}}, 40, palette::Yellow);
+    for (double y : {780.0, 830.0, 880.0}) pen.Atop(Polygon({{930, y}, {990, y - 22}, {990, y - 6}, {930, y + 16}}), palette::Outline);
+  });
+  set.Add("cable_robot", Role::Prop, [](Canvas& c) {
+    InkPen(c).Tube(Spline({{690, 1330}, {640, 1560}, {520, 1560}, {440, 1470}}), 16, palette::DarkGrey);
+  });
+  set.Add("battery", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(640, 1060, 200, 300, 30), palette::Lime);
+    pen.Atop(RoundRect(640, 1240, 200, 120, 0), palette::Green);
+    pen.Atop(RoundRect(780, 1060, 60, 300, 0), palette::Shade);
+    pen.Tube({{700, 1160}, {780, 1160}}, 14, palette::White);  // a plus sign
+    pen.Tube({{740, 1120}, {740, 1200}}, 14, palette::White);
+  });
+  set.Add("terminal", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(700, 1010, 80, 56, 12), palette::Gold);
+    pen.Shape(Polygon({{750, 982}, {718, 1030}, {740, 1030}, {730, 1062}, {770, 1012}, {748, 1012}}), palette::Yellow);
+  });
+  set.Add("battery_cap", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(650, 970, 180, 100, 26), palette::Red);
+    for (int i = 0; i < 3; ++i) pen.Atop(RoundRect(668 + i * 56, 970, 22, 100, 0), palette::Coral);
+    pen.Atop(RoundRect(650, 970, 180, 24, 0), palette::Highlight);
+  });
+  set.Add("bolt", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c).Through(Affine::Rotate(-20, {640, 1720}));
+    pen.Shape(RoundRect(640, 1708, 110, 26, 8), palette::LightGrey);
+    for (int i = 0; i < 4; ++i) pen.Line({{660.0 + i * 22, 1708}, {670.0 + i * 22, 1734}}, 4);
+    std::vector<Point> hex;
+    for (int i = 0; i < 6; ++i) {
+      double a = (i * 60 + 30) * 3.14159265358979 / 180;
+      hex.push_back({620 + std::cos(a) * 40, 1721 + std::sin(a) * 40});
     }
-    DrawGround(pen, 1060, palette::Green);
-    DrawBush(pen, {120, 1060}, 0.7);
+    pen.Shape(Polygon(hex), palette::Grey);
   });
-  set.Add("hose", Role::Prop, [](Canvas& c) {
-    InkPen(c).Tube(Spline({{900, 1210}, {980, 1250}, {1040, 1200}, {1100, 1240}}), 16, palette::Lime);
+  Point stand{300, 1560};
+  double scale = 0.9;
+  AddRobot(set, "robot", stand, scale, Role::Fail);
+  set.Add("chest_light", Role::Ending, [=](Canvas& c) {
+    Pen pen = Pen(c, LevelInk * std::sqrt(scale), Affine::Translate(stand.X, stand.Y) * Affine::Scale(scale, scale));
+    pen.Shape(RoundRect(-70, -420, 140, 80, 14), Hex(0x2A1A30));
+    for (int i = 0; i < 4; ++i) pen.Flat(RoundRect(-58 + i * 32, -408, 26, 56, 6), palette::Lime);
+    pen.Shape(RoundRect(-92, -626, 184, 110, 26), Hex(0x2A1A30));  // a happy screen
+    for (double side : {-1.0, 1.0}) pen.Line(Arc({side * 44, -576}, 18, 200, 340), 10, palette::Lime);
+    pen.Line(Arc({0, -566}, 30, 20, 160), 8, palette::Lime);
   });
-  set.Add("sprinkler", Role::Lose, [](Canvas& c) {
+  set.Add("sparkles", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(880, 1100, 24, 120, 8), palette::DarkGrey);
-    pen.Shape(Ellipse({892, 1100}, 56, 22), palette::Yellow);
-    pen.Shape(RoundRect(870, 1062, 44, 40, 10), palette::Blue);
-    for (double x : {850.0, 934.0}) pen.Flat(Circle({x, 1100}, 7), palette::Outline);
+    DrawSparkle(pen, {560, 900}, 1.1, palette::Lemon);
+    DrawSparkle(pen, {110, 1000}, 0.8, palette::White);
+    DrawSparkle(pen, {520, 1200}, 0.7, palette::Yellow);
   });
-  set.Add("bone", Role::Reveal, [](Canvas& c) {
+  return set;
+}
+
+// 13: a knight at the castle; the gate is padlocked.
+ArtSet KnightLevel() {
+  ArtSet set("levels/knight");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x7FC8F0), Hex(0xE8F6FF));
     Pen pen = InkPen(c);
-    pen.Shape(Ellipse({850, 1470}, 140, 40), Hex(0x4A2E1E));  // the hole
-    pen.Tube({{790, 1452}, {910, 1452}}, 30, palette::Cream);
-    for (double x : {784.0, 916.0})
-      for (double dy : {-16.0, 16.0}) pen.Shape(Circle({x, 1452 + dy}, 20), palette::Cream);
-    pen.Line({{790, 1452}, {910, 1452}}, 30, palette::Cream);  // one smooth bone over the knobs' joins
+    DrawCloud(pen, {220, 360}, 0.5, palette::White);
+    DrawGround(pen, 1380, palette::Green);
+    pen.Flat(RoundRect(420, 1392, 200, 600, 0), Paint::Linear({0, 1392}, palette::Water, {0, StageHeight}, palette::Navy));
+    pen.Line({{420, 1392}, {420, StageHeight + 10.0}}, 9);
+    pen.Line({{620, 1392}, {620, StageHeight + 10.0}}, 9);
   });
-  set.Add("soil_mound", Role::Right, [](Canvas& c) {
+  set.Add("castle", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{680, 1500}, {740, 1400}, {850, 1350}, {960, 1400}, {1020, 1500}}), palette::Brown);
-    pen.Atop(Blob({{860, 1360}, {960, 1400}, {1020, 1500}, {900, 1500}}), palette::Shade);
-    for (Point p : {Point{780, 1440}, Point{860, 1400}, Point{930, 1460}, Point{820, 1480}}) pen.Flat(Circle(p, 10), palette::DarkBrown);
+    const Rgba stone = Hex(0xB8B4C8);
+    pen.Shape(RoundRect(880, 420, 220, 300, 0), stone);  // tower
+    for (int i = 0; i < 3; ++i) pen.Shape(RoundRect(880 + i * 80, 370, 50, 60, 4), stone);
+    pen.Shape(RoundRect(610, 690, 500, 710, 0), stone);
+    for (int i = 0; i < 5; ++i) pen.Shape(RoundRect(610 + i * 100, 640, 56, 60, 4), stone);
+    for (int row = 0; row < 7; ++row)
+      for (int col = 0; col < 5; ++col) {
+        double x = 630 + col * 96 + (row % 2) * 48, y = 730 + row * 90;
+        pen.Flat(RoundRect(x, y, 70, 10, 5), palette::Outline.WithAlpha(0.15f));
+      }
+    pen.Shape(RoundRect(972, 520, 36, 90, 18), Hex(0x2A1A30));  // arrow slit
+    pen.Tube({{864, 430}, {864, 250}}, 10, palette::DarkBrown);  // flagpole, clear of the HUD
   });
-  set.Add("flower", Role::Secondary, [](Canvas& c) {
+  set.Add("gate", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{560, 1800}, {560, 1680}}, 12, palette::DarkGreen);
-    pen.Shape(Ellipse({586, 1760}, 30, 14, -30), palette::Lime);
-    for (int i = 0; i < 5; ++i) pen.Through(Affine::Rotate(i * 72, {560, 1660})).Shape(Ellipse({560, 1626}, 20, 30), palette::Yellow);
-    pen.Shape(Circle({560, 1660}, 20), palette::Orange);
+    std::vector<Point> arch = Arc({760, 1080}, 120, 180, 360);
+    arch.push_back({880, 1396});
+    arch.push_back({640, 1396});
+    pen.Shape(Polygon(arch), Hex(0x2A1A30));
+    for (int i = 0; i < 5; ++i) pen.Tube({{664.0 + i * 48, 960}, {664.0 + i * 48, 1390}}, 12, palette::DarkGrey);
+    for (int i = 0; i < 4; ++i) pen.Tube({{640, 1060.0 + i * 90}, {880, 1060.0 + i * 90}}, 12, palette::DarkGrey);
   });
-  AddDog(set, "dog", {290, 1430}, 0.9, Role::Fail);
-  set.Add("dirt", Role::Ending, [](Canvas& c) {
+  set.Add("bridge", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    for (int i = 0; i < 7; ++i) {
-      Point p{700.0 + i * 45, 1340.0 - (i % 3) * 45 - (i == 3 ? 40 : 0)};
-      pen.Shape(Circle(p, 14 + (i % 2) * 6), palette::Brown);
-    }
-    DrawHeart(pen, {540, 1080}, 0.9, palette::Red);
+    pen.Shape(RoundRect(410, 1364, 232, 40, 10), palette::Brown);
+    for (int i = 1; i < 5; ++i) pen.Line({{410.0 + i * 46, 1368}, {410.0 + i * 46, 1400}}, 5);
+    pen.Shape(Circle({612, 960}, 16), palette::DarkGrey);
+  });
+  set.Add("rope", Role::Lose, [](Canvas& c) { InkPen(c).Tube({{612, 960}, {428, 1370}}, 16, palette::Tan); });
+  set.Add("padlock", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ring({760, 1170}, 62, 38, 180, 360), palette::Grey);
+    pen.Shape(RoundRect(676, 1164, 168, 140, 24), palette::Gold);
+    pen.Atop(RoundRect(800, 1164, 44, 140, 0), palette::Shade);
+    pen.Flat(Circle({760, 1220}, 18), palette::Outline);
+    pen.Flat(Polygon({{752, 1226}, {768, 1226}, {774, 1264}, {746, 1264}}), palette::Outline);
+  });
+  set.Add("flag", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{858, 256}, {700, 298}, {858, 346}}), palette::Red);
+    pen.Flat(Star({810, 300}, 22, 9, 5), palette::Yellow);
+  });
+  PersonPose pose{.Hip = {220, 1196}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 12};
+  AddPerson(set, "knight",
+            {.Skin = palette::SkinLight, .Hair = palette::Orange, .Top = palette::LightGrey, .Bottom = palette::Grey,
+             .Shoes = palette::DarkGrey, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            pose, Role::Fail);
+  AddHeadwear(set, "knight", "helmet", pose, DrawKnightHelmet);
+  set.Add("gate_open", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    std::vector<Point> arch = Arc({760, 1080}, 120, 180, 360);
+    arch.push_back({880, 1396});
+    arch.push_back({640, 1396});
+    pen.Shape(Polygon(arch), Paint::Linear({0, 960}, Hex(0x2A1A30), {0, 1396}, palette::Gold));
+    for (int i = 0; i < 5; ++i) pen.Tube({{664.0 + i * 48, 962}, {664.0 + i * 48, 1000}}, 12, palette::DarkGrey);
+    pen.Tube({{640, 1000}, {880, 1000}}, 12, palette::DarkGrey);
   });
   return set;
 }
@@ -289,77 +390,6 @@ ArtSet AstronautLevel() {
   return set;
 }
 
-// 19: a chef and a smoking pan; under the smoke the omelette is ready to flip.
-ArtSet ChefLevel() {
-  ArtSet set("levels/chef");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawRoom(pen, 1300, Hex(0xBEE6D8), Hex(0xD9A066));
-    for (int y = 120; y < 1260; y += 110) pen.Line({{-10, y * 1.0}, {StageWidth + 10.0, y * 1.0}}, 4, palette::White.WithAlpha(0.5f));
-    pen.Shape(RoundRect(560, 420, 440, 28, 10), palette::Brown);  // shelf of jars
-    for (int i = 0; i < 4; ++i) {
-      pen.Shape(RoundRect(590 + i * 105, 320, 80, 100, 16), i % 2 ? palette::Orange : palette::Red);
-      pen.Shape(RoundRect(584 + i * 105, 306, 92, 26, 8), palette::Cream);
-    }
-  });
-  set.Add("fly", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    for (int i = 0; i < 6; ++i) pen.Flat(Circle({320.0 + i * 30, 640.0 + std::sin(i * 1.2) * 30}, 5), palette::Outline.WithAlpha(0.5f));
-    DrawFly(pen.Through(Affine::Translate(520, 620)));
-  });
-  set.Add("stove", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(RoundRect(560, 1260, 480, 460, 20), palette::White);
-    pen.Shape(RoundRect(610, 1400, 380, 260, 20), palette::DarkGrey);
-    pen.Atop(RoundRect(640, 1420, 120, 200, 20), palette::Highlight);
-    pen.Shape(RoundRect(540, 1230, 520, 40, 12), palette::Grey);
-    for (double x : {660.0, 800.0}) pen.Shape(Circle({x, 1330}, 26), palette::LightGrey);
-  });
-  set.Add("gas_knob", Role::Lose, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Circle({940, 1330}, 30), palette::Red);
-    pen.Line({{940, 1330}, {940, 1306}}, 8, palette::White);
-  });
-  set.Add("pan", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Tube({{900, 1196}, {1040, 1170}}, 26, palette::DarkBrown);
-    pen.Shape(Ellipse({780, 1200}, 150, 40), palette::DarkGrey);
-    pen.Flat(Ellipse({780, 1194}, 124, 26), Hex(0x2A1A30));
-  });
-  set.Add("omelette", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c).Width(6);
-    pen.Shape(Ellipse({780, 1192}, 100, 20), palette::Yellow);
-    pen.Flat(Ellipse({760, 1188}, 26, 8), palette::Orange);
-  });
-  set.Add("smoke", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    // Puffs rising from the pan in a curl, the biggest low down where they hide the pan.
-    const struct {
-      Point Centre;
-      double Radius;
-    } puffs[] = {{{700, 1160}, 62}, {{790, 1140}, 76}, {{880, 1168}, 56}, {{740, 1050}, 64},
-                 {{840, 1040}, 56}, {{800, 940}, 58}, {{860, 860}, 44}, {{820, 790}, 32}};
-    Path smoke = Ellipse({780, 1196}, 150, 38);
-    for (const auto& puff : puffs) smoke.Add(Circle(puff.Centre, puff.Radius));
-    pen.Shape(smoke, palette::LightGrey);
-    pen.Atop(Ellipse({900, 1060}, 120, 260, -15), palette::Shade);
-    for (int i = 1; i < 8; i += 2) pen.Atop(Circle(puffs[i].Centre - Point{16, 18}, puffs[i].Radius * 0.35), palette::Highlight);
-  });
-  PersonPose pose{.Hip = {260, 1480}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 12};
-  AddPerson(set, "chef",
-            {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::White, .Bottom = palette::DarkGrey,
-             .Shoes = Hex(0x2A1A30), .Style = HairStyle::Short, .Feeling = Mood::Surprised},
-            pose, Role::Fail);
-  AddHeadwear(set, "chef", "hat", pose, DrawChefHat);
-  set.Add("omelette_flip", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Through(Affine::Rotate(-20, {780, 920})).Shape(Ellipse({780, 920}, 100, 26), palette::Yellow);
-    pen.Line(Arc({780, 1060}, 150, 220, 250), 8, palette::White);
-    pen.Line(Arc({780, 1060}, 150, 290, 320), 8, palette::White);
-  });
-  return set;
-}
-
 // 20: a queen without her crown; it waits on the cushion under a cloth.
 ArtSet QueenLevel() {
   ArtSet set("levels/queen");
@@ -427,13 +457,13 @@ ArtSet QueenLevel() {
 
 }  // namespace
 
-std::vector<ArtSet> LevelArtFifteenToTwenty() {
+std::vector<ArtSet> AdventureLevelArt() {
   std::vector<ArtSet> sets;
-  sets.push_back(DogLevel());
+  sets.push_back(RobotLevel());
+  sets.push_back(KnightLevel());
   sets.push_back(PirateLevel());
   sets.push_back(CarLevel());
   sets.push_back(AstronautLevel());
-  sets.push_back(ChefLevel());
   sets.push_back(QueenLevel());
   return sets;
 }

@@ -1,17 +1,19 @@
-// The first eight levels' pictures, one function per level, each drawn on the
-// stage in the order the pieces are layered.
+// Levels outdoors, in weather and nature: the rain cloud, the wilted flower, the caged
+// bird, the fisherman, the lost sheep, the melting snowman and the buried bone.
+// One function per level, each drawing its pieces on the stage in the order they are layered;
+// a new level of the same kind gets its function here and its line in the list at the end.
 #include <cmath>
 
 #include "tools/artgen/ArtGroups.h"
+#include "tools/artgen/Creatures.h"
 #include "tools/artgen/Figures.h"
+#include "tools/artgen/LevelPen.h"
+#include "tools/artgen/Outfits.h"
 #include "tools/artgen/Scenery.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr double Ink = 9;
-Pen InkPen(Canvas& canvas) { return Pen(canvas, Ink); }
 
 // 1: a girl under a grey cloud; erase the cloud and the sun comes out.
 ArtSet RainLevel() {
@@ -49,52 +51,6 @@ ArtSet RainLevel() {
     const Rgba bands[] = {palette::Red, palette::Orange, palette::Yellow, palette::Green, palette::Blue};
     pen.Shape(Ring({540, 1000}, 420, 270, 180, 360), bands[0]);
     for (int i = 1; i < 5; ++i) pen.Flat(Ring({540, 1000}, 420 - i * 30, 390 - i * 30, 180, 360), bands[i]);
-  });
-  return set;
-}
-
-// 2: a boy looking for his key; it lies under the rug's corner.
-ArtSet KeyLevel() {
-  ArtSet set("levels/key");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawRoom(pen, 1180, Hex(0x8FD0C5), Hex(0xC98B5A));
-    pen.Shape(RoundRect(620, 480, 300, 560, 20), palette::Brown);  // door
-    pen.Shape(RoundRect(660, 520, 220, 220, 14), Mix(palette::Brown, palette::White, 0.15f));
-    pen.Shape(RoundRect(660, 780, 220, 220, 14), Mix(palette::Brown, palette::White, 0.15f));
-    pen.Shape(Circle({660, 780}, 20), palette::Gold);
-    pen.Shape(RoundRect(120, 420, 240, 180, 12), palette::Yellow);  // picture frame
-    pen.Flat(Polygon({{140, 580}, {220, 480}, {290, 560}, {340, 510}, {340, 580}}), palette::Green);
-  });
-  set.Add("rug", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Polygon({{120, 1560}, {980, 1560}, {900, 1380}, {200, 1380}}), palette::Purple);
-    pen.Flat(Polygon({{180, 1530}, {920, 1530}, {860, 1410}, {240, 1410}}), palette::Pink.WithAlpha(0.5f));
-    pen.Line({{300, 1470}, {800, 1470}}, 14, palette::Yellow);
-  });
-  set.Add("key", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Tube({{786, 1512}, {892, 1486}}, 20, palette::Gold);
-    pen.Tube({{856, 1494}, {866, 1522}}, 14, palette::Gold);
-    pen.Shape(Ring({768, 1514}, 32, 14), palette::Gold);
-  });
-  set.Add("rug_corner", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Polygon({{720, 1560}, {980, 1560}, {935, 1460}, {760, 1440}}), palette::Purple);
-    pen.Flat(Polygon({{740, 1530}, {920, 1530}, {890, 1470}, {760, 1460}}), palette::Pink.WithAlpha(0.5f));
-    for (int i = 0; i < 6; ++i) pen.Line({{740.0 + i * 40, 1560}, {740.0 + i * 40, 1590}}, 8, palette::Yellow);
-  });
-  set.Add("dog", Role::Secondary, [](Canvas& c) {
-    DrawSleepingDog(InkPen(c).Through(Affine::Translate(290, 1690) * Affine::Scale(0.8, 0.8)));
-  });
-  AddPerson(set, "boy",
-            {.Skin = palette::SkinTan, .Hair = palette::DarkBrown, .Top = palette::Blue, .Bottom = palette::Orange,
-             .Shoes = palette::Red, .Style = HairStyle::Short, .Feeling = Mood::Sad},
-            {.Hip = {380, 1170}, .Scale = 0.9, .ArmLeft = 40, .ArmRight = 40}, Role::Fail);
-  set.Add("sparkle", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawSparkle(pen, {900, 1420}, 1.2, palette::Lemon);
-    DrawSparkle(pen, {740, 1430}, 0.8, palette::White);
   });
   return set;
 }
@@ -168,115 +124,6 @@ ArtSet FlowerLevel() {
   return set;
 }
 
-// 4: a hungry cat staring at a closed fish tin.
-ArtSet CatLevel() {
-  ArtSet set("levels/cat");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawRoom(pen, 1300, Hex(0xFFE08A), Hex(0x6FBF8F));
-    for (int x = 0; x < 4; ++x)
-      for (int y = 0; y < 3; ++y) pen.Flat(RoundRect(80 + x * 240, 300 + y * 160, 200, 120, 16), palette::White.WithAlpha(0.25f));
-  });
-  set.Add("mouse_hole", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    std::vector<Point> arch = Arc({880, 1262}, 70, 180, 360);
-    pen.Shape(Polygon(arch), Hex(0x2A1A30));
-    pen.Flat(Circle({862, 1238}, 7), palette::Lemon);
-    pen.Flat(Circle({896, 1238}, 7), palette::Lemon);
-  });
-  AddCat(set, "cat", {380, 1480}, 1.05, Role::Fail);
-  set.Add("tin", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(RoundRect(660, 1440, 260, 120, 30), palette::Blue);
-    pen.Flat(RoundRect(690, 1470, 200, 56, 20), palette::White);
-    DrawFish(pen.Width(5).Through(Affine::Translate(790, 1498) * Affine::Scale(0.35, 0.35)), palette::Coral);
-  });
-  set.Add("fish", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Ellipse({790, 1440}, 130, 30), palette::LightGrey);
-    DrawFish(pen.Through(Affine::Translate(790, 1428) * Affine::Scale(0.6, 0.4)), palette::Coral);
-  });
-  set.Add("tin_lid", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Ellipse({790, 1440}, 140, 36), palette::LightGrey);
-    pen.Atop(Ellipse({790, 1430}, 110, 20), palette::Highlight);
-    pen.Tube({{830, 1420}, {900, 1390}}, 14, palette::Grey);  // ring pull
-  });
-  set.Add("hearts", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawHeart(pen, {220, 820}, 1.0, palette::Red);
-    DrawHeart(pen, {560, 760}, 0.8, palette::Pink);
-  });
-  return set;
-}
-
-// 5: a man sleeping late; the alarm clock's hands are covered.
-ArtSet AlarmLevel() {
-  ArtSet set("levels/alarm");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawRoom(pen, 1320, Hex(0xB8A6E0), Hex(0x9C6B4E));
-    DrawWindow(pen, 140, 300, 320, 380, palette::Sky);
-    DrawSun(pen.Width(6), {360, 420}, 50);
-  });
-  set.Add("shelf", Role::Prop, [](Canvas& c) { InkPen(c).Shape(RoundRect(620, 620, 380, 36, 10), palette::Brown); });
-  set.Add("shelf_bracket", Role::Lose, [](Canvas& c) {
-    InkPen(c).Shape(Polygon({{900, 656}, {960, 656}, {960, 760}}), palette::DarkGrey);
-  });
-  set.Add("clock", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Tube({{730, 610}, {710, 640}}, 12, palette::Red);
-    pen.Tube({{890, 610}, {910, 640}}, 12, palette::Red);
-    pen.Shape(Circle({740, 450}, 44), palette::Gold);
-    pen.Shape(Circle({880, 450}, 44), palette::Gold);
-    pen.Shape(Circle({810, 520}, 110), palette::Red);
-    pen.Shape(Circle({810, 520}, 84), palette::Cream);
-  });
-  set.Add("clock_hands", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Line({{810, 520}, {810, 462}}, 12);
-    pen.Line({{810, 520}, {856, 540}}, 12);
-    pen.Flat(Circle({810, 520}, 12), palette::Red);
-  });
-  set.Add("clock_cover", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Blob({{700, 470}, {810, 400}, {920, 470}, {930, 610}, {860, 590}, {810, 620}, {760, 590}, {690, 610}}),
-              palette::Teal);
-    pen.Atop(Circle({760, 470}, 26), palette::Highlight);
-  });
-  set.Add("bed", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(RoundRect(40, 1100, 60, 520, 20), palette::DarkBrown);
-    pen.Shape(RoundRect(60, 1360, 960, 180, 30), palette::Brown);
-    pen.Shape(RoundRect(230, 1270, 300, 120, 50), palette::White);  // pillow
-  });
-  AddPerson(set, "man",
-            {.Skin = palette::SkinBrown, .Hair = Hex(0x2B1B14), .Top = palette::Green, .Bottom = palette::Blue,
-             .Shoes = palette::SkinBrown, .Style = HairStyle::Short, .Feeling = Mood::Sleeping},
-            {.Hip = {760, 1330}, .Scale = 0.85, .Rotation = -90, .ArmLeft = 8, .ArmRight = 160}, Role::Fail);
-  set.Add("blanket", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Blob({{540, 1230}, {800, 1190}, {1040, 1230}, {1040, 1420}, {520, 1420}}), palette::Yellow);
-    for (int x = 600; x < 1040; x += 110) pen.Atop(RoundRect(x, 1180, 50, 260, 0), palette::Orange.WithAlpha(0.5f));
-  });
-  set.Add("snore", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    for (int i = 0; i < 3; ++i) {
-      double x = 480 + i * 70, y = 1080 - i * 80, s = 30 + i * 10;
-      pen.Tube({{x, y}, {x + s, y}, {x, y + s}, {x + s, y + s}}, 10, palette::White);
-    }
-  });
-  set.Add("ring", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    for (double a : {-150.0, -120.0, -60.0, -30.0}) {
-      double r = a * 3.14159265358979 / 180;
-      Point d{std::cos(r), std::sin(r)};
-      pen.Tube({Point{810, 520} + d * 170, Point{810, 520} + d * 230}, 12, palette::Yellow);
-    }
-  });
-  return set;
-}
-
 // 6: a bird in a cage; open the door and it flies free.
 ArtSet BirdLevel() {
   ArtSet set("levels/bird");
@@ -330,49 +177,6 @@ ArtSet BirdLevel() {
       pen.Shape(Ellipse(p, 26, 20, -20), palette::Purple);
       pen.Line({{p.X + 22, p.Y}, {p.X + 22, p.Y - 80}, {p.X + 50, p.Y - 60}}, 10);
     }
-  });
-  return set;
-}
-
-// 7: a child and an ice cream still in its wrapper.
-ArtSet IceCreamLevel() {
-  ArtSet set("levels/icecream");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    DrawSky(c, Hex(0x66C7F4), Hex(0xFFF1C9));
-    Pen pen = InkPen(c);
-    DrawCloud(pen, {760, 620}, 0.55, palette::White);
-    DrawBush(pen, {120, 1180}, 1.1);
-    DrawBush(pen, {980, 1200}, 0.9);
-    DrawGround(pen, 1220, palette::Lime);
-    pen.Shape(RoundRect(560, 1280, 460, 40, 16), palette::Red);  // bench
-    pen.Shape(RoundRect(600, 1320, 30, 150, 8), palette::DarkBrown);
-    pen.Shape(RoundRect(950, 1320, 30, 150, 8), palette::DarkBrown);
-  });
-  set.Add("sun", Role::Secondary, [](Canvas& c) { DrawSun(InkPen(c), {470, 400}, 110); });  // clear of the HUD
-  AddPerson(set, "child",
-            {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::Pink, .Bottom = palette::Teal,
-             .Shoes = palette::Navy, .Style = HairStyle::Bob, .Feeling = Mood::Sad},
-            {.Hip = {400, 1380}, .Scale = 0.95, .ArmLeft = 10, .ArmRight = 70}, Role::Fail);
-  set.Add("ice_cream", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Polygon({{560, 1000}, {680, 1000}, {620, 1180}}), palette::Tan);
-    pen.Line({{580, 1040}, {650, 1100}}, 5, palette::Brown);
-    pen.Line({{660, 1040}, {600, 1110}}, 5, palette::Brown);
-    pen.Shape(Circle({620, 960}, 70), palette::Pink);
-    pen.Shape(Circle({620, 880}, 56), palette::Cream);
-    pen.Shape(Circle({640, 830}, 20), palette::Red);
-  });
-  set.Add("wrapper", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Polygon({{540, 1000}, {560, 820}, {600, 780}, {640, 800}, {700, 790}, {700, 1000}, {620, 1190}}),
-              palette::Lemon);
-    pen.Atop(Polygon({{540, 900}, {700, 860}, {700, 920}, {540, 960}}), palette::Red);
-    pen.Line({{600, 790}, {640, 760}, {660, 800}}, 8);
-  });
-  set.Add("hearts", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawHeart(pen, {240, 760}, 0.9, palette::Red);
-    DrawSparkle(pen, {760, 760}, 1.0, palette::Lemon);
   });
   return set;
 }
@@ -434,18 +238,174 @@ ArtSet FishingLevel() {
   return set;
 }
 
+// 9: a shepherd has lost his sheep; it hides behind the bush, and a wolf behind the tree.
+ArtSet SheepLevel() {
+  ArtSet set("levels/sheep");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x8ED8F8), Hex(0xE6F8FF));
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({230, 1180}, 520, 230), Mix(palette::Green, palette::White, 0.25f));
+    DrawGround(pen, 1120, palette::Lime);
+    for (int i = 0; i < 5; ++i) pen.Flat(Circle({140.0 + i * 190, 1700.0 - (i % 2) * 90}, 10), palette::Yellow);
+  });
+  set.Add("clouds", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {400, 380}, 0.55, palette::White);  // both clear of the HUD
+    DrawCloud(pen, {650, 290}, 0.42, palette::White);
+  });
+  set.Add("wolf", Role::Reveal, [](Canvas& c) {
+    // Small enough to hide wholly behind the trunk until the tree is rubbed away.
+    DrawWolf(InkPen(c).Through(Affine::Translate(880, 1112) * Affine::Scale(0.42, 0.42)));
+  });
+  set.Add("tree", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{772, 1124}, {806, 760}, {954, 760}, {990, 1124}}), palette::Brown);
+    pen.Line(Spline({{850, 900}, {862, 980}, {850, 1060}}), 6, palette::DarkBrown);
+    Path crown;
+    crown.Add(Circle({880, 640}, 150));
+    crown.Add(Circle({770, 720}, 100));
+    crown.Add(Circle({990, 720}, 100));
+    crown.Add(Circle({880, 770}, 110));
+    pen.Shape(crown, palette::DarkGreen);
+    pen.Atop(Circle({830, 580}, 60), palette::Green.WithAlpha(0.7f));
+  });
+  AddSheep(set, "sheep", {800, 1492}, 0.8);  // only its hooves show under the bush
+  set.Add("bush", Role::Right, [](Canvas& c) { DrawBush(InkPen(c), {790, 1400}, 1.3); });
+  PersonPose pose{.Hip = {260, 1440}, .Scale = 0.9, .ArmLeft = 36, .ArmRight = 12};
+  AddPerson(set, "shepherd",
+            {.Skin = palette::SkinTan, .Hair = palette::Yellow, .Top = palette::Green, .Bottom = palette::Brown,
+             .Shoes = palette::DarkBrown, .Style = HairStyle::Hat, .Feeling = Mood::Sad},
+            pose, Role::Fail);
+  AddHeldInLeftHand(set, "shepherd", "crook", pose, [=](const Pen& arm) {
+    Pen pen = arm.Through(Affine::Rotate(-pose.ArmLeft, {0, 158}));  // the staff stands upright in his hand
+    std::vector<Point> crook = Arc({-40, -250}, 40, 180, 360);
+    crook.insert(crook.begin(), Point{-80, -222});
+    crook.push_back({0, 420});
+    pen.Tube(crook, 18, palette::Brown);
+  });
+  set.Add("question_marks", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (Point p : {Point{440, 880}, Point{520, 800}}) {
+      pen.Tube(Spline({{p.X - 24, p.Y - 20}, {p.X, p.Y - 46}, {p.X + 26, p.Y - 20}, {p.X, p.Y + 10}, {p.X, p.Y + 30}}), 14,
+               palette::White);
+      pen.Shape(Circle({p.X, p.Y + 62}, 10), palette::White);
+    }
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {470, 1040}, 1.0, palette::Red);
+    DrawHeart(pen, {600, 1150}, 0.7, palette::Pink);
+  });
+  return set;
+}
+
+// 12: a snowman melting under a hot sun.
+ArtSet SnowmanLevel() {
+  ArtSet set("levels/snowman");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x9FD8F5), Hex(0xFFF1C9));
+    Pen pen = InkPen(c);
+    for (double x : {120.0, 300.0, 980.0}) {
+      double h = x == 300 ? 260 : 320;
+      pen.Shape(Polygon({{x - 100, 1300}, {x, 1300 - h}, {x + 100, 1300}}), palette::DarkGreen);
+      pen.Flat(Polygon({{x - 38, 1300 - h * 0.62}, {x, 1300 - h}, {x + 38, 1300 - h * 0.62}}), palette::White);
+    }
+    DrawGround(pen, 1290, Hex(0xEAF4FF));
+    for (int i = 0; i < 4; ++i) pen.Flat(Ellipse({160.0 + i * 260, 1760.0 - (i % 2) * 120}, 90, 16), palette::Sky.WithAlpha(0.35f));
+  });
+  set.Add("fence", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(700, 1210, 400, 28, 10), palette::Brown);
+    pen.Shape(RoundRect(700, 1290, 400, 28, 10), palette::Brown);
+    for (double x : {740.0, 900.0, 1050.0}) pen.Shape(RoundRect(x - 24, 1170, 48, 220, 12), palette::Tan);
+  });
+  set.Add("puddle", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{120, 1600}, {360, 1560}, {620, 1590}, {560, 1650}, {200, 1650}}), palette::Water);
+    pen.Atop(Ellipse({240, 1610}, 60, 10), palette::Highlight);
+  });
+  AddSnowman(set, "snowman", {360, 1600}, 0.9, Role::Fail);
+  AddBird(set, "bird", {900, 1110}, 0.45, palette::Red, Role::Secondary);
+  set.Add("sun", Role::Right, [](Canvas& c) { DrawSun(InkPen(c), {620, 470}, 125); });  // clear of the HUD
+  set.Add("snow_cloud", Role::Ending, [](Canvas& c) { DrawCloud(InkPen(c), {760, 400}, 1.1, palette::LightGrey); });
+  set.Add("snowflakes", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(5);
+    for (int i = 0; i < 16; ++i) {
+      Point p{60.0 + (i * 379) % 960, 560.0 + (i * 233) % 760};
+      pen.Shape(Star(p, 22, 9, 6, i * 10.0), palette::White);
+    }
+  });
+  return set;
+}
+
+// 15: a dog whose bone lies buried under a mound of soil.
+ArtSet DogLevel() {
+  ArtSet set("levels/dog");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {780, 300}, 0.55, palette::White);
+    pen.Shape(RoundRect(-20, 900, StageWidth + 40, 26, 8), palette::White);  // picket fence
+    for (int x = 20; x < StageWidth; x += 90) {
+      pen.Shape(Polygon({{x - 28.0, 1080}, {x - 28.0, 840}, {x + 0.0, 800}, {x + 28.0, 840}, {x + 28.0, 1080}}), palette::White);
+    }
+    DrawGround(pen, 1060, palette::Green);
+    DrawBush(pen, {120, 1060}, 0.7);
+  });
+  set.Add("hose", Role::Prop, [](Canvas& c) {
+    InkPen(c).Tube(Spline({{900, 1210}, {980, 1250}, {1040, 1200}, {1100, 1240}}), 16, palette::Lime);
+  });
+  set.Add("sprinkler", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(880, 1100, 24, 120, 8), palette::DarkGrey);
+    pen.Shape(Ellipse({892, 1100}, 56, 22), palette::Yellow);
+    pen.Shape(RoundRect(870, 1062, 44, 40, 10), palette::Blue);
+    for (double x : {850.0, 934.0}) pen.Flat(Circle({x, 1100}, 7), palette::Outline);
+  });
+  set.Add("bone", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({850, 1470}, 140, 40), Hex(0x4A2E1E));  // the hole
+    pen.Tube({{790, 1452}, {910, 1452}}, 30, palette::Cream);
+    for (double x : {784.0, 916.0})
+      for (double dy : {-16.0, 16.0}) pen.Shape(Circle({x, 1452 + dy}, 20), palette::Cream);
+    pen.Line({{790, 1452}, {910, 1452}}, 30, palette::Cream);  // one smooth bone over the knobs' joins
+  });
+  set.Add("soil_mound", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{680, 1500}, {740, 1400}, {850, 1350}, {960, 1400}, {1020, 1500}}), palette::Brown);
+    pen.Atop(Blob({{860, 1360}, {960, 1400}, {1020, 1500}, {900, 1500}}), palette::Shade);
+    for (Point p : {Point{780, 1440}, Point{860, 1400}, Point{930, 1460}, Point{820, 1480}}) pen.Flat(Circle(p, 10), palette::DarkBrown);
+  });
+  set.Add("flower", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{560, 1800}, {560, 1680}}, 12, palette::DarkGreen);
+    pen.Shape(Ellipse({586, 1760}, 30, 14, -30), palette::Lime);
+    for (int i = 0; i < 5; ++i) pen.Through(Affine::Rotate(i * 72, {560, 1660})).Shape(Ellipse({560, 1626}, 20, 30), palette::Yellow);
+    pen.Shape(Circle({560, 1660}, 20), palette::Orange);
+  });
+  AddDog(set, "dog", {290, 1430}, 0.9, Role::Fail);
+  set.Add("dirt", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 7; ++i) {
+      Point p{700.0 + i * 45, 1340.0 - (i % 3) * 45 - (i == 3 ? 40 : 0)};
+      pen.Shape(Circle(p, 14 + (i % 2) * 6), palette::Brown);
+    }
+    DrawHeart(pen, {540, 1080}, 0.9, palette::Red);
+  });
+  return set;
+}
+
 }  // namespace
 
-std::vector<ArtSet> LevelArt() {
+std::vector<ArtSet> OutdoorLevelArt() {
   std::vector<ArtSet> sets;
   sets.push_back(RainLevel());
-  sets.push_back(KeyLevel());
   sets.push_back(FlowerLevel());
-  sets.push_back(CatLevel());
-  sets.push_back(AlarmLevel());
   sets.push_back(BirdLevel());
-  sets.push_back(IceCreamLevel());
   sets.push_back(FishingLevel());
+  sets.push_back(SheepLevel());
+  sets.push_back(SnowmanLevel());
+  sets.push_back(DogLevel());
   return sets;
 }
 

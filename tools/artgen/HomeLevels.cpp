@@ -1,0 +1,450 @@
+// Levels at home: the lost key, the hungry cat, the late sleeper, the wrapped ice cream,
+// the birthday cake, the crying baby and the smoking pan.
+// One function per level, each drawing its pieces on the stage in the order they are layered;
+// a new level of the same kind gets its function here and its line in the list at the end.
+#include <cmath>
+
+#include "tools/artgen/ArtGroups.h"
+#include "tools/artgen/Creatures.h"
+#include "tools/artgen/Figures.h"
+#include "tools/artgen/LevelPen.h"
+#include "tools/artgen/Outfits.h"
+#include "tools/artgen/Scenery.h"
+
+namespace artgen {
+
+namespace {
+
+// 2: a boy looking for his key; it lies under the rug's corner.
+ArtSet KeyLevel() {
+  ArtSet set("levels/key");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1180, Hex(0x8FD0C5), Hex(0xC98B5A));
+    pen.Shape(RoundRect(620, 480, 300, 560, 20), palette::Brown);  // door
+    pen.Shape(RoundRect(660, 520, 220, 220, 14), Mix(palette::Brown, palette::White, 0.15f));
+    pen.Shape(RoundRect(660, 780, 220, 220, 14), Mix(palette::Brown, palette::White, 0.15f));
+    pen.Shape(Circle({660, 780}, 20), palette::Gold);
+    pen.Shape(RoundRect(120, 420, 240, 180, 12), palette::Yellow);  // picture frame
+    pen.Flat(Polygon({{140, 580}, {220, 480}, {290, 560}, {340, 510}, {340, 580}}), palette::Green);
+  });
+  set.Add("rug", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{120, 1560}, {980, 1560}, {900, 1380}, {200, 1380}}), palette::Purple);
+    pen.Flat(Polygon({{180, 1530}, {920, 1530}, {860, 1410}, {240, 1410}}), palette::Pink.WithAlpha(0.5f));
+    pen.Line({{300, 1470}, {800, 1470}}, 14, palette::Yellow);
+  });
+  set.Add("key", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{786, 1512}, {892, 1486}}, 20, palette::Gold);
+    pen.Tube({{856, 1494}, {866, 1522}}, 14, palette::Gold);
+    pen.Shape(Ring({768, 1514}, 32, 14), palette::Gold);
+  });
+  set.Add("rug_corner", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{720, 1560}, {980, 1560}, {935, 1460}, {760, 1440}}), palette::Purple);
+    pen.Flat(Polygon({{740, 1530}, {920, 1530}, {890, 1470}, {760, 1460}}), palette::Pink.WithAlpha(0.5f));
+    for (int i = 0; i < 6; ++i) pen.Line({{740.0 + i * 40, 1560}, {740.0 + i * 40, 1590}}, 8, palette::Yellow);
+  });
+  set.Add("dog", Role::Secondary, [](Canvas& c) {
+    DrawSleepingDog(InkPen(c).Through(Affine::Translate(290, 1690) * Affine::Scale(0.8, 0.8)));
+  });
+  AddPerson(set, "boy",
+            {.Skin = palette::SkinTan, .Hair = palette::DarkBrown, .Top = palette::Blue, .Bottom = palette::Orange,
+             .Shoes = palette::Red, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            {.Hip = {380, 1170}, .Scale = 0.9, .ArmLeft = 40, .ArmRight = 40}, Role::Fail);
+  set.Add("sparkle", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawSparkle(pen, {900, 1420}, 1.2, palette::Lemon);
+    DrawSparkle(pen, {740, 1430}, 0.8, palette::White);
+  });
+  return set;
+}
+
+// 4: a hungry cat staring at a closed fish tin.
+ArtSet CatLevel() {
+  ArtSet set("levels/cat");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1300, Hex(0xFFE08A), Hex(0x6FBF8F));
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 3; ++y) pen.Flat(RoundRect(80 + x * 240, 300 + y * 160, 200, 120, 16), palette::White.WithAlpha(0.25f));
+  });
+  set.Add("mouse_hole", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    std::vector<Point> arch = Arc({880, 1262}, 70, 180, 360);
+    pen.Shape(Polygon(arch), Hex(0x2A1A30));
+    pen.Flat(Circle({862, 1238}, 7), palette::Lemon);
+    pen.Flat(Circle({896, 1238}, 7), palette::Lemon);
+  });
+  AddCat(set, "cat", {380, 1480}, 1.05, Role::Fail);
+  set.Add("tin", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(660, 1440, 260, 120, 30), palette::Blue);
+    pen.Flat(RoundRect(690, 1470, 200, 56, 20), palette::White);
+    DrawFish(pen.Width(5).Through(Affine::Translate(790, 1498) * Affine::Scale(0.35, 0.35)), palette::Coral);
+  });
+  set.Add("fish", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({790, 1440}, 130, 30), palette::LightGrey);
+    DrawFish(pen.Through(Affine::Translate(790, 1428) * Affine::Scale(0.6, 0.4)), palette::Coral);
+  });
+  set.Add("tin_lid", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({790, 1440}, 140, 36), palette::LightGrey);
+    pen.Atop(Ellipse({790, 1430}, 110, 20), palette::Highlight);
+    pen.Tube({{830, 1420}, {900, 1390}}, 14, palette::Grey);  // ring pull
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {220, 820}, 1.0, palette::Red);
+    DrawHeart(pen, {560, 760}, 0.8, palette::Pink);
+  });
+  return set;
+}
+
+// 5: a man sleeping late; the alarm clock's hands are covered.
+ArtSet AlarmLevel() {
+  ArtSet set("levels/alarm");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1320, Hex(0xB8A6E0), Hex(0x9C6B4E));
+    DrawWindow(pen, 140, 300, 320, 380, palette::Sky);
+    DrawSun(pen.Width(6), {360, 420}, 50);
+  });
+  set.Add("shelf", Role::Prop, [](Canvas& c) { InkPen(c).Shape(RoundRect(620, 620, 380, 36, 10), palette::Brown); });
+  set.Add("shelf_bracket", Role::Lose, [](Canvas& c) {
+    InkPen(c).Shape(Polygon({{900, 656}, {960, 656}, {960, 760}}), palette::DarkGrey);
+  });
+  set.Add("clock", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{730, 610}, {710, 640}}, 12, palette::Red);
+    pen.Tube({{890, 610}, {910, 640}}, 12, palette::Red);
+    pen.Shape(Circle({740, 450}, 44), palette::Gold);
+    pen.Shape(Circle({880, 450}, 44), palette::Gold);
+    pen.Shape(Circle({810, 520}, 110), palette::Red);
+    pen.Shape(Circle({810, 520}, 84), palette::Cream);
+  });
+  set.Add("clock_hands", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line({{810, 520}, {810, 462}}, 12);
+    pen.Line({{810, 520}, {856, 540}}, 12);
+    pen.Flat(Circle({810, 520}, 12), palette::Red);
+  });
+  set.Add("clock_cover", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{700, 470}, {810, 400}, {920, 470}, {930, 610}, {860, 590}, {810, 620}, {760, 590}, {690, 610}}),
+              palette::Teal);
+    pen.Atop(Circle({760, 470}, 26), palette::Highlight);
+  });
+  set.Add("bed", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(40, 1100, 60, 520, 20), palette::DarkBrown);
+    pen.Shape(RoundRect(60, 1360, 960, 180, 30), palette::Brown);
+    pen.Shape(RoundRect(230, 1270, 300, 120, 50), palette::White);  // pillow
+  });
+  AddPerson(set, "man",
+            {.Skin = palette::SkinBrown, .Hair = Hex(0x2B1B14), .Top = palette::Green, .Bottom = palette::Blue,
+             .Shoes = palette::SkinBrown, .Style = HairStyle::Short, .Feeling = Mood::Sleeping},
+            {.Hip = {760, 1330}, .Scale = 0.85, .Rotation = -90, .ArmLeft = 8, .ArmRight = 160}, Role::Fail);
+  set.Add("blanket", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{540, 1230}, {800, 1190}, {1040, 1230}, {1040, 1420}, {520, 1420}}), palette::Yellow);
+    for (int x = 600; x < 1040; x += 110) pen.Atop(RoundRect(x, 1180, 50, 260, 0), palette::Orange.WithAlpha(0.5f));
+  });
+  set.Add("snore", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 3; ++i) {
+      double x = 480 + i * 70, y = 1080 - i * 80, s = 30 + i * 10;
+      pen.Tube({{x, y}, {x + s, y}, {x, y + s}, {x + s, y + s}}, 10, palette::White);
+    }
+  });
+  set.Add("ring", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double a : {-150.0, -120.0, -60.0, -30.0}) {
+      double r = a * 3.14159265358979 / 180;
+      Point d{std::cos(r), std::sin(r)};
+      pen.Tube({Point{810, 520} + d * 170, Point{810, 520} + d * 230}, 12, palette::Yellow);
+    }
+  });
+  return set;
+}
+
+// 7: a child and an ice cream still in its wrapper.
+ArtSet IceCreamLevel() {
+  ArtSet set("levels/icecream");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x66C7F4), Hex(0xFFF1C9));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {760, 620}, 0.55, palette::White);
+    DrawBush(pen, {120, 1180}, 1.1);
+    DrawBush(pen, {980, 1200}, 0.9);
+    DrawGround(pen, 1220, palette::Lime);
+    pen.Shape(RoundRect(560, 1280, 460, 40, 16), palette::Red);  // bench
+    pen.Shape(RoundRect(600, 1320, 30, 150, 8), palette::DarkBrown);
+    pen.Shape(RoundRect(950, 1320, 30, 150, 8), palette::DarkBrown);
+  });
+  set.Add("sun", Role::Secondary, [](Canvas& c) { DrawSun(InkPen(c), {470, 400}, 110); });  // clear of the HUD
+  AddPerson(set, "child",
+            {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::Pink, .Bottom = palette::Teal,
+             .Shoes = palette::Navy, .Style = HairStyle::Bob, .Feeling = Mood::Sad},
+            {.Hip = {400, 1380}, .Scale = 0.95, .ArmLeft = 10, .ArmRight = 70}, Role::Fail);
+  set.Add("ice_cream", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{560, 1000}, {680, 1000}, {620, 1180}}), palette::Tan);
+    pen.Line({{580, 1040}, {650, 1100}}, 5, palette::Brown);
+    pen.Line({{660, 1040}, {600, 1110}}, 5, palette::Brown);
+    pen.Shape(Circle({620, 960}, 70), palette::Pink);
+    pen.Shape(Circle({620, 880}, 56), palette::Cream);
+    pen.Shape(Circle({640, 830}, 20), palette::Red);
+  });
+  set.Add("wrapper", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{540, 1000}, {560, 820}, {600, 780}, {640, 800}, {700, 790}, {700, 1000}, {620, 1190}}),
+              palette::Lemon);
+    pen.Atop(Polygon({{540, 900}, {700, 860}, {700, 920}, {540, 960}}), palette::Red);
+    pen.Line({{600, 790}, {640, 760}, {660, 800}}, 8);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {240, 760}, 0.9, palette::Red);
+    DrawSparkle(pen, {760, 760}, 1.0, palette::Lemon);
+  });
+  return set;
+}
+
+// 10: a birthday table; the cake waits under its cover.
+ArtSet CakeLevel() {
+  ArtSet set("levels/cake");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1300, Hex(0xFFC2D1), Hex(0xC98B5A));
+    const Rgba flags[] = {palette::Yellow, palette::Teal, palette::Orange, palette::Purple};
+    std::vector<Point> string = QuadCurve({-20, 200}, {540, 380}, {1100, 200}, 20);
+    pen.Line(string, 8);
+    for (int i = 1; i < 10; ++i) {
+      Point p = string[i * 2];
+      pen.Shape(Polygon({{p.X - 34, p.Y}, {p.X + 34, p.Y}, {p.X, p.Y + 76}}), flags[i % 4]);
+    }
+  });
+  set.Add("balloons", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Point balloons[] = {{430, 560}, {560, 470}, {690, 580}};
+    const Rgba colors[] = {palette::Red, palette::Yellow, palette::Blue};
+    for (int i = 0; i < 3; ++i) pen.Line(Spline({{balloons[i].X, balloons[i].Y + 90}, {560 + (i - 1) * 20.0, 760}, {560, 840}}), 5);
+    for (int i = 0; i < 3; ++i) {
+      Point b = balloons[i];
+      pen.Shape(Polygon({{b.X - 12, b.Y + 100}, {b.X + 12, b.Y + 100}, {b.X, b.Y + 84}}), colors[i]);
+      pen.Shape(Ellipse(b, 72, 88), colors[i]);
+      pen.Atop(Ellipse({b.X - 26, b.Y - 34}, 14, 24, -20), palette::Highlight);
+    }
+    pen.Shape(RoundRect(526, 830, 68, 50, 12), palette::Pink);  // the weight they are tied to
+  });
+  set.Add("table", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(560, 1300, 36, 360, 10), palette::DarkBrown);
+    pen.Shape(RoundRect(964, 1300, 36, 360, 10), palette::DarkBrown);
+    pen.Shape(RoundRect(520, 1240, 540, 60, 16), palette::White);
+    for (int x = 540; x < 1060; x += 70) pen.Atop(RoundRect(x, 1240, 35, 60, 0), palette::Pink.WithAlpha(0.6f));
+    pen.Shape(Polygon({{520, 1290}, {1060, 1290}, {1060, 1340}, {520, 1340}}), palette::White);
+    for (int i = 0; i < 8; ++i) pen.Atop(Circle({550.0 + i * 72, 1340}, 30), palette::Pink.WithAlpha(0.6f));
+  });
+  set.Add("cake", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({790, 1234}, 200, 22), palette::LightGrey);
+    pen.Shape(RoundRect(650, 1090, 280, 146, 30), palette::Pink);
+    pen.Shape(RoundRect(700, 1000, 180, 100, 24), palette::Cream);
+    std::vector<Point> drip;
+    for (int i = 0; i <= 10; ++i) drip.push_back({650.0 + i * 28, 1110.0 + (i % 2) * 26});
+    pen.Line(drip, 14, palette::White);
+    for (int i = 0; i < 5; ++i) pen.Flat(Circle({680.0 + i * 56, 1190}, 10), palette::Red);
+    for (double x : {740.0, 790.0, 840.0}) {
+      pen.Shape(RoundRect(x - 11, 910, 22, 96, 6), palette::Sky);
+      pen.Atop(Polygon({{x - 12, 940}, {x + 12, 926}, {x + 12, 940}, {x - 12, 954}}), palette::White);
+      pen.Line({{x, 910}, {x, 888}}, 5);
+    }
+  });
+  set.Add("cake_cover", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // A tall cloche, so the candles stand under it out of sight.
+    std::vector<Point> dome;
+    for (int i = 0; i <= 48; ++i) {
+      double a = (180 + i * 180.0 / 48) * 3.14159265358979 / 180;
+      dome.push_back({790 + 206 * std::cos(a), 1236 + 400 * std::sin(a)});
+    }
+    pen.Shape(Polygon(dome), Paint::Linear({600, 840}, palette::LightGrey, {990, 1240}, palette::Grey));
+    pen.Atop(Ellipse({690, 1040}, 28, 120, 16), palette::Highlight);
+    pen.Shape(RoundRect(572, 1212, 436, 54, 16), palette::Grey);
+    pen.Shape(Circle({790, 826}, 30), palette::Gold);
+  });
+  PersonPose pose{.Hip = {250, 1470}, .Scale = 0.9, .ArmLeft = 14, .ArmRight = 14};
+  AddPerson(set, "child",
+            {.Skin = palette::SkinBrown, .Hair = Hex(0x2B1B14), .Top = palette::Blue, .Bottom = palette::Yellow,
+             .Shoes = palette::Red, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            pose, Role::Fail);
+  AddHeadwear(set, "child", "party_hat", pose, DrawPartyHat);
+  set.Add("candle_flames", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(6);
+    for (double x : {740.0, 790.0, 840.0}) {
+      std::vector<Point> flame = Arc({x, 870}, 14, -20, 200);
+      flame.push_back({x, 830});
+      pen.Shape(Polygon(flame), palette::Orange);
+      pen.Flat(Ellipse({x, 868}, 6, 10), palette::Lemon);
+    }
+  });
+  set.Add("confetti", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(5);
+    const Rgba colors[] = {palette::Red, palette::Yellow, palette::Teal, palette::Purple, palette::Orange};
+    for (int i = 0; i < 18; ++i) {
+      double x = 90 + (i * 173) % 900, y = 420 + (i * 97) % 560;
+      Pen piece = pen.Through(Affine::Rotate(i * 37.0, {x, y}));
+      if (i % 2) piece.Shape(RoundRect(x - 18, y - 8, 36, 16, 4), colors[i % 5]);
+      else piece.Shape(Circle({x, y}, 11), colors[i % 5]);
+    }
+  });
+  return set;
+}
+
+// 14: a crying baby; the bottle stands behind a toy block.
+ArtSet BabyLevel() {
+  ArtSet set("levels/baby");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1280, Hex(0xBDE3FF), Hex(0xF0C987));
+    DrawWindow(pen, 620, 380, 320, 340, palette::Sky);
+    pen.Line({{200, 0}, {200, 260}}, 6);  // a mobile of stars
+    pen.Line({{80, 260}, {320, 260}}, 8);
+    for (double x : {80.0, 200.0, 320.0}) {
+      pen.Line({{x, 260}, {x, 340}}, 4);
+      pen.Shape(Star({x, 370}, 34, 15, 5), palette::Yellow);
+    }
+    pen.Shape(Ellipse({520, 1560}, 470, 120), palette::Pink);  // rug
+    pen.Flat(Ellipse({520, 1560}, 380, 84), palette::White.WithAlpha(0.3f));
+  });
+  set.Add("bottle", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // Wholly behind the block, teat and all.
+    pen.Shape(Blob({{750, 1300}, {770, 1256}, {790, 1300}}), palette::Tan);  // teat
+    pen.Shape(RoundRect(730, 1290, 80, 36, 10), palette::Blue);
+    pen.Shape(RoundRect(716, 1320, 108, 180, 30), palette::White);
+    pen.Atop(RoundRect(716, 1380, 108, 120, 0), palette::Cream);
+    for (int i = 0; i < 3; ++i) pen.Line({{790, 1360.0 + i * 40}, {812, 1360.0 + i * 40}}, 5);
+  });
+  set.Add("toy_block", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(620, 1230, 300, 290, 32), palette::Red);
+    pen.Atop(RoundRect(860, 1230, 60, 290, 0), palette::Shade);
+    pen.Shape(RoundRect(660, 1270, 220, 210, 20), palette::Yellow);
+    pen.Line({{706, 1440}, {770, 1300}, {834, 1440}}, 24, palette::Blue);  // a big letter A
+    pen.Line({{730, 1396}, {810, 1396}}, 20, palette::Blue);
+  });
+  set.Add("rattle", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c).Through(Affine::Rotate(30, {560, 1720}));
+    pen.Tube({{560, 1720}, {560, 1820}}, 22, palette::Teal);
+    pen.Shape(Circle({560, 1680}, 54), palette::Purple);
+    pen.Atop(Circle({540, 1660}, 18), palette::Highlight);
+    pen.Flat(Circle({560, 1680}, 12), palette::Yellow);
+  });
+  PersonPose babyPose{.Hip = {290, 1470}, .Scale = 0.75, .ArmLeft = 34, .ArmRight = 34, .LegLeft = 24, .LegRight = 24};
+  AddPerson(set, "baby",
+            {.Skin = palette::SkinLight, .Hair = palette::Lemon, .Top = palette::Sky, .Bottom = palette::White,
+             .Shoes = palette::Sky, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            babyPose, Role::Fail);
+  AddHeadwear(set, "baby", "curl", babyPose, [](const Pen& pen) {
+    pen.Tube(Spline({{-10, -440}, {10, -480}, {40, -470}, {30, -440}, {10, -450}}), 16, palette::Lemon);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {460, 980}, 1.0, palette::Red);
+    DrawHeart(pen, {120, 1000}, 0.7, palette::Pink);
+    DrawSparkle(pen, {540, 1120}, 0.8, palette::Lemon);
+  });
+  return set;
+}
+
+// 19: a chef and a smoking pan; under the smoke the omelette is ready to flip.
+ArtSet ChefLevel() {
+  ArtSet set("levels/chef");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1300, Hex(0xBEE6D8), Hex(0xD9A066));
+    for (int y = 120; y < 1260; y += 110) pen.Line({{-10, y * 1.0}, {StageWidth + 10.0, y * 1.0}}, 4, palette::White.WithAlpha(0.5f));
+    pen.Shape(RoundRect(560, 420, 440, 28, 10), palette::Brown);  // shelf of jars
+    for (int i = 0; i < 4; ++i) {
+      pen.Shape(RoundRect(590 + i * 105, 320, 80, 100, 16), i % 2 ? palette::Orange : palette::Red);
+      pen.Shape(RoundRect(584 + i * 105, 306, 92, 26, 8), palette::Cream);
+    }
+  });
+  set.Add("fly", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 6; ++i) pen.Flat(Circle({320.0 + i * 30, 640.0 + std::sin(i * 1.2) * 30}, 5), palette::Outline.WithAlpha(0.5f));
+    DrawFly(pen.Through(Affine::Translate(520, 620)));
+  });
+  set.Add("stove", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(560, 1260, 480, 460, 20), palette::White);
+    pen.Shape(RoundRect(610, 1400, 380, 260, 20), palette::DarkGrey);
+    pen.Atop(RoundRect(640, 1420, 120, 200, 20), palette::Highlight);
+    pen.Shape(RoundRect(540, 1230, 520, 40, 12), palette::Grey);
+    for (double x : {660.0, 800.0}) pen.Shape(Circle({x, 1330}, 26), palette::LightGrey);
+  });
+  set.Add("gas_knob", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({940, 1330}, 30), palette::Red);
+    pen.Line({{940, 1330}, {940, 1306}}, 8, palette::White);
+  });
+  set.Add("pan", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{900, 1196}, {1040, 1170}}, 26, palette::DarkBrown);
+    pen.Shape(Ellipse({780, 1200}, 150, 40), palette::DarkGrey);
+    pen.Flat(Ellipse({780, 1194}, 124, 26), Hex(0x2A1A30));
+  });
+  set.Add("omelette", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(6);
+    pen.Shape(Ellipse({780, 1192}, 100, 20), palette::Yellow);
+    pen.Flat(Ellipse({760, 1188}, 26, 8), palette::Orange);
+  });
+  set.Add("smoke", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // Puffs rising from the pan in a curl, the biggest low down where they hide the pan.
+    const struct {
+      Point Centre;
+      double Radius;
+    } puffs[] = {{{700, 1160}, 62}, {{790, 1140}, 76}, {{880, 1168}, 56}, {{740, 1050}, 64},
+                 {{840, 1040}, 56}, {{800, 940}, 58}, {{860, 860}, 44}, {{820, 790}, 32}};
+    Path smoke = Ellipse({780, 1196}, 150, 38);
+    for (const auto& puff : puffs) smoke.Add(Circle(puff.Centre, puff.Radius));
+    pen.Shape(smoke, palette::LightGrey);
+    pen.Atop(Ellipse({900, 1060}, 120, 260, -15), palette::Shade);
+    for (int i = 1; i < 8; i += 2) pen.Atop(Circle(puffs[i].Centre - Point{16, 18}, puffs[i].Radius * 0.35), palette::Highlight);
+  });
+  PersonPose pose{.Hip = {260, 1480}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 12};
+  AddPerson(set, "chef",
+            {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::White, .Bottom = palette::DarkGrey,
+             .Shoes = Hex(0x2A1A30), .Style = HairStyle::Short, .Feeling = Mood::Surprised},
+            pose, Role::Fail);
+  AddHeadwear(set, "chef", "hat", pose, DrawChefHat);
+  set.Add("omelette_flip", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Through(Affine::Rotate(-20, {780, 920})).Shape(Ellipse({780, 920}, 100, 26), palette::Yellow);
+    pen.Line(Arc({780, 1060}, 150, 220, 250), 8, palette::White);
+    pen.Line(Arc({780, 1060}, 150, 290, 320), 8, palette::White);
+  });
+  return set;
+}
+
+}  // namespace
+
+std::vector<ArtSet> HomeLevelArt() {
+  std::vector<ArtSet> sets;
+  sets.push_back(KeyLevel());
+  sets.push_back(CatLevel());
+  sets.push_back(AlarmLevel());
+  sets.push_back(IceCreamLevel());
+  sets.push_back(CakeLevel());
+  sets.push_back(BabyLevel());
+  sets.push_back(ChefLevel());
+  return sets;
+}
+
+}  // namespace artgen
