@@ -151,6 +151,7 @@ TEST(SaveData, ProgressListsGrowToTheCatalogueAndReachItsRecords) {
   catalogue.Skins = 5;
   catalogue.Weapons = 3;
   catalogue.DecoSlots = 3;
+  catalogue.Author = [](AssetController& assets) { assets.ListSkinItemData[1].UCTotal = 3; };
   game.Launch(Day(0), catalogue);
 
   const GameData& data = game.Data().Data;
@@ -296,6 +297,56 @@ TEST(SaveData, StoredNumbersOutOfRangeAreRepaired) {
       EXPECT_EQ(data.Levels, c.levels);
     }
     EXPECT_TRUE(log.Contains(c.logged));
+  }
+}
+
+// Unlock progress is held between 0 and the item's total, so no price made
+// from it wraps (a stored -21474837 once priced a skin at -2147483296 coins,
+// and buying it gave the player every coin an int holds).
+TEST(SaveData, StoredUnlockProgressIsHeldToItsItemsRange) {
+  GameTestWorld game;
+  StoreProgress(game, R"({"Coin":1000,"SkinUnlockProgress":[0,-21474837,9,-2147483648,5],)"
+                      R"("WeaponUnlockProgress":[2147483647,1,-1]})");
+  Catalogue catalogue;
+  catalogue.Skins = 3;
+  catalogue.Weapons = 2;
+  catalogue.Author = [](AssetController& assets) {
+    for (ShopItemData& skin : assets.ListSkinItemData) {
+      skin.UnlockBy = UnlockConditions::VideoReward;
+      skin.ValueInCoin = 100;
+      skin.UCTotal = 3;
+    }
+    assets.ListWeaponItemData[0].UCTotal = 2;
+  };
+  engine::Log::Capture log;
+  game.Launch(Day(0), catalogue);
+
+  const GameData& data = game.Data().Data;
+  // Entries 3 and 4 name skins the catalogue lacks: only the lower bound holds.
+  EXPECT_EQ(data.SkinUnlockProgress, (std::vector<int>{0, 0, 3, 0, 5}));
+  EXPECT_EQ(data.WeaponUnlockProgress, (std::vector<int>{2, 1, 0}));
+  EXPECT_TRUE(log.Contains("SkinUnlockProgress[1]: the stored -21474837 is outside 0 to 3; repaired to 0"));
+  EXPECT_TRUE(log.Contains("WeaponUnlockProgress[0]: the stored 2147483647 is outside 0 to 2; repaired to 2"));
+  const ShopItemData& skin = *game.Assets().SkinItem(1);
+  EXPECT_EQ(skin.CoinPrice(), 300);
+  EXPECT_EQ(skin.VideosRemaining(), 3);
+  EXPECT_TRUE(game.Assets().SkinItem(2)->IsUnlocked());
+}
+
+// A flag stored as 1 or 0 (the stored-data form) counts like true or false:
+// a player who paid for the removal of ads keeps it.
+TEST(SaveData, AStoredNoAdsFlagOfOneOrZeroCounts) {
+  for (const auto& [stored, noAds] : {std::pair{"1", true}, std::pair{"0", false}, std::pair{"true", true}}) {
+    SCOPED_TRACE(stored);
+    GameTestWorld game;
+    game.Store([&](engine::StoredSettings& s) {
+      s.SetString(StatsKey, std::string(R"({"NoAds":)") + stored + R"(,"GamePlayCount":4})");
+    });
+    engine::Log::Capture log;
+    game.Launch(Day(0));
+    EXPECT_EQ(game.Data().Stats.NoAds, noAds);
+    EXPECT_EQ(game.Data().Stats.GamePlayCount, 4);
+    EXPECT_TRUE(KeysStartingWith(game.Settings(), StatsKey + ".corrupt-").empty()) << "nothing is kept aside";
   }
 }
 

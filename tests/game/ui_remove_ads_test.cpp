@@ -63,9 +63,13 @@ TEST_F(UIRemoveAdsTest, ACompletedPurchaseSwitchesEveryAdPlaceOffAndNeverOpensAg
   levels.Level = level;
   Tick();
 
+  auto& iap = Make("Purchases").AddComponent<game::IAPController>();
   popup->Show(false);
   Tick(30);
-  popup->OnComplete();
+  popup->Purchase();  // no store here: only the success action is registered
+  sdk::StoreProduct product;
+  product.Id = iap.ItemIDs[0];
+  EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Complete) << "the flag is on disk";
   Tick(30);
   EXPECT_TRUE(game.Data().Stats.NoAds);
   const auto stored = nlohmann::json::parse(
@@ -82,3 +86,23 @@ TEST_F(UIRemoveAdsTest, ACompletedPurchaseSwitchesEveryAdPlaceOffAndNeverOpensAg
 }
 
 }  // namespace
+
+// The store may answer after the popup that asked is gone (a scene reload
+// while the payment went through): the flag is set and saved all the same, and
+// the screens live then lose their remove-ads buttons.
+TEST_F(UIRemoveAdsTest, APurchaseAnsweredAfterThePopupIsGoneStillRemovesTheAds) {
+  auto& iap = Make("Purchases").AddComponent<game::IAPController>();
+  popup->Show(false);
+  Tick(30);
+  popup->Purchase();
+  engine::Destroy(popup->GetSceneObject());
+  Tick();
+  sdk::StoreProduct product;
+  product.Id = iap.ItemIDs[0];
+  EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Complete);
+  EXPECT_TRUE(game.Data().Stats.NoAds);
+  const auto stored = nlohmann::json::parse(
+      world->FindSystem<engine::StoredSettings>()->GetString("com.rubout.game.gamestats", "{}"));
+  EXPECT_TRUE(stored.value("NoAds", false)) << stored.dump();
+  EXPECT_FALSE(ui->btnNoAds[0]->ActiveSelf());
+}
