@@ -350,6 +350,42 @@ TEST(SaveData, AStoredNoAdsFlagOfOneOrZeroCounts) {
   }
 }
 
+// A change of several steps that each save (a purchase) reaches the disk in
+// one commit at the end of the outermost transaction, with every step in it.
+TEST(SaveData, ATransactionHoldsItsSavesAndCommitsThemOnceAtItsEnd) {
+  GameTestWorld game;
+  game.Launch(Day(0));
+  game.Tick();
+  DataController& data = game.Data();
+  auto stored = [&] { return nlohmann::json::parse(game.Settings().GetString(DataKey, "{}")); };
+  data.Data.Coin = 900;
+  data.SaveData();
+  {
+    DataController::Transaction purchase(data);
+    data.Data.Coin -= 300;
+    data.SaveData();
+    {
+      DataController::Transaction inner(data);
+      data.Data.SkinIDs.push_back(2);
+      data.SaveData();
+    }
+    EXPECT_EQ(stored()["Coin"], 900) << "nothing before the outermost end";
+    data.Data.SkinID = 2;  // changed after the last save, still part of the purchase
+    data.Stats.GamePlayCount = 7;
+    data.SaveStats();
+    EXPECT_FALSE(game.Settings().HasPendingWrites()) << "not even in memory";
+  }
+  EXPECT_FALSE(game.Settings().HasPendingWrites()) << "flushed";
+  EXPECT_EQ(stored()["Coin"], 600);
+  EXPECT_EQ(stored()["SkinIDs"], nlohmann::json::parse("[0, 2]"));
+  EXPECT_EQ(stored()["SkinID"], 2);
+  EXPECT_EQ(nlohmann::json::parse(game.Settings().GetString(StatsKey, "{}"))["GamePlayCount"], 7);
+
+  data.Data.Coin = 1;
+  { DataController::Transaction nothingSaved(data); }
+  EXPECT_EQ(stored()["Coin"], 600) << "a transaction without saves writes nothing";
+}
+
 TEST(SaveData, AddingCoinsNeverWrapsAtTheEndsOfTheIntRange) {
   EXPECT_EQ(GameData::AddCoins(2147483600, 100), 2147483647);
   EXPECT_EQ(GameData::AddCoins(-2147483600, -100), -2147483647 - 1);
