@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
     case engine::FolderLock::Outcome::HeldElsewhere:
       std::cerr << "rubout: the game is already running with the data folder " << options.DataDir << '\n';
       return 3;
+    case engine::FolderLock::Outcome::Unusable:
+      // Playing unlocked could let a second game save over this one's progress.
+      std::cerr << "rubout: cannot lock the data folder: " << lockError << "; move it away to play\n";
+      return 3;
     case engine::FolderLock::Outcome::Failed:
       // Without a lock (a folder that cannot be written), the store's own checks still apply.
       std::cerr << "rubout: " << lockError << "; starting without the data folder lock\n";

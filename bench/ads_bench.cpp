@@ -39,7 +39,7 @@ class DrawnGame {
     std::filesystem::create_directories(dir);
     // No app-open ad, and a rewarded ad that stays until closed.
     std::ofstream(dir / "services.json")
-        << R"({"second": {"appOpen": {"failLoads": -1}}, "mediation": {"rewarded": {"showSeconds": 1000000}}})";
+        << R"({"second": {"appOpen": {"failLoads": -1}}, "mediation": {"rewarded": {"showSeconds": 86400}}})";
     app::Options options;
     options.Headless = true;
     options.DataDir = (dir / "data").string();

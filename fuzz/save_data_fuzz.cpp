@@ -60,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (progress.LevelIndex < 0 || progress.LevelIndex > game::GameData::MaxLevel) __builtin_trap();
   for (int level : progress.Levels)
     if (level < 1 || level > game::GameData::MaxLevel) __builtin_trap();
+  // Each level at most once, but for level 1's repeats: never more entries than levels.
+  if (progress.Levels.size() > static_cast<size_t>(game::GameData::MaxLevel)) __builtin_trap();
   if (game::GameState::Current().LoginDay < -1 || game::GameState::Current().LoginDay > 6) __builtin_trap();
   return 0;
 }

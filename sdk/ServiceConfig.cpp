@@ -22,9 +22,21 @@ std::string Number(double value) {
   return out.str();
 }
 
-bool IsSize(const Json& value) {
-  return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number() &&
-         value[0].get<double>() >= 0 && value[1].get<double>() >= 0;
+bool InRange(const Json& value, double minimum, double maximum) {
+  return value.is_number() && value.get<double>() >= minimum && value.get<double>() <= maximum;
+}
+
+// The readers take any size the schema let through.
+bool IsSize(const Json& value, double maximum = std::numeric_limits<double>::infinity()) {
+  return value.is_array() && value.size() == 2 && InRange(value[0], 0, maximum) && InRange(value[1], 0, maximum);
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsCountryCode(const Json& value) {
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  return text.size() == 2 && IsLetter(text[0]) && IsLetter(text[1]);
 }
 
 bool IsWhole(const Json& value) {
@@ -34,15 +46,23 @@ bool IsWhole(const Json& value) {
   return std::floor(d) == d && std::fabs(d) < 2e9;
 }
 
-std::string Expected(ValueKind kind, double minimum) {
+// " of at least 0", " from 0 to 86400".
+std::string Range(double minimum, double maximum) {
+  return std::isinf(maximum) ? " of at least " + Number(minimum)
+                             : " from " + Number(minimum) + " to " + Number(maximum);
+}
+
+std::string Expected(ValueKind kind, double minimum, double maximum) {
+  const std::string sides = std::isinf(maximum) ? "" : " (each from 0 to " + Number(maximum) + ")";
   switch (kind) {
     case ValueKind::Bool: return "true or false";
-    case ValueKind::Number: return "a number of at least " + Number(minimum);
-    case ValueKind::WholeNumber: return "a whole number of at least " + Number(minimum);
+    case ValueKind::Number: return "a number" + Range(minimum, maximum);
+    case ValueKind::WholeNumber: return "a whole number" + Range(minimum, maximum);
     case ValueKind::Text: return "a text";
-    case ValueKind::Size: return "[width, height]";
-    case ValueKind::SizeOrNull: return "[width, height] or null";
-    case ValueKind::SizeList: return "a list of [width, height]";
+    case ValueKind::CountryCode: return "a country code of two letters";
+    case ValueKind::Size: return "[width, height]" + sides;
+    case ValueKind::SizeOrNull: return "[width, height]" + sides + " or null";
+    case ValueKind::SizeList: return "a list of [width, height]" + sides;
     case ValueKind::TextList: return "a list of texts";
     case ValueKind::NumberMap: return "an object of numbers";
     case ValueKind::ObjectList: return "a list of objects";
@@ -50,18 +70,19 @@ std::string Expected(ValueKind kind, double minimum) {
   return "a value";
 }
 
-bool Fits(ValueKind kind, double minimum, const Json& value) {
+bool Fits(ValueKind kind, double minimum, double maximum, const Json& value) {
   switch (kind) {
     case ValueKind::Bool: return value.is_boolean();
-    case ValueKind::Number: return value.is_number() && value.get<double>() >= minimum;
-    case ValueKind::WholeNumber: return IsWhole(value) && value.get<double>() >= minimum;
+    case ValueKind::Number: return InRange(value, minimum, maximum);
+    case ValueKind::WholeNumber: return IsWhole(value) && InRange(value, minimum, maximum);
     case ValueKind::Text: return value.is_string();
-    case ValueKind::Size: return IsSize(value);
-    case ValueKind::SizeOrNull: return value.is_null() || IsSize(value);
+    case ValueKind::CountryCode: return IsCountryCode(value);
+    case ValueKind::Size: return IsSize(value, maximum);
+    case ValueKind::SizeOrNull: return value.is_null() || IsSize(value, maximum);
     case ValueKind::SizeList:
       if (!value.is_array()) return false;
       for (const Json& size : value)
-        if (!IsSize(size)) return false;
+        if (!IsSize(size, maximum)) return false;
       return true;
     case ValueKind::TextList:
       if (!value.is_array()) return false;
@@ -98,18 +119,22 @@ std::optional<std::string> Parse(const std::string& name, const std::string& tex
 
 }  // namespace
 
-ConfigSchema& ConfigSchema::Key(const std::string& path, ValueKind kind, double minimum) {
-  keys[path] = {kind, minimum, nullptr, {}};
+ConfigSchema& ConfigSchema::Key(const std::string& path, ValueKind kind, double minimum, double maximum) {
+  keys[path] = {kind, minimum, maximum, nullptr, {}};
   return *this;
 }
 
 ConfigSchema& ConfigSchema::OneOf(const std::string& path, std::vector<std::string> choices) {
-  keys[path] = {ValueKind::Text, 0, nullptr, std::move(choices)};
+  keys[path] = {ValueKind::Text, 0, std::numeric_limits<double>::infinity(), nullptr, std::move(choices)};
   return *this;
 }
 
 ConfigSchema& ConfigSchema::List(const std::string& path, const ConfigSchema& items) {
-  keys[path] = {ValueKind::ObjectList, 0, std::make_shared<const ConfigSchema>(items), {}};
+  keys[path] = {ValueKind::ObjectList,
+                0,
+                std::numeric_limits<double>::infinity(),
+                std::make_shared<const ConfigSchema>(items),
+                {}};
   return *this;
 }
 
@@ -127,8 +152,8 @@ bool ConfigSchema::IsSection(const std::string& path) const {
 
 std::optional<std::string> ConfigSchema::CheckValue(const std::string& path, const KeySpec& spec,
                                                     const Json& value) const {
-  if (!Fits(spec.Kind, spec.Minimum, value))
-    return path + ": expected " + Expected(spec.Kind, spec.Minimum) + ", got " + Shown(value);
+  if (!Fits(spec.Kind, spec.Minimum, spec.Maximum, value))
+    return path + ": expected " + Expected(spec.Kind, spec.Minimum, spec.Maximum) + ", got " + Shown(value);
   if (!spec.Choices.empty()) {
     for (const std::string& choice : spec.Choices)
       if (value.get<std::string>() == choice) return std::nullopt;

@@ -8,11 +8,13 @@
 // the kind of value it takes. The defaults file must give every declared key;
 // an override (--services FILE) gives only what differs and is merged over the
 // defaults key by key: objects merge member by member, anything else replaces.
-// A key nobody declared, a value of the wrong kind or out of range, or a file
-// that is not JSON is an error naming the key:
+// A key nobody declared, a value of the wrong kind or out of range (a delay
+// beyond a day, a picture side beyond 10000 pixels: nothing a local service
+// could mean), or a file that is not JSON is an error naming the key:
 //
 //   services.json: mediation.rewarded.loadSecs: unknown key
-//   tests/slow.json: mediation.initSeconds: expected a number of at least 0, got "soon"
+//   tests/slow.json: mediation.initSeconds: expected a number from 0 to 86400, got "soon"
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -26,15 +28,16 @@ using Json = nlohmann::ordered_json;
 
 enum class ValueKind {
   Bool,
-  Number,       // any number, at least the key's minimum
-  WholeNumber,  // an integer, at least the key's minimum
+  Number,       // any number from the key's minimum to its maximum
+  WholeNumber,  // an integer from the key's minimum to its maximum
   Text,
-  Size,          // [width, height], two numbers of at least 0
-  SizeOrNull,    // a size, or null for "the default the service works out"
-  SizeList,      // a list of sizes, possibly empty
-  TextList,      // a list of texts, possibly empty
-  NumberMap,     // an object of any names, each a number
-  ObjectList,    // a list of objects, each with every key of the item schema
+  CountryCode,  // two letters, as a country's ISO code ("US")
+  Size,         // [width, height], two numbers from 0 to the key's maximum
+  SizeOrNull,   // a size, or null for "the default the service works out"
+  SizeList,     // a list of sizes, possibly empty
+  TextList,     // a list of texts, possibly empty
+  NumberMap,    // an object of any names, each a number
+  ObjectList,   // a list of objects, each with every key of the item schema
 };
 
 struct PixelSize {
@@ -45,8 +48,10 @@ struct PixelSize {
 class ConfigSchema {
  public:
   // Declares a key by its dotted path ("mediation.initSeconds"); the sections
-  // on the way ("mediation") become objects that hold only declared keys.
-  ConfigSchema& Key(const std::string& path, ValueKind kind, double minimum = 0);
+  // on the way ("mediation") become objects that hold only declared keys. A
+  // number takes `minimum` to `maximum`; each side of a size, 0 to `maximum`.
+  ConfigSchema& Key(const std::string& path, ValueKind kind, double minimum = 0,
+                    double maximum = std::numeric_limits<double>::infinity());
   // Declares `keys` (paths relative to each group) under every one of `groups`:
   // the per-format keys of an ad network, for instance.
   ConfigSchema& Group(const std::vector<std::string>& groups, const ConfigSchema& keys);
@@ -64,6 +69,7 @@ class ConfigSchema {
   struct KeySpec {
     ValueKind Kind;
     double Minimum;
+    double Maximum;
     std::shared_ptr<const ConfigSchema> Items;  // of an ObjectList
     std::vector<std::string> Choices;           // of a text key that takes only these
   };

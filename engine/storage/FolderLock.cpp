@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/storage/FileSlot.h"
+
 namespace engine {
 
 FolderLock::Outcome FolderLock::Acquire(const std::string& folder, std::unique_ptr<FolderLock>& lock,
@@ -15,6 +17,10 @@ FolderLock::Outcome FolderLock::Acquire(const std::string& folder, std::unique_p
   std::error_code created;
   std::filesystem::create_directories(folder, created);
   const std::string path = (std::filesystem::path(folder) / "rubout.lock").string();
+  if (const std::string problem = FileSlotProblem(path); !problem.empty()) {
+    error = path + " " + problem;
+    return Outcome::Unusable;
+  }
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   // A read-only folder may still hold the lock file of an earlier run.
   if (fd < 0 && (errno == EROFS || errno == EACCES)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -10,10 +10,12 @@ namespace engine {
 
 class FolderLock {
  public:
-  enum class Outcome { Held, HeldElsewhere, Failed };
+  enum class Outcome { Held, HeldElsewhere, Unusable, Failed };
 
   // Creates the folder when needed and takes the lock. HeldElsewhere when
-  // another process holds it; Failed (with `error`) when it cannot be taken.
+  // another process holds it; Unusable (with `error`) when something else
+  // stands where the lock file goes (a folder, a link to nothing), which is
+  // left as it is; Failed (with `error`) when it cannot be taken.
   static Outcome Acquire(const std::string& folder, std::unique_ptr<FolderLock>& lock, std::string& error);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

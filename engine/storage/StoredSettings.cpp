@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <ctime>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/FileSlot.h"
 #include "engine/storage/SqliteStatement.h"
 
 namespace engine {
@@ -16,6 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const TypeNames[] = {"int", "float", "string"};  // in the order of SettingValue's alternatives
+
+// How long the start (and the shutdown) waits for another program that holds
+// the file. Saves in between do not wait: a save is tried at once, and what
+// another program keeps from the file stays pending for the end of a frame to
+// try again, once every RetryInterval.
+constexpr int StartWaitMs = 2000;
+constexpr std::chrono::milliseconds RetryInterval{500};
 
 // Companion files SQLite keeps beside a database; they travel with it when it is moved aside.
 const char* const Companions[] = {"-wal", "-shm", "-journal"};
@@ -104,10 +113,34 @@ bool KnownType(const std::string& type) {
   return false;
 }
 
-// Every row of a valid settings table; a row whose type is unknown or whose
-// value does not match its type is skipped with a log line (and left in the
-// file). Reports the SQLite failure when reading stops; the rows read before
-// it are kept.
+// A value as what it holds, whatever its row says: text (and a blob's bytes)
+// as a string, a number as an int or a float. False for null and for an
+// integer beyond the int range, which nothing can read without changing it.
+bool ReadAsStored(sqlite3_stmt* row, StoredSettings::SettingValue& value) {
+  switch (sqlite3_column_type(row, 2)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+      if (number < INT_MIN || number > INT_MAX) return false;
+      value = static_cast<int>(number);
+      return true;
+    }
+    case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 2)); return true;
+    case SQLITE_TEXT: value = ColumnText(row, 2); return true;
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+      value = std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Every row of a valid settings table. A row whose type is unknown or does not
+// fit its value is read as what its value holds, with a log line (the stored
+// progress may sit in such a row: skipping it would let the next save write a
+// new game over it); a row that cannot be read at all is skipped with a log
+// line and left in the file. Reports the SQLite failure when reading stops;
+// the rows read before it are kept.
 StoredSettings::Problem ReadRows(sqlite3* db, const std::string& file,
                                  std::map<std::string, StoredSettings::SettingValue>& rows) {
   SqliteStatement select(db, "SELECT key, type, value FROM settings");
@@ -119,21 +152,25 @@ StoredSettings::Problem ReadRows(sqlite3* db, const std::string& file,
     StoredSettings::SettingValue value;
     if (sqlite3_column_type(select.Get(), 0) != SQLITE_TEXT) {
       Log::Warning("stored settings: " + file + ": skipped a setting whose key is not text");
-    } else if (!KnownType(type)) {
-      std::string line = "stored settings: " + file;
-      line.append(": skipped key '").append(key).append("': its type '").append(type);
-      line.append("' is not int, float or string");
-      Log::Warning(line);
-    } else if (!ReadValue(select.Get(), type, value)) {
-      const int stored = sqlite3_column_type(select.Get(), 2);
-      std::string line = "stored settings: " + file;
-      line.append(": skipped key '").append(key).append("': its type is ").append(type);
-      line.append(" but its value is ").append(StorageName(stored));
-      if (type == "int" && stored == SQLITE_INTEGER) line.append(" out of range");
-      Log::Warning(line);
-    } else {
-      rows[key] = std::move(value);
+      continue;
     }
+    if (KnownType(type) && ReadValue(select.Get(), type, value)) {
+      rows[key] = std::move(value);
+      continue;
+    }
+    const int stored = sqlite3_column_type(select.Get(), 2);
+    std::string line = "stored settings: " + file;
+    line.append(": key '").append(key).append("': ");
+    if (KnownType(type)) line.append("its type is ").append(type).append(" but its value is ");
+    else line.append("its type '").append(type).append("' is not int, float or string, and its value is ");
+    line.append(StorageName(stored));
+    if (ReadAsStored(select.Get(), value)) {
+      line.append("; read as ").append(TypeNames[value.index()]);
+      rows[key] = std::move(value);
+    } else {
+      line.append(stored == SQLITE_INTEGER ? " out of range; skipped" : "; skipped");
+    }
+    Log::Warning(line);
   }
   if (result == SQLITE_DONE) return {};
   return ReadError(db);
@@ -173,7 +210,8 @@ bool HoldsData(const std::string& path) {
 StoredSettings::StoredSettings(const std::string& dataFolder)
     : folder(dataFolder), filePath((fs::path(dataFolder) / "settings.db").string()) {
   // At start another program may hold the file for a moment: it is waited for.
-  const Opened opened = Open(values, 2000);
+  const Opened opened = Open(values, StartWaitMs);
+  SetBusyWait(0);
   access = opened.FileAccess;
   if (access == Access::Unread) {
     Log::Error("stored settings: " + filePath + " " + opened.Why +
@@ -189,6 +227,8 @@ StoredSettings::StoredSettings(const std::string& dataFolder)
 }
 
 StoredSettings::~StoredSettings() {
+  // The last chance to write: another program's lock is waited for, as at start.
+  SetBusyWait(StartWaitMs);
   Flush();
   if (HasPendingWrites()) Log::Error("stored settings: closing " + filePath + " with unsaved changes");
   Close();
@@ -225,6 +265,11 @@ void StoredSettings::Set(const std::string& key, SettingValue value) {
   if (!frozenKeys.count(key)) pendingKeys.insert(key);
 }
 
+const StoredSettings::SettingValue* StoredSettings::ValueOf(const std::string& key) const {
+  const auto it = values.find(key);
+  return it == values.end() ? nullptr : &it->second;
+}
+
 bool StoredSettings::HasKey(const std::string& key) const { return values.count(key) > 0; }
 
 void StoredSettings::DeleteKey(const std::string& key) {
@@ -244,35 +289,55 @@ std::vector<StoredSettings::Entry> StoredSettings::Entries() const {
   return entries;
 }
 
+void StoredSettings::Step(FramePhase phase) {
+  if (phase != FramePhase::EndOfFrame || !retryPending || std::chrono::steady_clock::now() < retryAt) return;
+  Flush();
+}
+
+void StoredSettings::SetBusyWait(int waitMs) {
+  busyWaitMs = waitMs;
+  if (db) sqlite3_busy_timeout(db, waitMs);
+}
+
 void StoredSettings::Flush() {
-  if (!HasPendingWrites()) return;
-  if (access != Access::Writable) {
-    Close();
-    Rows rows;
-    // A retry at a save must not hold the game up.
-    const Opened opened = Open(rows, 50);
-    if (opened.FileAccess != Access::Writable) {
-      Close();
-      LogSaveFailure(opened.FileAccess == Access::Unread ? opened.Why
-                                                         : opened.Why + "; the file is read as it was at start");
-      return;
-    }
-    Adopt(rows);
-    if (opened.Recovered)
-      for (const auto& [key, value] : rows)
-        if (!frozenKeys.count(key)) pendingKeys.insert(key);
-    access = Access::Writable;
+  if (!HasPendingWrites()) {
+    retryPending = false;
+    return;
   }
+  retryPending = true;  // until the writes are on disk
+  retryAt = std::chrono::steady_clock::now() + RetryInterval;
+  if (access != Access::Writable && !Reopen()) return;
   bool written = WritePending();
   if (!written && (lastWriteCode & 0xff) == SQLITE_CORRUPT) {
-    Rows ignored;
-    if (!CheckIntegrity(ignored)) written = WritePending();
+    // Damaged since it was read: opened again, it is moved aside like a file
+    // found damaged at start, and a fresh file takes everything this run holds.
+    access = Access::ReadOnly;
+    written = Reopen() && WritePending();
   }
   if (!written) return;
   pendingKeys.clear();
   clearPending = false;
+  retryPending = false;
   if (saveFailureLogged) Log::Info("stored settings: saving to " + filePath + " works again");
   saveFailureLogged = false;
+}
+
+bool StoredSettings::Reopen() {
+  Close();
+  Rows rows;
+  const Opened opened = Open(rows, busyWaitMs);
+  if (opened.FileAccess != Access::Writable) {
+    Close();
+    LogSaveFailure(opened.FileAccess == Access::Unread ? opened.Why
+                                                       : opened.Why + "; the file is read as it was at start");
+    return false;
+  }
+  Adopt(rows);
+  // A fresh file holds nothing yet: every value this run holds goes into it.
+  if (opened.Recovered)
+    for (const auto& [key, value] : values) pendingKeys.insert(key);
+  access = Access::Writable;
+  return true;
 }
 
 void StoredSettings::Adopt(const Rows& rows) {
@@ -299,7 +364,7 @@ void StoredSettings::LogSaveFailure(const std::string& why) {
   if (saveFailureLogged) return;
   saveFailureLogged = true;
   Log::Error("stored settings: cannot save to " + filePath + ": " + why +
-             "; the changes stay in memory and every later save tries again");
+             "; the changes stay in memory and are tried again until they are saved");
 }
 
 bool StoredSettings::WritePending() {
@@ -337,6 +402,8 @@ StoredSettings::Opened StoredSettings::Open(Rows& rows, int waitMs) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) return {Access::ReadOnly, false, "the folder " + folder + " cannot be created (" + error.message() + ")"};
+  // Opening a link to nothing would make the file wherever it points.
+  if (std::string problem = FileSlotProblem(filePath); !problem.empty()) return {Access::Unread, false, problem};
 
   Problem problem = Connect(rows, false);
   if (!problem) {
@@ -403,13 +470,10 @@ StoredSettings::Problem StoredSettings::CheckIntegrity(Rows& rows) {
   const std::string report = IntegrityReport(db);
   if (report == "ok") return {};
   if (FaultOf(sqlite3_extended_errcode(db)) == Fault::Locked) return ReadError(db);
-  // The data pages usually outlive a damaged index: rebuild it from them.
-  if (ExecuteSql(db, "REINDEX settings").empty() && IntegrityReport(db) == "ok") {
-    Log::Warning("stored settings: " + filePath + " failed its integrity check (" + report +
-                 "); rebuilt its index, every setting kept");
-    return {};
-  }
-  ReadRows(db, filePath, rows);  // what still reads is carried into a fresh file
+  // Nothing is repaired inside a damaged file (it is the only copy there is):
+  // it is kept aside as it is, and the rows read through its data pages (a
+  // damaged index does not keep them from reading) go into a fresh file.
+  ReadRows(db, filePath, rows);
   return {Fault::Damaged, "failed its integrity check (" + report + ")"};
 }
 

@@ -44,6 +44,48 @@ std::vector<int> ParseItemIds(const std::string& text, const std::string& field)
   return ids;
 }
 
+// Levels 1 to `levelIndex` - 1, as a list rebuilt from the saved level holds
+// them, then each valid entry of `kept` that is not among them, once.
+std::vector<int> RebuiltLevels(const std::vector<int>& kept, int levelIndex) {
+  std::vector<int> levels;
+  std::vector<bool> present(static_cast<size_t>(GameData::MaxLevel) + 1, false);
+  for (int level = 1; level < levelIndex; ++level) {
+    levels.push_back(level);
+    present[static_cast<size_t>(level)] = true;
+  }
+  for (int level : kept) {
+    if (present[static_cast<size_t>(level)]) continue;
+    present[static_cast<size_t>(level)] = true;
+    levels.push_back(level);
+  }
+  return levels;
+}
+
+// The text stored under `key` whatever its row type (a number is kept as its
+// text, so that it is kept aside rather than saved over), or "" when absent.
+std::string StoredText(const engine::StoredSettings& settings, const std::string& key) {
+  const engine::StoredSettings::SettingValue* value = settings.ValueOf(key);
+  if (!value) return {};
+  if (const std::string* text = std::get_if<std::string>(value)) return *text;
+  if (const int* number = std::get_if<int>(value)) return std::to_string(*number);
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(*value));
+  return std::string(buffer, written.ptr);
+}
+
+// The data reset is due when its key is absent or holds 1, as an int, a float
+// or a text: any other value means this version ran here before.
+bool ResetIsDue(const engine::StoredSettings& settings) {
+  const engine::StoredSettings::SettingValue* value = settings.ValueOf(DataController::DataResetKey);
+  if (!value) return true;
+  if (const int* number = std::get_if<int>(value)) return *number == 1;
+  if (const float* real = std::get_if<float>(value)) return *real == 1.0f;
+  const std::string& text = std::get<std::string>(*value);
+  int number = 0;
+  const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && last == text.data() + text.size() && number == 1;
+}
+
 // Holds each stored unlock progress between 0 and its item's total (only above
 // 0 for an ID the catalogue lacks): no price or count made from it can wrap,
 // and an unlocked item stays unlocked. Logged per repaired entry.
@@ -86,10 +128,16 @@ void DataController::LoadData() {
     return;
   }
 
-  // The data reset key makes the first launch of this version start a new game.
-  const bool resetProgress = settings->GetInt(DataResetKey, 1) == 1;
+  // The data reset key makes the first launch of this version start a new
+  // game; the progress it leaves unread is kept aside first.
+  const bool resetProgress = ResetIsDue(*settings);
   settings->SetInt(DataResetKey, 0);
-  const std::string document = resetProgress ? std::string() : settings->GetString(dataName);
+  std::string document = StoredText(*settings, dataName);
+  if (resetProgress && !document.empty()) {
+    engine::Log::Warning(dataName + ": this version starts a new game; " +
+                         KeepAside(*settings, dataName, document, "reset"));
+    document.clear();
+  }
   const GameData newGame = GameData::NewGame(skins, weapons, decoSlots);
   std::vector<std::string> badMembers;
   if (!ReadDocument(*settings, dataName, document, newGame, Data, badMembers)) Data = newGame;
@@ -99,7 +147,7 @@ void DataController::LoadData() {
 
   RestoreCatalogueProgress();
 
-  if (!ReadDocument(*settings, statsName, settings->GetString(statsName), GameStats{}, Stats, badMembers))
+  if (!ReadDocument(*settings, statsName, StoredText(*settings, statsName), GameStats{}, Stats, badMembers))
     Stats = GameStats{};
 
   RateCancel = settings->GetInt("CancelRateUs", 0);
@@ -118,7 +166,7 @@ bool DataController::ReadDocument(engine::StoredSettings& settings, const std::s
   std::vector<std::pair<std::string, std::string>> bad;
   if (const engine::JsonReadResult result = engine::JsonRecord::ReadMembers(text, loaded, newRecord, bad); !result) {
     engine::Log::Error(key + ": the stored document cannot be read (" + result.Error + "); " +
-                       KeepAside(settings, key, text) + ", starting from new values");
+                       KeepAside(settings, key, text, "corrupt") + ", starting from new values");
     return false;
   }
   if (!bad.empty()) {
@@ -129,16 +177,17 @@ bool DataController::ReadDocument(engine::StoredSettings& settings, const std::s
       faults += (faults.empty() ? "" : "; ") + fault;
     }
     engine::Log::Error(key + ": stored members " + names + " cannot be read (" + faults + "); " +
-                       KeepAside(settings, key, text) + "; every other member is restored and these start new");
+                       KeepAside(settings, key, text, "corrupt") +
+                       "; every other member is restored and these start new");
   }
   record = std::move(loaded);
   return true;
 }
 
-std::string DataController::KeepAside(engine::StoredSettings& settings, const std::string& key,
-                                      const std::string& text) {
+std::string DataController::KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
+                                      const std::string& why) {
   // A document left unread on an earlier launch (no save since) is kept once.
-  const std::string prefix = key + ".corrupt-";
+  const std::string prefix = key + "." + why + "-";
   for (const engine::StoredSettings::Entry& entry : settings.Entries()) {
     const std::string* kept = std::get_if<std::string>(&entry.Value);
     if (entry.Key.rfind(prefix, 0) == 0 && kept && *kept == text) return "already kept aside as " + entry.Key;
@@ -158,17 +207,31 @@ void DataController::RepairProgress() {
                          std::to_string(GameData::MaxLevel) + "; repaired to " + std::to_string(repaired));
     Data.LevelIndex = repaired;
   }
-  // Level numbers start at 1: an entry of 0 or less (or beyond the last
-  // possible level) would lead the next-level choice nowhere.
+  // Level numbers start at 1, and the game finishes each level once (only
+  // level 1 comes again): an entry out of range, or more entries than there
+  // are levels, is damage. The next-level choice walks up from the lowest
+  // entry, so a damaged list that lost its low levels would send the player
+  // back: it is rebuilt from the saved level, as a missing list is, and keeps
+  // its valid entries.
   std::string dropped;
+  size_t droppedCount = 0;
+  const bool tooLong = Data.Levels.size() > static_cast<size_t>(GameData::MaxLevel);
   std::erase_if(Data.Levels, [&](int level) {
     const bool bad = level < 1 || level > GameData::MaxLevel;
-    if (bad) dropped += (dropped.empty() ? "" : ", ") + std::to_string(level);
+    if (bad && ++droppedCount <= 10) dropped += (dropped.empty() ? "" : ", ") + std::to_string(level);
     return bad;
   });
-  if (!dropped.empty())
-    engine::Log::Warning("Levels: removed the stored entries outside 1 to " + std::to_string(GameData::MaxLevel) +
-                         " (" + dropped + "); the other finished levels are kept");
+  if (droppedCount > 10) dropped += ", ... " + std::to_string(droppedCount) + " in all";
+  if (droppedCount > 0 || tooLong) {
+    const std::string what =
+        droppedCount > 0
+            ? "removed the stored entries outside 1 to " + std::to_string(GameData::MaxLevel) + " (" + dropped + ")"
+            : "the stored list holds " + std::to_string(Data.Levels.size()) + " entries, more than there are levels";
+    Data.Levels = RebuiltLevels(Data.Levels, Data.LevelIndex);
+    engine::Log::Warning("Levels: " + what + "; the list is rebuilt from the saved level " +
+                         std::to_string(Data.LevelIndex) + ", its valid entries kept");
+    return;
+  }
   // A document from before the finished-levels list existed.
   if (Data.Levels.empty())
     for (int level = 1; level < Data.LevelIndex; ++level) Data.Levels.push_back(level);

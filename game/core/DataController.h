@@ -13,6 +13,8 @@
 // whole record, when the text is not a JSON object) start from new-game values.
 // The same text is kept only once, however many launches meet it before the
 // next save replaces it. Stored numbers out of range are repaired with a log line.
+// The data reset of a new version keeps the progress it leaves unread aside
+// the same way, under "<key>.reset-<unix time>".
 #include <string>
 #include <vector>
 
@@ -85,9 +87,10 @@ class DataController : public Singleton<DataController> {
   template <class Record>
   bool ReadDocument(engine::StoredSettings& settings, const std::string& key, const std::string& text,
                     const Record& newRecord, Record& record, std::vector<std::string>& badMembers);
-  // Stores `text` under "<key>.corrupt-<time>" (once); says where it is.
-  std::string KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text);
-  // Brings stored level numbers into range and rebuilds an empty Levels list.
+  // Stores `text` under "<key>.<why>-<time>" (once); says where it is.
+  std::string KeepAside(engine::StoredSettings& settings, const std::string& key, const std::string& text,
+                        const std::string& why);
+  // Brings stored level numbers into range and rebuilds an empty or damaged Levels list.
   void RepairProgress();
   // Pads the progress lists to the catalogue and hands them to it.
   void RestoreCatalogueProgress();

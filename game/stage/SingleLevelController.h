@@ -29,8 +29,8 @@ class SingleLevelController : public Singleton<SingleLevelController> {
   engine::Ref<NativeAdsObject> nao;
   // Which side of the HUD the special-level button takes in this level.
   bool willChangeSideButtonSpecialLevel = false;
-  // Authored: the coins a win of this level pays (Next), five times as many
-  // after the bonus video.
+  // Authored: the coins a win of this level pays when its result shows, five
+  // times as many after the bonus video.
   int coinReward = 0;
   // The level's hint object; may be absent.
   engine::Ref<engine::SceneObject> hint;

@@ -265,6 +265,7 @@ void StageController::ShowLevelSpecialSelector() {
 }
 
 void StageController::OpenSelector(void (*show)(StageScreens&)) {
+  if (!LeaveResult()) return;
   GameState::Current().IsStart = false;
   IsOver = false;
   GameState::Current().CurrentStage = StageScreen::LevelSelector;
@@ -275,6 +276,7 @@ void StageController::OpenSelector(void (*show)(StageScreens&)) {
 }
 
 void StageController::GetBackHome() {
+  if (!LeaveResult()) return;
   IsOver = false;
   const StageScreen previous = GameState::Current().CurrentStage;
   GameState::Current().CurrentStage = StageScreen::Home;
@@ -292,6 +294,7 @@ void StageController::GetBackHome() {
 }
 
 void StageController::LeaveLevel(std::function<void()> show) {
+  HideResultMrec();
   LevelBreak([show = std::move(show)] {
     StageScreens* ui = Registered<StageScreens>();
     if (ui) ui->ClearResultScreen();
@@ -307,6 +310,11 @@ void StageController::LeaveLevel(std::function<void()> show) {
 void StageController::End(bool win) {
   if (IsOver) return;
   IsOver = true;
+  resultPending = true;
+  bonusPaid = false;
+  // A granted hint would cover the ending and the result.
+  if (LevelController* levels = LevelController::Instance())
+    if (levels->Level) levels->Level->Hint(false);
   if (StageScreens* ui = Registered<StageScreens>()) ui->SwitchStageUI(false);
   engine::Tasks::Start(*this, CoEnd(win));
 }
@@ -316,28 +324,37 @@ engine::Task StageController::CoEnd(bool win) {
     co_await engine::Wait(1);
     if (AnalyticsController* analytics = AnalyticsController::Instance())
       analytics->LogLevelFail(GameState::Current().CurrentLevelIndex, LevelDurationSeconds(), GameState::Current().ReplayCount);
-    engine::Tasks::Start(*this, CoResult(false));
+    engine::Tasks::Start(*this, CoResult(false, 0));
     co_return;
   }
   co_await engine::Wait(2);
-  const int level = GameState::Current().CurrentLevelIndex;
+  const GameState& state = GameState::Current();
+  const int level = state.CurrentLevelIndex;
   GameState::Current().LevelAfterReplay = 0;  // the win moves the current level on again
+  earning = LevelReward();
+  earningX = earning * BonusMultiplier;
+  int previousBalance = 0;
   if (GameData* data = SavedData()) {
     // Level 1 is in the list from the start, so each of its wins counts as a first one.
-    if (GameState::Current().CurrentLevelType == LevelType::Main && (!Contains(data->Levels, level) || level == 1)) {
+    if (state.CurrentLevelType == LevelType::Main && (!Contains(data->Levels, level) || level == 1)) {
       data->Levels.push_back(level);
       ReportLevelAchieved(level);
     }
+    // A special level counts as played once won, whichever way the player leaves its result.
+    if (state.CurrentLevelType == LevelType::Special &&
+        !Contains(data->ListLevelSpecialPlayed, state.CurrentLevelSpecialIndex))
+      data->ListLevelSpecialPlayed.push_back(state.CurrentLevelSpecialIndex);
     if (LevelController* levels = LevelController::Instance()) {
       const int next = levels->GetNextLevelInOrder();
       GameState::Current().CurrentLevelIndex = next;
       data->LevelIndex = next;
     }
+    // The reward is the player's from here on, saved with the progress.
+    previousBalance = data->Coin;
+    data->Coin = GameData::AddCoins(data->Coin, earning);
     SaveData();
   }
-  earning = LevelReward();
-  earningX = earning * BonusMultiplier;
-  engine::Tasks::Start(*this, CoResult(true));
+  engine::Tasks::Start(*this, CoResult(true, previousBalance));
   GameState::Current().ReplayCount = 0;
 }
 
@@ -353,7 +370,7 @@ void StageController::ReportLevelAchieved(int level) {
   }
 }
 
-engine::Task StageController::CoResult(bool win) {
+engine::Task StageController::CoResult(bool win, int previousBalance) {
   StageScreens* ui = Registered<StageScreens>();
   if (win) {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
@@ -362,7 +379,10 @@ engine::Task StageController::CoResult(bool win) {
   co_await engine::Wait(0.5f);
   ui = Registered<StageScreens>();
   if (ui) ui->ShowGameEnd(win);
-  if (ui && win) ui->ShowEarning(0, earning);
+  if (ui && win) {
+    ui->ShowEarning(0, earning);
+    if (const GameData* data = SavedData()) ui->ShowCoinsPaid(previousBalance, data->Coin);
+  }
   const engine::Ref<StageController> self(this);
   if (CameraController* camera = CameraController::Instance())
     camera->EndCam([self] {
@@ -373,12 +393,26 @@ engine::Task StageController::CoResult(bool win) {
 }
 
 void StageController::ShowEndAds() {
+  // The player may have left the result before the camera got there.
+  if (!ResultOpen()) return;
   if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+}
+
+void StageController::HideResultMrec() {
+  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
+}
+
+bool StageController::LeaveResult() {
+  if (!IsOver) return true;
+  if (!resultPending) return false;
+  resultPending = false;
+  return true;
 }
 
 // ---- Scene reloads ----
 
 void StageController::NextLevel() {
+  HideResultMrec();
   GameState::Current().ReplayingLevel = 0;
   GameState::Current().LevelAfterReplay = 0;
   LevelBreak([this] { ReloadScene(); });
@@ -387,6 +421,8 @@ void StageController::NextLevel() {
 }
 
 void StageController::Restart() {
+  if (!LeaveResult()) return;
+  HideResultMrec();
   GameState& state = GameState::Current();
   // The level just played, also after its win moved the current level on.
   if (state.CurrentLevelType == LevelType::Main && playingLevel >= 1 && state.CurrentLevelIndex != playingLevel) {
@@ -409,13 +445,14 @@ void StageController::ReloadScene() {
 // ---- After the result ----
 
 void StageController::Next() {
+  // The result of a win, once: the coins were paid when it showed.
+  if (!IsOver || !LeaveResult()) return;
   GameData* data = SavedData();
-  if (data) {
-    const int before = data->Coin;
-    data->Coin = GameData::AddCoins(data->Coin, earning);
-    if (StageScreens* screens = Registered<StageScreens>()) screens->UpdateCoin(before, data->Coin, CoinCountSeconds, nullptr);
-  }
   SaveData();
+  // A special level was recorded as played at its win; the main levels follow it,
+  // also when the rating request comes first.
+  const bool wonSpecial = GameState::Current().CurrentLevelType == LevelType::Special;
+  if (wonSpecial) GameState::Current().CurrentLevelType = LevelType::Main;
   StageScreens* ui = Registered<StageScreens>();
   const engine::Ref<StageController> self(this);
   const auto nextLevel = [self] {
@@ -433,7 +470,7 @@ void StageController::Next() {
     SaveData();
     return;
   }
-  if (willShowSpecialPopupIfAny && GameState::Current().CurrentLevelType == LevelType::Main) {
+  if (!wonSpecial && willShowSpecialPopupIfAny) {
     GameState::Current().CurrentLevelSpecialIndex = GetRandomSpecialLevelID();
     const int special = GameState::Current().CurrentLevelSpecialIndex;
     LevelController* levels = LevelController::Instance();
@@ -448,10 +485,7 @@ void StageController::Next() {
       return;
     }
     GameState::Current().CurrentLevelType = LevelType::Main;
-  } else if (GameState::Current().CurrentLevelType == LevelType::Special) {
-    if (data) data->ListLevelSpecialPlayed.push_back(GameState::Current().CurrentLevelSpecialIndex);
-    GameState::Current().CurrentLevelType = LevelType::Main;
-  } else if (OfferBonusRound()) {
+  } else if (!wonSpecial && OfferBonusRound()) {
     SaveData();
     return;
   }
@@ -477,6 +511,8 @@ bool StageController::OfferBonusRound() {
 void StageController::NextLevelAfterRate() { NextLevel(); }
 
 void StageController::WatchAdsEarnX() {
+  // Once paid, or once the player has left the result, another video would pay nothing.
+  if (bonusPaid || (IsOver && !resultPending)) return;
   const engine::Ref<StageController> self(this);
   if (GlobalController* global = GlobalController::Instance())
     global->ShowRewardedVideo(
@@ -487,11 +523,21 @@ void StageController::WatchAdsEarnX() {
 }
 
 void StageController::EarnRewardX() {
-  // The video multiplies the reward Next pays; a second one adds nothing.
-  if (earning != earningX) {
-    if (StageScreens* ui = Registered<StageScreens>()) ui->ShowEarning(earning, earningX);
-    earning = earningX;
+  // The win paid the reward once; the video multiplies it by paying the
+  // difference, once per result.
+  if (bonusPaid) return;
+  bonusPaid = true;
+  StageScreens* ui = Registered<StageScreens>();
+  if (ui) ui->ShowBonusPaid();
+  if (GameData* data = SavedData(); data && earningX > earning) {
+    const int previousBalance = data->Coin;
+    data->Coin = GameData::AddCoins(data->Coin, earningX - earning);
+    if (ui) {
+      ui->ShowEarning(earning, earningX);
+      ui->ShowCoinsPaid(previousBalance, data->Coin);
+    }
   }
+  earning = earningX;
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogEarnCurrency("cash", earningX, "x5watchads");
   SaveData();
@@ -499,6 +545,7 @@ void StageController::EarnRewardX() {
 }
 
 void StageController::WatchAdsSkipLevel() {
+  if (IsOver && !resultPending) return;  // the player has left this result
   const engine::Ref<StageController> self(this);
   if (GlobalController* global = GlobalController::Instance())
     global->ShowRewardedVideo(
@@ -513,6 +560,7 @@ void StageController::WatchAdsSkipLevel() {
 }
 
 void StageController::SkipLevel() {
+  if (!LeaveResult()) return;
   showingInter = false;
   GameData* data = SavedData();
   if (AnalyticsController* analytics = AnalyticsController::Instance())

@@ -6,9 +6,11 @@
 // Moving to another level or restarting reloads the whole game scene; what
 // must survive lives in the run-time state (GameState) and in GameData.
 //
-// After the result: "next" pays the level's coins, then asks for a rating,
-// offers a special level or moves on; bonus coins and skips are paid by
-// rewarded video.
+// After the result: a win's coins are paid, and a special level recorded as
+// played, when the win is recorded, so every way off the result keeps them;
+// "next" then asks for a rating, offers a special level or moves on; bonus
+// coins and skips are paid by rewarded video. Each result takes one choice
+// of the player: the first one that leaves it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,13 +57,16 @@ class StageController : public Singleton<StageController>, public StageFlow {
   int playingLevel = 0;
   // Authored: wrap limit for special levels picked in their selector.
   int SpecialLevelLimit = 0;
-  // Coins of the level reward (Next) and of the bonus video.
+  // Coins of the level reward (paid at the win) and of the bonus video, which
+  // pays the difference.
   int earning = 0;
   int earningX = 0;
   // The bonus video multiplies the level's reward by this ("x5 COINS").
   static constexpr int BonusMultiplier = 5;
-  // How long the coin counter counts up to the new total after Next.
-  static constexpr float CoinCountSeconds = 0.5f;
+  // The ended level's result waits for the player's choice.
+  bool resultPending = false;
+  // The bonus video of this result has paid.
+  bool bonusPaid = false;
   // Interstitials may be shown on this scene's next transition; cleared by a
   // rewarded bonus-coin, skip or special-level video.
   bool showingInter = false;
@@ -99,6 +104,8 @@ class StageController : public Singleton<StageController>, public StageFlow {
   void ShowEndAds();
 
   // ---- After the result ----
+  // The level has ended and the player has not left its result yet.
+  bool ResultOpen() const { return IsOver && resultPending; }
   void Next();
   void NextLevelAfterRate();
   void WatchAdsEarnX();
@@ -134,7 +141,14 @@ class StageController : public Singleton<StageController>, public StageFlow {
   // level gives way to the main level. False when no level loads at all.
   bool PassOverBrokenLevel();
   engine::Task CoEnd(bool win);
-  engine::Task CoResult(bool win);
+  // `previousBalance`: the coin balance before the win paid its reward.
+  engine::Task CoResult(bool win, int previousBalance);
+  // The player leaves the ended level's result (next, replay, home, a selector,
+  // a skip): true for the first of these, false for any later one. While the
+  // level is being played nothing is claimed and it is always true.
+  bool LeaveResult();
+  // The result's MREC goes with it, whichever way the player leaves.
+  void HideResultMrec();
   // The first completion of a main level: its analytics and attribution events.
   void ReportLevelAchieved(int level);
   // Fades the cover in, then runs `action`.

@@ -19,8 +19,11 @@ class StageScreens {
   virtual void ShowGameEnd(bool win) = 0;
   // The result screen's coin reward counts up from `from` to `to`.
   virtual void ShowEarning(int from, int to) = 0;
-  // The coin counter counts from `previousValue` to `value` over `duration`, then runs `callback`.
-  virtual void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) = 0;
+  // Coins were paid: they fly from the result's reward to its balance, which
+  // counts from `previousBalance` to `balance`; the HUD's counter shows `balance`.
+  virtual void ShowCoinsPaid(int previousBalance, int balance) = 0;
+  // The result's bonus video has paid: its button greys out.
+  virtual void ShowBonusPaid() = 0;
   virtual void ClearResultScreen() = 0;
   virtual void ShowConfetti() = 0;
   virtual void UpdateLevelProgress(float progress) = 0;

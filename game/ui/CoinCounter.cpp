@@ -1,5 +1,6 @@
 #include "game/ui/CoinCounter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,13 +27,16 @@ void AnimateCoinLabel(engine::Text& label, int previousValue, int value, float d
     if (weak) engine::Tween::Scale(weak->GetTransform(), engine::Vec3::One(), CoinPulseDown);
   });
   engine::Ref<engine::Text> text = label;
-  engine::Tween::Value(object, static_cast<float>(previousValue), static_cast<float>(value), duration,
-                       [text](float amount) {
-                         if (text) text->SetText(std::to_string(std::lround(amount)));
-                       })
-      .OnComplete([callback = std::move(callback)] {
-        if (callback) callback();
-      });
+  engine::Tween::Value(object, 0.0f, 1.0f, duration, [text, previousValue, value](float progress) {
+    if (text) text->SetText(std::to_string(CountBetween(previousValue, value, progress)));
+  }).OnComplete([callback = std::move(callback)] {
+    if (callback) callback();
+  });
+}
+
+int CountBetween(int from, int to, float progress) {
+  const long long span = static_cast<long long>(to) - from;
+  return static_cast<int>(from + std::llround(static_cast<double>(span) * std::clamp(progress, 0.0f, 1.0f)));
 }
 
 }  // namespace game

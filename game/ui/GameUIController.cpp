@@ -20,6 +20,7 @@
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/CoinCounter.h"
+#include "game/ui/CoinFlight.h"
 #include "game/services/MrecPlacement.h"
 #include "game/ui/PanelScreen.h"
 #include "game/core/GameState.h"
@@ -36,6 +37,9 @@ constexpr float ResultCoverIn = 0.4f;
 constexpr float ResultCoverOut = 0.1f;
 constexpr float ResultCoverOffScreen = 6;
 constexpr float EarningCountSeconds = 0.6f;
+// Paid coins: how many fly to the balance, and how long it then counts up.
+constexpr int FlyingCoins = 8;
+constexpr float BalanceCountSeconds = 0.5f;
 constexpr int SettingsOpen = 2;
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
@@ -87,6 +91,9 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("btnHint", btnHint);
   v.Field("txtCoin", txtCoin);
   v.Field("txtEarning", txtEarning);
+  v.Field("txtResultCoin", txtResultCoin);
+  v.Field("rewardCoinIcon", rewardCoinIcon);
+  v.Field("resultCoinIcon", resultCoinIcon);
   v.Field("resultCover", resultCover);
   v.Field("resultCoverWin", resultCoverWin);
   v.Field("resultCoverFail", resultCoverFail);
@@ -98,6 +105,8 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("btnNext", btnNext);
   v.Field("btnReplay", btnReplay);
   v.Field("btnNextByAds", btnNextByAds);
+  v.Field("btnBonus", btnBonus);
+  v.Field("bonusUsedSprite", bonusUsedSprite);
   v.Field("eVictory", eVictory);
   v.Field("settingUI", settingUI);
   v.Field("btnSound", btnSound);
@@ -258,7 +267,23 @@ void GameUIController::ShowGameEnd(bool win) {
   SetActive(btnNext, win);
   SetActive(btnReplay, win);
   SetActive(btnNextByAds, !win);
+  SetBonusUsable(true);
 }
+
+void GameUIController::SetBonusUsable(bool usable) {
+  UIButton* button = btnBonus.Get();
+  if (!button) return;
+  button->SetEnabled(usable);
+  engine::Image* image = button->avatar.Get();
+  if (!bonusUsedSprite || !image) {
+    button->GetSceneObject().SetActive(usable);
+    return;
+  }
+  // The button's own picture comes back with the next result.
+  if (button->spriteNormal) image->Sprite = usable ? button->spriteNormal : bonusUsedSprite;
+}
+
+void GameUIController::ShowBonusPaid() { SetBonusUsable(false); }
 
 void GameUIController::ShowEarning(int from, int to) {
   engine::Text* label = txtEarning.Get();
@@ -267,10 +292,31 @@ void GameUIController::ShowEarning(int from, int to) {
   engine::Tween::Kill(object);
   label->SetText("+" + std::to_string(from));
   engine::Ref<engine::Text> text = label;
-  engine::Tween::Value(object, static_cast<float>(from), static_cast<float>(to), EarningCountSeconds,
-                       [text](float amount) {
-                         if (text) text->SetText("+" + std::to_string(std::lround(amount)));
-                       });
+  engine::Tween::Value(object, 0.0f, 1.0f, EarningCountSeconds, [text, from, to](float progress) {
+    if (text) text->SetText("+" + std::to_string(CountBetween(from, to, progress)));
+  });
+}
+
+void GameUIController::ShowCoinsPaid(int previousBalance, int balance) {
+  // The HUD is hidden behind the result; it shows the new balance when it comes back.
+  if (txtCoin) txtCoin->SetText(std::to_string(balance));
+  engine::Text* label = txtResultCoin.Get();
+  if (!label) return;
+  engine::SceneObject& object = label->GetSceneObject();
+  engine::Tween::Kill(object);
+  label->SetText(std::to_string(previousBalance));
+  // The coins leave once the reward has counted up, and the balance counts when the first lands.
+  float landing = EarningCountSeconds;
+  if (rewardCoinIcon && resultCoinIcon && resultButtons)
+    landing =
+        FlyCoins(*rewardCoinIcon, *resultCoinIcon, resultButtons->GetSceneObject(), FlyingCoins, EarningCountSeconds);
+  engine::Ref<engine::Text> text = label;
+  engine::Tween::DelayedCall(
+      landing,
+      [text, previousBalance, balance] {
+        if (text) AnimateCoinLabel(*text, previousBalance, balance, BalanceCountSeconds, nullptr);
+      },
+      &object);
 }
 
 void GameUIController::ClearResultScreen() {

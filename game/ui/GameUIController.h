@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/MrecPlacement.h"
+#include "game/ui/UIButton.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
@@ -54,6 +55,10 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   engine::Ref<engine::SceneObject> btnHint;  // may be absent
   engine::Ref<engine::Text> txtCoin;      // the saved coin total, in the HUD
   engine::Ref<engine::Text> txtEarning;   // a win's coin reward, on the result screen; may be absent
+  engine::Ref<engine::Text> txtResultCoin;  // the coin balance on the win's result screen; may be absent
+  // Paid coins fly from the reward's coin to the balance's; either may be absent (no flight).
+  engine::Ref<engine::SceneObject> rewardCoinIcon;
+  engine::Ref<engine::SceneObject> resultCoinIcon;
   engine::Ref<engine::Image> resultCover;
   // The backdrop's picture for each outcome (the win's sunburst, the loss's rain); unset keeps its own.
   engine::AssetRef<engine::Sprite> resultCoverWin;
@@ -66,6 +71,10 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   engine::Ref<engine::SceneObject> btnNext;
   engine::Ref<engine::SceneObject> btnReplay;
   engine::Ref<engine::SceneObject> btnNextByAds;
+  // The bonus-video ("x5 COINS") button, greyed out once it has paid: its press
+  // switched off and its picture the used one (hidden without one); may be absent.
+  engine::Ref<UIButton> btnBonus;
+  engine::AssetRef<engine::Sprite> bonusUsedSprite;
   engine::Ref<engine::SceneObject> eVictory;  // the win confetti; may be absent
   engine::Ref<engine::CanvasGroup> settingUI;
   engine::Ref<UIToggleSpriteSwap> btnSound;
@@ -88,9 +97,12 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void ShowLevelBreak(std::function<void()> callback, float duration, float delay, bool hideCover) override;
   void ShowGameEnd(bool win) override;
   void ShowEarning(int from, int to) override;
+  void ShowCoinsPaid(int previousBalance, int balance) override;
+  void ShowBonusPaid() override;
   void ClearResultScreen() override;
   void ShowConfetti() override;
-  void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) override;
+  // The HUD's coin counter counts from `previousValue` to `value` over `duration`, then runs `callback`.
+  void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback);
   void UpdateShopNoti();
   void UpdateNoAdsButtons();
   void UpdateLevelProgress(float progress) override;
@@ -131,6 +143,8 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
 
  private:
   engine::Task CoAnimateButtonHint();
+  // The bonus button usable (a new result) or greyed out (paid).
+  void SetBonusUsable(bool usable);
   std::vector<engine::Ref<engine::Component>> openScreens;
 };
 

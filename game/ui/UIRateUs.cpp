@@ -25,6 +25,7 @@ void UIRateUs::Fields(engine::FieldVisitor& v) {
 
 void UIRateUs::Show() {
   if (GameState::Current().IsRated) return;
+  answered = false;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (engine::SceneObject* body = content.Get()) {
     body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
@@ -39,6 +40,8 @@ void UIRateUs::Show() {
 }
 
 void UIRateUs::OnStarChosen(int rate) {
+  if (answered) return;
+  answered = true;
   if (rate >= PositiveRating) {
     Close(true);
     if (GlobalController* global = GlobalController::Instance()) global->RateGame();

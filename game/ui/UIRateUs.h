@@ -27,9 +27,13 @@ class UIRateUs : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
 
   void Show();
-  // Bound to the star buttons, ratings 1 to 5.
+  // Bound to the star buttons, ratings 1 to 5; the first rating of a showing
+  // closes the popup and any later one is ignored.
   void OnStarChosen(int rate);
   void Close(bool positive);
+
+ private:
+  bool answered = false;  // this showing has been rated
 };
 
 }  // namespace game

@@ -130,6 +130,7 @@ TEST(RewardedAds, BonusCoinsAtTheResultAndTheMrecThatComesWithIt) {
                          "wait 1\n"
                          "DUMP video\n"
                          "wait 8\n"
+                         "DUMP rewarded\n"
                          "tap action:StageController.Next\n"
                          "wait 2\n"
                          "DUMP next\n"),
@@ -142,6 +143,12 @@ TEST(RewardedAds, BonusCoinsAtTheResultAndTheMrecThatComesWithIt) {
   for (const Json& e : run.Events("analytics.jsonl"))
     earned = earned || (e["event"] == "earn_virtual_currency" && e["params"]["source"] == "x5watchads");
   EXPECT_TRUE(earned);
+  // Level 1 pays 25 at the win and the video the rest of 125; its button is used up.
+  const Json rewarded = run.Dump("rewarded");
+  EXPECT_EQ(rewarded["gameData"]["Coin"], 125);
+  const Json* bonus = Widget(rewarded, "StageController.WatchAdsEarnX");
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ((*bonus)["interactable"], false);
   const Json next = run.Dump("next");
   EXPECT_EQ(next["level"], "StageLevel/Level_2");
   EXPECT_EQ(next["ads"]["mrec"], "hidden");  // the game screen settled
@@ -437,7 +444,7 @@ TEST(LoadRetries, ARewardedAdThatNeverLoadsIsRetriedWithDoublingWaitsUpTo64Secon
 
 TEST(SilentServices, NetworksThatNeverCallBackLeaveTheGamePlayable) {
   FlowRun run("ads-silent");
-  ASSERT_EQ(PlayWith(run, R"({"mediation": {"initSeconds": 100000}, "second": {"initSeconds": 100000}})",
+  ASSERT_EQ(PlayWith(run, R"({"mediation": {"initSeconds": 86400}, "second": {"initSeconds": 86400}})",
                      "wait 7\n"
                      "DUMP start\n"
                      "tap action:GameUIController.WatchAdsHint\n"
@@ -459,6 +466,10 @@ TEST(BadServices, ABrokenFileStopsTheStartNamingTheKey) {
   EXPECT_NE(run.Output().find("mediation.rewarded.loadSecond: unknown key"), std::string::npos) << run.Output();
   EXPECT_EQ(PlayWith(run, R"({"second": {"native": {"images": [[1200]]}}})", "wait 1\n"), 2);
   EXPECT_NE(run.Output().find("second.native.images: expected a list of [width, height]"), std::string::npos)
+      << run.Output();
+  // A delay no local store could mean (it would take the payment and never deliver).
+  EXPECT_EQ(PlayWith(run, R"({"store": {"resultSeconds": 1e308}})", "wait 1\n"), 2);
+  EXPECT_NE(run.Output().find("store.resultSeconds: expected a number from 0 to 86400"), std::string::npos)
       << run.Output();
 
   // A broken defaults file in a content folder is named the same way.

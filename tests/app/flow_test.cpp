@@ -339,9 +339,9 @@ TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
         << widget["path"] << " of the loss is still shown";
 }
 
-// Coins: the counter shows what is saved from the start; a win shows the level's
-// reward counting up on the result screen, the bonus video makes it five times
-// as much (reported under "x5watchads"), and Next pays it.
+// Coins: the counter shows what is saved from the start; a win pays the level's
+// reward, counting up on the result screen, the bonus video makes it five times
+// as much (reported under "x5watchads"), and Next moves on with it.
 TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfterTheVideo) {
   const auto seed = [](engine::StoredSettings& s) {
     s.SetInt("Data163920210421", 0);

@@ -147,6 +147,35 @@ DUMP roomAgain
   EXPECT_EQ(run.Dump("roomAgain")["collection"]["spots"], Json::parse("[1, 0, 0]"));
 }
 
+// Balances past 16,777,216, where a float skips whole numbers, count down to
+// the exact total in the shop and in the room.
+TEST(ShopFlow, TheCoinCountersEndOnTheExactBalanceOfARichPlayer) {
+  FlowRun run("shop-rich");
+  Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0],"Coin":100000123})");
+  ASSERT_EQ(run.Play(R"(wait 7
+tap action:Shop.Show
+wait 1
+tap )" + Skins + R"(Skin1/Buy
+wait 1.2
+DUMP skin
+tap action:Shop.Hide
+wait 0.5
+tap action:CollectionRoom.Show
+wait 0.5
+tap )" + Strip + R"(Item1/Buy
+wait 1.2
+DUMP room
+)"),
+            0)
+      << run.Output();
+  const Json skin = run.Dump("skin");
+  EXPECT_EQ(skin["gameData"]["Coin"], 99999623);
+  EXPECT_EQ(skin["shop"]["coinText"], "99999623");
+  const Json room = run.Dump("room");
+  EXPECT_EQ(room["gameData"]["Coin"], 99999423);
+  EXPECT_EQ(room["collection"]["coinText"], "99999423");
+}
+
 TEST(ShopFlow, BrokenStoredProgressIsRepairedOrIgnoredAndNeverSellsAnItem) {
   FlowRun run("shop-broken");
   // Skin progress shorter and weapon progress longer than the catalogue, a skin

@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -332,25 +335,60 @@ TEST_F(StoredSettingsTest, SecondMoveAsideInTheSameSecondKeepsTheFirst) {
   EXPECT_EQ(contents, expected);
 }
 
-TEST_F(StoredSettingsTest, RowWhoseValueDoesNotMatchItsTypeIsSkipped) {
-  QueryFile(file,
-            "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-            "INSERT INTO settings VALUES"
-            "('text-as-int', 'int', '5'), ('real-as-int', 'int', 1.5), ('huge-int', 'int', 9999999999),"
-            "('null-int', 'int', NULL), ('number-as-string', 'string', 7), ('blob-string', 'string', x'00ff'),"
-            "('whole-float', 'float', 2), ('good', 'int', -4), ('text', 'string', 'hi');");
-  Log::Capture capture;
-  StoredSettings settings(folder);
-  for (const char* skipped :
-       {"text-as-int", "real-as-int", "huge-int", "null-int", "number-as-string", "blob-string"}) {
-    EXPECT_FALSE(settings.HasKey(skipped)) << skipped;
-    EXPECT_TRUE(capture.Contains(std::string("'") + skipped + "'")) << skipped;
+TEST_F(StoredSettingsTest, RowWhoseTypeDoesNotFitItsValueIsReadAsWhatItHolds) {
+  // Another program may have written the stored progress in a row of the
+  // wrong type: it is read as what the value holds, not skipped (a skipped
+  // progress row is saved over with a new game).
+  QueryFile(
+      file,
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+      "INSERT INTO settings VALUES"
+      "('text-as-int', 'int', '{\"LevelIndex\":7}'), ('real-as-int', 'int', 1.5), ('huge-int', 'int', 9999999999),"
+      "('null-int', 'int', NULL), ('number-as-string', 'string', 7), ('blob-string', 'string', x'7b7d00ff'),"
+      "('bool', 'bool', 1), ('upper', 'INT', 2), ('whole-float', 'float', 2), ('good', 'int', -4),"
+      "('text', 'string', 'hi');");
+  const std::vector<std::string> before = DiskRows(file);
+  struct Case {
+    const char* key;
+    std::optional<StoredSettings::SettingValue> value;  // none: skipped
+  };
+  const Case cases[] = {
+      {"text-as-int", std::string(R"({"LevelIndex":7})")},
+      {"real-as-int", 1.5f},
+      {"huge-int", std::nullopt},
+      {"null-int", std::nullopt},
+      {"number-as-string", 7},
+      {"blob-string", std::string("{}\0\xff", 4)},
+      {"bool", 1},
+      {"upper", 2},
+      {"whole-float", 2.0f},
+      {"good", -4},
+      {"text", std::string("hi")},
+  };
+  {
+    Log::Capture capture;
+    StoredSettings settings(folder);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      const StoredSettings::SettingValue* value = settings.ValueOf(c.key);
+      ASSERT_EQ(value != nullptr, c.value.has_value());
+      if (value) {
+        EXPECT_EQ(*value, *c.value);
+      }
+    }
+    EXPECT_TRUE(capture.Contains("'text-as-int': its type is int but its value is text; read as string"));
+    EXPECT_TRUE(capture.Contains("'huge-int': its type is int but its value is an integer out of range; skipped"));
+    EXPECT_TRUE(
+        capture.Contains("'bool': its type 'bool' is not int, float or string, and its value is an integer; "
+                         "read as int"));
+    EXPECT_EQ(capture.Lines().size(), 8u);  // one for each row not read as its type says
+    settings.SetInt("after", 1);
   }
-  EXPECT_EQ(capture.Lines().size(), 6u);
-  EXPECT_EQ(settings.GetFloat("whole-float"), 2.0f);
-  EXPECT_EQ(settings.GetInt("good"), -4);
-  EXPECT_EQ(settings.GetString("text"), "hi");
   EXPECT_TRUE(AsideFiles().empty());
+  // The rows stay in the file as they were until the game sets them.
+  std::vector<std::string> after = before;
+  after.insert(after.begin(), "after|int|1");
+  EXPECT_EQ(DiskRows(file), after);
 }
 
 TEST_F(StoredSettingsTest, ReadsAndWritesADatabaseOfTheCommandLineTool) {
@@ -431,6 +469,44 @@ TEST_F(StoredSettingsTest, FileLockedByAnotherProgramIsNotMovedAside) {
   EXPECT_EQ(settings.GetInt("LoginDay"), 2);
 }
 
+TEST_F(StoredSettingsTest, SavesNeverWaitForAnotherProgramAndAreWrittenWhenItLetsGo) {
+  StoredSettings settings(folder);
+  settings.SetInt("IsSoundOn", 1);
+  settings.Flush();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    Log::Capture capture;
+    const auto start = std::chrono::steady_clock::now();
+    for (int toggle = 0; toggle < 5; ++toggle) {
+      settings.SetInt("IsSoundOn", toggle % 2);
+      settings.Flush();
+    }
+    // Changes made together are written together.
+    settings.SetInt("Coin", 50);
+    settings.SetString("doc", R"({"Coin":50})");
+    settings.Flush();
+    settings.Step(FramePhase::EndOfFrame);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(300)) << "six saves and a frame waited for the other program";
+    EXPECT_EQ(capture.Lines().size(), 1u) << "said once";
+    EXPECT_TRUE(capture.Contains("database is locked"));
+  }
+  EXPECT_TRUE(settings.HasPendingWrites());
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"IsSoundOn|int|1"}));
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  // A frame some time later writes what waited, with no save asked for.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Log::Capture capture;
+  settings.Step(FramePhase::EndOfFrame);
+  EXPECT_FALSE(settings.HasPendingWrites());
+  EXPECT_TRUE(capture.Contains("works again"));
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"Coin|int|50", "IsSoundOn|int|0", "doc|string|'{\"Coin\":50}'"}));
+}
+
 TEST_F(StoredSettingsTest, FolderThatCannotBeCreatedKeepsSettingsInMemory) {
   const std::string blocker = folder + "/blocker";
   WriteBytes(blocker, "a file where the data folder should be");
@@ -455,29 +531,92 @@ void DamagePage(const std::string& file, int page, const std::string& text) {
   WriteBytes(file, bytes);
 }
 
-TEST_F(StoredSettingsTest, DamagedIndexIsRebuiltAndEverySettingKept) {
+void MakeThreeSettings(const std::string& file) {
   QueryFile(file,
             "PRAGMA page_size=4096; CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
             "INSERT INTO settings VALUES('alpha', 'int', 1), ('com.rubout.game.gamedata', 'string', "
             "'{\"LevelIndex\":7}'), ('zulu', 'int', 3);");
-  const int indexPage =
-      std::stoi(QueryFile(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_settings_1'")[0]);
-  DamagePage(file, indexPage, "com.rubout.game.gamedata");
-  ASSERT_NE(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
+}
+
+int IndexPage(const std::string& file) {
+  return std::stoi(QueryFile(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_settings_1'")[0]);
+}
+
+// The file passes its integrity check (without failing the test when it cannot be read).
+bool IntegrityOk(const std::string& file) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* check = nullptr;
+  bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_step(check) == SQLITE_ROW &&
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  sqlite3_finalize(check);
+  sqlite3_close(db);
+  return ok;
+}
+
+void ZeroPage(const std::string& file, int page) {
+  std::string bytes = ReadBytes(file);
+  std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\0');
+  WriteBytes(file, bytes);
+}
+
+TEST_F(StoredSettingsTest, DamagedIndexKeepsTheFileAsideAndEverySettingInAFreshOne) {
+  // Nothing is patched inside the damaged file: it is kept as it was, and the
+  // rows, which read through the table's own pages, fill a fresh file.
+  const std::function<void(const std::string&)> damages[] = {
+      [](const std::string& path) { DamagePage(path, IndexPage(path), "com.rubout.game.gamedata"); },
+      [](const std::string& path) { ZeroPage(path, IndexPage(path)); },
+  };
+  for (const auto& damage : damages) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    MakeThreeSettings(file);
+    damage(file);
+    ASSERT_FALSE(IntegrityOk(file));
+    const std::string damaged = ReadBytes(file);
+    {
+      Log::Capture capture;
+      StoredSettings settings(folder);
+      EXPECT_TRUE(capture.Contains("moved it to")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
+      EXPECT_EQ(settings.FileAccess(), StoredSettings::Access::Writable);
+      EXPECT_EQ(settings.GetString("com.rubout.game.gamedata"), R"({"LevelIndex":7})");
+      settings.SetString("com.rubout.game.gamedata", R"({"LevelIndex":8})");
+      settings.Flush();
+      EXPECT_FALSE(settings.HasPendingWrites());
+    }
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(folder + "/" + aside[0]), damaged);
+    EXPECT_EQ(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
+    EXPECT_EQ(DiskRows(file),
+              (std::vector<std::string>{"alpha|int|1", "com.rubout.game.gamedata|string|'{\"LevelIndex\":8}'",
+                                        "zulu|int|3"}));
+  }
+}
+
+TEST_F(StoredSettingsTest, DamageMetWhileSavingKeepsTheFileAsideAndEverySettingInAFreshOne) {
+  MakeThreeSettings(file);
+  StoredSettings settings(folder);
+  settings.SetInt("alpha", 2);
+  settings.Flush();
+  // The index goes bad on disk while the game runs; another program's write
+  // makes the store read its pages again.
+  QueryFile(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+  ZeroPage(file, IndexPage(file));
+  QueryFile(file, "CREATE TABLE other(x)");
+  settings.SetInt("zulu", 4);
   {
     Log::Capture capture;
-    StoredSettings settings(folder);
-    EXPECT_TRUE(capture.Contains("rebuilt its index")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
-    EXPECT_EQ(settings.GetString("com.rubout.game.gamedata"), R"({"LevelIndex":7})");
-    settings.SetString("com.rubout.game.gamedata", R"({"LevelIndex":8})");
     settings.Flush();
-    EXPECT_FALSE(settings.HasPendingWrites());
+    EXPECT_TRUE(capture.Contains("moved it to")) << (capture.Lines().empty() ? "" : capture.Lines()[0]);
   }
-  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_FALSE(settings.HasPendingWrites());
+  // The file with its write-ahead log and shared-memory file.
+  EXPECT_EQ(AsideFiles().size(), 3u);
   EXPECT_EQ(QueryFile(file, "PRAGMA integrity_check")[0], "ok");
-  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"alpha|int|1",
-                                                      "com.rubout.game.gamedata|string|'{\"LevelIndex\":8}'",
-                                                      "zulu|int|3"}));
+  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{
+                                "alpha|int|2", "com.rubout.game.gamedata|string|'{\"LevelIndex\":7}'", "zulu|int|4"}));
 }
 
 TEST_F(StoredSettingsTest, DamagedDataPagesAreMovedAsideAndWhatStillReadsKept) {
@@ -508,24 +647,6 @@ TEST_F(StoredSettingsTest, DamagedDataPagesAreMovedAsideAndWhatStillReadsKept) {
   StoredSettings settings(folder);
   EXPECT_EQ(settings.GetInt("after"), 1);
   EXPECT_EQ(settings.GetString("key100"), std::string(120, 'x'));
-}
-
-TEST_F(StoredSettingsTest, RowsOfAnUnknownTypeAreSkippedAndTheRestKept) {
-  QueryFile(file,
-            "CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-            "INSERT INTO settings VALUES('LevelKept', 'int', 7), ('b', 'bool', 1), ('c', 'INT', 2);");
-  {
-    Log::Capture capture;
-    StoredSettings settings(folder);
-    EXPECT_EQ(settings.GetInt("LevelKept"), 7);
-    EXPECT_FALSE(settings.HasKey("b"));
-    EXPECT_TRUE(capture.Contains("'b': its type 'bool'"));
-    EXPECT_TRUE(capture.Contains("'c': its type 'INT'"));
-    settings.SetInt("after", 1);
-  }
-  EXPECT_TRUE(AsideFiles().empty());
-  // The rows it cannot read stay in the file as they were.
-  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"LevelKept|int|7", "after|int|1", "b|bool|1", "c|INT|2"}));
 }
 
 TEST_F(StoredSettingsTest, FileOpenedLaterKeepsWhatItHoldsOverChangesMadeWithoutIt) {

@@ -57,12 +57,15 @@ class StageTestWorld {
     std::filesystem::create_directories(content + "/scenes");
   }
 
-  // A level template: a root "Level_<n>" (or `name`) with its controller and a
-  // gameplay controller whose finish point is the child "Finish" at (x, y).
-  void WriteLevel(const std::string& path, const std::string& name, float finishX = 0, float finishY = 0) {
+  // A level template: a root "Level_<n>" (or `name`) with its controller (a win
+  // paying `coinReward`) and a gameplay controller whose finish point is the child "Finish" at (x, y).
+  void WriteLevel(const std::string& path, const std::string& name, float finishX = 0, float finishY = 0,
+                  int coinReward = 0) {
     nlohmann::ordered_json root = {
         {"name", name},
-        {"components", {{{"type", "SingleLevelController"}}, {{"type", "GamePlayController"}, {"finish", "Finish"}}}},
+        {"components",
+         {{{"type", "SingleLevelController"}, {"coinReward", coinReward}},
+          {{"type", "GamePlayController"}, {"finish", "Finish"}}}},
         {"children", {{{"name", "Finish"}, {"transform", {{"position", {finishX, finishY, 0}}}}}}}};
     std::ofstream(content + "/" + path + ".json") << root.dump(1);
   }

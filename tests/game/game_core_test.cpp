@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
@@ -6,16 +7,16 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GlobalController.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/Constants.h"
 #include "game/core/DontDestroyController.h"
+#include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
 #include "game/core/Singleton.h"
 #include "game/ui/SplashController.h"
 #include "game/ui/UIProgress.h"
 #include "tests/game/GameTestWorld.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 
@@ -113,16 +114,72 @@ TEST(SaveData, SavedProgressAndStatsComeBackOnTheNextLaunch) {
   EXPECT_TRUE(game.Data().Stats.NoAds);
 }
 
-TEST(SaveData, TheDataResetKeyIgnoresProgressOfAnEarlierVersion) {
+TEST(SaveData, TheDataResetKeyIgnoresProgressOfAnEarlierVersionAndKeepsItAside) {
+  const std::string earlier = R"({"Coin":500,"LevelIndex":9})";
   GameTestWorld game;
-  game.Store([](engine::StoredSettings& s) { s.SetString(DataKey, R"({"Coin":500,"LevelIndex":9})"); });
+  game.Store([&](engine::StoredSettings& s) { s.SetString(DataKey, earlier); });
+  engine::Log::Capture log;
   game.Launch(Day(0));
   EXPECT_EQ(game.Data().Data.Coin, 0);
   EXPECT_EQ(game.Data().Data.Levels, std::vector<int>{1});
-  EXPECT_EQ(game.Settings().GetString(DataKey), R"({"Coin":500,"LevelIndex":9})") << "replaced only at the first save";
+  EXPECT_EQ(game.Settings().GetString(DataKey), earlier) << "replaced only at the first save";
+  const std::vector<std::string> aside = KeysStartingWith(game.Settings(), DataKey + ".reset-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(log.Contains(DataKey + ": this version starts a new game; the document is kept aside as " + aside[0]));
 
+  // The first save replaces the document; the copy stays.
+  game.Tick();
+  game.Data().SaveData();
+  game.Launch(Day(0));
+  EXPECT_EQ(game.Settings().GetString(aside[0]), earlier);
+  EXPECT_EQ(KeysStartingWith(game.Settings(), DataKey + ".reset-").size(), 1u);
+}
+
+TEST(SaveData, TheDataResetKeyDoneOnceStaysDone) {
+  GameTestWorld game;
+  game.Store([](engine::StoredSettings& s) { s.SetString(DataKey, R"({"Coin":500,"LevelIndex":9})"); });
+  game.Launch(Day(0));
   game.Launch(Day(0));  // the key now reads 0: the stored document loads
   EXPECT_EQ(game.Data().Data.Coin, 500);
+}
+
+// Rows another program wrote in types the game does not write: the progress
+// in them is read, and the reset key counts by its value.
+TEST(SaveData, ProgressAndTheResetKeyReadWhateverTheirRowType) {
+  const std::string document = R"({"Coin":1234,"LevelIndex":7,"Levels":[1,2,3,4,5,6]})";
+  struct Case {
+    const char* name;
+    std::string rows;
+  };
+  const std::string doc = "'" + document + "'";
+  const Case cases[] = {
+      {"progress in a blob",
+       "('Data163920210421', 'int', 0), ('" + DataKey + "', 'string', CAST(" + doc + " AS BLOB))"},
+      {"progress in an int row", "('Data163920210421', 'int', 0), ('" + DataKey + "', 'int', " + doc + ")"},
+      {"reset key as text", "('Data163920210421', 'string', '0'), ('" + DataKey + "', 'string', " + doc + ")"},
+      {"reset key as a float", "('Data163920210421', 'float', 0.0), ('" + DataKey + "', 'string', " + doc + ")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameTestWorld game;
+    game.Store([](engine::StoredSettings&) {});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((game.Folder() + "/settings.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, ("INSERT INTO settings VALUES " + c.rows).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    game.Launch(Day(0));
+    EXPECT_EQ(game.Data().Data.LevelIndex, 7);
+    EXPECT_EQ(game.Data().Data.Coin, 1234);
+    EXPECT_TRUE(KeysStartingWith(game.Settings(), DataKey + ".").empty());
+    game.Tick();
+    game.Data().Data.Coin += 10;
+    game.Data().SaveData();
+    game.Launch(Day(0));
+    EXPECT_EQ(game.Data().Data.Coin, 1244);
+    EXPECT_EQ(game.Data().Data.LevelIndex, 7);
+  }
 }
 
 TEST(SaveData, FinishedLevelsAreRebuiltFromTheLevelIndexWhenAbsent) {
@@ -275,9 +332,16 @@ TEST(SaveData, StoredNumbersOutOfRangeAreRepaired) {
   };
   const Case cases[] = {
       // Entries of 0 or less are dropped, the rest kept.
-      {R"({"LevelIndex":4,"Levels":[1,0,2,-5,3]})", 4, {1, 2, 3}, "removed the stored entries outside 1 to 100000 (0, -5)"},
+      {R"({"LevelIndex":4,"Levels":[1,0,2,-5,3]})",
+       4,
+       {1, 2, 3},
+       "removed the stored entries outside 1 to 100000 (0, -5)"},
       {R"({"LevelIndex":3,"Levels":[0]})", 3, {1, 2}, "(0)"},
       {R"({"LevelIndex":3,"Levels":[1,2,2147483647]})", 3, {1, 2}, "(2147483647)"},
+      // A list with bad entries lost its low levels too: it is rebuilt from the
+      // saved level, and its valid entries (a level opened early) are kept once.
+      {R"({"LevelIndex":7,"Levels":[-1,0,3]})", 7, {1, 2, 3, 4, 5, 6}, "(-1, 0); the list is rebuilt"},
+      {R"({"LevelIndex":4,"Levels":[9,0,2,9]})", 4, {1, 2, 3, 9}, "(0)"},
       // A saved level beyond any level the game counts to does not fill memory.
       {R"({"LevelIndex":2147483647})", GameData::MaxLevel, {}, "LevelIndex: the stored 2147483647 is outside"},
       {R"({"LevelIndex":-8,"Levels":[1]})", 1, {1}, "LevelIndex: the stored -8 is outside"},
@@ -298,6 +362,20 @@ TEST(SaveData, StoredNumbersOutOfRangeAreRepaired) {
     }
     EXPECT_TRUE(log.Contains(c.logged));
   }
+}
+
+TEST(SaveData, AFinishedLevelsListLongerThanTheLevelsThereAreIsRebuilt) {
+  // Five million entries of 3: no game writes that (each level is finished
+  // once), and it would send the next win back to level 4.
+  std::string levels;
+  for (int i = 0; i < 5000000; ++i) levels += i ? ",3" : "3";
+  GameTestWorld game;
+  StoreProgress(game, R"({"LevelIndex":7,"Coin":1234,"Levels":[)" + levels + "]}");
+  engine::Log::Capture log;
+  game.Launch(Day(0));
+  EXPECT_EQ(game.Data().Data.Levels, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(game.Data().Data.Coin, 1234);
+  EXPECT_TRUE(log.Contains("Levels: the stored list holds 5000000 entries, more than there are levels"));
 }
 
 // Unlock progress is held between 0 and the item's total, so no price made

@@ -267,19 +267,75 @@ TEST(StageReload, InterstitialsUntilABonusOrSkipVideoIsRewardedInTheScene) {
   }
 }
 
-TEST(StageReload, BonusVideoLogsTheRewardAndAddsNoCoins) {
+// The win pays the level's reward; the bonus video pays the rest of five
+// times as much, once, and reports the whole under "x5watchads".
+TEST(StageReward, TheWinPaysTheRewardAndTheBonusVideoTheRestOnce) {
   StageTestWorld w;
   w.WriteMainLevels(3);
+  w.WriteLevel("StageLevel/Level_2", "Level_2", 0, 0, 7);
   LaunchInLevel(w, 2, {1});
+  GameState::Current().CurrentLevelIndex = 2;
   GlobalController::Instance()->ForTesting = true;  // rewards are granted at once
   const int coins = w.Data().Coin;
+  w.Stage().End(true);
+  w.Tick(120);
+  EXPECT_EQ(w.Data().Coin, coins + 7) << "paid when the win is recorded";
+  const std::string saved = w.Settings().GetString("com.rubout.game.gamedata");
+  EXPECT_NE(saved.find("\"Coin\":" + std::to_string(coins + 7)), std::string::npos)
+      << "not saved with the win: " << saved;
+  w.Tick(30);
   w.Stage().WatchAdsEarnX();
-  const std::optional<Event> earn = Find(w.Events("analytics.jsonl"), "earn_virtual_currency");
-  ASSERT_TRUE(earn);
-  EXPECT_EQ(earn->Params,
-            nlohmann::ordered_json({{"virtual_currency_name", "cash"}, {"value", 0}, {"source", "x5watchads"}}));
-  EXPECT_EQ(w.Data().Coin, coins);
+  EXPECT_EQ(w.Data().Coin, coins + 35);
   EXPECT_FALSE(w.Stage().showingInter);
+  w.Stage().WatchAdsEarnX();
+  w.Stage().EarnRewardX();
+  EXPECT_EQ(w.Data().Coin, coins + 35) << "a second video paid again";
+  std::vector<Event> earned;
+  for (const Event& e : w.Events("analytics.jsonl"))
+    if (e.Name == "earn_virtual_currency") earned.push_back(e);
+  ASSERT_EQ(earned.size(), 1u);
+  EXPECT_EQ(earned[0].Params,
+            nlohmann::ordered_json({{"virtual_currency_name", "cash"}, {"value", 35}, {"source", "x5watchads"}}));
+  w.Stage().Next();
+  EXPECT_EQ(w.Data().Coin, coins + 35) << "Next paid again";
+}
+
+// The first way off a result is taken; a second press of any result button does nothing.
+TEST(StageReward, EachResultTakesOneChoice) {
+  const struct {
+    bool win;
+    const char* first;
+    const char* second;
+    std::vector<std::string> placements;
+    int levelAfter;
+  } cases[] = {
+      {true, "next", "next", {"NextLevel"}, 4},
+      {true, "next", "restart", {"NextLevel"}, 4},
+      {true, "home", "next", {"GetBackHome"}, 4},
+      {true, "restart", "home", {"Restart"}, 3},
+      {false, "skip", "skip", {}, 4},
+      {false, "restart", "skip", {"Restart"}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+    StageTestWorld w;
+    w.WriteMainLevels(6);
+    LaunchInLevel(w, 3, {1, 2});
+    GameState::Current().CurrentLevelIndex = 3;
+    GameState::Current().IsRated = true;
+    w.Stage().End(c.win);
+    w.Tick(150);
+    for (const std::string action : {c.first, c.second}) {
+      if (action == "next") w.Stage().Next();
+      if (action == "restart") w.Stage().Restart();
+      if (action == "home") w.Stage().GetBackHome();
+      if (action == "skip") w.Stage().SkipLevel();
+    }
+    EXPECT_EQ(w.Interstitials(), c.placements);
+    w.TickThroughReload();
+    EXPECT_EQ(GameState::Current().CurrentLevelIndex, c.levelAfter);
+    EXPECT_EQ(GameState::Current().ReplayCount, std::string(c.first) == "restart" ? 1 : 0);
+  }
 }
 
 // ---- Skip ----
@@ -397,28 +453,40 @@ TEST(StageNext, RandomSpecialLevelDraw) {
   }
 }
 
+// Recorded at the win, so also when the rating request comes first: after it the
+// main levels follow, not the same special level again.
 TEST(StageNext, WinningASpecialLevelRecordsItAndReturnsToTheLowestUnfinishedMainLevel) {
-  StageTestWorld w;
-  w.WriteMainLevels(10);
-  LaunchInLevel(w, 1, {1}, {.SpecialCount = 3});
-  // From the special selector, pick special level 3 (index 2).
-  w.Data().LevelIndex = 5;
-  w.Data().Levels = {1, 2, 3, 4};
-  GameState::Current().IsRated = true;
-  w.Stage().ShowLevelSpecialSelector();
-  w.Tick();
-  w.Stage().ForceStartLevelSpecial(3);
-  w.Tick(3);
-  ASSERT_EQ(w.LiveLevel(), "Special_2");
-  w.Stage().End(true);
-  w.Tick(150);
-  EXPECT_EQ(w.Data().Levels, (std::vector<int>{1, 2, 3, 4})) << "a special level is not a main level";
-  EXPECT_EQ(w.Data().LevelIndex, 5);
-  w.Stage().Next();
-  EXPECT_EQ(w.Data().ListLevelSpecialPlayed, (std::vector<int>{2}));
-  EXPECT_EQ(GameState::Current().CurrentLevelType, LevelType::Main);
-  w.TickThroughReload();
-  EXPECT_EQ(w.LiveLevel(), "Level_5");
+  const struct {
+    bool rated;
+    int savedLevel;
+    std::vector<int> finished;
+    const char* next;
+  } cases[] = {{true, 5, {1, 2, 3, 4}, "Level_5"}, {false, 4, {1, 2, 3}, "Level_4"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rated ? "rated" : "the rating request first");
+    StageTestWorld w;
+    w.WriteMainLevels(10);
+    LaunchInLevel(w, 1, {1}, {.SpecialCount = 3});
+    // From the special selector, pick special level 3 (index 2).
+    w.Data().LevelIndex = c.savedLevel;
+    w.Data().Levels = c.finished;
+    GameState::Current().IsRated = c.rated;
+    w.Stage().ShowLevelSpecialSelector();
+    w.Tick();
+    w.Stage().ForceStartLevelSpecial(3);
+    w.Tick(3);
+    ASSERT_EQ(w.LiveLevel(), "Special_2");
+    w.Stage().End(true);
+    w.Tick(150);
+    EXPECT_EQ(w.Data().Levels, c.finished) << "a special level is not a main level";
+    EXPECT_EQ(w.Data().LevelIndex, c.savedLevel);
+    EXPECT_EQ(w.Data().ListLevelSpecialPlayed, (std::vector<int>{2})) << "recorded at the win";
+    w.Stage().Next();
+    EXPECT_EQ(w.Data().ListLevelSpecialPlayed, (std::vector<int>{2}));
+    EXPECT_EQ(GameState::Current().CurrentLevelType, LevelType::Main);
+    w.TickThroughReload();
+    EXPECT_EQ(w.LiveLevel(), c.next);
+  }
 }
 
 // ---- Navigation ----

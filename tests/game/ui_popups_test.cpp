@@ -97,6 +97,27 @@ TEST_F(UiPopupsTest, RatingOfZeroClosesAsLowAndHidesEveryStar) {
   EXPECT_EQ(std::vector<std::string>{"close"}, closed);
 }
 
+// A second star tapped while the popup fades out changes nothing: one action, the first rating's stars.
+TEST_F(UiPopupsTest, OnlyTheFirstRatingOfAShowingCounts) {
+  const struct {
+    int first, second;
+    const char* action;
+  } cases[] = {{4, 4, "positive"}, {2, 5, "close"}, {5, 1, "positive"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+    GameState::Current().IsRated = false;
+    closed.clear();
+    rate->GetSceneObject().SetActive(true);
+    Opened();
+    rate->OnStarChosen(c.first);
+    Tick(2);
+    rate->OnStarChosen(c.second);
+    Tick(60);
+    EXPECT_EQ(std::vector<std::string>{c.action}, closed);
+    EXPECT_EQ(c.first, ActiveStars());
+  }
+}
+
 TEST_F(UiPopupsTest, AfterARatingTheRateUsRequestDoesNothing) {
   Opened();
   rate->OnStarChosen(4);

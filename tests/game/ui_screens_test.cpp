@@ -2,6 +2,7 @@
 // counter and the settings panel of GameUIController.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/core/GlobalController.h"
 #include "game/stage/StageController.h"
 #include "game/services/MrecPlacement.h"
+#include "game/ui/CoinCounter.h"
 #include "tests/game/UiTestScene.h"
 #include "game/core/GameState.h"
 
@@ -237,6 +239,30 @@ TEST_F(UiScreensTest, CoinCounterCountsOverTheDurationWhileTheLabelPulses) {
   Tick();
   EXPECT_TRUE(done);
   EXPECT_EQ("500", ui->txtCoin->GetText());
+}
+
+// Counted in integers: balances past 16,777,216, where a float skips whole
+// numbers, end exactly and never step outside the two amounts.
+TEST_F(UiScreensTest, TheCoinCounterEndsOnTheExactBalanceWhateverItsSize) {
+  const struct {
+    int from, to;
+  } cases[] = {{99999000, 99999623}, {16777215, 16777217}, {2147483000, 2147483647}, {500, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    ui->UpdateCoin(c.from, c.to, 0.5f, nullptr);
+    long long lowest = c.from, highest = c.from;
+    for (int frame = 0; frame < 40; ++frame) {
+      Tick();
+      const long long shown = std::stoll(ui->txtCoin->GetText());
+      lowest = std::min(lowest, shown);
+      highest = std::max(highest, shown);
+    }
+    EXPECT_EQ(std::to_string(c.to), ui->txtCoin->GetText());
+    EXPECT_EQ(lowest, std::min(c.from, c.to));
+    EXPECT_EQ(highest, std::max(c.from, c.to));
+  }
+  EXPECT_EQ(game::CountBetween(0, 2147483647, 1), 2147483647);
+  EXPECT_EQ(game::CountBetween(-2147483647 - 1, 2147483647, 0.5f), 0);
 }
 
 TEST_F(UiScreensTest, ANewCoinCountReplacesOneStillRunning) {

@@ -72,13 +72,27 @@ TEST(ServiceConfig, BadOverridesAreErrorsNamingTheFileAndTheKey) {
        "test.json: analytics.remote: expected an object of numbers"},
       {R"({"analytics": {"fetch": "later"}})", "test.json: analytics.fetch: expected one of"},
       {R"({"mediation": {"initSeconds": "soon"}})",
-       "test.json: mediation.initSeconds: expected a number of at least 0, got \"soon\""},
-      {R"({"mediation": {"initSeconds": -1}})", "test.json: mediation.initSeconds: expected a number of at least 0"},
+       "test.json: mediation.initSeconds: expected a number from 0 to 86400, got \"soon\""},
+      {R"({"mediation": {"initSeconds": -1}})", "test.json: mediation.initSeconds: expected a number from 0 to 86400"},
+      // Values no local service could mean: a delay beyond a day, a density or
+      // a picture side beyond 10000, a country that is not two letters.
+      {R"({"store": {"resultSeconds": 1e308}})",
+       "test.json: store.resultSeconds: expected a number from 0 to 86400, got 1e+308"},
+      {R"({"leaderboard": {"signInSeconds": 86401}})", "leaderboard.signInSeconds: expected a number from 0 to 86400"},
+      {R"({"mediation": {"banner": {"loadSeconds": 1e9}}})", "mediation.banner.loadSeconds: expected a number from 0"},
+      {R"({"mediation": {"density": 10001}})", "test.json: mediation.density: expected a number from 0.1 to 10000"},
+      {R"({"second": {"native": {"images": [[1200, 628], [10001, 628]]}}})",
+       "second.native.images: expected a list of [width, height] (each from 0 to 10000)"},
+      {R"({"mediation": {"safeArea": [1080, 1e6]}})", "mediation.safeArea: expected [width, height] (each from 0 to"},
+      {R"({"mediation": {"country": "USA"}})",
+       "test.json: mediation.country: expected a country code of two letters, got \"USA\""},
+      {R"({"mediation": {"country": "U1"}})", "mediation.country: expected a country code of two letters"},
+      {R"({"mediation": {"country": ""}})", "mediation.country: expected a country code of two letters"},
       {R"({"mediation": {"consent": 1}})", "test.json: mediation.consent: expected true or false, got 1"},
       {R"({"mediation": {"interstitial": {"failLoads": 1.5}}})",
        "test.json: mediation.interstitial.failLoads: expected a whole number of at least -1"},
       {R"({"mediation": {"interstitial": {"failLoads": -2}}})", "mediation.interstitial.failLoads: expected"},
-      {R"({"mediation": {"safeArea": [1080]}})", "test.json: mediation.safeArea: expected [width, height] or null"},
+      {R"({"mediation": {"safeArea": [1080]}})", "test.json: mediation.safeArea: expected [width, height]"},
       {R"({"second": {"native": {"images": [[1, 2], "big"]}}})", "second.native.images: expected a list of"},
       {R"({"mediation": {"rewarded": 3}})", "test.json: mediation.rewarded: expected an object"},
       {R"({"second": {"appOpen": {"rewardAtSeconds": 3}}})", "second.appOpen.rewardAtSeconds: unknown key"},
@@ -91,6 +105,27 @@ TEST(ServiceConfig, BadOverridesAreErrorsNamingTheFileAndTheKey) {
     EXPECT_FALSE(result.Config);
     EXPECT_NE(result.Error.find(c.error), std::string::npos) << result.Error;
   }
+}
+
+TEST(ServiceConfig, ValuesAtTheEndsOfTheirRangeAreTaken) {
+  const char* const texts[] = {
+      R"({"store": {"resultSeconds": 86400}, "mediation": {"initSeconds": 0, "density": 10000}})",
+      R"({"second": {"native": {"images": [[10000, 10000], [0, 0]]}}, "mediation": {"safeArea": [10000, 10000]}})",
+      R"({"mediation": {"country": "gb"}})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const ServiceConfig::LoadResult result = WithOverride(text);
+    EXPECT_TRUE(result.Config) << result.Error;
+  }
+}
+
+TEST(ServiceConfig, AHugeCountryIsRefusedInALineOfItsOwnSize) {
+  const std::string country(10 * 1024 * 1024, 'U');
+  const ServiceConfig::LoadResult result = WithOverride(R"({"mediation": {"country": ")" + country + "\"}}");
+  EXPECT_FALSE(result.Config);
+  EXPECT_NE(result.Error.find("mediation.country: expected a country code of two letters"), std::string::npos);
+  EXPECT_LT(result.Error.size(), 200u);
 }
 
 TEST(ServiceConfig, DefaultsMustGiveEveryKey) {

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Plays the real game headless against a data folder in trouble and checks that
-# the stored progress comes through: a store locked by another program, a
+# the stored progress comes through: a store locked by another program (at the
+# start, or for writing while the game saves), a
 # read-only folder, a full disk, a file the game may not read, a second game on
-# the same folder, kills at random moments, and the launch's bookkeeping on disk
-# before any save.
+# the same folder, kills at random moments, the launch's bookkeeping on disk
+# before any save, a folder where the lock file goes, a store that is a link to
+# nothing, and a damaged finished-levels list.
 #
 #   tests/store/store_faults.sh path/to/rubout CASE [KILLS]
 #
-# CASE: locked | readonly | diskfull | unreadable | twogames | bookkeeping | kill
+# CASE: locked | readonly | diskfull | unreadable | twogames | bookkeeping | kill |
+#       lockedsaves | lockfolder | danglingstore | levels
 # KILLS (kill only): how many launches to kill -9 (default 8; 1000 for the long run).
 # Exit 0 on success, 1 with a message on failure, 77 (with the reason) when the
 # machine cannot set the case up (mounts and other users need root).
@@ -225,6 +228,75 @@ kill)
     previous=$level
   done
   echo "store_faults kill: $kills launches killed, saved level $previous, the store sound after each"
+  ;;
+lockedsaves)
+  # Another program holds the store for writing while the game plays: no save
+  # holds a frame up, and what was saved reaches the disk when the lock goes,
+  # while the game still runs.
+  seed "$data" 7
+  mkfifo "$work/lock.in"
+  sqlite3 "$data/settings.db" <"$work/lock.in" >/dev/null 2>&1 &
+  pids+=($!)
+  exec 3>"$work/lock.in"
+  echo "BEGIN IMMEDIATE; SELECT count(*) FROM settings;" >&3
+  sleep 0.3
+  toggles=()
+  for _ in 1 2 3 4 5; do toggles+=("tap Canvas/SettingsPopup/Panel/Sound/Toggle"); done
+  printf '%s\n' "wait 7" "tap action:UISettings.Show" "wait 0.5" "${toggles[@]}" "dump $work/toggled.json" "wait 600" \
+    >"$work/game.txt"
+  started=$(date +%s.%N)
+  "$rubout" --headless --data-dir "$data" --services "$quiet_ads" --script "$work/game.txt" >"$work/game.out" 2>&1 3>&- &
+  game=$!
+  pids+=($game)
+  for _ in $(seq 400); do [[ -f $work/toggled.json ]] && break; sleep 0.05; done
+  [[ -f $work/toggled.json ]] || fail "the game did not get through five sound toggles in 20 s"
+  took=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+  awk -v t="$took" 'BEGIN { exit !(t < 4) }' || fail "the launch and five sound toggles took $took s"
+  [[ $(python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['flags']['isSoundOn'])" "$work/toggled.json") == False ]] ||
+    fail "five toggles did not leave the sound off"
+  [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'") == "" ]] || fail "a save got past the lock"
+  exec 3>&-
+  for _ in $(seq 100); do
+    [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'" 2>/dev/null) == 0 ]] && break
+    sleep 0.05
+  done
+  kill -0 "$game" 2>/dev/null || fail "the game ended before the check (it should still be waiting)"
+  [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'") == 0 ]] ||
+    fail "the sound setting did not reach the disk once the lock went"
+  expect_untouched "$data" 7
+  echo "store_faults lockedsaves: the launch and five sound toggles took $took s with the store locked"
+  ;;
+lockfolder)
+  # A folder where the lock file goes: the game must not play unlocked.
+  seed "$data" 7
+  rm "$data/rubout.lock" && mkdir "$data/rubout.lock"
+  play game "$data" "frames 2"
+  code=$?
+  [[ $code == 3 ]] || fail "the game exited with $code, not 3"
+  [[ $(wc -l <"$work/game.out") == 1 ]] || fail "the game said more than one line"
+  grep -q "cannot lock the data folder: $data/rubout.lock is a folder" "$work/game.out" || fail "the game does not say why it stops"
+  [[ -d $data/rubout.lock ]] || fail "the folder in the lock file's place is gone"
+  expect_untouched "$data" 7
+  ;;
+danglingstore)
+  # The store is a link to a file that does not exist: the game plays on
+  # without saving and makes no file where the link points.
+  mkdir -p "$data" "$work/elsewhere"
+  ln -s "$work/elsewhere/settings.db" "$data/settings.db"
+  play game "$data" "frames 30" "dump $work/game.json" || fail "the game exited with $?"
+  [[ -z $(ls -A "$work/elsewhere") ]] || fail "the game made files where the link points: $(ls -A "$work/elsewhere")"
+  [[ -L $data/settings.db && ! -e $data/settings.db ]] || fail "the link was changed"
+  grep -q "settings.db is a link to $work/elsewhere/settings.db, which does not exist; playing on without saving" \
+    "$work/game.out" || fail "the log does not say why it plays without saving"
+  ;;
+levels)
+  # A finished-levels list with bad entries: the next win moves on from the
+  # saved level, not back to the first gap the list shows.
+  seed "$data" 7
+  sql "$data" "UPDATE settings SET value = '{\"LevelIndex\":7,\"Levels\":[-1,0,3]}' WHERE key = '$package.gamedata'"
+  play game "$data" "${win_saved_level[@]}" || fail "the game exited with $?"
+  [[ $(played "$work/playing.json") == StageLevel/Level_7 ]] || fail "it played $(played "$work/playing.json"), not the stored level 7"
+  [[ $(saved_level "$data") == 8 ]] || fail "the win saved level $(saved_level "$data"), not 8"
   ;;
 *)
   echo "store_faults: unknown case '$case_name'" >&2
