@@ -58,7 +58,8 @@ ConfigSchema Build() {
       .List("store.products", product)
       .OneOf("store.result", {"success", "cancel", "fail"})
       .Key("store.resultSeconds", K::Number, 0, MaxSeconds)
-      .Key("store.owned", K::TextList);
+      .Key("store.owned", K::TextList)
+      .Key("store.folder", K::Text);
 
   // Analytics with its dependency check, and the remote configuration.
   schema.Key("analytics.dependency", K::Text)

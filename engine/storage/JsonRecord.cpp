@@ -118,8 +118,15 @@ void JsonFieldReader::Field(const char* name, bool& value) {
   Member member(*this, name);
   const OrderedJson* v = member.Value();
   if (!v || options.ReferencesOnly) return;
-  if (!v->is_boolean()) return Error("expected true or false");
-  value = v->get<bool>();
+  if (v->is_boolean()) {
+    value = v->get<bool>();
+    return;
+  }
+  if (options.BoolsFromOneAndZero && v->is_number_integer() && (*v == 0 || *v == 1)) {
+    value = *v == 1;
+    return;
+  }
+  return Error(options.BoolsFromOneAndZero ? "expected true, false, 1 or 0" : "expected true or false");
 }
 
 void JsonFieldReader::Field(const char* name, int& value) {

@@ -10,7 +10,8 @@
 // objects, Vec2/Vec3 as {"x","y"(,"z")}, Color as {"r","g","b","a"}, asset
 // references as their path; object references are not part of a record.
 // Read: an absent scalar keeps the field's current value, an absent list reads
-// as an empty list, unknown members are ignored; a malformed document or a
+// as an empty list, unknown members are ignored, a bool reads true/false or the
+// integers 1 and 0 (the stored-data form of a flag); a malformed document or a
 // member of the wrong type is an error naming the member ("SkinIDs[2]: expected
 // an integer") and leaves the record as it was.
 //
@@ -68,6 +69,9 @@ struct JsonReadOptions {
   bool AbsentListsClear = true;
   // Members no field claims are errors (templates) or ignored (records).
   bool UnknownMembersAreErrors = false;
+  // A bool also reads from the integers 1 and 0 (records, where a stored flag
+  // may take either form); templates take only true and false.
+  bool BoolsFromOneAndZero = false;
   // Members of the outermost object that are not fields ("type", "enabled").
   std::vector<std::string> ReservedMembers;
   // A second pass that only reads references (after every object exists):
@@ -163,7 +167,7 @@ class JsonRecord {
     if (!Parse(text, document, error)) return {false, error};
     if (!document.is_object()) return {false, "expected a JSON object"};
     Record copy = record;
-    JsonFieldReader reader(document, "", JsonReadOptions{});
+    JsonFieldReader reader(document, "", RecordOptions());
     detail::RecordAccess<Record> access(copy);
     reader.Read(access);
     if (!reader.Errors().empty()) return {false, reader.Errors().front()};
@@ -185,7 +189,7 @@ class JsonRecord {
     if (!Parse(text, document, error)) return {false, error};
     if (!document.is_object()) return {false, "expected a JSON object"};
     Record copy = record;
-    JsonFieldReader reader(document, "", JsonReadOptions{});
+    JsonFieldReader reader(document, "", RecordOptions());
     detail::RecordAccess<Record> access(copy);
     reader.Read(access);
     if (reader.Errors().empty()) {
@@ -207,6 +211,13 @@ class JsonRecord {
     return Read(Dump(repaired), record);
   }
 
+  // How records are read: absent lists clear, unknown members are ignored,
+  // flags read true/false or 1/0.
+  static JsonReadOptions RecordOptions() {
+    JsonReadOptions options;
+    options.BoolsFromOneAndZero = true;
+    return options;
+  }
   // Parses text; false with a readable error ("malformed JSON at byte 12: ...").
   static bool Parse(const std::string& text, OrderedJson& document, std::string& error);
   // JSON text of a value: floats in their shortest round-trip form, invalid

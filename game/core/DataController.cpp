@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <ctime>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Device.h"
@@ -81,6 +84,23 @@ bool ResetIsDue(const engine::StoredSettings& settings) {
   int number = 0;
   const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && last == text.data() + text.size() && number == 1;
+}
+
+// Holds each stored unlock progress between 0 and its item's total (only above
+// 0 for an ID the catalogue lacks): no price or count made from it can wrap,
+// and an unlocked item stays unlocked. Logged per repaired entry.
+template <class TotalOf>
+void BoundUnlockProgress(std::vector<int>& progress, const char* field, TotalOf totalOf) {
+  for (size_t id = 0; id < progress.size(); ++id) {
+    const std::optional<int> total = totalOf(static_cast<int>(id));
+    const int top = total ? std::max(*total, 0) : std::numeric_limits<int>::max();
+    const int bounded = std::clamp(progress[id], 0, top);
+    if (bounded == progress[id]) continue;
+    engine::Log::Warning(std::string(field) + "[" + std::to_string(id) + "]: the stored " +
+                         std::to_string(progress[id]) + " is outside 0 to " + std::to_string(top) + "; repaired to " +
+                         std::to_string(bounded));
+    progress[id] = bounded;
+  }
 }
 
 }  // namespace
@@ -222,10 +242,14 @@ void DataController::RestoreCatalogueProgress() {
   if (!catalogue) return;
 
   PadTo(Data.SkinUnlockProgress, catalogue->SkinCount(), 0);
+  BoundUnlockProgress(Data.SkinUnlockProgress, "SkinUnlockProgress",
+                      [&](int id) { return catalogue->SkinUnlockTotal(id); });
   for (size_t id = 0; id < Data.SkinUnlockProgress.size(); ++id)
     catalogue->UpdateSkinItemUC(static_cast<int>(id), Data.SkinUnlockProgress[id], false);
 
   PadTo(Data.WeaponUnlockProgress, catalogue->WeaponCount(), 0);
+  BoundUnlockProgress(Data.WeaponUnlockProgress, "WeaponUnlockProgress",
+                      [&](int id) { return catalogue->WeaponUnlockTotal(id); });
   for (size_t id = 0; id < Data.WeaponUnlockProgress.size(); ++id)
     catalogue->UpdateWeaponItemUC(static_cast<int>(id), Data.WeaponUnlockProgress[id], false);
 
@@ -281,18 +305,34 @@ void DataController::UpdateDailyLogin(engine::StoredSettings& settings) {
   settings.SetString(LastLoginKey, FormatLoginDate(today));
 }
 
-template <class Record>
-void DataController::Save(Record& record, const std::string& key) {
+void DataController::Commit(bool saveData, bool saveStats) {
+  if (!saveData && !saveStats) return;
   engine::StoredSettings* settings = engine::StoredSettings::Find();
   if (!settings) {
-    engine::Log::Error(key + ": no stored settings; not saved");
+    engine::Log::Error((saveData ? dataName : statsName) + ": no stored settings; not saved");
     return;
   }
-  settings->SetString(key, engine::JsonRecord::Write(record));
-  settings->Flush();
+  if (saveData) settings->SetString(dataName, engine::JsonRecord::Write(Data));
+  if (saveStats) settings->SetString(statsName, engine::JsonRecord::Write(Stats));
+  settings->Flush();  // every pending write in one commit
 }
 
-void DataController::SaveData() { Save(Data, dataName); }
-void DataController::SaveStats() { Save(Stats, statsName); }
+void DataController::SaveData() {
+  if (openTransactions > 0) dataToSave = true;
+  else Commit(true, false);
+}
+
+void DataController::SaveStats() {
+  if (openTransactions > 0) statsToSave = true;
+  else Commit(false, true);
+}
+
+DataController::Transaction::Transaction(DataController& owner) : data(owner) { ++owner.openTransactions; }
+
+DataController::Transaction::~Transaction() {
+  DataController* owner = data.Get();
+  if (!owner || --owner->openTransactions > 0) return;
+  owner->Commit(std::exchange(owner->dataToSave, false), std::exchange(owner->statsToSave, false));
+}
 
 }  // namespace game

@@ -53,9 +53,28 @@ class DataController : public Singleton<DataController> {
 
   // Loads both records and the settings flags; runs once, when created.
   void LoadData();
-  // Writes the whole record under its key and flushes the store to disk.
+  // Writes the whole record under its key and flushes the store to disk
+  // (inside a Transaction: when the transaction ends).
   void SaveData();
   void SaveStats();
+
+  // One change made of several steps that each save (a purchase: the coins,
+  // the item, the item in use) reaches the disk whole or not at all: while a
+  // Transaction lives, SaveData and SaveStats only note the record, and the
+  // end of the outermost one writes the noted records in one commit.
+  //
+  //   DataController::Transaction purchase(*data);
+  //   ... every step changes Data and saves as usual ...
+  class Transaction {
+   public:
+    explicit Transaction(DataController& data);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    engine::Ref<DataController> data;
+  };
 
  protected:
   void Awake() override;
@@ -77,11 +96,14 @@ class DataController : public Singleton<DataController> {
   void RestoreCatalogueProgress();
   void RestoreSettingsFlags(const engine::StoredSettings& settings);
   void UpdateDailyLogin(engine::StoredSettings& settings);
-  template <class Record>
-  void Save(Record& record, const std::string& key);
+  // Writes the named records under their keys and flushes the store once.
+  void Commit(bool saveData, bool saveStats);
 
   std::string dataName;
   std::string statsName;
+  int openTransactions = 0;
+  bool dataToSave = false;
+  bool statsToSave = false;
 };
 
 }  // namespace game

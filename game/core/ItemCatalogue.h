@@ -4,6 +4,7 @@
 // AssetController (game/items) implements it; DataController finds it with
 // Registered<ItemCatalogue>() (Singleton.h).
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -13,6 +14,10 @@ class ItemCatalogue {
   virtual size_t SkinCount() const = 0;
   virtual size_t WeaponCount() const = 0;
   virtual size_t DecoSlotCount() const = 0;
+  // The units of progress that unlock the skin or weapon with this ID (the
+  // top of its stored progress); none when the catalogue has no such item.
+  virtual std::optional<int> SkinUnlockTotal(int id) const = 0;
+  virtual std::optional<int> WeaponUnlockTotal(int id) const = 0;
   // Sets an item's unlock progress; `saveData` saves at once.
   virtual void UpdateSkinItemUC(int id, int current, bool saveData) = 0;
   virtual void UpdateWeaponItemUC(int id, int current, bool saveData) = 0;

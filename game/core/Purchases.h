@@ -10,7 +10,9 @@ namespace game {
 class Purchases {
  public:
   virtual ~Purchases() = default;
-  // Buys the remove-ads product; `onSuccess` runs when it is delivered.
+  // Buys the remove-ads product. Once it is delivered the controller sets and
+  // saves the no-ads flag itself, then runs `onSuccess` (which may outlive the
+  // screen that asked, and must check what it reaches).
   virtual void BuyNoAds(std::function<void()> onSuccess) = 0;
   // Restores earlier purchases where the platform can.
   virtual void RestorePurchases() = 0;

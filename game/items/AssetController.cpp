@@ -37,6 +37,18 @@ std::vector<int>* AssetController::UnlockedDecoItems(int slot) {
   return unlocked == ListUnlockedDecoItems.end() ? nullptr : &unlocked->second;
 }
 
+std::optional<int> AssetController::SkinUnlockTotal(int id) const {
+  const auto found = skinItems.find(id);
+  if (found == skinItems.end() || found->second >= ListSkinItemData.size()) return std::nullopt;
+  return ListSkinItemData[found->second].UCTotal;
+}
+
+std::optional<int> AssetController::WeaponUnlockTotal(int id) const {
+  const auto found = weaponItems.find(id);
+  if (found == weaponItems.end() || found->second >= ListWeaponItemData.size()) return std::nullopt;
+  return ListWeaponItemData[found->second].UCTotal;
+}
+
 ShopItemData* AssetController::SkinItem(int id) { return Find(skinItems, ListSkinItemData, id); }
 ShopItemData* AssetController::WeaponItem(int id) { return Find(weaponItems, ListWeaponItemData, id); }
 

@@ -56,6 +56,8 @@ class AssetController : public Singleton<AssetController>, public ItemCatalogue 
   size_t WeaponCount() const override { return ListHeadsetSprites.size(); }
   size_t DecoSlotCount() const override { return ListDecoData.size(); }
   std::vector<int>* UnlockedDecoItems(int slot) override;
+  std::optional<int> SkinUnlockTotal(int id) const override;
+  std::optional<int> WeaponUnlockTotal(int id) const override;
 
   // The record with this ID; null when the catalogue has none.
   ShopItemData* SkinItem(int id);

@@ -1,9 +1,21 @@
 #include "game/items/ShopItemData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 
 namespace game {
+namespace {
+
+// A price or count worked out in 64 bits and held to 0 ... the int range: no
+// authored or restored number can wrap it, and nothing costs less than nothing.
+int NonNegative(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 int ShopItemData::UCCurrent() const {
   if (UnlockBy == UnlockConditions::Level)
@@ -17,7 +29,12 @@ bool ShopItemData::IsUnlocked() const {
   return UCCurrent() >= UCTotal;
 }
 
-int ShopItemData::CoinPrice() const { return ValueInCoin > 0 ? (UCTotal - UCCurrent()) * ValueInCoin : UCTotal; }
+int ShopItemData::CoinPrice() const {
+  const long long remaining = static_cast<long long>(UCTotal) - UCCurrent();
+  return NonNegative(ValueInCoin > 0 ? remaining * ValueInCoin : UCTotal);
+}
+
+int ShopItemData::VideosRemaining() const { return NonNegative(static_cast<long long>(UCTotal) - UCCurrent()); }
 
 bool ShopItemData::IsOfferedForCoins(bool unlocked, int levelIndex) const {
   const bool forCoins =

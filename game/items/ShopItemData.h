@@ -44,9 +44,10 @@ struct ShopItemData {
 
   // The price and offer rules. `unlocked` is the item's state: IsUnlocked()
   // for a skin or weapon, its slot's unlocked list for a decoration item.
-  // Coins for the rest of the progress, or UCTotal without a per-unit value.
+  // Coins for the rest of the progress, or UCTotal without a per-unit value;
+  // never below 0 and never wrapped.
   int CoinPrice() const;
-  int VideosRemaining() const { return UCTotal - UCCurrent(); }
+  int VideosRemaining() const;
   bool IsOfferedForCoins(bool unlocked, int levelIndex) const;
   bool IsOfferedForVideo(bool unlocked, int levelIndex) const;
   bool IsAffordable(int coin) const { return coin >= CoinPrice(); }

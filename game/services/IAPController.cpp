@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/StoredSettings.h"
+#include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
 #include "game/services/AppsflyerController.h"
 
 namespace game {
@@ -80,13 +83,28 @@ sdk::PurchaseProcessingResult IAPController::ProcessPurchase(const sdk::StorePro
     engine::Log::Info("ProcessPurchase: FAIL. Unrecognized product: '" + product.Id + "'");
     return sdk::PurchaseProcessingResult::Complete;
   }
+  const bool saved = RemoveAds();
   if (purchaseSuccessNoAds) purchaseSuccessNoAds();
-  if (product.AppleRestored) return sdk::PurchaseProcessingResult::Complete;
-  if (AppsflyerController* attribution = AppsflyerController::Instance())
+  const bool boughtNow = !product.AppleRestored && !product.ReportedOwned;
+  if (AppsflyerController* attribution = AppsflyerController::Instance(); attribution && boughtNow)
     attribution->LogCustomEvent("af_purchase", {{"af_content_id", product.Id},
                                                 {"af_purchase", AttributedAmount(product.LocalizedPrice)},
                                                 {"af_currency", product.IsoCurrencyCode}});
-  return sdk::PurchaseProcessingResult::Complete;
+  if (saved) return sdk::PurchaseProcessingResult::Complete;
+  engine::Log::Warning("ProcessPurchase: the no-ads flag is not on disk yet; the store keeps the purchase of '" +
+                       product.Id + "' and delivers it again at its next start");
+  return sdk::PurchaseProcessingResult::Pending;
+}
+
+bool IAPController::RemoveAds() {
+  DataController* data = DataController::Instance();
+  if (!data) return false;
+  data->Stats.NoAds = true;
+  data->SaveStats();
+  if (GlobalController* global = GlobalController::Instance()) global->HideBanner();
+  // A save that could not reach the file (locked, read-only, full) stays pending.
+  const engine::StoredSettings* settings = engine::StoredSettings::Find();
+  return settings && !settings->HasPendingWrites();
 }
 
 void IAPController::OnPurchaseFailed(const sdk::StoreProduct& product, sdk::PurchaseFailureReason reason) {

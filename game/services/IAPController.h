@@ -1,9 +1,14 @@
 #pragma once
 // Sells the one product of the game, the removal of ads: sets up the store
-// with it, starts a purchase, runs the buyer's success action when the product
-// is delivered, restores on Apple platforms and reports a real purchase to
-// attribution as "af_purchase". The no-ads flag itself is set by the success
-// action (the remove-ads popup).
+// with it, starts a purchase, restores on Apple platforms and reports a real
+// purchase to attribution as "af_purchase".
+//
+// A delivered product is never lost: this controller lives on the core object
+// for the whole run and, whoever asked and whether or not they are still there
+// (the popup goes with a scene reload), it sets the no-ads flag, saves it and
+// hides the banner; then it runs the buyer's success action, and it answers
+// Complete only once the flag is on disk. Until then the store keeps the
+// transaction and delivers it again at its next initialisation.
 //
 // The store keeps its set-up for the whole run, so a second controller (the
 // core object of a later start-up) finds it initialised.
@@ -52,6 +57,10 @@ class IAPController : public Singleton<IAPController>, public Purchases, public 
  protected:
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  // Sets and saves the no-ads flag and hides the banner; true once the flag is on disk.
+  static bool RemoveAds();
 };
 
 }  // namespace game

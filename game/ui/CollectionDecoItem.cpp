@@ -80,6 +80,8 @@ void CollectionDecoItem::OnPurchase() {
   const int old = data->Data.Coin;
   if (old < price) return;
   if (collectionRoom) collectionRoom->CollectCoin(old, old - price, CollectionRoom::CoinCountDuration, nullptr);
+  // The coins, the item and its place in the room reach the disk together.
+  DataController::Transaction purchase(*data);
   data->Data.Coin -= price;
   catalogue->ClaimDecoItemID(DecoID, id);
   data->SaveData();
@@ -102,8 +104,11 @@ void CollectionDecoItem::OnWatchAds() {
   if (!catalogue || !Data()) return;
   // A reward for an item unlocked meanwhile claims nothing again.
   if (IsUnlocked()) return;
+  DataController* data = DataController::Instance();
+  if (!data) return;
+  DataController::Transaction reward(*data);  // the item and its place in the room together
   catalogue->ClaimDecoItemID(DecoID, id);
-  if (DataController* data = DataController::Instance()) data->SaveData();
+  data->SaveData();
   OnSelect();
 }
 

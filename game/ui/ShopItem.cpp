@@ -109,10 +109,14 @@ void ShopItem::OnPurchase() {
     s->OnNotEnoughCoin();
     return;
   }
-  s->CollectCoin(-price);
-  CompleteAndClaim();
-  data->SaveData();
-  OnSelect();
+  {
+    // The coins, the item and its use reach the disk together or not at all.
+    DataController::Transaction purchase(*data);
+    s->CollectCoin(-price);
+    CompleteAndClaim();
+    data->SaveData();
+    OnSelect();
+  }
   s->Refresh();
   s->OnNewAsset();
 }
@@ -135,6 +139,10 @@ void ShopItem::OnWatchAds() {
   // A reward that arrives once the item is already unlocked (bought while the
   // video played) adds nothing and claims nothing again.
   if (item->IsUnlocked()) return;
+  DataController* data = DataController::Instance();
+  if (!data) return;
+  // The last unit, the claim and the item's use reach the disk together.
+  DataController::Transaction reward(*data);
   const int progress = item->UCCurrent() + 1;
   if (type == ItemType::Weapon) {
     catalogue->UpdateWeaponItemUC(id, progress, true);
@@ -155,7 +163,7 @@ void ShopItem::OnWatchAds() {
   } else {
     catalogue->ClaimSkinID(id);
   }
-  if (DataController* data = DataController::Instance()) data->SaveData();
+  data->SaveData();
 }
 
 }  // namespace game

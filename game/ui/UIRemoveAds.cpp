@@ -21,6 +21,16 @@ bool AdsRemoved() {
   return data && data->Stats.NoAds;
 }
 
+// What the purchase controller runs on success: this popup, when it is still
+// there, or else the screens of the scene live then.
+std::function<void()> OnSuccessOf(UIRemoveAds& popup) {
+  engine::Ref<UIRemoveAds> self = popup;
+  return [self] {
+    if (self) self->OnComplete();
+    else UIRemoveAds::ShowAdsRemoved();
+  };
+}
+
 }  // namespace
 
 void UIRemoveAds::Fields(engine::FieldVisitor& v) {
@@ -61,28 +71,21 @@ void UIRemoveAds::Hide() {
 }
 
 void UIRemoveAds::Purchase() {
-  engine::Ref<UIRemoveAds> self = this;
-  if (GlobalController* global = GlobalController::Instance()) global->PurchaseNoAds([self] {
-      if (self) self->OnComplete();
-    });
+  if (GlobalController* global = GlobalController::Instance()) global->PurchaseNoAds(OnSuccessOf(*this));
 }
 
 void UIRemoveAds::RestorePurchase() {
-  engine::Ref<UIRemoveAds> self = this;
-  if (IAPController* iap = IAPController::Instance()) iap->purchaseSuccessNoAds = [self] {
-      if (self) self->OnComplete();
-    };
+  if (IAPController* iap = IAPController::Instance()) iap->purchaseSuccessNoAds = OnSuccessOf(*this);
   if (GlobalController* global = GlobalController::Instance()) global->RestorePurchase();
 }
 
 void UIRemoveAds::OnComplete() {
-  if (DataController* data = DataController::Instance()) {
-    data->Stats.NoAds = true;
-    data->SaveStats();
-  }
-  if (GlobalController* global = GlobalController::Instance()) global->HideBanner();
-  if (GameUIController* ui = GameUIController::Instance()) ui->UpdateNoAdsButtons();
+  ShowAdsRemoved();
   Hide();
+}
+
+void UIRemoveAds::ShowAdsRemoved() {
+  if (GameUIController* ui = GameUIController::Instance()) ui->UpdateNoAdsButtons();
   if (LevelController* levels = LevelController::Instance())
     if (SingleLevelController* level = levels->Level.Get()) level->DisableNativeObject();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The remove-ads offer: shows the product's price, starts the purchase or its
-// restore, and switches the game to ad-free when either succeeds.
+// restore, and shows the game ad-free when either succeeds. The success action
+// it hands the purchase controller outlives the popup: a purchase answered
+// after a scene reload still reaches the screens then live.
 #include <functional>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -30,8 +32,13 @@ class UIRemoveAds : public engine::Component {
   // Bound to the popup's buttons.
   void Purchase();
   void RestorePurchase();
-  // The purchase or the restore succeeded.
+  // The purchase or the restore succeeded (the purchase controller has
+  // already set and saved the no-ads flag): the popup closes and every ad
+  // place of the live screens goes.
   void OnComplete();
+  // The ad places of the live screens go: the remove-ads buttons and the
+  // level's native-ad frame. Also run when the popup that asked is gone.
+  static void ShowAdsRemoved();
 
  private:
   bool isAlreadyShown = false;

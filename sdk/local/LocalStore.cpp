@@ -1,6 +1,7 @@
 #include "sdk/local/LocalStore.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace sdk {
 namespace {
@@ -13,8 +14,26 @@ Json ProductIds(const std::vector<ProductDefinition>& products) {
 
 }  // namespace
 
-LocalStore::LocalStore(const ServiceConfig& config, CallbackQueue& callbacks)
-    : config(config), callbacks(callbacks), owned(config.Texts("store.owned")) {}
+LocalStore::LocalStore(const ServiceConfig& config, CallbackQueue& callbacks) : config(config), callbacks(callbacks) {}
+
+StoreLedger& LocalStore::Ledger() {
+  if (!ledger) {
+    const std::filesystem::path configured = config.Text("store.folder");
+    const std::string data = EventLog::DataFolder();
+    if (configured.is_absolute())
+      ledger.emplace(configured.string());
+    else
+      ledger.emplace(data.empty() ? std::string() : (std::filesystem::path(data) / configured).string());
+  }
+  return *ledger;
+}
+
+std::vector<std::string> LocalStore::OwnedProducts() {
+  std::vector<std::string> owned = config.Texts("store.owned");
+  for (const std::string& id : Ledger().Owned())
+    if (std::find(owned.begin(), owned.end(), id) == owned.end()) owned.push_back(id);
+  return owned;
+}
 
 std::optional<LocalStore::Offer> LocalStore::Offered(const std::string& id) const {
   for (const ServiceConfig& item : config.Items("store.products")) {
@@ -58,8 +77,29 @@ void LocalStore::Initialize(StoreListener& newListener, const std::vector<Produc
         for (const StoreProduct& p : products) listed.push_back({{"id", p.Id}, {"priceText", p.LocalizedPriceString}});
         log.Write("store.initialized", {{"products", listed}});
         if (listener) listener->OnInitialized();
+        DeliverKept();
       },
       lifetime);
+}
+
+void LocalStore::DeliverKept() {
+  std::vector<std::string> delivered;
+  // A copy: a Complete answer removes the transaction from the ledger.
+  const std::vector<StoreLedger::Transaction> unfinished = Ledger().Unfinished();
+  for (const StoreLedger::Transaction& transaction : unfinished) {
+    if (!Product(transaction.Product)) continue;  // not sold now: kept for a later version
+    Deliver(*Product(transaction.Product), transaction.Id);
+    delivered.push_back(transaction.Product);
+  }
+  if (Platform() != "Android") return;
+  for (const std::string& id : OwnedProducts()) {
+    std::optional<Offer> offer = Offered(id);
+    if (!offer || !Product(id) || offer->Type == ProductType::Consumable) continue;
+    if (std::find(delivered.begin(), delivered.end(), id) != delivered.end()) continue;
+    StoreProduct product = *Product(id);
+    product.ReportedOwned = true;
+    Deliver(product, "");
+  }
 }
 
 void LocalStore::Forget(const StoreListener& gone) {
@@ -103,11 +143,17 @@ bool LocalStore::PressBuy() {
       [this, product] {
         purchasing.reset();
         const std::string result = config.Text("store.result");
-        if (result == "success")
-          Deliver(product);
-        else
+        if (result == "success") {
+          // The payment is on record before the game hears of it.
+          const StoreLedger::Transaction transaction = Ledger().Pay(product.Id);
+          std::optional<Offer> offer = Offered(product.Id);
+          if (offer && offer->Type == ProductType::NonConsumable) Ledger().AddOwned(product.Id);
+          log.Write("store.paid", {{"product", product.Id}, {"transaction", transaction.Id}});
+          Deliver(product, transaction.Id);
+        } else {
           Fail(product, result == "cancel" ? PurchaseFailureReason::UserCancelled
                                            : PurchaseFailureReason::PaymentDeclined);
+        }
       },
       lifetime);
   return true;
@@ -128,16 +174,15 @@ void LocalStore::CloseSheet() {
   sheet.reset();
 }
 
-void LocalStore::Deliver(StoreProduct product) {
-  std::optional<Offer> offer = Offered(product.Id);
-  if (offer && offer->Type == ProductType::NonConsumable && !product.AppleRestored &&
-      std::find(owned.begin(), owned.end(), product.Id) == owned.end())
-    owned.push_back(product.Id);
-  log.Write("store.delivered", {{"product", product.Id}, {"restored", product.AppleRestored}});
-  if (!listener) return;
+void LocalStore::Deliver(const StoreProduct& product, const std::string& transactionId) {
+  log.Write("store.delivered", {{"product", product.Id},
+                                {"restored", product.AppleRestored || product.ReportedOwned},
+                                {"transaction", transactionId}});
+  if (!listener) return;  // an unfinished transaction waits for the next initialisation
   const PurchaseProcessingResult answer = listener->ProcessPurchase(product);
   log.Write("store.processed",
             {{"product", product.Id}, {"result", answer == PurchaseProcessingResult::Complete ? "Complete" : "Pending"}});
+  if (answer == PurchaseProcessingResult::Complete && !transactionId.empty()) Ledger().Finish(transactionId);
 }
 
 void LocalStore::Fail(const StoreProduct& product, PurchaseFailureReason reason) {
@@ -150,7 +195,7 @@ void LocalStore::RestoreTransactions(std::function<void(bool, const std::string&
   callbacks.PostAfter(
       config.Number("store.resultSeconds"),
       [this, done = std::move(done)] {
-        for (const std::string& id : owned) {
+        for (const std::string& id : OwnedProducts()) {
           std::optional<Offer> offer = Offered(id);
           if (offer && offer->Type == ProductType::Consumable) continue;  // consumables are never restored
           StoreProduct product;
@@ -161,7 +206,7 @@ void LocalStore::RestoreTransactions(std::function<void(bool, const std::string&
             product.StoreSpecificId = id;
           }
           product.AppleRestored = true;
-          Deliver(product);
+          Deliver(product, "");
         }
         log.Write("store.restored", {{"success", true}});
         if (done) done(true, "");

@@ -1,7 +1,9 @@
 #pragma once
 // The in-app store as the game uses it: products registered by identifier and
 // type, initialisation with a listener, purchases and (on Apple platforms) a
-// restore of earlier purchases. Every listener call and completion arrives on
+// restore of earlier purchases. A delivery the listener answers Pending, or one
+// made while no listener is set, is kept by the store and delivered again at
+// its next initialisation; so is one the game was killed before answering. Every listener call and completion arrives on
 // the main loop between frames (CallbackQueue), never inside the call that
 // caused it. Found with engine::World::Current().FindSystem<sdk::StoreSdk>().
 #include <functional>
@@ -25,6 +27,9 @@ struct StoreProduct {
   double LocalizedPrice = 0;
   std::string IsoCurrencyCode;
   bool AppleRestored = false;  // delivered by a restore, not bought now
+  // Reported at initialisation as bought earlier (Google Play tells the game
+  // what the account owns at every start), not bought now.
+  bool ReportedOwned = false;
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };

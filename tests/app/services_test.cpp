@@ -9,6 +9,7 @@
 using flow::FlowRun;
 using flow::Json;
 using flow::Widget;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -113,6 +114,8 @@ TEST(RemoveAds, ACancelledOrFailedPurchaseChangesNothingAndKeepsThePopupOpen) {
   }
 }
 
+// On Apple platforms the Restore button brings an owned removal back; on
+// Android the store reports it at every start (below), and Restore only logs.
 TEST(RemoveAds, RestoreWorksOnApplePlatformsOnlyAndNeverGrantsAnUnknownProduct) {
   struct Case {
     const char* name;
@@ -121,7 +124,7 @@ TEST(RemoveAds, RestoreWorksOnApplePlatformsOnlyAndNeverGrantsAnUnknownProduct) 
     const char* logged;
   };
   const Case cases[] = {
-      {"android", R"({"store": {"owned": ["com.rubout.game.noads"]}})", false,
+      {"android", R"({"store": {"owned": []}})", false,
        "RestorePurchases FAIL. Not supported on this platform. Current = Android"},
       {"iphone", R"({"store": {"platform": "IPhonePlayer", "owned": ["com.rubout.game.noads"]}})", true,
        "RestorePurchases continuing: True. If no further messages, no purchases available to restore."},
@@ -140,6 +143,99 @@ TEST(RemoveAds, RestoreWorksOnApplePlatformsOnlyAndNeverGrantsAnUnknownProduct) 
     EXPECT_EQ(run.Dump("after")["gameStats"]["NoAds"], c.noAds);
     EXPECT_NE(run.Log().find(c.logged), std::string::npos) << run.Log();
     EXPECT_EQ(run.FindEvent("attribution.jsonl", "af_purchase"), nullptr) << "a restore is not a sale";
+  }
+}
+
+// The store answers after the popup that asked is gone: Buy, close the popup,
+// win the level, Next (the game scene reloads), and only then the payment goes through.
+TEST(RemoveAds, APurchaseAnsweredAfterASceneReloadStillRemovesTheAds) {
+  FlowRun run("noads-after-reload");
+  run.SeedSettings([](engine::StoredSettings& s) {
+    flow::ReturningPlayerAtLevel3(s);
+    s.SetInt("RateUs", 1);  // Next goes on at once, with no rate-us request
+  });
+  ASSERT_EQ(PlayWith(run, R"({"store": {"resultSeconds": 12}})",
+                     std::string(OpenPopupAndBuy) +
+                         "store buy\n"
+                         "tap action:UIRemoveAds.Hide\n"
+                         "wait 0.5\n"
+                         "tap action:StageController.StartGame\n"
+                         "wait 1.5\n"
+                         "scratch card:right:0 0.9\n"
+                         "release\n"
+                         "wait 3.5\n"
+                         "tap action:StageController.Next\n"
+                         "wait 2\n"
+                         "DUMP reloaded\n"
+                         "wait 5\n"
+                         "DUMP answered\n"),
+            0)
+      << run.Output();
+  const Json reloaded = run.Dump("reloaded");
+  EXPECT_EQ(reloaded["level"], "StageLevel/Level_4") << "the next level, in the reloaded scene";
+  EXPECT_FALSE(reloaded["gameStats"]["NoAds"]) << "the store has not answered yet";
+  EXPECT_TRUE(Visible(reloaded, "UIRemoveAds.Show"));
+  Json answered = run.Dump("answered");
+  EXPECT_TRUE(answered["gameStats"]["NoAds"]);
+  EXPECT_EQ(answered["settings"][StatsKey], R"({"NoAds":true,"GamePlayCount":0,"TotalScore":0})") << "saved";
+  EXPECT_FALSE(Visible(answered, "UIRemoveAds.Show")) << "the live screens' remove-ads buttons are gone";
+  EXPECT_EQ(answered["ads"]["banner"], "hidden") << "the banner the popup asked for goes too";
+  EXPECT_NE(run.FindEvent("attribution.jsonl", "af_purchase"), nullptr);
+}
+
+// The game was killed after the payment and before it saved the flag: the
+// store kept the transaction in its folder and delivers it at the next start.
+// The player gets the removal, the sale is reported once, and the transaction
+// is finished.
+TEST(RemoveAds, APaymentTheGameNeverAnsweredIsDeliveredAtTheNextStart) {
+  FlowRun run("noads-unfinished");
+  run.SeedSettings(flow::ReturningPlayerAtLevel3);
+  const fs::path transaction = run.Data() / "store" / "transaction-000001767225600000-0001.json";
+  fs::create_directories(transaction.parent_path());
+  std::ofstream(transaction) << R"({"transaction":"000001767225600000-0001","product":"com.rubout.game.noads"})";
+  ASSERT_EQ(PlayWith(run, "{}", "frames 60\nDUMP started\n"), 0) << run.Output();
+  EXPECT_TRUE(run.Dump("started")["gameStats"]["NoAds"]);
+  EXPECT_FALSE(fs::exists(transaction)) << "finished once the flag was saved";
+  ASSERT_EQ(run.Events("attribution.jsonl").size(), 1u) << "the sale, reported once";
+  EXPECT_EQ(run.Events("attribution.jsonl")[0]["event"], "af_purchase");
+
+  ASSERT_EQ(PlayWith(run, "{}", "frames 60\nDUMP again\n"), 0) << run.Output();
+  EXPECT_TRUE(run.Dump("again")["gameStats"]["NoAds"]);
+  EXPECT_EQ(run.Events("attribution.jsonl").size(), 1u) << "nothing is delivered twice";
+}
+
+// A player who paid on Android and reinstalls (a new data folder, the same
+// account: the store's folder outside it) gets the removal back at the first
+// start, with no sale reported; so does one whose account owns it from another
+// device. On Apple platforms only a restore brings it back.
+TEST(RemoveAds, OnAndroidWhatTheAccountOwnsComesBackAtStart) {
+  FlowRun run("noads-reinstall");
+  const std::string account = (run.Dir() / "account").string();
+  const std::string services = R"({"store": {"folder": ")" + account + R"("}})";
+  run.SeedSettings(flow::ReturningPlayerAtLevel3);
+  ASSERT_EQ(PlayWith(run, services, std::string(OpenPopupAndBuy) + "store buy\nwait 1.5\nDUMP bought\n"), 0)
+      << run.Output();
+  EXPECT_TRUE(run.Dump("bought")["gameStats"]["NoAds"]);
+
+  fs::remove_all(run.Data());  // the reinstall
+  fs::create_directories(run.Data());
+  run.SeedSettings(flow::ReturningPlayerAtLevel3);
+  ASSERT_EQ(PlayWith(run, services, "wait 7\nDUMP reinstalled\n"), 0) << run.Output();
+  Json reinstalled = run.Dump("reinstalled");
+  EXPECT_TRUE(reinstalled["gameStats"]["NoAds"]);
+  EXPECT_FALSE(Visible(reinstalled, "UIRemoveAds.Show"));
+  EXPECT_EQ(run.FindEvent("attribution.jsonl", "af_purchase"), nullptr) << "not a sale";
+
+  for (const std::string platform : {"Android", "IPhonePlayer"}) {
+    SCOPED_TRACE(platform);
+    fs::remove_all(run.Data());  // a new device whose account owns it
+    fs::create_directories(run.Data());
+    run.SeedSettings(flow::ReturningPlayerAtLevel3);
+    ASSERT_EQ(PlayWith(run, R"({"store": {"owned": ["com.rubout.game.noads"], "platform": ")" + platform + R"("}})",
+                       "wait 7\nDUMP device\n"),
+              0)
+        << run.Output();
+    EXPECT_EQ(run.Dump("device")["gameStats"]["NoAds"], platform == "Android");
   }
 }
 

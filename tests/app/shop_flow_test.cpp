@@ -223,6 +223,34 @@ DUMP after
   EXPECT_EQ(after["gameData"]["SkinIDs"], Json::parse("[0]"));
 }
 
+// A stored progress far below zero once priced skin 2 (100 coins a unit, 3
+// units) at -2147483296 and its Buy gave every coin an int holds.
+TEST(ShopFlow, StoredProgressOutOfRangeNeitherMintsCoinsNorBreaksTheShop) {
+  FlowRun run("shop-progress-range");
+  Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0],"Coin":1000,)"
+                 R"("SkinUnlockProgress":[0,0,-21474837],"WeaponUnlockProgress":[0,0,-2147483648]})");
+  ASSERT_EQ(run.Play(R"(wait 7
+tap action:Shop.Show
+wait 1
+DUMP shop
+tap )" + Skins + R"(Skin2/Buy
+wait 1.2
+DUMP bought
+)"),
+            0)
+      << run.Output();
+  const Json shop = run.Dump("shop")["shop"];
+  EXPECT_EQ(Item(shop, "Skin", 2)["price"], "300");
+  EXPECT_EQ(Item(shop, "Skin", 2)["videosLeft"], "3");
+  EXPECT_EQ(Item(shop, "Weapon", 2)["price"], "300");
+  const Json bought = run.Dump("bought")["gameData"];
+  EXPECT_EQ(bought["Coin"], 700);
+  EXPECT_EQ(bought["SkinIDs"], Json::parse("[0, 2]"));
+  EXPECT_EQ(bought["SkinUnlockProgress"][2], 3);
+  EXPECT_NE(run.Log().find("SkinUnlockProgress[2]: the stored -21474837 is outside 0 to 3; repaired to 0"),
+            std::string::npos);
+}
+
 TEST(ShopFlow, TheShopOpenedOverALevelKeepsTheFingerOffThePicture) {
   FlowRun run("shop-over-level");
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0]})");

@@ -223,10 +223,11 @@ TEST(JsonRecord, NestedAndTypedMembersNameTheirFullPath) {
       {R"({"Stickers":[{"Label":"a"},{"Offset":{"x":"1"}}]})", "Stickers[1].Offset.x: expected a number"},
       {R"({"Badge":[]})", "Badge: expected an object"},
       {R"({"Spot":[1,2,3]})", R"(Spot: expected an object with "x", "y", "z")"},
-      {R"({"Flags":[true,1]})", "Flags[1]: expected true or false"},
+      {R"({"Flags":[true,2]})", "Flags[1]: expected true, false, 1 or 0"},
       {R"({"Grid":[[1],[2,null]]})", "Grid[1][1]: expected an integer"},
       {R"({"Volume":1e39})", "Volume: number out of range"},
-      {R"({"NoAds":0})", "NoAds: expected true or false"},
+      {R"({"NoAds":"1"})", "NoAds: expected true, false, 1 or 0"},
+      {R"({"NoAds":1.0})", "NoAds: expected true, false, 1 or 0"},
   };
   for (const Case& c : cases) {
     Everything read;
@@ -235,6 +236,24 @@ TEST(JsonRecord, NestedAndTypedMembersNameTheirFullPath) {
     EXPECT_EQ(result.Error, c.error) << c.text;
     EXPECT_EQ(read, Everything{}) << c.text;
   }
+}
+
+// A stored flag is 1 or 0 by the stored-data conventions, true or false as
+// the record writes it: both forms read.
+TEST(JsonRecord, AFlagReadsTrueFalseOneOrZero) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"NoAds":1})", true}, {R"({"NoAds":0})", false}, {R"({"NoAds":true})", true}, {R"({"NoAds":false})", false}};
+  for (const auto& [text, expected] : cases) {
+    for (const bool before : {false, true}) {
+      Everything read;
+      read.NoAds = before;
+      ASSERT_TRUE(JsonRecord::Read(text, read)) << text;
+      EXPECT_EQ(read.NoAds, expected) << text;
+    }
+  }
+  Everything read;
+  ASSERT_TRUE(JsonRecord::Read(R"({"Flags":[1,0,true]})", read));
+  EXPECT_EQ(read.Flags, (std::vector<bool>{true, false, true}));
 }
 
 TEST(JsonRecord, GarbageIsAMalformedDocumentError) {

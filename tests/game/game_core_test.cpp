@@ -208,6 +208,7 @@ TEST(SaveData, ProgressListsGrowToTheCatalogueAndReachItsRecords) {
   catalogue.Skins = 5;
   catalogue.Weapons = 3;
   catalogue.DecoSlots = 3;
+  catalogue.Author = [](AssetController& assets) { assets.ListSkinItemData[1].UCTotal = 3; };
   game.Launch(Day(0), catalogue);
 
   const GameData& data = game.Data().Data;
@@ -375,6 +376,92 @@ TEST(SaveData, AFinishedLevelsListLongerThanTheLevelsThereAreIsRebuilt) {
   EXPECT_EQ(game.Data().Data.Levels, (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(game.Data().Data.Coin, 1234);
   EXPECT_TRUE(log.Contains("Levels: the stored list holds 5000000 entries, more than there are levels"));
+}
+
+// Unlock progress is held between 0 and the item's total, so no price made
+// from it wraps (a stored -21474837 once priced a skin at -2147483296 coins,
+// and buying it gave the player every coin an int holds).
+TEST(SaveData, StoredUnlockProgressIsHeldToItsItemsRange) {
+  GameTestWorld game;
+  StoreProgress(game, R"({"Coin":1000,"SkinUnlockProgress":[0,-21474837,9,-2147483648,5],)"
+                      R"("WeaponUnlockProgress":[2147483647,1,-1]})");
+  Catalogue catalogue;
+  catalogue.Skins = 3;
+  catalogue.Weapons = 2;
+  catalogue.Author = [](AssetController& assets) {
+    for (ShopItemData& skin : assets.ListSkinItemData) {
+      skin.UnlockBy = UnlockConditions::VideoReward;
+      skin.ValueInCoin = 100;
+      skin.UCTotal = 3;
+    }
+    assets.ListWeaponItemData[0].UCTotal = 2;
+  };
+  engine::Log::Capture log;
+  game.Launch(Day(0), catalogue);
+
+  const GameData& data = game.Data().Data;
+  // Entries 3 and 4 name skins the catalogue lacks: only the lower bound holds.
+  EXPECT_EQ(data.SkinUnlockProgress, (std::vector<int>{0, 0, 3, 0, 5}));
+  EXPECT_EQ(data.WeaponUnlockProgress, (std::vector<int>{2, 1, 0}));
+  EXPECT_TRUE(log.Contains("SkinUnlockProgress[1]: the stored -21474837 is outside 0 to 3; repaired to 0"));
+  EXPECT_TRUE(log.Contains("WeaponUnlockProgress[0]: the stored 2147483647 is outside 0 to 2; repaired to 2"));
+  const ShopItemData& skin = *game.Assets().SkinItem(1);
+  EXPECT_EQ(skin.CoinPrice(), 300);
+  EXPECT_EQ(skin.VideosRemaining(), 3);
+  EXPECT_TRUE(game.Assets().SkinItem(2)->IsUnlocked());
+}
+
+// A flag stored as 1 or 0 (the stored-data form) counts like true or false:
+// a player who paid for the removal of ads keeps it.
+TEST(SaveData, AStoredNoAdsFlagOfOneOrZeroCounts) {
+  for (const auto& [stored, noAds] : {std::pair{"1", true}, std::pair{"0", false}, std::pair{"true", true}}) {
+    SCOPED_TRACE(stored);
+    GameTestWorld game;
+    game.Store([&](engine::StoredSettings& s) {
+      s.SetString(StatsKey, std::string(R"({"NoAds":)") + stored + R"(,"GamePlayCount":4})");
+    });
+    engine::Log::Capture log;
+    game.Launch(Day(0));
+    EXPECT_EQ(game.Data().Stats.NoAds, noAds);
+    EXPECT_EQ(game.Data().Stats.GamePlayCount, 4);
+    EXPECT_TRUE(KeysStartingWith(game.Settings(), StatsKey + ".corrupt-").empty()) << "nothing is kept aside";
+  }
+}
+
+// A change of several steps that each save (a purchase) reaches the disk in
+// one commit at the end of the outermost transaction, with every step in it.
+TEST(SaveData, ATransactionHoldsItsSavesAndCommitsThemOnceAtItsEnd) {
+  GameTestWorld game;
+  game.Launch(Day(0));
+  game.Tick();
+  DataController& data = game.Data();
+  auto stored = [&] { return nlohmann::json::parse(game.Settings().GetString(DataKey, "{}")); };
+  data.Data.Coin = 900;
+  data.SaveData();
+  {
+    DataController::Transaction purchase(data);
+    data.Data.Coin -= 300;
+    data.SaveData();
+    {
+      DataController::Transaction inner(data);
+      data.Data.SkinIDs.push_back(2);
+      data.SaveData();
+    }
+    EXPECT_EQ(stored()["Coin"], 900) << "nothing before the outermost end";
+    data.Data.SkinID = 2;  // changed after the last save, still part of the purchase
+    data.Stats.GamePlayCount = 7;
+    data.SaveStats();
+    EXPECT_FALSE(game.Settings().HasPendingWrites()) << "not even in memory";
+  }
+  EXPECT_FALSE(game.Settings().HasPendingWrites()) << "flushed";
+  EXPECT_EQ(stored()["Coin"], 600);
+  EXPECT_EQ(stored()["SkinIDs"], nlohmann::json::parse("[0, 2]"));
+  EXPECT_EQ(stored()["SkinID"], 2);
+  EXPECT_EQ(nlohmann::json::parse(game.Settings().GetString(StatsKey, "{}"))["GamePlayCount"], 7);
+
+  data.Data.Coin = 1;
+  { DataController::Transaction nothingSaved(data); }
+  EXPECT_EQ(stored()["Coin"], 600) << "a transaction without saves writes nothing";
 }
 
 TEST(SaveData, AddingCoinsNeverWrapsAtTheEndsOfTheIntRange) {

@@ -3,6 +3,8 @@
 // included.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/StoredSettings.h"
@@ -63,9 +65,13 @@ TEST_F(UIRemoveAdsTest, ACompletedPurchaseSwitchesEveryAdPlaceOffAndNeverOpensAg
   levels.Level = level;
   Tick();
 
+  auto& iap = Make("Purchases").AddComponent<game::IAPController>();
   popup->Show(false);
   Tick(30);
-  popup->OnComplete();
+  popup->Purchase();  // no store here: only the success action is registered
+  sdk::StoreProduct product;
+  product.Id = iap.ItemIDs[0];
+  EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Complete) << "the flag is on disk";
   Tick(30);
   EXPECT_TRUE(game.Data().Stats.NoAds);
   const auto stored = nlohmann::json::parse(
@@ -82,3 +88,40 @@ TEST_F(UIRemoveAdsTest, ACompletedPurchaseSwitchesEveryAdPlaceOffAndNeverOpensAg
 }
 
 }  // namespace
+
+// The store may answer after the popup that asked is gone (a scene reload
+// while the payment went through): the flag is set and saved all the same, and
+// the screens live then lose their remove-ads buttons.
+TEST_F(UIRemoveAdsTest, APurchaseAnsweredAfterThePopupIsGoneStillRemovesTheAds) {
+  auto& iap = Make("Purchases").AddComponent<game::IAPController>();
+  popup->Show(false);
+  Tick(30);
+  popup->Purchase();
+  engine::Destroy(popup->GetSceneObject());
+  Tick();
+  sdk::StoreProduct product;
+  product.Id = iap.ItemIDs[0];
+  EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Complete);
+  EXPECT_TRUE(game.Data().Stats.NoAds);
+  const auto stored = nlohmann::json::parse(
+      world->FindSystem<engine::StoredSettings>()->GetString("com.rubout.game.gamestats", "{}"));
+  EXPECT_TRUE(stored.value("NoAds", false)) << stored.dump();
+  EXPECT_FALSE(ui->btnNoAds[0]->ActiveSelf());
+}
+
+// While the flag cannot reach the disk (another program holds the file), the
+// controller answers Pending: the store keeps the purchase and delivers it again.
+TEST_F(UIRemoveAdsTest, AFlagThatCannotBeSavedLeavesThePurchaseWithTheStore) {
+  auto& iap = Make("Purchases").AddComponent<game::IAPController>();
+  Tick();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(world->FindSystem<engine::StoredSettings>()->FilePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sdk::StoreProduct product;
+  product.Id = iap.ItemIDs[0];
+  EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Pending);
+  EXPECT_TRUE(game.Data().Stats.NoAds) << "the game is ad-free at once all the same";
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Complete) << "delivered again, now saved";
+}
