@@ -21,6 +21,9 @@ namespace app {
 namespace {
 
 constexpr int Patience = 60 * 20;  // frames to wait for anything to happen: 20 s of game time
+// Game time from one level's decision to the next level on screen, whatever the bot taps
+// on the way (ads, popups, a bonus round): past it, its taps are getting nowhere.
+constexpr double LevelToLevelSeconds = 120;
 constexpr int Attempts = 3;        // finger lifts per level before giving up
 constexpr const char* AdCloseButton = "AdScreenFullScreen/Close";
 
@@ -177,7 +180,13 @@ bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& ou
   engine::World& world = host.World();
   int played = 0;
   int idle = 0;  // frames since the bot last had something to do
+  double lastLevelAt = world.GetClock().Time;
   while (played < levels) {
+    if (world.GetClock().Time - lastLevelAt > LevelToLevelSeconds) {
+      error = "no level came up within " + std::to_string(static_cast<int>(LevelToLevelSeconds)) +
+              " s of game time; on screen: " + ScreenNow(world);
+      return false;
+    }
     // A full-screen ad covers everything, a level starting under it too.
     const bool adUp = FullScreenAdUp(world);
     if (adUp && CloseAd(world, driver)) {
@@ -188,6 +197,7 @@ bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& ou
       if (!PlayLevel(host, driver, out, error)) return false;
       ++played;
       idle = 0;
+      lastLevelAt = world.GetClock().Time;
       continue;
     }
     if (!adUp && (PlayBonusRound(host, out) || ActOnScreen(world, driver))) {
