@@ -24,7 +24,7 @@ constexpr int Patience = 60 * 20;  // frames to wait for anything to happen: 20 
 // Game time from one level's decision to the next level on screen, whatever the bot taps
 // on the way (ads, popups, a bonus round): past it, its taps are getting nowhere.
 constexpr double LevelToLevelSeconds = 120;
-constexpr int Attempts = 3;        // finger lifts per level before giving up
+constexpr int Attempts = 3;  // finger lifts per level before giving up
 constexpr const char* AdCloseButton = "AdScreenFullScreen/Close";
 
 ScriptCommand Command(ScriptOp op, std::string text = {}, std::vector<float> numbers = {}) {

@@ -11,12 +11,12 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"
-#include "game/core/GameState.h"
 
 namespace app {
 namespace {

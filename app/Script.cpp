@@ -71,7 +71,8 @@ std::string CheckValues(const ScriptCommand& c) {
       if (c.Numbers[0] < 0 || c.Numbers[0] > 1) return "scratch needs a fraction from 0 to 1";
       break;
     case ScriptOp::Store:
-      if (c.Text != "buy" && c.Text != "cancel") return "store takes 'buy' or 'cancel', got '" + ShownWord(c.Text) + "'";
+      if (c.Text != "buy" && c.Text != "cancel")
+        return "store takes 'buy' or 'cancel', got '" + ShownWord(c.Text) + "'";
       break;
     case ScriptOp::Ad:
       if (c.Text != "close" && c.Text != "click") return "ad takes 'close' or 'click', got '" + ShownWord(c.Text) + "'";
@@ -161,7 +162,8 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
     if (got < 0) return fail(std::strerror(errno));
     if (got == 0) return true;
     text.append(buffer, static_cast<size_t>(got));
-    if (text.size() > MaxScriptBytes) return fail("longer than " + std::to_string(MaxScriptBytes / (1024 * 1024)) + " MB");
+    if (text.size() > MaxScriptBytes)
+      return fail("longer than " + std::to_string(MaxScriptBytes / (1024 * 1024)) + " MB");
   }
 }
 

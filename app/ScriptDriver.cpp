@@ -1,4 +1,3 @@
-#include "app/Script.h"
 #include "app/ScriptDriver.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "app/GameHost.h"
 #include "app/Inspect.h"
 #include "app/MenuCommands.h"
+#include "app/Script.h"
 #include "app/ScriptTargets.h"
 #include "app/TapReach.h"
 #include "engine/input/Input.h"
@@ -230,8 +230,8 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
     }
   }
   if (alive->Progress() >= fraction) return true;
-  error = "scratch: " + ShownWord(target) + " reached " + std::to_string(alive->Progress()) + " of " + std::to_string(fraction) +
-          " after 10 s";
+  error = "scratch: " + ShownWord(target) + " reached " + std::to_string(alive->Progress()) + " of " +
+          std::to_string(fraction) + " after 10 s";
   return false;
 }
 

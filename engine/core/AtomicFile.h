@@ -4,9 +4,10 @@
 // old file or the new one, never half of one. Only regular files are replaced:
 // a target that is a device, a FIFO, a folder or a symbolic link is refused and
 // left as it is (renaming over it would put a plain file in its place).
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace engine {
 

@@ -27,8 +27,8 @@ struct Outcome {
 Outcome RunGame(const FlowRun& run, const std::string& arguments, int limitSeconds = 0) {
   const fs::path out = run.Dir() / "cli.txt";
   const std::string limit = limitSeconds > 0 ? "timeout " + std::to_string(limitSeconds) + " " : "";
-  const std::string command = limit + std::string(RUBOUT_BINARY) + " --headless --data-dir " + run.Data().string() + " " +
-                              arguments + " >" + out.string() + " 2>&1";
+  const std::string command = limit + std::string(RUBOUT_BINARY) + " --headless --data-dir " + run.Data().string() +
+                              " " + arguments + " >" + out.string() + " 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream in(out);
   std::stringstream text;
@@ -116,8 +116,8 @@ TEST(CommandLineEdges, OutputsReplaceOnlyRegularFiles) {
 
   // A regular file is written, and replaced by the next write.
   const fs::path script = run.Dir() / "write.txt";
-  std::ofstream(script) << "frames 2\ndump " << (out / "real.txt").string() << "\nscreenshot " << (out / "shot.png").string()
-                        << "\n";
+  std::ofstream(script) << "frames 2\ndump " << (out / "real.txt").string() << "\nscreenshot "
+                        << (out / "shot.png").string() << "\n";
   ASSERT_EQ(RunGame(run, "--script " + script.string()).Code, 0);
   std::ifstream dumped(out / "real.txt");
   EXPECT_EQ(dumped.get(), '{');

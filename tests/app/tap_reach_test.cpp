@@ -44,8 +44,9 @@ TEST(TapReach, UnderAFullScreenAdNothingTakesATap) {
   run.SeedSettings(flow::ReturningPlayerAtLevel3);
   const std::string services = std::string("--services ") + RUBOUT_SOURCE_DIR + "/tests/app/rewarded_ads.json";
   // The hint's rewarded video covers the level.
-  const std::string underAd = "wait 7\ntap action:StageController.StartGame\nwait 3\ntap action:GameUIController.WatchAdsHint\n"
-                              "wait 1\nDUMP ad\n";
+  const std::string underAd =
+      "wait 7\ntap action:StageController.StartGame\nwait 3\ntap action:GameUIController.WatchAdsHint\n"
+      "wait 1\nDUMP ad\n";
   ASSERT_EQ(run.Play(underAd, services), 0) << run.Output();
   const Json ad = run.Dump("ad");
   ASSERT_NE(ad["ads"]["fullscreen"], nullptr);
@@ -55,7 +56,8 @@ TEST(TapReach, UnderAFullScreenAdNothingTakesATap) {
   EXPECT_NE(run.Log().find("a full-screen ad is on screen"), std::string::npos) << run.Log();
 
   // Once its close button shows, the ad says so and a tap on the button closes it.
-  ASSERT_EQ(run.Play(underAd + "wait 1.5\nDUMP closable\ntap AdScreenFullScreen/Close\nwait 0.5\nDUMP closed\n", services), 0)
+  ASSERT_EQ(
+      run.Play(underAd + "wait 1.5\nDUMP closable\ntap AdScreenFullScreen/Close\nwait 0.5\nDUMP closed\n", services), 0)
       << run.Output();
   EXPECT_EQ(run.Dump("closable")["ads"]["fullscreenClosable"], true);
   EXPECT_EQ(run.Dump("closed")["ads"]["fullscreen"], nullptr);
@@ -83,9 +85,11 @@ TEST(TapReach, APopupCoversTheScreenBehindItAndTheDumpListsIt) {
 TEST(TapReach, AfterGoingHomeNoLevelIsLoaded) {
   FlowRun run("tap-home");
   run.SeedSettings(flow::ReturningPlayerAtLevel3);
-  ASSERT_EQ(run.Play("wait 7\ntap action:StageController.StartGame\nwait 1\nDUMP level\n"
-                     "scratch card:right:0 0.9\nrelease\nwait 4\ntap action:StageController.GetBackHome\nwait 1\nDUMP home\n"),
-            0)
+  ASSERT_EQ(
+      run.Play(
+          "wait 7\ntap action:StageController.StartGame\nwait 1\nDUMP level\n"
+          "scratch card:right:0 0.9\nrelease\nwait 4\ntap action:StageController.GetBackHome\nwait 1\nDUMP home\n"),
+      0)
       << run.Output();
   EXPECT_EQ(run.Dump("level")["level"], "StageLevel/Level_3");
   const Json home = run.Dump("home");
