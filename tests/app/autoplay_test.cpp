@@ -26,12 +26,14 @@ TEST(Autoplay, WinsLevelAfterLevelThroughEveryScreenOfTheFlow) {
   struct Case {
     const char* name;
     std::string services;  // empty: content/config/services.json as it ships
+    int levels;
   };
-  const Case cases[] = {{"default-services", ""}, {"quiet-ads", FlowRun::QuietAds()}};
+  // Quiet ads still bring the second network's interstitial and the first special-level offer by level 7.
+  const Case cases[] = {{"default-services", "", Levels}, {"quiet-ads", FlowRun::QuietAds(), 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FlowRun run(std::string("autoplay-") + c.name);
-    ASSERT_EQ(RunGame(run, c.services + " --autoplay " + std::to_string(Levels)), 0) << run.Output();
+    ASSERT_EQ(RunGame(run, c.services + " --autoplay " + std::to_string(c.levels)), 0) << run.Output();
     const std::string out = run.Output();
 
     // One line a level, each won, in order, and the bonus rounds on the way.
@@ -40,39 +42,35 @@ TEST(Autoplay, WinsLevelAfterLevelThroughEveryScreenOfTheFlow) {
     std::istringstream lines(out);
     for (std::string text; std::getline(lines, text);)
       if (std::smatch m; std::regex_match(text, m, line)) won.push_back(std::stoi(m[1]));
-    std::vector<int> expected(Levels);
-    for (int i = 0; i < Levels; ++i) expected[i] = i + 1;
+    std::vector<int> expected(c.levels);
+    for (int i = 0; i < c.levels; ++i) expected[i] = i + 1;
     EXPECT_EQ(won, expected) << out;
     EXPECT_NE(out.find("bonus round: won"), std::string::npos) << out;
 
     // The rate-us popup was answered, the offers came and were declined, and the last win is saved.
-    const Json settings = [&] {
-      std::ofstream(run.Dir() / "dump.txt") << "dump " << (run.Dir() / "end.json").string() << "\n";
-      RunGame(run, c.services + " --script " + (run.Dir() / "dump.txt").string());
-      return run.Dump("end")["settings"];
-    }();
+    std::ofstream(run.Dir() / "dump.txt") << "dump " << (run.Dir() / "end.json").string() << "\n";
+    ASSERT_EQ(RunGame(run, c.services + " --script " + (run.Dir() / "dump.txt").string()), 0) << run.Output();
+    const Json settings = run.Dump("end")["settings"];
     EXPECT_EQ(settings["RateUs"], 1);
-    EXPECT_EQ(Json::parse(settings["com.rubout.game.gamedata"].get<std::string>())["LevelIndex"], Levels + 1);
+    EXPECT_EQ(Json::parse(settings["com.rubout.game.gamedata"].get<std::string>())["LevelIndex"], c.levels + 1);
     bool offered = false;
     for (const Json& e : run.Events("analytics.jsonl"))
       offered = offered || e["event"].get<std::string>().rfind("special_level_show_", 0) == 0;
     EXPECT_TRUE(offered);
-  }
 
-  // With the shipped services interstitials come between levels; each is closed by
-  // its close button (up after 2 s), not left to run out its 5 s.
-  FlowRun run("autoplay-ads");
-  ASSERT_EQ(RunGame(run, "--autoplay 8"), 0) << run.Output();
-  double shownAt = -1;
-  int closed = 0;
-  for (const Json& e : run.Events("ads.jsonl")) {
-    const std::string name = e["event"];
-    if (name == "mediation.interstitial.displayed") shownAt = e["t"];
-    if (name == "mediation.interstitial.hidden" && shownAt >= 0) {
-      EXPECT_LT(e["t"].get<double>() - shownAt, 3.0) << "left to close by itself";
-      ++closed;
-      shownAt = -1;
+    // Interstitials came between levels; each was closed by its close button (up
+    // after 2 s), none left to run out its 5 s.
+    double shownAt = -1;
+    int closed = 0;
+    for (const Json& e : run.Events("ads.jsonl")) {
+      const std::string name = e["event"];
+      if (name.find(".interstitial.displayed") != std::string::npos) shownAt = e["t"];
+      if (name.find(".interstitial.hidden") != std::string::npos && shownAt >= 0) {
+        EXPECT_LT(e["t"].get<double>() - shownAt, 3.0) << "left to close by itself";
+        ++closed;
+        shownAt = -1;
+      }
     }
+    EXPECT_GT(closed, 0);
   }
-  EXPECT_GT(closed, 0);
 }
