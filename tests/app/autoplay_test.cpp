@@ -27,9 +27,10 @@ TEST(Autoplay, WinsLevelAfterLevelThroughEveryScreenOfTheFlow) {
     const char* name;
     std::string services;  // empty: content/config/services.json as it ships
     int levels;
+    bool interstitials;  // consent refused in the GDPR region loads no interstitial
   };
-  // Quiet ads still bring the second network's interstitial and the first special-level offer by level 7.
-  const Case cases[] = {{"default-services", "", Levels}, {"quiet-ads", FlowRun::QuietAds(), 7}};
+  // Quiet ads still bring the first special-level offer by level 7.
+  const Case cases[] = {{"default-services", "", Levels, true}, {"quiet-ads", FlowRun::QuietAds(), 7, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FlowRun run(std::string("autoplay-") + c.name);
@@ -71,6 +72,7 @@ TEST(Autoplay, WinsLevelAfterLevelThroughEveryScreenOfTheFlow) {
         shownAt = -1;
       }
     }
-    EXPECT_GT(closed, 0);
+    if (c.interstitials) EXPECT_GT(closed, 0);
+    else EXPECT_EQ(closed, 0);
   }
 }
