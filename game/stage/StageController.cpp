@@ -422,6 +422,7 @@ void StageController::Next() {
     if (self) self->NextLevel();
   };
 
+  const bool wonMainLevel = GameState::Current().CurrentLevelType == LevelType::Main;
   const int savedLevel = data ? data->LevelIndex : 0;
   if (savedLevel % 4 == 0 && !GameState::Current().IsRated) {
     if (ui)
@@ -451,7 +452,9 @@ void StageController::Next() {
   } else if (GameState::Current().CurrentLevelType == LevelType::Special) {
     if (data) data->ListLevelSpecialPlayed.push_back(GameState::Current().CurrentLevelSpecialIndex);
     GameState::Current().CurrentLevelType = LevelType::Main;
-  } else if (OfferBonusRound()) {
+  }
+  // Neither the rate-us popup nor an offer came up (one may be due with none left to offer).
+  if (wonMainLevel && OfferBonusRound()) {
     SaveData();
     return;
   }
@@ -461,7 +464,8 @@ void StageController::Next() {
 
 bool StageController::OfferBonusRound() {
   BonusRound* bonus = BonusRound::Instance();
-  if (!bonus || !bonus->IsDue(mapIndex)) return false;
+  // The level's own number: past the last template the numbers go on while the templates wrap.
+  if (!bonus || !bonus->IsDue(playingLevel)) return false;
   // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
   if (GlobalController* global = GlobalController::Instance()) {
     global->HideMREC();

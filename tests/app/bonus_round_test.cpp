@@ -8,15 +8,17 @@ using flow::Json;
 
 namespace {
 
-// A returning player at main level `level` who has rated the game.
-void SeedPlayer(FlowRun& run, int level) {
-  run.SeedSettings([level](engine::StoredSettings& s) {
+// A returning player at main level `level` who has rated the game (and has
+// played the special levels `specials`).
+void SeedPlayer(FlowRun& run, int level, const Json& specials = Json::array()) {
+  run.SeedSettings([level, specials](engine::StoredSettings& s) {
     s.SetInt("Data163920210421", 0);
     s.SetInt("PlayerEntered", 1);
     s.SetInt("RateUs", 1);  // no rate-us popup on the way
     Json played = Json::array();
     for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", level}, {"Levels", played}}.dump());
+    s.SetString("com.rubout.game.gamedata",
+                Json{{"LevelIndex", level}, {"Levels", played}, {"ListLevelSpecialPlayed", specials}}.dump());
   });
 }
 
@@ -87,6 +89,18 @@ TEST(BonusRound, RunningOutOfTimeOrSkippingPaysNothingAndTheGameGoesOn) {
     EXPECT_EQ(next["minigame"], nullptr);
     EXPECT_EQ(next["level"], "StageLevel/Level_11");
     EXPECT_EQ(Coins(next), Coins(bonus));
+  }
+}
+
+TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
+  // 15 and 30 are due a special-level offer too; 30 plays the template of level 8.
+  for (const int level : {15, 30}) {
+    SCOPED_TRACE(level);
+    FlowRun run("bonus-specials-played-" + std::to_string(level));
+    SeedPlayer(run, level, Json::array({0, 1, 2, 3}));
+    ASSERT_EQ(run.Play(WinThenNext), 0) << run.Output();
+    const Json bonus = run.Dump("bonus");
+    EXPECT_TRUE(bonus["minigame"].is_object()) << "the bonus round is on";
   }
 }
 
