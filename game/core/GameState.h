@@ -39,8 +39,9 @@ class GameState : public engine::FrameSystem {
   bool IsTutDone = false;
   bool IsHapticOn = true;
   bool IsSoundOn = true;
+  // The one music setting: the HUD's music button and the settings popup's
+  // music switch both show and set it.
   bool IsMusicOn = true;
-  bool IsBgmOn = false;
   // The application was already opened earlier on the same calendar day.
   bool IsDailyShown = false;
   // Daily-login day counter, 0 to 6; -1 before the first counted day.

@@ -142,9 +142,7 @@ void GameUIController::Start() {
           if (self) self->ButtonMusic(on);
         },
         this);
-  if (btnSound) btnSound->SetIsOn(GameState::Current().IsSoundOn);
-  if (btnHaptic) btnHaptic->SetIsOn(GameState::Current().IsHapticOn);
-  if (btnMusic) btnMusic->SetIsOn(GameState::Current().IsMusicOn);
+  ShowSettingsFlags();
 
   UpdateNoAdsButtons();
   if (cover) cover->GetSceneObject().SetActive(true);
@@ -370,6 +368,12 @@ void GameUIController::HideLevelSpecialSelector() {
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
 }
 
+void GameUIController::ShowSettingsFlags() {
+  if (btnSound) btnSound->SetIsOn(GameState::Current().IsSoundOn);
+  if (btnHaptic) btnHaptic->SetIsOn(GameState::Current().IsHapticOn);
+  if (btnMusic) btnMusic->SetIsOn(GameState::Current().IsMusicOn);
+}
+
 void GameUIController::ShowSetting() {
   if (settingUI) SetGroup(*settingUI, 1, true);
   if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
@@ -388,13 +392,7 @@ void GameUIController::ButtonSound(bool) {
   StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
 }
 
-void GameUIController::ButtonMusic(bool) {
-  GameState::Current().IsMusicOn = !GameState::Current().IsMusicOn;
-  MuteMusic(GameState::Current().IsMusicOn);
-  if (!GameState::Current().IsMusicOn)
-    if (SoundManager* loops = SoundManager::Instance()) loops->SilenceMusic();
-  StoreFlag("IsMusicOn", GameState::Current().IsMusicOn);
-}
+void GameUIController::ButtonMusic(bool) { SetMusicOn(!GameState::Current().IsMusicOn); }
 
 void GameUIController::ButtonHaptic(bool) {
   GameState::Current().IsHapticOn = !GameState::Current().IsHapticOn;

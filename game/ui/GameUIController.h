@@ -101,6 +101,8 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void ShowSpecialLevelSelector() override;
   void HideLevelSelector() override;
   void HideLevelSpecialSelector() override;
+  // The HUD's sound, music and haptic toggles show the settings as they are now.
+  void ShowSettingsFlags();
 
   // Bound to buttons and toggles of the scene.
   void ShowSetting();
