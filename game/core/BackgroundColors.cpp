@@ -22,7 +22,6 @@ void GradientBackground::Fields(engine::FieldVisitor& v) {
 }
 
 void GradientBackground::Start() {
-  instance = this;
   ChangeColor();
 }
 
@@ -42,7 +41,6 @@ void PlaneBackground::Fields(engine::FieldVisitor& v) {
 }
 
 void PlaneBackground::Start() {
-  instance = this;
   if (autoStart) ChangeColor();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
 #include "game/core/LevelType.h"
+#include "game/core/ReachedTargetEvent.h"
 #include "game/core/StageScreen.h"
 
 namespace engine {
@@ -75,6 +76,10 @@ class GameState : public engine::FrameSystem {
   bool IsStart = false;
   // HUD controls now under the pointer: a release over one of them is not judged.
   int OverButtonsCount = 0;
+
+  // Raised when a level's win mover (Movement) or loss mover (MovementLose) arrives.
+  ReachedTargetEvent MovementReachedTarget;
+  ReachedTargetEvent MovementLoseReachedTarget;
 
   // Registered single instances, one per component type, in registration order.
   struct Registration {

@@ -32,8 +32,6 @@ void BonusRound::Fields(engine::FieldVisitor& v) {
   v.Field("outcomeSeconds", outcomeSeconds);
 }
 
-void BonusRound::Awake() { instance = this; }
-
 void BonusRound::Offer(std::function<void()> done) {
   onDone = std::move(done);
   std::vector<std::shared_ptr<engine::Sprite>> usable;

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Singleton.h"
 
 namespace engine {
 class Image;
@@ -23,14 +24,11 @@ namespace game {
 
 class Scratch;
 
-class BonusRound : public engine::Component {
+class BonusRound : public Singleton<BonusRound> {
   RUBOUT_COMPONENT(BonusRound)
 
  public:
   enum class Outcome { None, Playing, Won, Lost, Skipped };
-
-  // The scene's round; null when the scene has none.
-  static BonusRound* Instance() { return instance.Get(); }
 
   engine::Ref<Scratch> scratch;  // on the round's canvas, inactive until a round starts
   std::vector<engine::AssetRef<engine::Sprite>> pictures;
@@ -63,7 +61,6 @@ class BonusRound : public engine::Component {
   bool IsPlaying() const { return Result == Outcome::Playing; }
 
  protected:
-  void Awake() override;
   void Update() override;
 
  private:
@@ -72,7 +69,6 @@ class BonusRound : public engine::Component {
   void Done();
 
   std::function<void()> onDone;
-  static inline engine::Ref<BonusRound> instance;
 };
 
 }  // namespace game
