@@ -17,6 +17,7 @@
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
 #include "game/services/GoogleAdsController.h"
+#include "game/services/LeaderboardController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
@@ -334,6 +335,7 @@ engine::Task StageController::CoEnd(bool win) {
       data->LevelIndex = next;
     }
     SaveData();
+    if (LeaderboardController* leaderboard = LeaderboardController::Instance()) leaderboard->ReportScore();
   }
   earning = LevelReward();
   earningX = earning * BonusMultiplier;
