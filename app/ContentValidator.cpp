@@ -182,6 +182,13 @@ class Checker {
     if (!onRight) report.Problems.push_back(where + hint.Path() + " sits on no right area");
   }
 
+  // Every level says in the HUD what to do.
+  void CheckTask(engine::SceneObject& level, const std::string& label) {
+    auto* single = level.GetComponent<game::SingleLevelController>();
+    if (single && single->task.empty())
+      report.Problems.push_back(label + ": SingleLevelController.task: the level has no task line for the HUD");
+  }
+
   // A tutorial hand walks its line: standing on the point it first heads for, it never moves.
   void CheckTutorials(engine::SceneObject& level, const std::string& label) {
     for (auto* hand : level.GetComponentsInChildren<game::Tutorial>(true)) {
@@ -242,6 +249,7 @@ class Checker {
     CheckBindings(copy, level->Label);
     CheckAnimationNames(copy, level->Label);
     CheckHint(copy, level->Label);
+    CheckTask(copy, level->Label);
     CheckTutorials(copy, level->Label);
     CheckCatchers(copy, level->Label);
     CheckHudClearance(copy, &counter == &report.SpecialLevels, hud, level->Label, report.Problems);

@@ -81,6 +81,7 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("btnNoAds", btnNoAds);
   v.Field("inGameUI", inGameUI);
   v.Field("levelCurrent", levelCurrent);
+  v.Field("levelTask", levelTask);
   v.Field("btnSkip", btnSkip);
   v.Field("btnSpecialLevelSelectors", btnSpecialLevelSelectors);
   v.Field("btnLevelSpecialSelector", btnLevelSpecialSelector);
@@ -203,6 +204,10 @@ void GameUIController::SwitchStageUI(bool willFadeCover) {
 void GameUIController::ShowInGameUI(int level) {
   SwitchStageUI(true);
   if (levelCurrent) levelCurrent->SetText("Lv." + std::to_string(level));
+  if (levelTask) {
+    const LevelController* levels = LevelController::Instance();
+    levelTask->SetText(levels && levels->Level ? levels->Level->task : "");
+  }
   if (btnHint) engine::Tasks::Start(*this, CoAnimateButtonHint());
 }
 
@@ -223,6 +228,7 @@ void GameUIController::ShowLevelBreak(std::function<void()> callback, float dura
       .OnComplete([self, callback = std::move(callback), duration, delay, hideCover] {
         if (!self) return;
         if (self->levelCurrent) self->levelCurrent->SetText("");
+        if (self->levelTask) self->levelTask->SetText("");
         if (hideCover && self->cover) {
           engine::Ref<engine::Image> coverRef = self->cover;
           engine::Tween::Fade(*self->cover, 0, duration).SetDelay(delay).OnComplete([coverRef] {
