@@ -1,6 +1,7 @@
 #include "game/gameplay/GameplayComponents.h"
 
 #include "game/gameplay/BonusRound.h"
+#include "game/gameplay/ShakeAndTint.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"
@@ -26,6 +27,7 @@ namespace game {
 
 void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<GamePlayController>();
+  registry.Register<ShakeAndTint>();
   registry.Register<SpineAnimController>();
   registry.Register<SetAnimEnd>();
   registry.Register<SetRotateEnd>();

@@ -1,6 +1,7 @@
-// The level's task line in the HUD, on the real game: under the level's number,
-// it says what to do in the level's own words, on every screen shape, inside
-// the screen and clear of every HUD button.
+// What the game tells the player, on the real game: the level's task line in
+// the HUD (under the level's number, in the level's own words, on every screen
+// shape, inside the screen and clear of every HUD button), and the figure that
+// shakes and flushes when rubbing it voided the stroke.
 #include "tests/app/FlowRun.h"
 
 using flow::FlowRun;
@@ -62,5 +63,38 @@ TEST(HudTask, EachLevelSaysWhatToDoUnderItsNumberClearOfTheButtons) {
         EXPECT_FALSE(Overlap(line, BoxOf(widget["rect"]))) << "the task line lies over " << button;
       }
     }
+  }
+}
+
+TEST(FailFeedback, AVoidedStrokeShakesAndTintsTheFigureWhoseAreaWasRubbedThenItStandsAsBefore) {
+  struct Case {
+    const char* level;
+    const char* figure;
+  };
+  const Case cases[] = {{"main:1", "LevelController/Level_1/girl"}, {"main:3", "LevelController/Level_3/flower"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    FlowRun run(std::string("fail-feedback-") + c.level[5]);
+    const auto inspect = [&](const std::string& name) {
+      return "inspect " + std::string(c.figure) + " " + (run.Dir() / (name + ".json")).string() + "\n";
+    };
+    ASSERT_EQ(run.Play("wait 8\n" + inspect("before") + "scratch card:fail:0 0.5\nrelease\nframes 6\n" +
+                           inspect("during") + "wait 1\n" + inspect("after") + "DUMP state\n",
+                       std::string("--today 2026-12-22 --start-level ") + c.level),
+              0)
+        << run.Output();
+    const auto read = [&](const std::string& name) {
+      std::ifstream in(run.Dir() / (name + ".json"));
+      return in ? Json::parse(in) : Json();
+    };
+    const Json before = read("before"), during = read("during"), after = read("after");
+    EXPECT_NE(during["position"][0], before["position"][0]) << "it shakes";
+    EXPECT_EQ(during["position"][1], before["position"][1]);
+    EXPECT_LT(during["color"][2].get<double>(), 0.9 * before["color"][2].get<double>()) << "it flushes";
+    EXPECT_EQ(after["position"], before["position"]) << "it stands where it stood";
+    EXPECT_EQ(after["color"], before["color"]);
+    const Json dump = run.Dump("state");
+    EXPECT_EQ(dump["isOver"], false) << "the stroke was voided, not lost";
+    EXPECT_EQ(dump["cards"]["fail"][0], 0) << "and its area restored";
   }
 }
