@@ -1,7 +1,8 @@
 // What the game tells the player, on the real game: the level's task line in
 // the HUD (under the level's number, in the level's own words, on every screen
-// shape, inside the screen and clear of every HUD button), and the figure that
-// shakes and flushes when rubbing it voided the stroke.
+// shape, inside the screen and clear of every HUD button), the figure that
+// shakes and flushes when rubbing it voided the stroke, the tutorial's hand, and
+// level 3's loss, which shows what went wrong.
 #include "tests/app/FlowRun.h"
 
 using flow::FlowRun;
@@ -97,4 +98,50 @@ TEST(FailFeedback, AVoidedStrokeShakesAndTintsTheFigureWhoseAreaWasRubbedThenItS
     EXPECT_EQ(dump["isOver"], false) << "the stroke was voided, not lost";
     EXPECT_EQ(dump["cards"]["fail"][0], 0) << "and its area restored";
   }
+}
+
+TEST(Tutorial, LevelOnesHandIsDrawnWholeOverTheCloudAndWalksTheLine) {
+  FlowRun run("tutorial-hand");
+  const auto inspect = [&](const std::string& name) {
+    return "inspect LevelController/Level_1/Tutorial/Hand " + (run.Dir() / (name + ".json")).string() + "\n";
+  };
+  ASSERT_EQ(run.Play("wait 8\n" + inspect("first") + "wait 0.5\n" + inspect("later")), 0) << run.Output();
+  const auto read = [&](const std::string& name) {
+    std::ifstream in(run.Dir() / (name + ".json"));
+    return in ? Json::parse(in) : Json();
+  };
+  const Json first = read("first"), later = read("later");
+  EXPECT_TRUE(first["activeInHierarchy"].get<bool>());
+  EXPECT_EQ(first["alpha"], 1) << "a solid hand, not a faint mark";
+  EXPECT_EQ(first["color"], Json::array({1, 1, 1, 1})) << "drawn in its own colours";
+  EXPECT_NE(first["localPosition"], later["localPosition"]) << "it walks";
+}
+
+TEST(Level3, LosingByThePotsBottomPoursTheSoilAndTheFlowerHeadGoes) {
+  FlowRun run("level3-loss");
+  const std::string soil = (run.Dir() / "soil.json").string();
+  ASSERT_EQ(run.Play("wait 8\ninspect LevelController/Level_3/soil_pour " + soil +
+                         "\nscratch card:lose:0 0.6\nrelease\nwait 2.5\nDUMP lost\n"
+                         "inspect LevelController/Level_3/soil_pour " + soil + ".after\n",
+                     "--today 2026-12-22 --start-level main:3"),
+            0)
+      << run.Output();
+  const auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return in ? Json::parse(in) : Json();
+  };
+  EXPECT_FALSE(read(soil)["activeInHierarchy"].get<bool>()) << "no soil before the loss";
+  EXPECT_TRUE(read(soil + ".after")["activeInHierarchy"].get<bool>()) << "the soil pours out";
+  const Json lost = run.Dump("lost");
+  EXPECT_EQ(lost["isOver"], true);
+  EXPECT_EQ(lost["isWin"], false);
+  bool seen = false;
+  for (const Json& figure : lost["figures"])
+    if (figure["path"] == "LevelController/Level_3/flower") {
+      seen = true;
+      EXPECT_EQ(figure["animation"], "bare");
+      EXPECT_EQ(figure["attachments"]["head"], nullptr) << "the flower head is gone";
+      EXPECT_EQ(figure["attachments"]["stem"], "stem");
+    }
+  EXPECT_TRUE(seen);
 }
