@@ -25,8 +25,9 @@ void MusicPlaylistManager::Start() {
   if (audioSource) {
     audioSource->SetLoop(false);
     authoredVolume = audioSource->Volume();
-  } else
+  } else {
     engine::Log::Warning("MusicPlaylistManager: '" + GetSceneObject().Name + "' has no AudioSource to play on");
+  }
 }
 
 void MusicPlaylistManager::Update() {

@@ -21,9 +21,7 @@ void GradientBackground::Fields(engine::FieldVisitor& v) {
   v.Field("skyline", skyline);
 }
 
-void GradientBackground::Start() {
-  ChangeColor();
-}
+void GradientBackground::Start() { ChangeColor(); }
 
 void GradientBackground::ChangeColor() {
   const ColorPair* pair = Pick(colorPairs);

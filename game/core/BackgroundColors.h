@@ -10,9 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "game/core/Singleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 

@@ -1,7 +1,6 @@
 #include "game/gameplay/GameplayComponents.h"
 
 #include "game/gameplay/BonusRound.h"
-#include "game/gameplay/ShakeAndTint.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"
@@ -17,6 +16,7 @@
 #include "game/gameplay/SetDisableEnd.h"
 #include "game/gameplay/SetRotateEnd.h"
 #include "game/gameplay/SetSpineSlot.h"
+#include "game/gameplay/ShakeAndTint.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/gameplay/StartAnimations.h"
 #include "game/gameplay/TouchController.h"

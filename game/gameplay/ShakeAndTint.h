@@ -20,7 +20,7 @@ class ShakeAndTint : public engine::Component {
 
  public:
   engine::Ref<engine::SceneObject> figure;  // what shakes and flushes; this object when empty
-  engine::Color tint{1, 0.55f, 0.55f, 1};  // multiplies the figure's colours at the height of the flush
+  engine::Color tint{1, 0.55f, 0.55f, 1};   // multiplies the figure's colours at the height of the flush
   float seconds = 0.45f;
   float distance = 0.12f;  // world units to each side
   int swings = 3;          // side to side and back

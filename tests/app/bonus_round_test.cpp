@@ -110,8 +110,11 @@ TEST(BonusRound, TheClockStartsWithTheFirstTouchAndTheGameWaitsForTheFingerToLif
   FlowRun run("bonus-clock");
   SeedPlayer(run, 5);
   const std::string title = (run.Dir() / "resultTitle.json").string();
-  ASSERT_EQ(run.Play(WinThenNext + "wait 5\nDUMP reading\n"
-                     "inspect Canvas/ResultLabel " + title + "\n"
+  ASSERT_EQ(run.Play(WinThenNext +
+                     "wait 5\nDUMP reading\n"
+                     "inspect Canvas/ResultLabel " +
+                     title +
+                     "\n"
                      "press 540 1630\nmove 540 1000\nwait 16\nDUMP timeUp\n"
                      "wait 3\nDUMP stillHeld\nrelease\nwait 0.5\nDUMP released\n"),
             0)

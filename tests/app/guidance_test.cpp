@@ -16,11 +16,13 @@ struct Box {
 
 Box BoxOf(const Json& rect) { return {rect["x"], rect["y"], rect["width"], rect["height"]}; }
 
-bool Overlap(const Box& a, const Box& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+bool Overlap(const Box& a, const Box& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 // The HUD's buttons and boxes the task line must keep clear of.
-const char* const Buttons[] = {"CoinBox", "Sound", "Music", "Haptic", "Hint", "Skip", "SpecialRight",
-                               "SpecialLeft", "NoAds", "Shop", "Levels"};
+const char* const Buttons[] = {"CoinBox",      "Sound",       "Music", "Haptic", "Hint",  "Skip",
+                               "SpecialRight", "SpecialLeft", "NoAds", "Shop",   "Levels"};
 
 }  // namespace
 
@@ -29,9 +31,8 @@ TEST(HudTask, EachLevelSaysWhatToDoUnderItsNumberClearOfTheButtons) {
     const char* level;
     const char* task;
   };
-  const Case cases[] = {{"main:1", "Help her get dry!"},
-                        {"main:21", "Bring the rainbow back!"},
-                        {"special:1", "Chase the ghost away!"}};
+  const Case cases[] = {
+      {"main:1", "Help her get dry!"}, {"main:21", "Bring the rainbow back!"}, {"special:1", "Chase the ghost away!"}};
   for (const char* screen : {"1080x1920", "1080x2400", "1536x2048"}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(screen) + " " + c.level);
@@ -122,7 +123,8 @@ TEST(Level3, LosingByThePotsBottomPoursTheSoilAndTheFlowerHeadGoes) {
   const std::string soil = (run.Dir() / "soil.json").string();
   ASSERT_EQ(run.Play("wait 8\ninspect LevelController/Level_3/soil_pour " + soil +
                          "\nscratch card:lose:0 0.6\nrelease\nwait 2.5\nDUMP lost\n"
-                         "inspect LevelController/Level_3/soil_pour " + soil + ".after\n",
+                         "inspect LevelController/Level_3/soil_pour " +
+                         soil + ".after\n",
                      "--today 2026-12-22 --start-level main:3"),
             0)
       << run.Output();

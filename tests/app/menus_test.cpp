@@ -361,8 +361,8 @@ TEST(SettingsPopup, MusicSwitchedOffStaysOffAcrossLevelsAndLaunchesAndBothToggle
   };
   ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:UISettings.Show\n"
-                     "tap " + popupMusic + "\n" +
-                     inspect("Canvas/HUD/Music", "hudAfterPopup") +
+                     "tap " +
+                     popupMusic + "\n" + inspect("Canvas/HUD/Music", "hudAfterPopup") +
                      "tap action:UISettings.Hide\n"
                      "tap action:StageController.StartGame\n"
                      "wait 3\n"
@@ -382,8 +382,7 @@ TEST(SettingsPopup, MusicSwitchedOffStaysOffAcrossLevelsAndLaunchesAndBothToggle
                      "tap action:UISettings.Hide\n"
                      "tap action:StageController.StartGame\n"
                      "wait 3\n" +
-                     inspect("Canvas/HUD/Music", "hudAfterLaunch") +
-                     inspect("SoundManager", "loopsAfterLaunch") +
+                     inspect("Canvas/HUD/Music", "hudAfterLaunch") + inspect("SoundManager", "loopsAfterLaunch") +
                      "tap Canvas/HUD/Music\n"
                      "wait 1\n"
                      "DUMP musicOn\n" +

@@ -209,7 +209,9 @@ TEST(Leaderboard, ReportsTheLevelsWonAsThePlayersScore) {
   const std::string board = (run.Dir() / "board.json").string();
   ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:GameUIController.ShowLeaderboard\n"
-                     "inspect LeaderboardScreen/Panel/Line2 " + board + "\n"
+                     "inspect LeaderboardScreen/Panel/Line2 " +
+                     board +
+                     "\n"
                      "tap LeaderboardScreen/Panel/Close\n"
                      "wait 0.5\n"
                      "tap action:StageController.StartGame\n"

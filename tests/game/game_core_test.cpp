@@ -428,7 +428,8 @@ TEST(DailyLogin, ADateStoredInAnotherDeviceFormCountsTheDaysAndIsWrittenBackInTh
   sameDay.Store([](engine::StoredSettings& s) { s.SetString("LastLogin", "12/22/2026 12:00:00 AM"); });
   sameDay.Launch(Day(0));
   EXPECT_TRUE(GameState::Current().IsDailyShown);
-  EXPECT_EQ(sameDay.Settings().GetString("LastLogin"), "12/22/2026 12:00:00 AM") << "nothing is written on the same day";
+  EXPECT_EQ(sameDay.Settings().GetString("LastLogin"), "12/22/2026 12:00:00 AM")
+      << "nothing is written on the same day";
 }
 
 TEST(LoginDate, WritesOneFormAndReadsItBack) {

@@ -326,15 +326,13 @@ Canvas TutorialHand() {
     const Rgba skin = shadow ? palette::Outline.WithAlpha(0.35f) : palette::SkinLight;
     const Rgba cuff = shadow ? palette::Outline.WithAlpha(0.35f) : palette::Blue;
     const auto shape = [&](const Path& path, const Rgba& colour) {
-      if (shadow)
-        pen.Flat(path, colour);
-      else
-        pen.Shape(path, colour);
+      if (shadow) pen.Flat(path, colour);
+      else pen.Shape(path, colour);
     };
-    shape(RoundRect(tip.X - 58, tip.Y + 150, 132, 40, 14), cuff);           // the sleeve's cuff
-    shape(RoundRect(tip.X - 52, tip.Y + 70, 120, 96, 42), skin);            // the palm and folded fingers
-    shape(Ellipse({tip.X - 46, tip.Y + 116}, 20, 30, -40), skin);          // the thumb
-    shape(RoundRect(tip.X - 21, tip.Y - 4, 42, 118, 21), skin);             // the pointing finger
+    shape(RoundRect(tip.X - 58, tip.Y + 150, 132, 40, 14), cuff);  // the sleeve's cuff
+    shape(RoundRect(tip.X - 52, tip.Y + 70, 120, 96, 42), skin);   // the palm and folded fingers
+    shape(Ellipse({tip.X - 46, tip.Y + 116}, 20, 30, -40), skin);  // the thumb
+    shape(RoundRect(tip.X - 21, tip.Y - 4, 42, 118, 21), skin);    // the pointing finger
     if (shadow) return;
     for (int i = 0; i < 3; ++i)  // the folded fingers' knuckles
       pen.Line({{tip.X + 26, tip.Y + 100.0 + i * 24}, {tip.X + 62, tip.Y + 100.0 + i * 24}}, 6, palette::Outline);
