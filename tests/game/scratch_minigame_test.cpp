@@ -259,6 +259,9 @@ TEST(Scratch, AStrokeThroughTheCornersOrAlongAnEdgeErases) {
     }
     EXPECT_EQ(game.Pixel(c.x, c.y).A, 0);
     EXPECT_GT(game.Erased(), 100 * 8) << "a band across the whole picture";
+    // What the player sees: the picture shown has the band rubbed away.
+    ASSERT_TRUE(game.pictureImage->Sprite);
+    EXPECT_EQ(game.pictureImage->Sprite->GetTexture()->GetPixel(c.x, c.y).A, 0);
   }
 }
 
