@@ -15,14 +15,14 @@ void ObjectsMovement::Fields(engine::FieldVisitor& v) {
 
 void ObjectsMovement::Start() {
   engine::Ref<ObjectsMovement> self(this);
-  subscription = Movement::OnReachedTarget.Add([self] {
+  subscription = Movement::OnReachedTarget().Add([self] {
     if (self) self->OnReached();
   });
 }
 
 void ObjectsMovement::OnDisable() {
   if (subscription == 0) return;
-  Movement::OnReachedTarget.Remove(subscription);
+  Movement::OnReachedTarget().Remove(subscription);
   subscription = 0;
 }
 
