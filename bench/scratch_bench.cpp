@@ -1,12 +1,15 @@
 // Stamps per second of a 64-pixel round brush on a 1024 x 1024 scratch card:
-// our mask (keeping the exact erased share) against pixman compositing the
-// same brush onto an 8-bit mask with OUT_REVERSE, which does the same
-// arithmetic (coverage times one minus brush alpha) and nothing more. Both
-// stamp the same random centres and restore the card every StampsPerCard
-// stamps (untimed), so both mostly erase fresh coverage.
+// our mask (keeping the exact erased share) against two peers on an 8-bit
+// mask of the same card: pixman compositing the same brush with OUT_REVERSE,
+// which does the same arithmetic (coverage times one minus brush alpha) and
+// nothing more, and a plain memset of the brush's row spans, the floor for
+// any stamp that writes bytes. All stamp the same random centres and restore
+// the card every StampsPerCard stamps (untimed), so all mostly erase fresh
+// coverage.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -128,5 +131,38 @@ void BM_PixmanOutReverseStamp(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PixmanOutReverseStamp);
+
+// Zeroes the brush's span of each row it covers, clipped to the card.
+void MemsetStamp(std::vector<uint8_t>& card, const ScratchBrush& brush, Vec2 centre) {
+  int originX, originY;
+  ScratchMask::BrushOrigin(centre, brush, originX, originY);
+  for (int by = 0; by < brush.Height(); ++by) {
+    int y = originY + by;
+    if (y < 0 || y >= CardSide) continue;
+    const ScratchBrush::RowInfo& info = brush.Info(by);
+    int begin = std::max(0, originX + info.Begin), end = std::min(CardSide, originX + info.End);
+    if (begin < end) std::memset(card.data() + static_cast<size_t>(y) * CardSide + begin, 0, end - begin);
+  }
+}
+
+void BM_MemsetRowsStamp(benchmark::State& state) {
+  const std::vector<Vec2> centres = Centres();
+  std::vector<uint8_t> card(CardSide * CardSide, 255);
+  ScratchBrush brush = ScratchBrush::Round(BrushRadius);
+  size_t next = 0;
+  for (auto _ : state) {
+    MemsetStamp(card, brush, centres[next]);
+    benchmark::ClobberMemory();
+    next = (next + 1) % centres.size();
+    if (next % StampsPerCard == 0) {
+      state.PauseTiming();
+      benchmark::DoNotOptimize(card[0]);
+      std::fill(card.begin(), card.end(), uint8_t{255});
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MemsetRowsStamp);
 
 }  // namespace
