@@ -19,8 +19,10 @@ int FloorToPixel(float v) {
 
 // Stamping counts bits word by word. The x86-64 baseline has no popcount
 // instruction, so there the stamp is built twice, with and without it, and
-// the loader picks the one the processor runs.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// the loader picks the one the processor runs. GCC only: clang before 16
+// gives the dispatcher a name of its own, so callers in other files (the fuzz
+// build's) would not link.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define SCRATCH_COUNTS_BITS_FAST __attribute__((target_clones("popcnt", "default")))
 #else
 #define SCRATCH_COUNTS_BITS_FAST
