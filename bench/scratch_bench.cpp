@@ -167,7 +167,7 @@ void BM_ScratchMaskMiniGameStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_ScratchMaskMiniGameStroke);
 
-void BM_PixmanOutReverseStamp(benchmark::State& state) {
+void BM_ScratchPixmanOutReverseStamp(benchmark::State& state) {
   const std::vector<Vec2> centres = Centres();
   PixmanCard card;
   size_t next = 0;
@@ -183,7 +183,7 @@ void BM_PixmanOutReverseStamp(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PixmanOutReverseStamp);
+BENCHMARK(BM_ScratchPixmanOutReverseStamp);
 
 // Zeroes the brush's span of each row it covers, clipped to the card.
 void MemsetStamp(std::vector<uint8_t>& card, const ScratchBrush& brush, Vec2 centre) {
@@ -198,7 +198,7 @@ void MemsetStamp(std::vector<uint8_t>& card, const ScratchBrush& brush, Vec2 cen
   }
 }
 
-void BM_MemsetRowsStamp(benchmark::State& state) {
+void BM_ScratchMemsetRowsStamp(benchmark::State& state) {
   const std::vector<Vec2> centres = Centres();
   std::vector<uint8_t> card(CardSide * CardSide, 255);
   ScratchBrush brush = ScratchBrush::Round(BrushRadius);
@@ -216,6 +216,6 @@ void BM_MemsetRowsStamp(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_MemsetRowsStamp);
+BENCHMARK(BM_ScratchMemsetRowsStamp);
 
 }  // namespace
