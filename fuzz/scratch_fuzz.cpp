@@ -40,7 +40,8 @@ class Bytes {
   // Mostly a point near the mask, sometimes any float at all.
   float Coordinate(int side) {
     if (Byte() % 4 == 0) return Float();
-    return static_cast<float>(Int(0, 255)) / 255.0f * static_cast<float>(side * 2 + 40) - static_cast<float>(side / 2 + 20);
+    return static_cast<float>(Int(0, 255)) / 255.0f * static_cast<float>(side * 2 + 40) -
+           static_cast<float>(side / 2 + 20);
   }
 
  private:
@@ -70,7 +71,8 @@ void Check(const ScratchSurface& surface, ScratchMask::Counting counting, Scratc
     }
   if (erased != mask.ErasedCount() || erased > mask.CardPixelCount()) __builtin_trap();
   const IntRect changed = mask.ChangedRect();
-  if (!changed.Empty() && (changed.X < 0 || changed.Y < 0 || changed.Right() > mask.Width() || changed.Top() > mask.Height()))
+  if (!changed.Empty() &&
+      (changed.X < 0 || changed.Y < 0 || changed.Right() > mask.Width() || changed.Top() > mask.Height()))
     __builtin_trap();
 }
 

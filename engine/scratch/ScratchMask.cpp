@@ -34,8 +34,8 @@ int FloorToPixel(float v) {
 // and firstWord + k + 1, and only brush words [first, end) lie on the card. Counts
 // the high bits it clears into `crossed`; true when a live bit was cleared.
 // Bits past the card's right edge are never set, so clearing them is harmless.
-inline bool EraseSolidRow(uint64_t* row, int firstWord, unsigned shift, const uint64_t* brushBits, int first,
-                          int end, int& crossed) {
+inline bool EraseSolidRow(uint64_t* row, int firstWord, unsigned shift, const uint64_t* brushBits, int first, int end,
+                          int& crossed) {
   // The bits the word before `first` carries into it; 0 when shift is 0.
   uint64_t carry = first > 0 ? (brushBits[first - 1] >> 1) >> (63 - shift) : 0;
   uint64_t any = 0;
@@ -122,8 +122,8 @@ SCRATCH_COUNTS_BITS_FAST void ScratchMask::Stamp(Vec2 centre, const ScratchBrush
   uint64_t* row = bits.data() + static_cast<size_t>(originY + firstRow) * rowWords;
   for (int by = firstRow; by < endRow; ++by, row += rowWords) {
     const ScratchBrush::RowInfo& info = brush.Info(by);
-    bool rowChanged = info.HasSolid &&
-                      EraseSolidRow(row, firstWord, shift, brush.SolidBits(by), firstOnCard, endOnCard, crossed);
+    bool rowChanged =
+        info.HasSolid && EraseSolidRow(row, firstWord, shift, brush.SolidBits(by), firstOnCard, endOnCard, crossed);
     if (info.SoftBegin < info.SoftEnd) {
       int softBegin = std::max(info.SoftBegin, -originX), softEnd = std::min(info.SoftEnd, width - originX);
       if (softBegin < softEnd)

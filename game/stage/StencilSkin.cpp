@@ -42,7 +42,8 @@ void StencilSkin::SetUp(SkinPaintMode setMode, std::shared_ptr<engine::Sprite> s
     pictureRect = picture->Bounds();
   }
   // Erase and Color show the picture as it is; Stamp starts from nothing.
-  const auto shows = mode == SkinPaintMode::Stamp ? engine::ScratchSurface::Shows::Taken : engine::ScratchSurface::Shows::Left;
+  const auto shows =
+      mode == SkinPaintMode::Stamp ? engine::ScratchSurface::Shows::Taken : engine::ScratchSurface::Shows::Left;
   surface = engine::ScratchSurface(*picture, pictureRect, engine::ScratchMask::Counting::Touched, shows);
   tex = surface.GetTexture();
   brush = {};  // built again for this mode
@@ -80,7 +81,8 @@ bool StencilSkin::Paint(engine::Vec2 pixelPos, SkinPaintMode paintMode, int brus
   if (stamp.Empty()) return false;
   engine::ScratchMask& mask = surface.Mask();
   // pixelPos is measured from the picture's centre, the mask from its lower left corner.
-  const engine::Vec2 centre = pixelPos + engine::Vec2{static_cast<float>(tex->Width()) / 2, static_cast<float>(tex->Height()) / 2};
+  const engine::Vec2 centre =
+      pixelPos + engine::Vec2{static_cast<float>(tex->Width()) / 2, static_cast<float>(tex->Height()) / 2};
   int left, bottom;
   engine::ScratchMask::BrushOrigin(centre, stamp, left, bottom);
   const engine::IntRect reach{left, bottom, stamp.Width(), stamp.Height()};

@@ -217,10 +217,10 @@ TEST(Scratch, ShortSegmentsDrawNothingAndStrokesOutsideEraseNothing) {
   game.Tick();
   game.scratch->DrawPixels({0, 0}, {0.6f, 0.3f});  // under a pixel long
   EXPECT_EQ(game.Erased(), 0);
-  game.scratch->DrawPixels({300, 300}, {400, 320});  // wholly outside
+  game.scratch->DrawPixels({300, 300}, {400, 320});     // wholly outside
   game.scratch->DrawPixels({-300, -300}, {-300, 300});  // outside, upright
-  game.scratch->DrawPixels({-500, 200}, {500, 200});  // passing over the top
-  game.scratch->DrawPixels({-500, 56}, {500, 56});  // the brush's reach passes just above
+  game.scratch->DrawPixels({-500, 200}, {500, 200});    // passing over the top
+  game.scratch->DrawPixels({-500, 56}, {500, 56});      // the brush's reach passes just above
   EXPECT_EQ(game.Erased(), 0);
   EXPECT_EQ(game.scratch->UploadCount, 0) << "nothing changed, nothing uploaded";
 }
