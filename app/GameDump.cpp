@@ -2,6 +2,7 @@
 
 #include "app/AdsScript.h"
 #include "app/ErrorScreen.h"
+#include "app/Inspect.h"
 #include "app/ItemDumps.h"
 #include "app/StateDump.h"
 #include "engine/core/World.h"
@@ -9,6 +10,9 @@
 #include "engine/skeleton/SkeletonPlayer.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasOrder.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/DataController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
@@ -85,6 +89,15 @@ void AddCards(Json& d) {
   d["cards"] = std::move(cards);
 }
 
+// The part of an interface object's rectangle that its masks let show (a scrolled cell's).
+engine::Rect VisiblePart(const engine::RectTransform& rect) {
+  engine::Rect visible = rect.ScreenRect();
+  for (const engine::SceneObject* o = rect.GetSceneObject().Parent(); o; o = o->Parent())
+    if (o->GetComponent<engine::RectMask>())
+      if (const auto* mask = o->GetComponent<engine::RectTransform>()) visible = engine::Intersect(visible, mask->ScreenRect());
+  return visible;
+}
+
 void AddWidgets(Json& d) {
   Json widgets = Json::array();
   for (game::UIBaseInteractive* widget : engine::World::Current().FindObjectsOfType<game::UIBaseInteractive>()) {
@@ -94,6 +107,7 @@ void AddWidgets(Json& d) {
     widgets.push_back({{"path", object.Path()},
                        {"action", operations.empty() ? Json(nullptr) : Json(operations.front())},
                        {"interactable", widget->IsActiveAndEnabled() && engine::IsInteractable(object)}});
+    if (const auto* rect = object.GetComponent<engine::RectTransform>()) widgets.back()["rect"] = ScriptRect(VisiblePart(*rect));
   }
   d["widgets"] = widgets;
 }

@@ -189,7 +189,9 @@ void MAXAdsController::LoadAllAds() {
   banner.RevenuePaid = revenue;
   network->SetBannerCallbacks(std::move(banner));
   network->CreateBanner(adUnitIdBanner);
-  network->SetBannerWidth(adUnitIdBanner, 320);
+  // 320 points, or the screen's width where that is narrower: a banner never runs off the screen.
+  network->SetBannerWidth(adUnitIdBanner,
+                          std::min(320.0f, GetAdPixelPosition(static_cast<float>(engine::Screen::SafeWidth()))));
   network->SetBannerExtraParameter(adUnitIdBanner, "adaptive_banner", "false");
   network->SetBannerBackgroundColor(adUnitIdBanner, engine::Color::White());
 
@@ -233,6 +235,9 @@ void MAXAdsController::InitializeMRecAds() {
                   (network->IsTablet() ? 90.0f : 50.0f) - 10 - 250;
   network->CreateMRec(adUnitIdMREC, x, y);
   mrecResizedByUI = true;
+  const float density = network->ScreenDensity();
+  mrecPixels = {x * density, static_cast<float>(engine::Screen::Height()) - (y + 250) * density, 300 * density,
+                250 * density};
   if (mrecCallbacksRegistered) return;
   mrecCallbacksRegistered = true;
   engine::Ref<MAXAdsController> self = this;
