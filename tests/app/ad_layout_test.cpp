@@ -4,7 +4,10 @@
 // so nothing covers the screens): no button under the banner, which is never
 // wider than the screen; a popup with the MREC up leaves it clear; every
 // label's text fits its box; the buttons that play a video first carry the
-// video mark; the rate-us popup's Later refuses as a low rating does.
+// video mark; the rate-us popup's Later refuses as a low rating does; the
+// purchase sheet names the product.
+#include <algorithm>
+
 #include "tests/app/FlowRun.h"
 
 using flow::FlowRun;
@@ -138,6 +141,13 @@ TEST_P(AdLayout, NoButtonUnderTheBannerNoPopupUnderTheMrecAndEveryLabelFits) {
     }
   }
   EXPECT_GE(bannersSeen, 10) << "the banner was not up on most screens";
+  // The purchase sheet names the product as the player knows it, not by its store id.
+  std::vector<std::string> sheet;
+  const Json sheetDump = run.Dump("sheet");
+  for (const Json& t : sheetDump["texts"])
+    if (Under(t["path"], "PurchaseSheet/")) sheet.push_back(t["text"]);
+  EXPECT_NE(std::find(sheet.begin(), sheet.end(), "Remove ads"), sheet.end());
+  for (const std::string& line : sheet) EXPECT_EQ(line.find("noads"), std::string::npos) << line;
   // The settings popup has room above the MREC on the phones of the stage's width and the
   // tablet; on the small phone and sideways the MREC stays hidden while it is open.
   const bool roomForBoth = shape == "1080x1920" || shape == "1080x2400" || shape == "1536x2048";
