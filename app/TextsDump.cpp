@@ -9,7 +9,8 @@
 namespace app {
 
 // Labels drawn this frame: on, not faded out, not empty, not clipped away; each with
-// its box on the screen and the size its text takes there in the face it is drawn in.
+// its box on the screen, the size its text takes there in the face it is drawn in, and
+// that face: "display", "body" (the plain sans) or "font" (a font file of its own).
 void AddTextsSection(nlohmann::ordered_json& d) {
   nlohmann::ordered_json texts = nlohmann::ordered_json::array();
   engine::SdlTextCache measure(nullptr);  // measures only: no renderer needed
@@ -20,7 +21,8 @@ void AddTextsSection(nlohmann::ordered_json& d) {
     texts.push_back({{"path", label->GetSceneObject().Path()},
                      {"text", label->GetText()},
                      {"rect", ScriptRect(g.Frame.ScreenRect())},
-                     {"size", {size.X, size.Y}}});
+                     {"size", {size.X, size.Y}},
+                     {"face", label->Font ? "font" : label->Face == engine::TextFace::Display ? "display" : "body"}});
   });
   d["texts"] = texts;
 }

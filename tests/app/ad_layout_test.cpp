@@ -131,8 +131,12 @@ TEST_P(AdLayout, NoButtonUnderTheBannerNoPopupUnderTheMrecAndEveryLabelFits) {
         }
       }
     }
-    // Every label drawn, the screen's and whatever else shows with it.
+    // Every label drawn, the screen's and whatever else shows with it (the ads' own
+    // pictures excepted: their look is the network's).
     for (const Json& t : dump["texts"]) {
+      if (!Under(t["path"], "AdScreen")) {
+        EXPECT_EQ(t["face"], "display") << t["path"] << " is not in the game's face";
+      }
       const Box box = BoxOf(t["rect"]);
       EXPECT_LE(t["size"][0].get<double>(), box.W + 0.5) << t["path"] << " \"" << t["text"].get<std::string>()
                                                           << "\" is wider than its box";
