@@ -14,12 +14,12 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"
-#include "game/core/GameState.h"
 
 namespace app {
 namespace {
@@ -94,7 +94,8 @@ engine::Rect VisiblePart(const engine::RectTransform& rect) {
   engine::Rect visible = rect.ScreenRect();
   for (const engine::SceneObject* o = rect.GetSceneObject().Parent(); o; o = o->Parent())
     if (o->GetComponent<engine::RectMask>())
-      if (const auto* mask = o->GetComponent<engine::RectTransform>()) visible = engine::Intersect(visible, mask->ScreenRect());
+      if (const auto* mask = o->GetComponent<engine::RectTransform>())
+        visible = engine::Intersect(visible, mask->ScreenRect());
   return visible;
 }
 
@@ -107,7 +108,8 @@ void AddWidgets(Json& d) {
     widgets.push_back({{"path", object.Path()},
                        {"action", operations.empty() ? Json(nullptr) : Json(operations.front())},
                        {"interactable", widget->IsActiveAndEnabled() && engine::IsInteractable(object)}});
-    if (const auto* rect = object.GetComponent<engine::RectTransform>()) widgets.back()["rect"] = ScriptRect(VisiblePart(*rect));
+    if (const auto* rect = object.GetComponent<engine::RectTransform>())
+      widgets.back()["rect"] = ScriptRect(VisiblePart(*rect));
   }
   d["widgets"] = widgets;
 }

@@ -44,8 +44,12 @@ ConfigSchema Build() {
 
   // The store that sells the remove-ads product.
   ConfigSchema product;
-  product.Key("id", K::Text).Key("price", K::Number).Key("currency", K::Text).Key("priceText", K::Text)
-      .Key("purchasable", K::Bool).Key("title", K::Text);
+  product.Key("id", K::Text)
+      .Key("price", K::Number)
+      .Key("currency", K::Text)
+      .Key("priceText", K::Text)
+      .Key("purchasable", K::Bool)
+      .Key("title", K::Text);
   schema.Key("store.initSeconds", K::Number)
       .Key("store.available", K::Bool)
       .Key("store.platform", K::Text)

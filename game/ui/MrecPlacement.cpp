@@ -18,10 +18,8 @@ bool MrecLeavesFree(const engine::RectTransform& box) {
 void ShowMrecClearOf(const engine::RectTransform& box) {
   GlobalController* global = GlobalController::Instance();
   if (!global) return;
-  if (MrecLeavesFree(box))
-    global->ShowMREC();
-  else
-    global->HideMREC();
+  if (MrecLeavesFree(box)) global->ShowMREC();
+  else global->HideMREC();
 }
 
 }  // namespace game

@@ -44,10 +44,8 @@ void UISettings::Show() {
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (GlobalController* global = GlobalController::Instance()) {
     global->ShowInterstitial("ShowSettings", false);
-    if (panel)
-      ShowMrecClearOf(*panel);
-    else
-      global->ShowMREC();
+    if (panel) ShowMrecClearOf(*panel);
+    else global->ShowMREC();
   }
 }
 

@@ -87,8 +87,9 @@ void LocalStore::InitiatePurchase(const std::string& id) {
     return;
   }
   purchasing = product;
-  sheet = std::make_unique<ServiceOverlay>("PurchaseSheet", "Confirm purchase",
-                                           std::vector<std::string>{product.LocalizedTitle, product.LocalizedPriceString});
+  sheet =
+      std::make_unique<ServiceOverlay>("PurchaseSheet", "Confirm purchase",
+                                       std::vector<std::string>{product.LocalizedTitle, product.LocalizedPriceString});
   sheet->AddButton("Buy", [this] { PressBuy(); });
   sheet->AddButton("Cancel", [this] { PressCancel(); });
   log.Write("store.sheet", {{"product", id}, {"priceText", product.LocalizedPriceString}});

@@ -37,13 +37,20 @@ struct Screen {
   bool Popup;
 };
 const Screen Tour[] = {
-    {"home", "Canvas/Home/", false},          {"settings", "Canvas/SettingsPopup/", true},
-    {"shop", "Canvas/Shop/", false},          {"room", "Canvas/CollectionRoom/", false},
-    {"levels", "Canvas/LevelSelector/", false}, {"special", "Canvas/SpecialSelector/", false},
-    {"noads", "Canvas/RemoveAds/", true},     {"sheet", "PurchaseSheet/", true},
-    {"level", "Canvas/HUD/", false},          {"fail", "Canvas/ResultButtonsFail/", false},
-    {"win", "Canvas/ResultButtons/", false},  {"rate", "Canvas/RateUs/", true},
-    {"bonus", "BonusRound/", false},          {"offer", "Canvas/SpecialOffer/", true},
+    {"home", "Canvas/Home/", false},
+    {"settings", "Canvas/SettingsPopup/", true},
+    {"shop", "Canvas/Shop/", false},
+    {"room", "Canvas/CollectionRoom/", false},
+    {"levels", "Canvas/LevelSelector/", false},
+    {"special", "Canvas/SpecialSelector/", false},
+    {"noads", "Canvas/RemoveAds/", true},
+    {"sheet", "PurchaseSheet/", true},
+    {"level", "Canvas/HUD/", false},
+    {"fail", "Canvas/ResultButtonsFail/", false},
+    {"win", "Canvas/ResultButtons/", false},
+    {"rate", "Canvas/RateUs/", true},
+    {"bonus", "BonusRound/", false},
+    {"offer", "Canvas/SpecialOffer/", true},
 };
 
 // Every screen of the tour, each dumped with the banner's and the MREC's rectangles, for a
@@ -60,23 +67,32 @@ std::string TourScript(const FlowRun& run) {
   return "wait 7\n" + shot("home") +
          // The first settings opening starts the MREC's load; the second shows it.
          "tap action:UISettings.Show\nwait 0.5\ntap action:UISettings.Hide\nwait 2\n"
-         "tap action:UISettings.Show\nwait 0.5\n" + shot("settings") + "tap action:UISettings.Hide\nwait 0.5\n"
-         "tap action:Shop.Show\nwait 1\n" + shot("shop") + "tap action:Shop.Hide\nwait 0.5\n"
-         "tap action:CollectionRoom.Show\nwait 1\n" + shot("room") + "tap action:CanvasGroup.Close\nwait 0.5\n"
-         "tap action:StageController.GetBackToLevelSelector\nwait 1.5\n" + shot("levels") +
+         "tap action:UISettings.Show\nwait 0.5\n" +
+         shot("settings") +
+         "tap action:UISettings.Hide\nwait 0.5\n"
+         "tap action:Shop.Show\nwait 1\n" +
+         shot("shop") +
+         "tap action:Shop.Hide\nwait 0.5\n"
+         "tap action:CollectionRoom.Show\nwait 1\n" +
+         shot("room") +
+         "tap action:CanvasGroup.Close\nwait 0.5\n"
+         "tap action:StageController.GetBackToLevelSelector\nwait 1.5\n" +
+         shot("levels") +
          "tap action:StageController.GetBackHome\nwait 1\n"
-         "tap action:StageController.ShowLevelSpecialSelector\nwait 1.5\n" + shot("special") +
+         "tap action:StageController.ShowLevelSpecialSelector\nwait 1.5\n" +
+         shot("special") +
          "tap Canvas/SpecialSelector/Panel/Home\nwait 1\n"
-         "tap action:UIRemoveAds.Show\nwait 0.5\n" + shot("noads") +
-         "tap action:UIRemoveAds.Purchase\nwait 0.5\n" + shot("sheet") + "store cancel\nwait 0.5\n"
+         "tap action:UIRemoveAds.Show\nwait 0.5\n" +
+         shot("noads") + "tap action:UIRemoveAds.Purchase\nwait 0.5\n" + shot("sheet") +
+         "store cancel\nwait 0.5\n"
          "tap action:UIRemoveAds.Hide\nwait 0.5\n"
-         "tap action:StageController.StartGame\nwait 2\n" + shot("level") +
-         "scratch card:lose:0 0.6\nrelease\nwait 3\n" + shot("fail") +
+         "tap action:StageController.StartGame\nwait 2\n" +
+         shot("level") + "scratch card:lose:0 0.6\nrelease\nwait 3\n" + shot("fail") +
          "tap action:StageController.Restart\nwait 2\n" + win + shot("win") +
-         "tap action:StageController.Next\nwait 1.5\n" + shot("rate") +
-         "tap Canvas/RateUs/Panel/Later\nwait 2.5\n" + win + "tap action:StageController.Next\nwait 2\n" + win +
-         "tap action:StageController.Next\nwait 2\n" + shot("bonus") + "tap action:BonusRound.Skip\nwait 2\n" + win +
-         "tap action:StageController.Next\nwait 1.5\n" + shot("offer");
+         "tap action:StageController.Next\nwait 1.5\n" + shot("rate") + "tap Canvas/RateUs/Panel/Later\nwait 2.5\n" +
+         win + "tap action:StageController.Next\nwait 2\n" + win + "tap action:StageController.Next\nwait 2\n" +
+         shot("bonus") + "tap action:BonusRound.Skip\nwait 2\n" + win + "tap action:StageController.Next\nwait 1.5\n" +
+         shot("offer");
 }
 
 void SeedPlayerAtLevel3(engine::StoredSettings& s) {
@@ -138,10 +154,10 @@ TEST_P(AdLayout, NoButtonUnderTheBannerNoPopupUnderTheMrecAndEveryLabelFits) {
         EXPECT_EQ(t["face"], "display") << t["path"] << " is not in the game's face";
       }
       const Box box = BoxOf(t["rect"]);
-      EXPECT_LE(t["size"][0].get<double>(), box.W + 0.5) << t["path"] << " \"" << t["text"].get<std::string>()
-                                                          << "\" is wider than its box";
-      EXPECT_LE(t["size"][1].get<double>(), box.H + 0.5) << t["path"] << " \"" << t["text"].get<std::string>()
-                                                          << "\" is taller than its box";
+      EXPECT_LE(t["size"][0].get<double>(), box.W + 0.5)
+          << t["path"] << " \"" << t["text"].get<std::string>() << "\" is wider than its box";
+      EXPECT_LE(t["size"][1].get<double>(), box.H + 0.5)
+          << t["path"] << " \"" << t["text"].get<std::string>() << "\" is taller than its box";
     }
   }
   EXPECT_GE(bannersSeen, 10) << "the banner was not up on most screens";
@@ -161,7 +177,9 @@ TEST_P(AdLayout, NoButtonUnderTheBannerNoPopupUnderTheMrecAndEveryLabelFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveShapes, AdLayout, ::testing::ValuesIn(Shapes),
-                         [](const ::testing::TestParamInfo<const char*>& shape) { return std::string("s") + shape.param; });
+                         [](const ::testing::TestParamInfo<const char*>& shape) {
+                           return std::string("s") + shape.param;
+                         });
 
 // Each button that plays a video before it acts shows the video mark on its face.
 TEST(AdLayout, EveryVideoButtonCarriesTheVideoMark) {
@@ -198,9 +216,10 @@ TEST(AdLayout, RateUsLaterRefusesAsALowRatingDoes) {
     SCOPED_TRACE(c.Button);
     FlowRun run(std::string("adlayout-rate-") + c.Name);
     run.SeedSettings(flow::ReturningPlayerAtLevel3);
-    const std::string script = "wait 7\ntap action:StageController.StartGame\nwait 2\nscratch card:right:0 0.8\n"
-                               "release\nwait 4\ntap action:StageController.Next\nwait 1.5\nDUMP asked\ntap " +
-                               std::string(c.Button) + "\nwait 2.5\nDUMP after\n";
+    const std::string script =
+        "wait 7\ntap action:StageController.StartGame\nwait 2\nscratch card:right:0 0.8\n"
+        "release\nwait 4\ntap action:StageController.Next\nwait 1.5\nDUMP asked\ntap " +
+        std::string(c.Button) + "\nwait 2.5\nDUMP after\n";
     ASSERT_EQ(run.Play(script, "--today 2026-12-22 --for-testing"), 0) << run.Output();
     const Json asked = run.Dump("asked"), after = run.Dump("after");
     ASSERT_EQ(asked["popups"], Json::array({"UIRateUs"}));

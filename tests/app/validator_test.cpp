@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-
 #include <nlohmann/json.hpp>
 
 #include "app/ContentValidator.h"
@@ -140,7 +139,8 @@ fs::path CopyContent(const std::string& name, const std::function<void(const std
   fs::path root = fs::path(::testing::TempDir()) / ("rubout-validator-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::create_directories(root);
-  for (const char* shared : {"sprites", "skeletons", "prefabs", "config", "sounds", "effects", "animators", "SpecialLevel"})
+  for (const char* shared :
+       {"sprites", "skeletons", "prefabs", "config", "sounds", "effects", "animators", "SpecialLevel"})
     fs::create_directory_symlink(source / shared, root / shared);
   for (const char* folder : {"scenes", "StageLevel"}) {
     fs::create_directories(root / folder);
@@ -189,7 +189,8 @@ TEST(ContentValidator, NamesNativeFramesOnFiguresAndHudWidgetsOnEachOther) {
   app::ContentReport report = app::ValidateContent(content.string());
   for (const char* shape : {"1080x1920", "1080x2400", "1536x2048", "720x1280", "2400x1080"}) {
     EXPECT_TRUE(Mentions(report, std::string("Level_5/NativeAd: the native ad frame lies on the fail area "
-                                             "Validation/Level_5/man_area at ") + shape))
+                                             "Validation/Level_5/man_area at ") +
+                                     shape))
         << shape;
     EXPECT_TRUE(Mentions(report, std::string("Canvas/HUD/Levels overlaps Canvas/HUD/NoAds at ") + shape) ||
                 Mentions(report, std::string("Canvas/HUD/NoAds overlaps Canvas/HUD/Levels at ") + shape))

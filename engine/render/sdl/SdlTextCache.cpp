@@ -148,9 +148,9 @@ std::shared_ptr<Font> SdlTextCache::FontOf(const Text& label) {
   return label.Face == TextFace::Display ? DisplayFont() : nullptr;
 }
 
-void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text,
-                        int fontSize, float scale, TextAlignment alignment, Rect box, Color color,
-                        const TextStyle& style, int caretByte) {
+void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
+                        float scale, TextAlignment alignment, Rect box, Color color, const TextStyle& style,
+                        int caretByte) {
   auto pixelsOf = [&](int size) { return PixelsOf(size, scale); };
   // Measure every line first: alignment needs the whole block's size.
   const Block block = LayOut(font, text, fontSize, scale);

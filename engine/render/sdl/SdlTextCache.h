@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/Font.h"
 #include "engine/render/sdl/TextMarkup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
