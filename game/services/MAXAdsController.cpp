@@ -270,6 +270,11 @@ void MAXAdsController::HideBanner() {
 
 void MAXAdsController::ShowMREC() {
   Attribution("af_mrec_logicgame");
+  // 300 points wider than the screen would run off its sides over what lies beside it.
+  if (mrecResizedByUI && mrecPixels.Width > static_cast<float>(engine::Screen::SafeWidth())) {
+    engine::Log::Info("the mrec is wider than the screen: not shown");
+    return;
+  }
   if (isMRECAdReady) {
     engine::Log::Info("showing mrec");
     if (sdk::MediationSdk* network = Sdk()) network->ShowMRec(adUnitIdMREC);

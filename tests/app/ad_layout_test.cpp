@@ -174,6 +174,10 @@ TEST_P(AdLayout, NoButtonUnderTheBannerNoPopupUnderTheMrecAndEveryLabelFits) {
   EXPECT_EQ(run.Dump("settings")["ads"]["mrec"] == "shown", roomForBoth);
   EXPECT_EQ(run.Dump("rate")["ads"]["mrec"], "hidden") << "the rate-us popup keeps the MREC up";
   EXPECT_GE(mrecsSeen, roomForBoth ? 1 : 0);
+  // 300 points at the local network's density (2.625) are 787 px: wider than the small phone.
+  if (shape == "720x1280") {
+    for (const Screen& screen : Tour) EXPECT_EQ(run.Dump(screen.Name)["ads"]["mrec"], "hidden") << screen.Name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveShapes, AdLayout, ::testing::ValuesIn(Shapes),
