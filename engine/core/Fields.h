@@ -461,9 +461,10 @@ void FieldVisitor::Field(const char* name, std::optional<T>& optional) {
 }
 
 inline void FieldVisitor::VisitMap(const char* name, MapAccess& map) {
-  Field(name, Nested([&map](FieldVisitor& v) {
+  const auto elements = [&map](FieldVisitor& v) {
     for (const std::string& key : map.Keys()) map.Element(key, v);
-  }));
+  };
+  Field(name, Nested(elements));
 }
 
 }  // namespace engine

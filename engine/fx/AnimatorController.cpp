@@ -25,7 +25,8 @@ std::string FindBadReference(const AnimatorController& controller) {
       if (states[before].Name == states[i].Name) return state + ".name: a second state named " + Quote(states[i].Name);
     for (size_t t = 0; t < states[i].Transitions.size(); ++t)
       if (!controller.FindState(states[i].Transitions[t].To))
-        return state + ".transitions[" + std::to_string(t) + "].to: no state named " + Quote(states[i].Transitions[t].To);
+        return state + ".transitions[" + std::to_string(t) + "].to: no state named " +
+               Quote(states[i].Transitions[t].To);
     if (!states[i].Clip) continue;
     for (size_t c = 0; c < states[i].Clip->Curves.size(); ++c) {
       const std::vector<AnimationKey>& keys = states[i].Clip->Curves[c].Keys;
@@ -35,7 +36,8 @@ std::string FindBadReference(const AnimatorController& controller) {
                  "]: times must increase from key to key";
     }
   }
-  if (!controller.FindState(controller.DefaultState)) return "defaultState: no state named " + Quote(controller.DefaultState);
+  if (!controller.FindState(controller.DefaultState))
+    return "defaultState: no state named " + Quote(controller.DefaultState);
   return "";
 }
 
@@ -43,21 +45,25 @@ std::string FindBadReference(const AnimatorController& controller) {
 
 void AnimationCurve::Fields(FieldVisitor& v) {
   v.Field("path", Path);
-  v.Field("property", ChoiceOf<AnimatedProperty>("property", Property, {{"position", AnimatedProperty::Position},
-                                                                        {"rotation", AnimatedProperty::Rotation},
-                                                                        {"scale", AnimatedProperty::Scale},
-                                                                        {"alpha", AnimatedProperty::Alpha},
-                                                                        {"active", AnimatedProperty::Active}}),
+  v.Field("property",
+          ChoiceOf<AnimatedProperty>("property", Property,
+                                     {{"position", AnimatedProperty::Position},
+                                      {"rotation", AnimatedProperty::Rotation},
+                                      {"scale", AnimatedProperty::Scale},
+                                      {"alpha", AnimatedProperty::Alpha},
+                                      {"active", AnimatedProperty::Active}}),
           {.Required = true});
   // Each key is [time, value] or [time, x, y, z], as the property has one value or three.
   const int values = ValueCount(Property);
-  v.Field("keys", ListOf(Keys, [values](FieldVisitor& list, const char* name, AnimationKey& key) {
-    list.Field(name, Tuple(values == 3 ? "[time, x, y, z]" : "[time, value]", [&key, values](FieldVisitor& t) {
-      static const char* const names[] = {"x", "y", "z"};
-      t.Field("time", key.Time, {.Min = 0, .Max = Big});
-      for (int i = 0; i < values; ++i) t.Field(values == 3 ? names[i] : "value", key.Values[i], {.Min = -Big, .Max = Big});
-    }));
-  }), {.Required = true, .NotEmpty = true});
+  const auto key = [values](FieldVisitor& list, const char* name, AnimationKey& k) {
+    const auto timeAndValues = [&k, values](FieldVisitor& t) {
+      static const char* const axes[] = {"x", "y", "z"};
+      t.Field("time", k.Time, {.Min = 0, .Max = Big});
+      for (int i = 0; i < values; ++i) t.Field(values == 3 ? axes[i] : "value", k.Values[i], {.Min = -Big, .Max = Big});
+    };
+    list.Field(name, Tuple(values == 3 ? "[time, x, y, z]" : "[time, value]", timeAndValues));
+  };
+  v.Field("keys", ListOf(Keys, key), {.Required = true, .NotEmpty = true});
 }
 
 void AnimationClip::Fields(FieldVisitor& v) {

@@ -33,12 +33,13 @@ void RegisterFxAssets(AssetLoader& loader) {
 
   loader.RegisterType<AnimatorController>(
       [&loader](const std::string& fullPath, std::string& error) -> std::shared_ptr<AnimatorController> {
-    auto controller = std::make_shared<AnimatorController>();
-    std::string text;
-    if (!ReadTextFile(fullPath, text, error) || !ParseAnimatorController(text, loader.Label(fullPath), *controller, error))
-      return nullptr;
-    return controller;
-  });
+        auto controller = std::make_shared<AnimatorController>();
+        std::string text;
+        if (!ReadTextFile(fullPath, text, error) ||
+            !ParseAnimatorController(text, loader.Label(fullPath), *controller, error))
+          return nullptr;
+        return controller;
+      });
   loader.SetDefaultExtension<AnimatorController>(".json");
 }
 

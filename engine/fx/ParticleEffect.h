@@ -32,7 +32,7 @@ enum class EmitterShape { Point, Circle, Cone, Box };
 enum class SimulationSpace { Local, World };
 
 struct ParticleBurst {
-  float Time = 0;     // seconds into each cycle of the duration
+  float Time = 0;    // seconds into each cycle of the duration
   Range<int> Count;  // particles
 
   void Fields(FieldVisitor& v);

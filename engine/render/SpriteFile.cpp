@@ -10,10 +10,11 @@
 namespace engine {
 
 void SpriteSettings::Fields(FieldVisitor& v) {
-  v.Field("pivot", Tuple("[x, y], two numbers", [this](FieldVisitor& xy) {
+  const auto pivot = [this](FieldVisitor& xy) {
     xy.Field("x", Pivot.X);
     xy.Field("y", Pivot.Y);
-  }));
+  };
+  v.Field("pivot", Tuple("[x, y], two numbers", pivot));
   v.Field("pixelsPerUnit", PixelsPerUnit, {.Min = 0, .AboveMin = true});
   v.Field("rect", Rect);
 }

@@ -285,7 +285,8 @@ class Linker {
           if (loadSprite) {
             std::string error;
             region.Image = loadSprite(region.SpritePath, error);
-            if (!region.Image) return Fail(field + "." + name + ".sprite", error.empty() ? "could not be loaded" : error);
+            if (!region.Image)
+              return Fail(field + "." + name + ".sprite", error.empty() ? "could not be loaded" : error);
           }
           skin.Attachments[static_cast<size_t>(slot)][name] = std::move(region);
         }

@@ -14,7 +14,8 @@ void RegisterSkeletonAssets(AssetLoader& loader) {
     std::string text;
     if (!ReadTextFile(fullPath, text, error)) return std::shared_ptr<SkeletonData>();
     return ParseSkeletonData(
-        text, loader.Label(fullPath), [&loader](const std::string& path, std::string& spriteError) {
+        text, loader.Label(fullPath),
+        [&loader](const std::string& path, std::string& spriteError) {
           return loader.Load<Sprite>(path, &spriteError);
         },
         error);

@@ -76,8 +76,7 @@ JsonFieldReader::Member::Member(JsonFieldReader& reader, const char* name)
     value = std::exchange(reader.element, nullptr);
     if (const std::string* key = std::exchange(reader.elementKey, nullptr))
       reader.path += (reader.path.empty() ? "" : ".") + *key;
-    else
-      reader.path += "[" + std::to_string(reader.elementIndex) + "]";
+    else reader.path += "[" + std::to_string(reader.elementIndex) + "]";
   } else if (reader.tuple.Values) {
     const size_t index = reader.tuple.Next++;
     if (!std::isfinite(rule.Min) && !std::isfinite(rule.Max)) {
@@ -149,7 +148,8 @@ bool Bounded(const FieldRule& rule) { return std::isfinite(rule.Min) || std::isf
 std::string ExpectedNumber(const FieldRule& rule, bool whole) {
   std::string expected = whole ? "expected a whole number" : "expected a number";
   const bool min = std::isfinite(rule.Min), max = std::isfinite(rule.Max);
-  if (rule.AboveMin && min) return expected + " greater than " + BoundText(rule.Min) + (max ? ", up to " + BoundText(rule.Max) : "");
+  if (rule.AboveMin && min)
+    return expected + " greater than " + BoundText(rule.Min) + (max ? ", up to " + BoundText(rule.Max) : "");
   if (min && max) return expected + " from " + BoundText(rule.Min) + " to " + BoundText(rule.Max);
   if (min) return expected + " of " + BoundText(rule.Min) + " or more";
   if (max) return expected + " of " + BoundText(rule.Max) + " or less";
@@ -219,8 +219,7 @@ void JsonFieldReader::Field(const char* name, float& value) {
   const FieldRule& rule = member.Rule();
   if (!v->is_number()) return Error(ExpectedNumber(rule, false));
   const double d = v->get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
-    return Error(OutOfRange(rule, false));
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return Error(OutOfRange(rule, false));
   if (InBounds(d, rule, false)) value = static_cast<float>(d);
 }
 

@@ -405,12 +405,14 @@ TEST(ParticleFile, BadFieldsAreNamedAndLeaveTheEffectUntouched) {
   const Case cases[] = {
       {"[1, 2]", "sparks.json: expected a JSON object"},
       {"{\"duration\": ",
-       "sparks.json: not valid JSON (malformed JSON: parse error at line 1, column 14: syntax error while parsing value "
+       "sparks.json: not valid JSON (malformed JSON: parse error at line 1, column 14: syntax error while parsing "
+       "value "
        "- unexpected end of input; expected '[', '{', or a literal)"},
       {R"({"duration": 0})", "sparks.json: duration: expected a number from 0.001 to 1000000"},
       {R"({"lop": true})", "sparks.json: lop: unknown field"},
       {R"({"startLifetime": [3, 1]})", "sparks.json: startLifetime: expected [min, max] with min <= max"},
-      {R"({"startLifetime": [1, 2, 3]})", "sparks.json: startLifetime: expected a number or [min, max] with min <= max"},
+      {R"({"startLifetime": [1, 2, 3]})",
+       "sparks.json: startLifetime: expected a number or [min, max] with min <= max"},
       {R"({"startSize": -1})", "sparks.json: startSize: expected a number from 0 to 1000000"},
       {R"({"maxParticles": 2.5})", "sparks.json: maxParticles: expected a whole number from 0 to 100000"},
       {R"({"simulationSpace": "galaxy"})",
@@ -418,7 +420,8 @@ TEST(ParticleFile, BadFieldsAreNamedAndLeaveTheEffectUntouched) {
       {R"({"shape": {"type": "star"}})",
        "sparks.json: shape.type: unknown shape \"star\" (known: point, circle, cone, box)"},
       {R"({"shape": {"radius": 2}})", "sparks.json: shape.type: missing"},
-      {R"({"shape": {"type": "box", "size": [-1, 1]}})", "sparks.json: shape.size[0]: expected a number from 0 to 1000000"},
+      {R"({"shape": {"type": "box", "size": [-1, 1]}})",
+       "sparks.json: shape.size[0]: expected a number from 0 to 1000000"},
       {R"({"emission": {"bursts": [{"time": 0}]}})", "sparks.json: emission.bursts[0].count: missing"},
       {R"({"emission": {"bursts": [{"time": 0, "count": [3, 2]}]}})",
        "sparks.json: emission.bursts[0].count: expected [min, max] with min <= max"},

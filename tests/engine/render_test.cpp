@@ -313,7 +313,8 @@ TEST(SpriteFiles, LoadThroughTheAssetLoaderWithAndWithoutSidecar) {
   EXPECT_EQ(texture->Width(), 8);
 
   for (auto [path, expected] :
-       {std::pair{"sprites/wide.png", "sprites/wide.png: wide.png.json: rect: [4, 0, 8, 2] lies outside the 8x4 texture"},
+       {std::pair{"sprites/wide.png",
+                  "sprites/wide.png: wide.png.json: rect: [4, 0, 8, 2] lies outside the 8x4 texture"},
         {"sprites/typo.png", "sprites/typo.png: typo.png.json: pivot: expected [x, y], two numbers"}}) {
     error.clear();
     EXPECT_FALSE(loader.Load<Sprite>(path, &error));
