@@ -249,8 +249,11 @@ class VectorAccess final : public ListAccess {
   std::vector<T>* list;
 };
 
+// A record with its own Fields member; written as one list when its type says
+// so with `ListForm` ("[x, y]") and, when one value alone stands for every
+// field, `Shorthand = true`.
 template <class T>
-class RecordAccess final : public StructAccess {
+class RecordAccess final : public TupleAccess {
  public:
   explicit RecordAccess(T& record) : record(&record) {}
   void Fields(FieldVisitor& v) override { record->Fields(v); }
@@ -258,23 +261,10 @@ class RecordAccess final : public StructAccess {
     if constexpr (requires(const T& t) { t.Problem(); }) return record->Problem();
     else return {};
   }
-
- private:
-  T* record;
-};
-
-// A record written as one list, as its type says with `ListForm` ("[x, y]")
-// and, when one value alone stands for every field, `Shorthand = true`.
-template <class T>
-class ListRecordAccess final : public TupleAccess {
- public:
-  explicit ListRecordAccess(T& record) : record(&record) {}
-  void Fields(FieldVisitor& v) override { record->Fields(v); }
-  std::string Problem() const override {
-    if constexpr (requires(const T& t) { t.Problem(); }) return record->Problem();
+  std::string Form() const override {
+    if constexpr (requires { T::ListForm; }) return T::ListForm;
     else return {};
   }
-  std::string Form() const override { return T::ListForm; }
   bool Shorthand() const override {
     if constexpr (requires { T::Shorthand; }) return T::Shorthand;
     else return false;
@@ -433,13 +423,9 @@ void FieldVisitor::Field(const char* name, std::vector<T>& list) {
 template <class T>
   requires HasFields<T>
 void FieldVisitor::Field(const char* name, T& record) {
-  if constexpr (requires { T::ListForm; }) {
-    detail::ListRecordAccess<T> access(record);
-    VisitTuple(name, access);
-  } else {
-    detail::RecordAccess<T> access(record);
-    Field(name, static_cast<StructAccess&>(access));
-  }
+  detail::RecordAccess<T> access(record);
+  if constexpr (requires { T::ListForm; }) VisitTuple(name, access);
+  else Field(name, static_cast<StructAccess&>(access));
 }
 
 template <class T>
