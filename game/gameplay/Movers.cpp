@@ -32,24 +32,6 @@ void WarnMissing(const engine::Component& mover, const char* field) {
 
 }  // namespace
 
-int ReachedTargetEvent::Add(Handler handler) {
-  handlers.push_back({nextId, std::move(handler)});
-  return nextId++;
-}
-
-void ReachedTargetEvent::Remove(int id) {
-  for (size_t i = 0; i < handlers.size(); ++i)
-    if (handlers[i].Id == id) {
-      handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
-}
-
-void ReachedTargetEvent::Raise() const {
-  const std::vector<Entry> now = handlers;  // a handler may add or remove handlers
-  for (const Entry& e : now) e.Call();
-}
-
 void TargetMover::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
   v.Field("target", target);
@@ -73,7 +55,7 @@ void TargetMover::Update() {
   if (engine::Distance(self.Position(), goal) <= ArrivalDistance && !isDone) {
     isMoving = false;
     isDone = true;
-    if (ReachedEvent().HasHandlers()) ReachedEvent().Raise();
+    ReachedEvent().Invoke();
   }
 }
 

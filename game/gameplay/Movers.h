@@ -9,37 +9,17 @@
 //
 // Movement and MovementLose each raise their own class-wide OnReachedTarget
 // once per mover, on arrival (within 0.1 of the target, z included).
-#include <functional>
-#include <vector>
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace game {
 
-// A class-wide notification without arguments. Handlers are called in the
-// order they were added; one added or removed while it is raised takes effect
-// from the next raise.
-class ReachedTargetEvent {
- public:
-  using Handler = std::function<void()>;
-  // Returns the id that removes it.
-  int Add(Handler handler);
-  void Remove(int id);
-  bool HasHandlers() const { return !handlers.empty(); }
-  void Raise() const;
-
- private:
-  struct Entry {
-    int Id;
-    Handler Call;
-  };
-  std::vector<Entry> handlers;
-  int nextId = 1;
-};
+// A class-wide notification without arguments.
+using ReachedTargetEvent = engine::Event<>;
 
 // What Movement and MovementLose share: the walk to the target and the arrival.
 class TargetMover : public engine::Component {
