@@ -6,6 +6,7 @@
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/StageController.h"
@@ -60,14 +61,7 @@ void LevelItem::OnPlay() {
 }
 
 void LevelItem::WatchAdsPlayNow() {
-  if (GlobalController* global = GlobalController::Instance()) {
-    engine::Ref<LevelItem> self = this;
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->OnLevelUnlocked();
-        },
-        "UnlockNewLevel");
-  }
+  ShowRewardedVideoFor(*this, "UnlockNewLevel", [this] { OnLevelUnlocked(); });
   const std::string number = LevelText(level);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent("reward_unlock_level_" + number, "level", number);

@@ -6,6 +6,7 @@
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/StageController.h"
@@ -75,14 +76,7 @@ void LevelSpecialItem::OnPlay() {
 }
 
 void LevelSpecialItem::WatchAdsPlayNow() {
-  if (GlobalController* global = GlobalController::Instance()) {
-    engine::Ref<LevelSpecialItem> self = this;
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->OnLevelUnlocked();
-        },
-        "UnlockSpecialLevel");
-  }
+  ShowRewardedVideoFor(*this, "UnlockSpecialLevel", [this] { OnLevelUnlocked(); });
   // Named from the special level started last, as the request is made.
   LogSelectorEvent("special_level_play_selector_");
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelAsset.h"
@@ -59,14 +60,7 @@ engine::Task UISpecialLevelOffer::CoShowSkip() {
 }
 
 void UISpecialLevelOffer::WatchAdsPlay() {
-  if (GlobalController* global = GlobalController::Instance()) {
-    engine::Ref<UISpecialLevelOffer> self = this;
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->PlaySpecialLevel();
-        },
-        "Special");
-  }
+  ShowRewardedVideoFor(*this, "Special", [this] { PlaySpecialLevel(); });
   LogSpecialEvent("special_level_play_");
 }
 
