@@ -1,0 +1,43 @@
+#pragma once
+// How a panel opens and closes. Opening, its group fades in while its content
+// pops from a smaller scale to full size; closing, the group stops taking
+// touches at once and fades out, and then the panel's own closing runs. Each
+// panel gives its own scale and timings:
+//
+//   constexpr PanelPop Pop{.PopFrom = 0.6f, .FadeInSeconds = 0.2f, .Touches = PanelTouches::AfterFade};
+//   Pop.In(canvas.Get(), content.Get());
+//   Pop.Out(canvas.Get(), content.Get(), GetSceneObject(), [self] { ... });
+#include <functional>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace game {
+
+// When an opening panel starts taking touches.
+enum class PanelTouches {
+  AtOnce,
+  AfterFade,  // once its group has faded in
+  AfterPop,   // once its content has reached full size
+};
+
+struct PanelPop {
+  float PopFrom = 0.7f;  // the content's scale as it starts to pop in
+  float PopSeconds = 0.2f;
+  float FadeInSeconds = 0.1f;
+  float FadeOutSeconds = 0.2f;
+  PanelTouches Touches = PanelTouches::AtOnce;
+  float CloseDelay = 0;          // seconds the panel stays before it fades out
+  bool ShrinksOnClose = false;   // the content scales back to PopFrom as it fades out
+  bool Unscaled = false;         // runs on unscaled time, so a time scale of 0 does not stop it
+
+  // Either may be absent: a panel without a group only pops, one without
+  // content only fades.
+  void In(engine::CanvasGroup* group, engine::SceneObject* content) const;
+  // `done` runs once the fade is over; without a group, after the same time,
+  // as long as `owner` lives.
+  void Out(engine::CanvasGroup* group, engine::SceneObject* content, engine::SceneObject& owner,
+           std::function<void()> done = nullptr) const;
+};
+
+}  // namespace game
