@@ -21,7 +21,8 @@ void PanelPop::In(engine::CanvasGroup* group, engine::SceneObject* content) cons
   if (content) {
     engine::Transform& transform = content->GetTransform();
     transform.LocalScale = engine::Vec3::One() * PopFrom;
-    const engine::TweenHandle pop = engine::Tween::Scale(transform, engine::Vec3::One(), PopSeconds).SetUnscaled(Unscaled);
+    const engine::TweenHandle pop =
+        engine::Tween::Scale(transform, engine::Vec3::One(), PopSeconds).SetUnscaled(Unscaled);
     if (group && Touches == PanelTouches::AfterPop) pop.OnComplete(TouchesOn(*group));
   }
   if (group) {
@@ -41,7 +42,8 @@ void PanelPop::Out(engine::CanvasGroup* group, engine::SceneObject* content, eng
     return;
   }
   SetTouches(*group, false);
-  const engine::TweenHandle fade = engine::Tween::Fade(*group, 0, FadeOutSeconds).SetDelay(CloseDelay).SetUnscaled(Unscaled);
+  const engine::TweenHandle fade =
+      engine::Tween::Fade(*group, 0, FadeOutSeconds).SetDelay(CloseDelay).SetUnscaled(Unscaled);
   if (done) fade.OnComplete(std::move(done));
 }
 

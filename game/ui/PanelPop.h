@@ -27,9 +27,9 @@ struct PanelPop {
   float FadeInSeconds = 0.1f;
   float FadeOutSeconds = 0.2f;
   PanelTouches Touches = PanelTouches::AtOnce;
-  float CloseDelay = 0;          // seconds the panel stays before it fades out
-  bool ShrinksOnClose = false;   // the content scales back to PopFrom as it fades out
-  bool Unscaled = false;         // runs on unscaled time, so a time scale of 0 does not stop it
+  float CloseDelay = 0;         // seconds the panel stays before it fades out
+  bool ShrinksOnClose = false;  // the content scales back to PopFrom as it fades out
+  bool Unscaled = false;        // runs on unscaled time, so a time scale of 0 does not stop it
 
   // Either may be absent: a panel without a group only pops, one without
   // content only fades.

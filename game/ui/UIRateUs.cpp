@@ -10,8 +10,11 @@ namespace game {
 
 namespace {
 // The stars take touches once the popup has faded in; a rating shows for a moment before it goes.
-constexpr PanelPop Pop{
-    .PopFrom = 0.6f, .FadeInSeconds = 0.2f, .FadeOutSeconds = 0.2f, .Touches = PanelTouches::AfterFade, .CloseDelay = 0.2f};
+constexpr PanelPop Pop{.PopFrom = 0.6f,
+                       .FadeInSeconds = 0.2f,
+                       .FadeOutSeconds = 0.2f,
+                       .Touches = PanelTouches::AfterFade,
+                       .CloseDelay = 0.2f};
 constexpr int PositiveRating = 4;
 }  // namespace
 

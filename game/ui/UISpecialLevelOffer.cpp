@@ -2,13 +2,13 @@
 
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/AdNetworks.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/StageController.h"
-#include "game/core/GameState.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/PanelPop.h"
 
@@ -17,7 +17,8 @@ namespace game {
 namespace {
 
 // Its buttons take touches once the offer has faded in.
-constexpr PanelPop Pop{.PopFrom = 0.6f, .FadeInSeconds = 0.2f, .FadeOutSeconds = 0.2f, .Touches = PanelTouches::AfterFade};
+constexpr PanelPop Pop{
+    .PopFrom = 0.6f, .FadeInSeconds = 0.2f, .FadeOutSeconds = 0.2f, .Touches = PanelTouches::AfterFade};
 
 void LogSpecialEvent(const std::string& prefix) {
   const std::string level = LevelText(GameState::Current().CurrentLevelSpecialIndex);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/stage/LevelAsset.h"
@@ -15,7 +15,6 @@
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "tests/game/UiTestScene.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 using game::GlobalController;
@@ -66,8 +65,16 @@ TEST_F(PanelPopTest, OpensAndClosesOnItsOwnScaleAndTimings) {
   const game::PanelPop cases[] = {
       {.PopFrom = 0.7f, .PopSeconds = 0.2f, .FadeInSeconds = 0.1f, .FadeOutSeconds = 0.2f},
       {.PopFrom = 0.5f, .FadeOutSeconds = 0.1f, .Touches = PanelTouches::AfterPop},
-      {.PopFrom = 0.6f, .FadeInSeconds = 0.2f, .FadeOutSeconds = 0.2f, .Touches = PanelTouches::AfterFade, .CloseDelay = 0.2f},
-      {.PopFrom = 1 / 1.1f, .PopSeconds = 0.1f, .FadeInSeconds = 0.05f, .FadeOutSeconds = 0.1f, .ShrinksOnClose = true,
+      {.PopFrom = 0.6f,
+       .FadeInSeconds = 0.2f,
+       .FadeOutSeconds = 0.2f,
+       .Touches = PanelTouches::AfterFade,
+       .CloseDelay = 0.2f},
+      {.PopFrom = 1 / 1.1f,
+       .PopSeconds = 0.1f,
+       .FadeInSeconds = 0.05f,
+       .FadeOutSeconds = 0.1f,
+       .ShrinksOnClose = true,
        .Unscaled = true},
   };
   auto frames = [](float seconds) { return static_cast<int>(std::lround(seconds * 60)); };
