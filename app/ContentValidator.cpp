@@ -24,6 +24,7 @@
 #include "game/gameplay/Hint.h"
 #include "game/gameplay/ObjectsMovement.h"
 #include "game/gameplay/SetAnimEnd.h"
+#include "game/gameplay/ShakeAndTint.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/gameplay/StartAnimations.h"
 #include "game/gameplay/Tutorial.h"
@@ -182,6 +183,19 @@ class Checker {
     if (!onRight) report.Problems.push_back(where + hint.Path() + " sits on no right area");
   }
 
+  // Every level says in the HUD what to do, and a stroke voided by a fail area shows whose it was.
+  void CheckTask(engine::SceneObject& level, const std::string& label) {
+    auto* single = level.GetComponent<game::SingleLevelController>();
+    if (single && single->task.empty())
+      report.Problems.push_back(label + ": SingleLevelController.task: the level has no task line for the HUD");
+    auto* rules = level.GetComponentInChildren<game::GamePlayController>(true);
+    if (!rules) return;
+    for (const auto& card : rules->scratchCardManagers)
+      if (card && !card->GetSceneObject().GetComponent<game::ShakeAndTint>())
+        report.Problems.push_back(label + ": " + card->GetSceneObject().Path() +
+                                  ": the fail area has no ShakeAndTint, so a stroke it voids shows nothing");
+  }
+
   // A tutorial hand walks its line: standing on the point it first heads for, it never moves.
   void CheckTutorials(engine::SceneObject& level, const std::string& label) {
     for (auto* hand : level.GetComponentsInChildren<game::Tutorial>(true)) {
@@ -242,6 +256,7 @@ class Checker {
     CheckBindings(copy, level->Label);
     CheckAnimationNames(copy, level->Label);
     CheckHint(copy, level->Label);
+    CheckTask(copy, level->Label);
     CheckTutorials(copy, level->Label);
     CheckCatchers(copy, level->Label);
     CheckHudClearance(copy, &counter == &report.SpecialLevels, hud, level->Label, report.Problems);

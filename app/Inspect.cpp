@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/UIToggleSpriteSwap.h"
 
 namespace app {
 namespace {
@@ -57,6 +58,8 @@ nlohmann::ordered_json InspectObject(const engine::SceneObject& object) {
   }
   const auto* text = object.GetComponent<engine::Text>();
   state["text"] = text ? nlohmann::ordered_json(text->GetText()) : nlohmann::ordered_json();
+  const auto* toggle = object.GetComponent<game::UIToggleSpriteSwap>();
+  state["isOn"] = toggle ? nlohmann::ordered_json(toggle->IsOn()) : nlohmann::ordered_json();
 
   nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
   for (const engine::AudioSource* source : object.GetComponents<engine::AudioSource>()) {

@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
       std::cerr << "rubout: " << lockError << "; starting without the data folder lock\n";
       break;
   }
+  // From here on the log also goes to game.log, so what the window and the sound device say is kept too.
+  engine::Log::OpenFile(options.DataDir + "/game.log");
 
   std::unique_ptr<app::Window> window;
   if (!options.Headless) {

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -31,6 +32,16 @@ void WarnMissing(const engine::Component& mover, const char* field) {
 }
 
 }  // namespace
+
+ReachedTargetEvent& Movement::OnReachedTarget() { return GameState::Current().MovementReachedTarget; }
+ReachedTargetEvent& Movement::ReachedEvent() const {
+  return GameState::Of(GetSceneObject().GetWorld()).MovementReachedTarget;
+}
+
+ReachedTargetEvent& MovementLose::OnReachedTarget() { return GameState::Current().MovementLoseReachedTarget; }
+ReachedTargetEvent& MovementLose::ReachedEvent() const {
+  return GameState::Of(GetSceneObject().GetWorld()).MovementLoseReachedTarget;
+}
 
 void TargetMover::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);

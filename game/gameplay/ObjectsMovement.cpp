@@ -15,14 +15,14 @@ void ObjectsMovement::Fields(engine::FieldVisitor& v) {
 
 void ObjectsMovement::Start() {
   engine::Ref<ObjectsMovement> self(this);
-  Movement::OnReachedTarget.AddListener(
+  Movement::OnReachedTarget().AddListener(
       [self] {
         if (self) self->OnReached();
       },
       this);
 }
 
-void ObjectsMovement::OnDisable() { Movement::OnReachedTarget.RemoveListener(this); }
+void ObjectsMovement::OnDisable() { Movement::OnReachedTarget().RemoveListener(this); }
 
 void ObjectsMovement::OnReached() {
   if (spineAnim) spineAnim->PlayAnim(animEnd, true);

@@ -229,25 +229,38 @@ void Scratch::CheckIntersect(engine::Vec2 p1, engine::Vec2 p2) {
   const float yMax = brushHeight + static_cast<float>(height / 2), yMin = -yMax;
   const LineInfo line = GetLine(p1, p2);
 
+  // Where the line meets the box's sides, edges and corners included; a corner
+  // is met by two sides and counts once (a stroke along the diagonal goes
+  // through two corners and nowhere else).
   engine::Vec2 candidates[4];
   int count = 0;
+  const auto add = [&](engine::Vec2 point) {
+    for (int i = 0; i < count; ++i)
+      if (SqrDistance(candidates[i], point) < SamePointSqrDistance) return;
+    candidates[count++] = point;
+  };
   if (line.b != 0)
     for (const float x : {xMax, xMin}) {
       const float y = (line.c - line.a * x) / line.b;
-      if (yMin < y && y < yMax) candidates[count++] = {x, y};
+      if (yMin <= y && y <= yMax) add({x, y});
     }
   if (line.a != 0)
     for (const float y : {yMax, yMin}) {
       const float x = (line.c - line.b * y) / line.a;
-      if (xMin < x && x < xMax) candidates[count++] = {x, y};
+      if (xMin <= x && x <= xMax) add({x, y});
     }
   if (count == 0) return;
 
-  const float low = std::fmin(p1.X, p2.X), high = std::fmax(p1.X, p2.X);
+  // The meeting points on the segment itself, its ends included.
+  const engine::Vec2 along = p2 - p1;
+  const float lengthSquared = along.X * along.X + along.Y * along.Y;
   engine::Vec2 crossings[4];
   int crossed = 0;
-  for (int i = 0; i < count; ++i)
-    if (low < candidates[i].X && candidates[i].X < high) crossings[crossed++] = candidates[i];
+  for (int i = 0; i < count; ++i) {
+    const engine::Vec2 from = candidates[i] - p1;
+    const float t = (from.X * along.X + from.Y * along.Y) / lengthSquared;
+    if (0 <= t && t <= 1) crossings[crossed++] = candidates[i];
+  }
 
   const auto outside = [&](engine::Vec2 p) { return p.X < xMin || p.X > xMax || p.Y > yMax || p.Y < yMin; };
   if (crossed == 2) {

@@ -18,6 +18,7 @@
 #include "game/gameplay/BonusRound.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
+#include "game/services/LeaderboardController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
@@ -354,6 +355,7 @@ engine::Task StageController::CoEnd(bool win) {
     previousBalance = data->Coin;
     data->Coin = GameData::AddCoins(data->Coin, earning);
     SaveData();
+    if (LeaderboardController* leaderboard = LeaderboardController::Instance()) leaderboard->ReportScore();
   }
   engine::Tasks::Start(*this, CoResult(true, previousBalance));
   GameState::Current().ReplayCount = 0;
@@ -486,7 +488,9 @@ void StageController::Next() {
       return;
     }
     GameState::Current().CurrentLevelType = LevelType::Main;
-  } else if (!wonSpecial && OfferBonusRound()) {
+  }
+  // Neither the rate-us popup nor an offer came up (one may be due with none left to offer).
+  if (!wonSpecial && OfferBonusRound()) {
     SaveData();
     return;
   }
@@ -496,7 +500,8 @@ void StageController::Next() {
 
 bool StageController::OfferBonusRound() {
   BonusRound* bonus = BonusRound::Instance();
-  if (!bonus || !bonus->IsDue(mapIndex)) return false;
+  // The level's own number: past the last template the numbers go on while the templates wrap.
+  if (!bonus || !bonus->IsDue(playingLevel)) return false;
   // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
   if (GlobalController* global = GlobalController::Instance()) {
     global->HideMREC();

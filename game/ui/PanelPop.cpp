@@ -41,7 +41,7 @@ void PanelPop::Out(engine::CanvasGroup* group, engine::SceneObject* content, eng
     if (done) engine::Tween::DelayedCall(CloseDelay + FadeOutSeconds, std::move(done), &owner).SetUnscaled(Unscaled);
     return;
   }
-  SetTouches(*group, false);
+  if (!TouchesWhileClosing) SetTouches(*group, false);
   const engine::TweenHandle fade =
       engine::Tween::Fade(*group, 0, FadeOutSeconds).SetDelay(CloseDelay).SetUnscaled(Unscaled);
   if (done) fade.OnComplete(std::move(done));

@@ -1,8 +1,8 @@
 #pragma once
 // How a panel opens and closes. Opening, its group fades in while its content
-// pops from a smaller scale to full size; closing, the group stops taking
-// touches at once and fades out, and then the panel's own closing runs. Each
-// panel gives its own scale and timings:
+// pops from a smaller scale to full size; closing, the group fades out (and
+// unless told otherwise stops taking touches at once), and then the panel's
+// own closing runs. Each panel gives its own scale and timings:
 //
 //   constexpr PanelPop Pop{.PopFrom = 0.6f, .FadeInSeconds = 0.2f, .Touches = PanelTouches::AfterFade};
 //   Pop.In(canvas.Get(), content.Get());
@@ -27,7 +27,9 @@ struct PanelPop {
   float FadeInSeconds = 0.1f;
   float FadeOutSeconds = 0.2f;
   PanelTouches Touches = PanelTouches::AtOnce;
-  float CloseDelay = 0;         // seconds the panel stays before it fades out
+  float CloseDelay = 0;  // seconds the panel stays before it fades out
+  // Still takes touches while it closes; the panel itself turns away a second answer.
+  bool TouchesWhileClosing = false;
   bool ShrinksOnClose = false;  // the content scales back to PopFrom as it fades out
   bool Unscaled = false;        // runs on unscaled time, so a time scale of 0 does not stop it
 

@@ -3,18 +3,21 @@
 #include "engine/storage/StoredSettings.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
+#include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/PanelPop.h"
 
 namespace game {
 
 namespace {
-// The stars take touches once the popup has faded in; a rating shows for a moment before it goes.
+// The stars take touches once the popup has faded in; a rating shows for a
+// moment before it goes, and a high one leaves the stars taking touches.
 constexpr PanelPop Pop{.PopFrom = 0.6f,
                        .FadeInSeconds = 0.2f,
                        .FadeOutSeconds = 0.2f,
                        .Touches = PanelTouches::AfterFade,
-                       .CloseDelay = 0.2f};
+                       .CloseDelay = 0.2f,
+                       .TouchesWhileClosing = true};
 constexpr int PositiveRating = 4;
 }  // namespace
 
@@ -40,6 +43,7 @@ void UIRateUs::OnStarChosen(int rate) {
     if (GlobalController* global = GlobalController::Instance()) global->RateGame();
   } else {
     if (txtSay) txtSay->SetText("Thank you for your rating!");
+    if (canvas) SetTouches(*canvas, false);
     Close(false);
   }
   for (size_t i = 0; i < stars.size(); ++i)

@@ -42,6 +42,7 @@ void UIRemoveAds::Show(bool force) { Show(nullptr, force); }
 void UIRemoveAds::Show(std::function<void()> hidden, bool force) {
   if (AdsRemoved() || (isAlreadyShown && !force)) return;
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   onHidden = std::move(hidden);
   Pop.In(canvas.Get(), content.Get());
   const IAPController* iap = IAPController::Instance();
@@ -52,6 +53,8 @@ void UIRemoveAds::Show(std::function<void()> hidden, bool force) {
 }
 
 void UIRemoveAds::Hide() {
+  if (!canvas) return;
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
   engine::Ref<UIRemoveAds> self = this;
   Pop.Out(canvas.Get(), nullptr, GetSceneObject(), [self] {
     if (self && self->onHidden) self->onHidden();

@@ -24,7 +24,8 @@ class UISettings : public engine::Component {
   void Hide();
   bool IsOpen() const { return open; }
 
-  // The toggles' handlers: each sets its flag to the toggle's new value and stores it.
+  // The toggles' handlers: each sets its flag to the toggle's new value and stores it
+  // (the music switch is the HUD's music setting, SetMusicOn).
   void OnToggleSound(bool isOn);
   void OnToggleBgm(bool isOn);
   void OnToggleHaptic(bool isOn);

@@ -9,6 +9,7 @@
 #include "game/services/LevelText.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/StageController.h"
+#include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/PanelPop.h"
 
@@ -16,9 +17,12 @@ namespace game {
 
 namespace {
 
-// Its buttons take touches once the offer has faded in.
-constexpr PanelPop Pop{
-    .PopFrom = 0.6f, .FadeInSeconds = 0.2f, .FadeOutSeconds = 0.2f, .Touches = PanelTouches::AfterFade};
+// Its buttons take touches once the offer has faded in; only a skip stops them at once.
+constexpr PanelPop Pop{.PopFrom = 0.6f,
+                       .FadeInSeconds = 0.2f,
+                       .FadeOutSeconds = 0.2f,
+                       .Touches = PanelTouches::AfterFade,
+                       .TouchesWhileClosing = true};
 
 void LogSpecialEvent(const std::string& prefix) {
   const std::string level = LevelText(GameState::Current().CurrentLevelSpecialIndex);
@@ -63,7 +67,10 @@ void UISpecialLevelOffer::PlaySpecialLevel() {
   FadeOutAndClose();
 }
 
-void UISpecialLevelOffer::Skip() { FadeOutAndClose(); }
+void UISpecialLevelOffer::Skip() {
+  if (canvas) SetTouches(*canvas, false);
+  FadeOutAndClose();
+}
 
 void UISpecialLevelOffer::FadeOutAndClose() {
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);

@@ -231,6 +231,40 @@ TEST(Scratch, AStrokeFromOutsideIsClippedAtTheGrownBoxAndErasesFromTheEdge) {
   EXPECT_EQ(game.scratch->colorsImage, reference.scratch->colorsImage);
 }
 
+TEST(Scratch, AStrokeThroughTheCornersOrAlongAnEdgeErases) {
+  // A square picture and brush: the picture's diagonal runs through the grown box's corners.
+  struct Case {
+    const char* name;
+    Vec2 from, to;
+    int x, y;  // a pixel the stroke erases
+  };
+  const Case cases[] = {
+      {"the diagonal, corner to corner and beyond", {-100, -100}, {100, 100}, 50, 50},
+      {"the other diagonal", {100, -100}, {-100, 100}, 20, 80},
+      {"from outside into a corner", {-100, -100}, {-60, -60}, -1, -1},
+      {"along the box's top edge", {-100, 60}, {100, 60}, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MiniGame game(SolidSprite(100, 100), DiscBrush(10));
+    game.Tick();
+    game.TipAt(c.from);
+    game.input->PointerDown({10, 10});
+    game.Tick();
+    game.TipAt(c.to);
+    game.Tick();
+    if (c.x < 0) {
+      EXPECT_EQ(game.Erased(), 0) << "the brush never reaches the picture";
+      continue;
+    }
+    EXPECT_EQ(game.Pixel(c.x, c.y).A, 0);
+    EXPECT_GT(game.Erased(), 100 * 8) << "a band across the whole picture";
+    // What the player sees: the picture shown has the band rubbed away.
+    ASSERT_TRUE(game.pictureImage->Sprite);
+    EXPECT_EQ(game.pictureImage->Sprite->GetTexture()->GetPixel(c.x, c.y).A, 0);
+  }
+}
+
 TEST(Scratch, AnAsymmetricBrushIsMirroredByDirection) {
   // One opaque pixel right of and above the brush centre.
   struct Case {

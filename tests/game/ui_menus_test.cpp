@@ -543,22 +543,25 @@ TEST_F(MenusTest, SettingsHandlersSetStoreAndMuteTheMusicAtOnce) {
 
   game::GameState::Current().IsSoundOn = false;
   game::GameState::Current().IsHapticOn = true;
-  settings.tgBgm->SetIsOn(false);
+  game::GameState::Current().IsMusicOn = false;
+  settings.tgBgm->SetIsOn(true);
   settings.Show();
   EXPECT_FLOAT_EQ(group.Alpha, 1);
   EXPECT_TRUE(group.BlocksRaycasts);
   EXPECT_FALSE(settings.tgSound->IsOn());
   EXPECT_TRUE(settings.tgHaptic->IsOn());
-  EXPECT_FALSE(settings.tgBgm->IsOn()) << "the music toggle keeps what it shows";
+  EXPECT_FALSE(settings.tgBgm->IsOn()) << "the music switch shows the music setting";
   EXPECT_EQ(ui->OpenScreens(), std::vector<engine::Component*>{&settings});
 
   Tap({540, 960});  // music on
-  EXPECT_TRUE(game::GameState::Current().IsBgmOn);
+  EXPECT_TRUE(game::GameState::Current().IsMusicOn);
   EXPECT_EQ(game.Settings().GetInt("IsBgmOn", -1), 1);
+  EXPECT_EQ(game.Settings().GetInt("IsMusicOn", -1), 1);
   EXPECT_FLOAT_EQ(music.Volume(), 1);
   Tap({540, 960});  // and off again: silent at once
-  EXPECT_FALSE(game::GameState::Current().IsBgmOn);
+  EXPECT_FALSE(game::GameState::Current().IsMusicOn);
   EXPECT_EQ(game.Settings().GetInt("IsBgmOn", -1), 0);
+  EXPECT_EQ(game.Settings().GetInt("IsMusicOn", -1), 0);
   EXPECT_FLOAT_EQ(music.Volume(), 0);
   Tap({300, 960});
   EXPECT_TRUE(game::GameState::Current().IsSoundOn);

@@ -56,8 +56,9 @@ class UiPopupsTest : public ::testing::Test, public uitest::UiTestScene {
 };
 
 // The panel pop with the scales and timings the popups give it: touches at
-// once, after the fade or after the pop; a delayed close; a body that shrinks
-// back on unscaled time while the game's time scale is 0.
+// once, after the fade or after the pop; a delayed close that keeps taking
+// touches; a body that shrinks back on unscaled time while the game's time
+// scale is 0.
 class PanelPopTest : public ::testing::Test, public uitest::UiTestScene {};
 
 TEST_F(PanelPopTest, OpensAndClosesOnItsOwnScaleAndTimings) {
@@ -69,7 +70,8 @@ TEST_F(PanelPopTest, OpensAndClosesOnItsOwnScaleAndTimings) {
        .FadeInSeconds = 0.2f,
        .FadeOutSeconds = 0.2f,
        .Touches = PanelTouches::AfterFade,
-       .CloseDelay = 0.2f},
+       .CloseDelay = 0.2f,
+       .TouchesWhileClosing = true},
       {.PopFrom = 1 / 1.1f,
        .PopSeconds = 0.1f,
        .FadeInSeconds = 0.05f,
@@ -106,7 +108,7 @@ TEST_F(PanelPopTest, OpensAndClosesOnItsOwnScaleAndTimings) {
 
     int done = 0;
     pop.Out(&group, &content, panel, [&done] { ++done; });
-    EXPECT_FALSE(group.BlocksRaycasts) << "a closing panel takes no more touches";
+    EXPECT_EQ(group.BlocksRaycasts, pop.TouchesWhileClosing);
     Tick(frames(pop.CloseDelay + pop.FadeOutSeconds) - 1);
     EXPECT_EQ(done, 0);
     EXPECT_GT(group.Alpha, 0);
