@@ -7,6 +7,12 @@
 
 namespace game {
 
+void LevelCell::OnPlay() {
+  if (StageController* stage = StageController::Instance()) StartLevel(*stage);
+  GameState::Current().IsStart = true;
+  if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
+}
+
 void LevelCell::Fields(engine::FieldVisitor& v) {
   v.Field("currentMark", currentMark);
   v.Field("checkMark", checkMark);
@@ -15,12 +21,6 @@ void LevelCell::Fields(engine::FieldVisitor& v) {
   v.Field("level", level);
   v.Field("avatar", avatar);
   v.Field("txtLevel", txtLevel);
-}
-
-void LevelCell::OnPlay() {
-  if (StageController* stage = StageController::Instance()) StartLevel(*stage);
-  GameState::Current().IsStart = true;
-  if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
 }
 
 void LevelCell::SetLevel(int levelNumber, const engine::AssetRef<engine::Sprite>& picture) {

@@ -32,18 +32,17 @@ void PanelPop::In(engine::CanvasGroup* group, engine::SceneObject* content) cons
 }
 
 void PanelPop::Out(engine::CanvasGroup* group, engine::SceneObject* content, engine::SceneObject& owner,
-                   std::function<void()> done) const {
+                   std::function<void()> done, float delay) const {
   if (content && ShrinksOnClose)
     engine::Tween::Scale(content->GetTransform(), engine::Vec3::One() * PopFrom, PopSeconds)
-        .SetDelay(CloseDelay)
+        .SetDelay(delay)
         .SetUnscaled(Unscaled);
   if (!group) {
-    if (done) engine::Tween::DelayedCall(CloseDelay + FadeOutSeconds, std::move(done), &owner).SetUnscaled(Unscaled);
+    if (done) engine::Tween::DelayedCall(delay + FadeOutSeconds, std::move(done), &owner).SetUnscaled(Unscaled);
     return;
   }
   if (!TouchesWhileClosing) SetTouches(*group, false);
-  const engine::TweenHandle fade =
-      engine::Tween::Fade(*group, 0, FadeOutSeconds).SetDelay(CloseDelay).SetUnscaled(Unscaled);
+  const engine::TweenHandle fade = engine::Tween::Fade(*group, 0, FadeOutSeconds).SetDelay(delay).SetUnscaled(Unscaled);
   if (done) fade.OnComplete(std::move(done));
 }
 

@@ -27,7 +27,6 @@ struct PanelPop {
   float FadeInSeconds = 0.1f;
   float FadeOutSeconds = 0.2f;
   PanelTouches Touches = PanelTouches::AtOnce;
-  float CloseDelay = 0;  // seconds the panel stays before it fades out
   // Still takes touches while it closes; the panel itself turns away a second answer.
   bool TouchesWhileClosing = false;
   bool ShrinksOnClose = false;  // the content scales back to PopFrom as it fades out
@@ -36,10 +35,19 @@ struct PanelPop {
   // Either may be absent: a panel without a group only pops, one without
   // content only fades.
   void In(engine::CanvasGroup* group, engine::SceneObject* content) const;
-  // `done` runs once the fade is over; without a group, after the same time,
-  // as long as `owner` lives.
+  // The fade starts after `delay` seconds; `done` runs once it is over (without
+  // a group, after the same time), as long as `owner` lives.
   void Out(engine::CanvasGroup* group, engine::SceneObject* content, engine::SceneObject& owner,
-           std::function<void()> done = nullptr) const;
+           std::function<void()> done = nullptr, float delay = 0) const;
 };
+
+// The popups the stage flow opens after a result (rate-us, the special-level
+// offer): from 0.6 of their size, fading in over 0.2 s and taking touches once
+// they have; they keep them as they close and turn a second answer away themselves.
+inline constexpr PanelPop ResultPopup{.PopFrom = 0.6f,
+                                      .FadeInSeconds = 0.2f,
+                                      .FadeOutSeconds = 0.2f,
+                                      .Touches = PanelTouches::AfterFade,
+                                      .TouchesWhileClosing = true};
 
 }  // namespace game

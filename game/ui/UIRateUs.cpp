@@ -10,14 +10,7 @@
 namespace game {
 
 namespace {
-// The stars take touches once the popup has faded in; a rating shows for a
-// moment before it goes, and a high one leaves the stars taking touches.
-constexpr PanelPop Pop{.PopFrom = 0.6f,
-                       .FadeInSeconds = 0.2f,
-                       .FadeOutSeconds = 0.2f,
-                       .Touches = PanelTouches::AfterFade,
-                       .CloseDelay = 0.2f,
-                       .TouchesWhileClosing = true};
+constexpr float CloseDelay = 0.2f;  // a rating shows for a moment before the popup goes
 constexpr int PositiveRating = 4;
 }  // namespace
 
@@ -32,7 +25,7 @@ void UIRateUs::Show() {
   if (GameState::Current().IsRated) return;
   answered = false;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
-  Pop.In(canvas.Get(), content.Get());
+  ResultPopup.In(canvas.Get(), content.Get());
 }
 
 void UIRateUs::OnStarChosen(int rate) {
@@ -64,7 +57,7 @@ void UIRateUs::Close(bool positive) {
     const std::function<void()> action = positive ? self->OnRatePositive : self->OnClose;
     if (action) action();
   };
-  Pop.Out(canvas.Get(), content.Get(), GetSceneObject(), finish);
+  ResultPopup.Out(canvas.Get(), content.Get(), GetSceneObject(), finish, CloseDelay);
 }
 
 }  // namespace game

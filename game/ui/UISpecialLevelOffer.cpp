@@ -17,13 +17,6 @@ namespace game {
 
 namespace {
 
-// Its buttons take touches once the offer has faded in; only a skip stops them at once.
-constexpr PanelPop Pop{.PopFrom = 0.6f,
-                       .FadeInSeconds = 0.2f,
-                       .FadeOutSeconds = 0.2f,
-                       .Touches = PanelTouches::AfterFade,
-                       .TouchesWhileClosing = true};
-
 void LogSpecialEvent(const std::string& prefix) {
   const std::string level = LevelText(GameState::Current().CurrentLevelSpecialIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
@@ -45,7 +38,7 @@ void UISpecialLevelOffer::Show(const LevelAsset& level) {
   if (levelAvatar) levelAvatar->Sprite = level.Avatar;
   GetSceneObject().SetActive(true);
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
-  Pop.In(canvas.Get(), content.Get());
+  ResultPopup.In(canvas.Get(), content.Get());
   if (NativeAds* ads = Registered<NativeAds>(); ads && nao) ads->ParseNativeAdToSpecialLevelPopup(*nao);
   engine::Tasks::Start(*this, CoShowSkip());
 }
@@ -80,7 +73,7 @@ void UISpecialLevelOffer::FadeOutAndClose() {
     self->GetSceneObject().SetActive(false);
     if (self->OnClose) self->OnClose();
   };
-  Pop.Out(canvas.Get(), content.Get(), GetSceneObject(), close);
+  ResultPopup.Out(canvas.Get(), content.Get(), GetSceneObject(), close);
 }
 
 }  // namespace game

@@ -63,25 +63,24 @@ class PanelPopTest : public ::testing::Test, public uitest::UiTestScene {};
 
 TEST_F(PanelPopTest, OpensAndClosesOnItsOwnScaleAndTimings) {
   using game::PanelTouches;
-  const game::PanelPop cases[] = {
-      {.PopFrom = 0.7f, .PopSeconds = 0.2f, .FadeInSeconds = 0.1f, .FadeOutSeconds = 0.2f},
-      {.PopFrom = 0.5f, .FadeOutSeconds = 0.1f, .Touches = PanelTouches::AfterPop},
-      {.PopFrom = 0.6f,
-       .FadeInSeconds = 0.2f,
-       .FadeOutSeconds = 0.2f,
-       .Touches = PanelTouches::AfterFade,
-       .CloseDelay = 0.2f,
-       .TouchesWhileClosing = true},
-      {.PopFrom = 1 / 1.1f,
-       .PopSeconds = 0.1f,
-       .FadeInSeconds = 0.05f,
-       .FadeOutSeconds = 0.1f,
-       .ShrinksOnClose = true,
-       .Unscaled = true},
+  const struct {
+    game::PanelPop pop;
+    float closeDelay;
+  } cases[] = {
+      {{.PopFrom = 0.7f, .PopSeconds = 0.2f, .FadeInSeconds = 0.1f, .FadeOutSeconds = 0.2f}, 0},
+      {{.PopFrom = 0.5f, .FadeOutSeconds = 0.1f, .Touches = PanelTouches::AfterPop}, 0},
+      {game::ResultPopup, 0.2f},
+      {{.PopFrom = 1 / 1.1f,
+        .PopSeconds = 0.1f,
+        .FadeInSeconds = 0.05f,
+        .FadeOutSeconds = 0.1f,
+        .ShrinksOnClose = true,
+        .Unscaled = true},
+       0},
   };
   auto frames = [](float seconds) { return static_cast<int>(std::lround(seconds * 60)); };
   int n = 0;
-  for (const game::PanelPop& pop : cases) {
+  for (const auto& [pop, closeDelay] : cases) {
     SCOPED_TRACE(n);
     engine::SceneObject& panel = Make(("Panel" + std::to_string(n++)).c_str());
     engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
@@ -107,9 +106,10 @@ TEST_F(PanelPopTest, OpensAndClosesOnItsOwnScaleAndTimings) {
     EXPECT_TRUE(group.BlocksRaycasts);
 
     int done = 0;
-    pop.Out(&group, &content, panel, [&done] { ++done; });
+    pop.Out(
+        &group, &content, panel, [&done] { ++done; }, closeDelay);
     EXPECT_EQ(group.BlocksRaycasts, pop.TouchesWhileClosing);
-    Tick(frames(pop.CloseDelay + pop.FadeOutSeconds) - 1);
+    Tick(frames(closeDelay + pop.FadeOutSeconds) - 1);
     EXPECT_EQ(done, 0);
     EXPECT_GT(group.Alpha, 0);
     Tick();
