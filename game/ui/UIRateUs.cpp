@@ -25,6 +25,8 @@ void UIRateUs::Show() {
   if (GameState::Current().IsRated) return;
   answered = false;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
+  // The result screen's MREC would cover the stars.
+  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
   ResultPopup.In(canvas.Get(), content.Get());
 }
 
