@@ -388,17 +388,19 @@ engine::Task StageController::CoResult(bool win, int previousBalance) {
   }
   const engine::Ref<StageController> self(this);
   if (CameraController* camera = CameraController::Instance())
-    camera->EndCam([self] {
-      if (self) self->ShowEndAds();
+    camera->EndCam([self, win] {
+      if (self) self->ShowEndAds(win);
     });
   else
-    ShowEndAds();
+    ShowEndAds(win);
 }
 
-void StageController::ShowEndAds() {
+void StageController::ShowEndAds(bool win) {
   // The player may have left the result before the camera got there.
   if (!ResultOpen()) return;
-  if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+  // The screens know where the result's buttons lie; without them the MREC is asked for as it is.
+  if (StageScreens* ui = Registered<StageScreens>()) ui->ShowResultMrec(win);
+  else if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
 }
 
 void StageController::HideResultMrec() {

@@ -101,7 +101,7 @@ class StageController : public Singleton<StageController>, public StageFlow {
   void StartLevel();
   // Loads the active scene again in the background.
   void ReloadScene();
-  void ShowEndAds();
+  void ShowEndAds(bool win);
 
   // ---- After the result ----
   // The level has ended and the player has not left its result yet.

@@ -25,6 +25,9 @@ class StageScreens {
   // The result's bonus video has paid: its button greys out.
   virtual void ShowBonusPaid() = 0;
   virtual void ClearResultScreen() = 0;
+  // The MREC that comes with the result screen, where it leaves the result's
+  // buttons free; on a screen with no room for both the buttons come first.
+  virtual void ShowResultMrec(bool win) = 0;
   virtual void ShowConfetti() = 0;
   virtual void UpdateLevelProgress(float progress) = 0;
   virtual void SetSideButtonSelectSpecialLevel(bool isLeft) = 0;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/SoundManager.h"
 #include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
@@ -23,6 +24,7 @@
 #include "game/ui/CoinCounter.h"
 #include "game/ui/CoinFlight.h"
 #include "game/services/MrecPlacement.h"
+#include "game/ui/MrecClearance.h"
 #include "game/ui/PanelScreen.h"
 #include "game/core/GameState.h"
 #include "game/ui/SettingsFlags.h"
@@ -339,6 +341,20 @@ void GameUIController::ClearResultScreen() {
   SetActive(resultLabel, false);
   StopEffect(eVictory, true);
   if (CameraController* camera = CameraController::Instance()) camera->ResetCam();
+}
+
+void GameUIController::ShowResultMrec(bool win) {
+  const engine::Ref<engine::CanvasGroup>& row = win ? resultButtons : resultButtonsFail;
+  std::vector<const engine::RectTransform*> shown;
+  if (row) {
+    const engine::SceneObject& object = row->GetSceneObject();
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+      const engine::SceneObject* child = object.Child(i);
+      if (!child->ActiveInHierarchy()) continue;
+      if (const engine::RectTransform* box = child->GetComponent<engine::RectTransform>()) shown.push_back(box);
+    }
+  }
+  ShowMrecClearOf(shown);
 }
 
 void GameUIController::ShowConfetti() {

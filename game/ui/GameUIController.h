@@ -102,6 +102,7 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void ShowCoinsPaid(int previousBalance, int balance) override;
   void ShowBonusPaid() override;
   void ClearResultScreen() override;
+  void ShowResultMrec(bool win) override;
   void ShowConfetti() override;
   // The HUD's coin counter counts from `previousValue` to `value` over `duration`, then runs `callback`.
   void UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback);

@@ -15,11 +15,17 @@ bool MrecLeavesFree(const engine::RectTransform& box) {
   return r.X >= ad.X + ad.Width || ad.X >= r.X + r.Width || r.Y >= ad.Y + ad.Height || ad.Y >= r.Y + r.Height;
 }
 
-void ShowMrecClearOf(const engine::RectTransform& box) {
+void ShowMrecClearOf(const engine::RectTransform& box) { ShowMrecClearOf({&box}); }
+
+void ShowMrecClearOf(const std::vector<const engine::RectTransform*>& boxes) {
   GlobalController* global = GlobalController::Instance();
   if (!global) return;
-  if (MrecLeavesFree(box)) global->ShowMREC();
-  else global->HideMREC();
+  for (const engine::RectTransform* box : boxes) {
+    if (MrecLeavesFree(*box)) continue;
+    global->HideMREC();
+    return;
+  }
+  global->ShowMREC();
 }
 
 }  // namespace game

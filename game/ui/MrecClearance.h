@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 // Popups that ask for the MREC show it only where it leaves them free: on a
 // screen with no room for both, the popup is seen and the MREC is not.
 namespace engine {
@@ -13,5 +15,7 @@ bool MrecLeavesFree(const engine::RectTransform& box);
 
 // Shows the MREC when it leaves `box` free, else keeps it hidden.
 void ShowMrecClearOf(const engine::RectTransform& box);
+// Shows the MREC when it leaves every one of `boxes` free, else keeps it hidden.
+void ShowMrecClearOf(const std::vector<const engine::RectTransform*>& boxes);
 
 }  // namespace game

@@ -492,15 +492,23 @@ TEST(Mrec, SitsTenPointsAboveTheBannerSpaceAtTheBottomOfTheSafeArea) {
 }
 
 // The MREC that comes with the result screen covers none of its buttons, after
-// a loss and after a win, on a phone, a tall phone and a tablet.
+// a loss and after a win, on every screen shape. Where the buttons leave it no
+// room (a phone held sideways, or an MREC wider than a small phone) it stays
+// hidden; where there is room it shows.
 TEST(Mrec, LeavesEveryResultButtonInSight) {
   const std::vector<std::string> fail = {"ResultButtonsFail/NextByAds", "ResultButtonsFail/TryAgain",
                                          "ResultButtonsFail/Home"};
   const std::vector<std::string> win = {"ResultButtons/Reward", "ResultButtons/Next", "ResultButtons/Replay",
                                         "ResultButtons/Bonus", "ResultButtons/Home"};
-  constexpr double Density = 2.625;
-  for (const char* size : {"1080x1920", "1080x2400", "1536x2048"}) {
-    SCOPED_TRACE(size);
+  struct Case {
+    const char* size;
+    double density;
+    bool shown;
+  };
+  for (const Case& c : {Case{"1080x1920", 2.625, true}, Case{"1080x2400", 2.625, true},
+                        Case{"1536x2048", 2.625, true}, Case{"720x1280", 2.625, false}, Case{"720x1280", 2, true},
+                        Case{"2400x1080", 2.625, false}}) {
+    SCOPED_TRACE(std::string(c.size) + " at density " + std::to_string(c.density));
     FlowRun run("ads-mrec-result");
     run.SeedSettings(flow::ReturningPlayerAtLevel3);
     // Canvas/ResultButtons/Next is inspected into ResultButtons-Next.json.
@@ -513,7 +521,9 @@ TEST(Mrec, LeavesEveryResultButtonInSight) {
       for (const std::string& b : buttons) lines += "inspect Canvas/" + b + " " + file(b) + "\n";
       return lines;
     };
-    ASSERT_EQ(PlayWith(run, R"({"mediation": {"gdpr": false, "density": 2.625}, "second": {"appOpen": {"failLoads": -1}}})",
+    const std::string services = R"({"mediation": {"gdpr": false, "density": )" + std::to_string(c.density) +
+                                 R"(}, "second": {"appOpen": {"failLoads": -1}}})";
+    ASSERT_EQ(PlayWith(run, services,
                        "wait 9\n"
                        "tap action:StageController.StartGame\n"
                        "wait 1\n"
@@ -529,19 +539,22 @@ TEST(Mrec, LeavesEveryResultButtonInSight) {
                            "wait 4\n"
                            "DUMP won\n" +
                            inspect(win),
-                       std::string("--today 2026-12-22 --screen ") + size),
+                       std::string("--today 2026-12-22 --screen ") + c.size),
               0)
         << run.Output();
-    EXPECT_EQ(run.Dump("lost")["ads"]["mrec"], "shown");
-    EXPECT_EQ(run.Dump("won")["ads"]["mrec"], "shown");
     const std::vector<Json> created = EventsStarting(run, "mediation.mrec.create");
     ASSERT_EQ(created.size(), 1u);
-    const double mrecTop = created[0]["params"]["y"].get<double>() * Density;
-    for (const std::vector<std::string>* buttons : {&fail, &win}) {
+    const Json& at = created[0]["params"];
+    const ScreenRect mrec{at["x"].get<double>() * c.density, at["y"].get<double>() * c.density, 300 * c.density,
+                          250 * c.density};
+    for (const auto& [dump, buttons] : {std::pair{"lost", &fail}, std::pair{"won", &win}}) {
+      SCOPED_TRACE(dump);
+      const bool shown = run.Dump(dump)["ads"]["mrec"] == "shown";
+      EXPECT_EQ(shown, c.shown);
+      if (!shown) continue;
       for (const std::string& b : *buttons) {
         std::ifstream in(file(b));
-        const Json rect = Json::parse(in)["rect"];
-        EXPECT_LE(rect["y"].get<double>() + rect["height"].get<double>(), mrecTop) << b << " reaches under the MREC";
+        EXPECT_FALSE(mrec.Overlaps(RectOf(Json::parse(in)))) << b << " lies under the MREC";
       }
     }
   }
