@@ -505,9 +505,8 @@ TEST(Mrec, LeavesEveryResultButtonInSight) {
     double density;
     bool shown;
   };
-  for (const Case& c : {Case{"1080x1920", 2.625, true}, Case{"1080x2400", 2.625, true},
-                        Case{"1536x2048", 2.625, true}, Case{"720x1280", 2.625, false}, Case{"720x1280", 2, true},
-                        Case{"2400x1080", 2.625, false}}) {
+  for (const Case& c : {Case{"1080x1920", 2.625, true}, Case{"1080x2400", 2.625, true}, Case{"1536x2048", 2.625, true},
+                        Case{"720x1280", 2.625, false}, Case{"720x1280", 2, true}, Case{"2400x1080", 2.625, false}}) {
     SCOPED_TRACE(std::string(c.size) + " at density " + std::to_string(c.density));
     FlowRun run("ads-mrec-result");
     run.SeedSettings(flow::ReturningPlayerAtLevel3);
