@@ -262,6 +262,7 @@ class Checker {
     CheckCatchers(copy, level->Label);
     const bool special = &counter == &report.SpecialLevels;
     CheckHudClearance(copy, special, hud, level->Label, report.Problems);
+    CheckBannerClearance(copy, hud, level->Label, report.Problems);
     CheckNativeAdClearance(copy, special, hud, level->Label, report.Problems);
     world.DestroyImmediate(holder);
     ++counter;

@@ -147,6 +147,23 @@ void CheckHudClearance(engine::SceneObject& level, bool special, const std::vect
     }
 }
 
+engine::Rect BannerArea(const ScreenShape& shape) {
+  constexpr float Density = 2.625f;
+  const bool tablet = std::min(shape.Width, shape.Height) > 0.7f * std::max(shape.Width, shape.Height);
+  const float width = std::min(320 * Density, static_cast<float>(shape.Width));
+  return {(shape.Width - width) / 2, 0, width, (tablet ? 90 : 50) * Density};
+}
+
+void CheckBannerClearance(engine::SceneObject& level, const std::vector<HudLayout>& hud, const std::string& label,
+                          std::vector<std::string>& problems) {
+  for (const Area& area : AreasOf(level))
+    for (const HudLayout& layout : hud) {
+      if (!Overlap(OnScreen(area.Box, layout), BannerArea(layout.Screen))) continue;
+      problems.push_back(label + ": " + area.Card->GetSceneObject().Path() + ": the " + area.Group +
+                         " area lies under the banner's band at " + ShapeName(layout.Screen));
+    }
+}
+
 void CheckHudOverlaps(const std::vector<HudLayout>& hud, const std::string& label, std::vector<std::string>& problems) {
   // Two placements of the special-level button never show together.
   auto together = [](HudShown a, HudShown b) {

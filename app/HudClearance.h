@@ -40,6 +40,11 @@ struct HudLayout {
   engine::Vec2 CameraCentre;
 };
 
+// Where the banner sits on one shape, in screen pixels, y up: as the ad mediation creates
+// it at the default density of 2.625, 320 points wide (or the screen's width where that is
+// narrower) and 50 tall (90 on a tablet's squarer shape), at the bottom centre.
+engine::Rect BannerArea(const ScreenShape& shape);
+
 // The HUD of a game scene (GameUIController.inGameUI's visible widgets) at each checked
 // shape; empty when the scene has no HUD or no level camera. Leaves the screen size as it found it.
 std::vector<HudLayout> MeasureHud(engine::Scene& scene);
@@ -48,6 +53,11 @@ std::vector<HudLayout> MeasureHud(engine::Scene& scene);
 // some shape (a special level shows no level label, skip or special-level button).
 void CheckHudClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
                        const std::string& label, std::vector<std::string>& problems);
+
+// Names every area of `level` whose picture reaches into the banner's band on some
+// shape: the player cannot rub, or even see, what the banner covers.
+void CheckBannerClearance(engine::SceneObject& level, const std::vector<HudLayout>& hud, const std::string& label,
+                          std::vector<std::string>& problems);
 
 // Names every pair of HUD widgets that can show together and overlap on some shape.
 void CheckHudOverlaps(const std::vector<HudLayout>& hud, const std::string& label, std::vector<std::string>& problems);

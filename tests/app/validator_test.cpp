@@ -199,3 +199,23 @@ TEST(ContentValidator, NamesNativeFramesOnFiguresAndHudWidgetsOnEachOther) {
   EXPECT_FALSE(Mentions(report, "Level_4/NativeAd")) << "a frame clear of the picture's areas is fine";
   fs::remove_all(content);
 }
+
+// What the banner covers the player can neither see nor rub: level 2's dog put back where
+// it lay by the bottom edge is named on the shapes where the banner reaches it (a tablet's
+// taller banner, a small phone, a phone held sideways) and on no other.
+TEST(ContentValidator, NamesAreasUnderTheBanner) {
+  const fs::path content = CopyContent("banner", [](const std::string& file, std::string& text) {
+    if (file != "StageLevel/Level_2.json") return;
+    const std::string raised = R"("position": [-2.405, -6.13, 0])";
+    const size_t at = text.find(raised);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, raised.size(), R"("position": [-2.405, -7.33, 0])");
+  });
+  app::ContentReport report = app::ValidateContent(content.string());
+  const std::string problem = "Level_2/dog: the secondary area lies under the banner's band at ";
+  for (const char* shape : {"1536x2048", "720x1280", "2400x1080"})
+    EXPECT_TRUE(Mentions(report, problem + shape)) << shape;
+  for (const char* shape : {"1080x1920", "1080x2400"}) EXPECT_FALSE(Mentions(report, problem + shape)) << shape;
+  EXPECT_FALSE(Mentions(report, "Level_3/")) << "the other levels' areas are clear of it";
+  fs::remove_all(content);
+}

@@ -75,7 +75,7 @@ ArtSet RobotLevel() {
     pen.Atop(RoundRect(650, 970, 180, 24, 0), palette::Highlight);
   });
   set.Add("bolt", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(Affine::Rotate(-20, {640, 1720}));
+    Pen pen = InkPen(c).Through(Affine::Translate(0, -125) * Affine::Rotate(-20, {640, 1720}));
     pen.Shape(RoundRect(640, 1708, 110, 26, 8), palette::LightGrey);
     for (int i = 0; i < 4; ++i) pen.Line({{660.0 + i * 22, 1708}, {670.0 + i * 22, 1734}}, 4);
     std::vector<Point> hex;
@@ -193,7 +193,7 @@ ArtSet PirateLevel() {
     pen.Tube(Spline({{640, 930}, {650, 820}, {680, 760}}), 12, palette::Brown);
     pen.Shape(Blob({{680, 760}, {620, 740}, {700, 720}, {760, 740}}), palette::Green);
     DrawGround(pen, 1160, palette::Sand);
-    pen.Flat(Ellipse({520, 1800}, 80, 14), palette::Tan);
+    pen.Flat(Ellipse({520, 1630}, 80, 14), palette::Tan);
   });
   PersonPose pose{.Hip = {250, 1450}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 20};
   AddPerson(set, "pirate",
@@ -233,7 +233,7 @@ ArtSet PirateLevel() {
   set.Add("parrot", Role::Prop, [](Canvas& c) {
     DrawParrot(InkPen(c).Through(Affine::Translate(975, 1108) * Affine::Scale(0.8, 0.8)));
   });
-  set.Add("coin", Role::Secondary, [](Canvas& c) { DrawCoin(InkPen(c), {520, 1770}, 44); });
+  set.Add("coin", Role::Secondary, [](Canvas& c) { DrawCoin(InkPen(c), {520, 1600}, 44); });
   set.Add("gold", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
     for (int i = 0; i < 9; ++i) DrawCoin(pen, {620.0 + (i % 5) * 64 + (i / 5) * 32, 1290.0 - (i / 5) * 50 - (i % 2) * 12}, 34);
@@ -363,7 +363,7 @@ ArtSet AstronautLevel() {
     pen.Shape(Circle({950, 1470}, 34), palette::White);
     pen.Line({{950, 1470}, {966, 1448}}, 6, palette::Red);
   });
-  const std::vector<Point> tube = Spline({{890, 1560}, {740, 1660}, {560, 1640}, {380, 1400}}, 10);
+  const std::vector<Point> tube = Spline({{890, 1560}, {740, 1610}, {560, 1590}, {380, 1400}}, 10);
   set.Add("tube_ends", Role::Prop, [=](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Tube({tube.begin(), tube.begin() + 9}, 22, palette::LightGrey);
@@ -434,7 +434,7 @@ ArtSet QueenLevel() {
     pen.Shape(Circle({780, 984}, 16), palette::Gold);
   });
   set.Add("mouse", Role::Secondary, [](Canvas& c) {
-    DrawMouse(InkPen(c).Through(Affine::Translate(600, 1760) * Affine::Scale(0.8, 0.8)));
+    DrawMouse(InkPen(c).Through(Affine::Translate(600, 1620) * Affine::Scale(0.8, 0.8)));
   });
   AddPerson(set, "queen",
             {.Skin = palette::SkinLight, .Hair = palette::Gold, .Top = palette::Purple, .Bottom = palette::Purple,

@@ -47,7 +47,7 @@ ArtSet KeyLevel() {
     for (int i = 0; i < 6; ++i) pen.Line({{740.0 + i * 40, 1560}, {740.0 + i * 40, 1590}}, 8, palette::Yellow);
   });
   set.Add("dog", Role::Secondary, [](Canvas& c) {
-    DrawSleepingDog(InkPen(c).Through(Affine::Translate(290, 1690) * Affine::Scale(0.8, 0.8)));
+    DrawSleepingDog(InkPen(c).Through(Affine::Translate(290, 1570) * Affine::Scale(0.8, 0.8)));
   });
   AddPerson(set, "boy",
             {.Skin = palette::SkinTan, .Hair = palette::DarkBrown, .Top = palette::Blue, .Bottom = palette::Orange,
@@ -339,7 +339,7 @@ ArtSet BabyLevel() {
     pen.Line({{730, 1396}, {810, 1396}}, 20, palette::Blue);
   });
   set.Add("rattle", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(Affine::Rotate(30, {560, 1720}));
+    Pen pen = InkPen(c).Through(Affine::Translate(0, -175) * Affine::Rotate(30, {560, 1720}));
     pen.Tube({{560, 1720}, {560, 1820}}, 22, palette::Teal);
     pen.Shape(Circle({560, 1680}, 54), palette::Purple);
     pen.Atop(Circle({540, 1660}, 18), palette::Highlight);

@@ -115,7 +115,7 @@ ArtSet FlowerLevel() {
     pen.Shape(Ellipse({800, 918}, 36, 22), palette::Yellow);
   });
   set.Add("snail", Role::Secondary, [](Canvas& c) {
-    DrawSnail(InkPen(c).Through(Affine::Translate(760, 1660) * Affine::Scale(0.9, 0.9)));
+    DrawSnail(InkPen(c).Through(Affine::Translate(760, 1580) * Affine::Scale(0.9, 0.9)));
   });
   set.Add("water_stream", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -389,7 +389,7 @@ ArtSet DogLevel() {
     for (Point p : {Point{780, 1440}, Point{860, 1400}, Point{930, 1460}, Point{820, 1480}}) pen.Flat(Circle(p, 10), palette::DarkBrown);
   });
   set.Add("flower", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c);
+    Pen pen = InkPen(c).Through(Affine::Translate(0, -165));
     pen.Tube({{560, 1800}, {560, 1680}}, 12, palette::DarkGreen);
     pen.Shape(Ellipse({586, 1760}, 30, 14, -30), palette::Lime);
     for (int i = 0; i < 5; ++i) pen.Through(Affine::Rotate(i * 72, {560, 1660})).Shape(Ellipse({560, 1626}, 20, 30), palette::Yellow);
