@@ -92,7 +92,7 @@ std::string TourScript(const FlowRun& run) {
          "tap action:StageController.Next\nwait 1.5\n" + shot("rate") + "tap Canvas/RateUs/Panel/Later\nwait 2.5\n" +
          win + "tap action:StageController.Next\nwait 2\n" + win + "tap action:StageController.Next\nwait 2\n" +
          shot("bonus") + "tap action:BonusRound.Skip\nwait 2\n" + win + "tap action:StageController.Next\nwait 1.5\n" +
-         shot("offer");
+         shot("offer") + "inspect Canvas/SpecialOffer/NativeAd " + (run.Dir() / "offer-native.json").string() + "\n";
 }
 
 void SeedPlayerAtLevel3(engine::StoredSettings& s) {
@@ -161,6 +161,11 @@ TEST_P(AdLayout, NoButtonUnderTheBannerNoPopupUnderTheMrecAndEveryLabelFits) {
     }
   }
   EXPECT_GE(bannersSeen, 10) << "the banner was not up on most screens";
+  // The special offer's native ad sits above the banner: one ad never hides another.
+  const Json offerNative = run.Dump("offer-native");
+  ASSERT_TRUE(offerNative["activeInHierarchy"]) << "the offer's native ad frame did not show";
+  EXPECT_FALSE(Overlap(BoxOf(offerNative["rect"]), BoxOf(run.Dump("offer-banner")["rect"])))
+      << "the offer's native ad lies under the banner";
   // The purchase sheet names the product as the player knows it, not by its store id.
   std::vector<std::string> sheet;
   const Json sheetDump = run.Dump("sheet");
