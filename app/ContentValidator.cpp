@@ -44,8 +44,9 @@ namespace {
 // before any component is awoken.
 class Checker {
  public:
-  explicit Checker(const std::string& contentDir)
-      : assets(world.AddSystem<engine::AssetLoader>(contentDir)),
+  explicit Checker(const std::string& contentDir, std::optional<game::LevelChoice> only = std::nullopt)
+      : only(only),
+        assets(world.AddSystem<engine::AssetLoader>(contentDir)),
         registry(world.AddSystem<engine::ComponentRegistry>()),
         asleep(world) {
     RegisterEverything(assets, registry);
@@ -63,7 +64,7 @@ class Checker {
     if (ec) report.Problems.push_back(assets.ContentRoot() + "/scenes: " + ec.message());
     std::sort(sceneFiles.begin(), sceneFiles.end());
     for (const fs::path& file : sceneFiles) CheckScene(file);
-    CheckServices();
+    if (!only) CheckServices();
     return std::move(report);
   }
 
@@ -211,6 +212,7 @@ class Checker {
   }
 
   void CheckLevels(const game::StageController& stage, game::LevelController& loader, const std::string& label) {
+    if (only) return CheckOneLevel(stage, loader, *only, label);
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
     for (int n = 1; n <= stage.LevelLimit; ++n)
       CheckLevel(loader.MainLevelPath(n), report.Levels);
@@ -225,6 +227,20 @@ class Checker {
       else
         CheckLevel(path, report.SpecialLevels);
     }
+  }
+
+  void CheckOneLevel(const game::StageController& stage, const game::LevelController& loader,
+                     const game::LevelChoice& level, const std::string& label) {
+    if (level.Type == game::LevelType::Main) {
+      if (level.Number >= 1 && level.Number <= stage.LevelLimit) return CheckLevel(loader.MainLevelPath(level.Number), report.Levels);
+      report.Problems.push_back(label + ": no main level " + std::to_string(level.Number) + " (StageController.LevelLimit " +
+                                std::to_string(stage.LevelLimit) + ")");
+      return;
+    }
+    if (level.Number >= 0 && static_cast<size_t>(level.Number) < loader.ListLevelSpecials.size())
+      return CheckLevel(loader.ListLevelSpecials[static_cast<size_t>(level.Number)].Prefab.Path, report.SpecialLevels);
+    report.Problems.push_back(label + ": no special level " + std::to_string(level.Number) + " (LevelController lists " +
+                              std::to_string(loader.ListLevelSpecials.size()) + ")");
   }
 
   void CheckLevel(const std::string& path, int& counter) {
@@ -249,6 +265,7 @@ class Checker {
     ++counter;
   }
 
+  std::optional<game::LevelChoice> only;  // check this level alone
   engine::World world;
   engine::AssetLoader& assets;
   engine::ComponentRegistry& registry;
@@ -260,5 +277,9 @@ class Checker {
 }  // namespace
 
 ContentReport ValidateContent(const std::string& contentDir) { return Checker(contentDir).Run(); }
+
+ContentReport ValidateLevel(const std::string& contentDir, const game::LevelChoice& level) {
+  return Checker(contentDir, level).Run();
+}
 
 }  // namespace app
