@@ -5,7 +5,6 @@
 
 #include "app/HudClearance.h"
 #include "app/Registration.h"
-#include "sdk/ServiceConfig.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
@@ -18,6 +17,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/core/ButtonActions.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/FigureAnimations.h"
 #include "game/gameplay/GamePlayController.h"
@@ -29,11 +29,12 @@
 #include "game/gameplay/Tutorial.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
-#include "game/ui/CollectionRoom.h"
-#include "game/ui/Shop.h"
 #include "game/stage/StageController.h"
-#include "game/core/ButtonActions.h"
+#include "game/ui/CollectionRoom.h"
+#include "game/ui/LevelSelectorUI.h"
+#include "game/ui/Shop.h"
 #include "game/ui/UIBaseInteractive.h"
+#include "sdk/ServiceConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +104,7 @@ class Checker {
       report.Problems.push_back(label + ": a StageController needs a LevelController in its scene");
     hud = MeasureHud(scene);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
+    if (!stages.empty()) CheckThumbnails(scene, *stages.front(), label);
     hud.clear();
     while (scene.RootCount() > 0) world.DestroyImmediate(*scene.Root(0));
   }
@@ -229,18 +231,30 @@ class Checker {
     }
   }
 
+  // The level selector shows one thumbnail a main level, in level order.
+  void CheckThumbnails(engine::Scene& scene, const game::StageController& stage, const std::string& label) {
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+      for (auto* selector : scene.Root(i)->GetComponentsInChildren<game::LevelSelectorUI>(true))
+        if (static_cast<int>(selector->levelAvatars.size()) != stage.LevelLimit)
+          report.Problems.push_back(label + ": " + selector->GetSceneObject().Path() +
+                                    ": LevelSelectorUI.levelAvatars has " +
+                                    std::to_string(selector->levelAvatars.size()) + " thumbnail(s) for " +
+                                    std::to_string(stage.LevelLimit) + " main levels (StageController.LevelLimit)");
+  }
+
   void CheckOneLevel(const game::StageController& stage, const game::LevelController& loader,
                      const game::LevelChoice& level, const std::string& label) {
     if (level.Type == game::LevelType::Main) {
-      if (level.Number >= 1 && level.Number <= stage.LevelLimit) return CheckLevel(loader.MainLevelPath(level.Number), report.Levels);
-      report.Problems.push_back(label + ": no main level " + std::to_string(level.Number) + " (StageController.LevelLimit " +
-                                std::to_string(stage.LevelLimit) + ")");
+      if (level.Number >= 1 && level.Number <= stage.LevelLimit)
+        return CheckLevel(loader.MainLevelPath(level.Number), report.Levels);
+      report.Problems.push_back(label + ": no main level " + std::to_string(level.Number) +
+                                " (StageController.LevelLimit " + std::to_string(stage.LevelLimit) + ")");
       return;
     }
     if (level.Number >= 0 && static_cast<size_t>(level.Number) < loader.ListLevelSpecials.size())
       return CheckLevel(loader.ListLevelSpecials[static_cast<size_t>(level.Number)].Prefab.Path, report.SpecialLevels);
-    report.Problems.push_back(label + ": no special level " + std::to_string(level.Number) + " (LevelController lists " +
-                              std::to_string(loader.ListLevelSpecials.size()) + ")");
+    report.Problems.push_back(label + ": no special level " + std::to_string(level.Number) +
+                              " (LevelController lists " + std::to_string(loader.ListLevelSpecials.size()) + ")");
   }
 
   void CheckLevel(const std::string& path, int& counter) {

@@ -93,8 +93,8 @@ void BuildPlainScreen(const std::string& title, const std::string& text, engine:
 }  // namespace
 
 void BuildErrorScreen(const std::string& message, engine::Scene& into) {
-  BuildPlainScreen("The game cannot go on", message + "\n\nReinstalling the game puts its files right; your progress is kept.",
-                   into);
+  BuildPlainScreen("The game cannot go on",
+                   message + "\n\nReinstalling the game puts its files right; your progress is kept.", into);
 }
 
 void BuildLevelErrorScreen(const std::string& message, engine::Scene& into) {

@@ -85,10 +85,10 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--start-scene", o.StartScene, "Scene to start in")->capture_default_str();
   CLI::Option* startLevelOption = cli.add_option("--start-level", startLevel,
                  "Play this level at once instead of the home screen: main:N (from 1) or special:I (from 0)");
-  CLI::Option* watchOption = cli.add_option(
-      "--watch", watchLevel,
-      "Play this level (as --start-level takes it) and play it again whenever a file it reads changes, "
-      "printing what was reloaded and any problem the content check finds");
+  CLI::Option* watchOption =
+      cli.add_option("--watch", watchLevel,
+                     "Play this level (as --start-level takes it) and play it again whenever a file it reads changes, "
+                     "printing what was reloaded and any problem the content check finds");
   watchOption->excludes(startLevelOption);
   cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
   cli.add_option("--services", o.ServicesPath,
