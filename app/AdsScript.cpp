@@ -34,6 +34,7 @@ void AddAds(Json& d) {
   const sdk::FullScreenShow* shown = screen ? screen->FullScreen() : nullptr;
   ads["fullscreen"] = shown ? Json{{"network", shown->Network}, {"format", shown->Format}, {"placement", shown->Placement}}
                             : Json(nullptr);
+  ads["fullscreenClosable"] = shown && screen->CanClose();
   Json native = Json::object();
   for (game::NativeAdSlot slot : {game::NativeAdSlot::Level, game::NativeAdSlot::LevelSelector,
                                   game::NativeAdSlot::SpecialPopup, game::NativeAdSlot::SpecialSelector})

@@ -1,7 +1,7 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 #include "app/AutoplayMiniGames.h"
 #include "app/GameHost.h"
@@ -9,16 +9,23 @@
 #include "app/ScriptTargets.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/GameState.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
+#include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
-#include "game/core/GameState.h"
+#include "sdk/local/AdScreen.h"
 
 namespace app {
 namespace {
 
-constexpr int Patience = 60 * 20;  // frames to wait for anything: 20 s of game time
-constexpr int Attempts = 3;        // finger lifts per level before giving up
+constexpr int Patience = 60 * 20;  // frames to wait for anything to happen: 20 s of game time
+// Game time from one level's decision to the next level on screen, whatever the bot taps
+// on the way (ads, popups, a bonus round): past it, its taps are getting nowhere.
+constexpr double LevelToLevelSeconds = 120;
+constexpr int Attempts = 3;  // finger lifts per level before giving up
+constexpr const char* AdCloseButton = "AdScreenFullScreen/Close";
 
 ScriptCommand Command(ScriptOp op, std::string text = {}, std::vector<float> numbers = {}) {
   ScriptCommand c;
@@ -28,16 +35,6 @@ ScriptCommand Command(ScriptOp op, std::string text = {}, std::vector<float> num
   return c;
 }
 
-// Runs frames until `ready` holds; false after the patience runs out.
-bool WaitFor(ScriptDriver& driver, const std::function<bool()>& ready) {
-  std::string ignored;
-  for (int frame = 0; frame < Patience; ++frame) {
-    if (ready()) return true;
-    driver.Run({Command(ScriptOp::Frames, {}, {1})}, ignored);
-  }
-  return ready();
-}
-
 game::GamePlayController* PlayingLevel() {
   game::StageController* stage = game::StageController::Instance();
   game::GamePlayController* play = game::GamePlayController::Instance();
@@ -45,21 +42,38 @@ game::GamePlayController* PlayingLevel() {
   return play->GetSceneObject().ActiveInHierarchy() ? play : nullptr;
 }
 
-bool Visible(engine::World& world, const std::string& target) {
-  std::string ignored;
-  return FindTarget(world, target, ignored) != nullptr;
+// The popup or screen opened last, as the dump's `popups` lists it; empty for none.
+std::string TopPopup() {
+  const game::GameUIController* ui = game::GameUIController::Instance();
+  if (!ui) return {};
+  const std::vector<engine::Component*> open = ui->OpenScreens();
+  return open.empty() ? std::string() : open.back()->TypeName();
 }
 
 // The widgets a person could press now, for the message when the bot is stuck.
-std::string WidgetsOnScreen() {
+std::string WidgetsOnScreen(engine::World& world) {
   std::string list;
-  for (game::UIBaseInteractive* widget : engine::World::Current().FindObjectsOfType<game::UIBaseInteractive>()) {
+  for (game::UIBaseInteractive* widget : world.FindObjectsOfType<game::UIBaseInteractive>()) {
     engine::SceneObject& object = widget->GetSceneObject();
-    if (!widget->IsActiveAndEnabled() || engine::EffectiveAlpha(object) <= 0 || !engine::IsInteractable(object)) continue;
+    std::string ignored;
+    if (!object.ActiveInHierarchy() || engine::EffectiveAlpha(object) <= 0) continue;
     std::vector<std::string> operations = widget->BoundOperations();
-    list += (list.empty() ? "" : ", ") + object.Path() + (operations.empty() ? "" : " (" + operations.front() + ")");
+    if (operations.empty() || FindTarget(world, "action:" + operations.front(), ignored) != &object) continue;
+    list += (list.empty() ? "" : ", ") + object.Path() + " (" + operations.front() + ")";
   }
   return list.empty() ? "nothing" : list;
+}
+
+// What is on the screen, in one line, for the message when the bot is stuck.
+std::string ScreenNow(engine::World& world) {
+  const game::GameState& state = game::GameState::Current();
+  const char* stages[] = {"None", "Home", "InGame", "LevelSelector"};
+  std::string text = "stage " + std::string(stages[static_cast<int>(state.CurrentStage)]);
+  if (const game::GameUIController* ui = game::GameUIController::Instance())
+    for (const engine::Component* popup : ui->OpenScreens()) text += ", popup " + std::string(popup->TypeName());
+  if (const sdk::AdScreen* ads = world.FindSystem<sdk::AdScreen>(); ads && ads->FullScreen())
+    text += ", a full-screen " + ads->FullScreen()->Format + " ad";
+  return text + "; widgets that take a tap: " + WidgetsOnScreen(world);
 }
 
 // The erased fractions of a level's groups, for the message when a level cannot be decided.
@@ -78,7 +92,8 @@ std::string CardsNow(const game::GamePlayController& play) {
 
 // Scratches each active right card a little past the level's threshold, with
 // the finger held throughout, then lifts it.
-bool PlayOnce(GameHost& host, ScriptDriver& driver, game::GamePlayController& play, std::string& cardsAtRelease, std::string& error) {
+bool PlayOnce(GameHost& host, ScriptDriver& driver, game::GamePlayController& play, std::string& cardsAtRelease,
+              std::string& error) {
   if (play.isPaintingLevel) {
     PaintRightSkins(host);
     cardsAtRelease = "painted";
@@ -97,64 +112,110 @@ bool PlayOnce(GameHost& host, ScriptDriver& driver, game::GamePlayController& pl
   return driver.Run({Command(ScriptOp::Release)}, error);
 }
 
-// Leaves the result screen by its next button, answering what comes up on the way.
-bool GoOn(GameHost& host, ScriptDriver& driver, std::ostream& out, std::string& error) {
+// Plays the level on screen to its decision and prints its line; false when it
+// could not be decided.
+bool PlayLevel(GameHost& host, ScriptDriver& driver, std::ostream& out, std::string& error) {
   engine::World& world = host.World();
-  const char* next = "action:StageController.Next";
-  if (!WaitFor(driver, [&] { return Visible(world, next); })) {
-    error = "the result screen never offered " + std::string(next);
+  const game::GameState& state = game::GameState::Current();
+  const bool special = state.CurrentLevelType == game::LevelType::Special;
+  const int number = special ? state.CurrentLevelSpecialIndex : state.CurrentLevelIndex;
+  const double started = world.GetClock().Time;
+  std::string cardsAtRelease;
+  for (int attempt = 0; attempt < Attempts && PlayingLevel(); ++attempt) {
+    if (!PlayOnce(host, driver, *PlayingLevel(), cardsAtRelease, error)) return false;
+    std::string ignored;
+    driver.Run({Command(ScriptOp::Frames, {}, {5})}, ignored);  // the decision comes on the release frame
+  }
+  game::GamePlayController* play = game::GamePlayController::Instance();
+  if (!play || PlayingLevel()) {
+    error = std::string(special ? "special level " : "level ") + std::to_string(number) + " was not decided after " +
+            std::to_string(Attempts) + " tries; its cards at the last release: " + cardsAtRelease;
     return false;
   }
-  if (!driver.Run({Command(ScriptOp::Tap, next)}, error)) return false;
-  const char* answers[] = {"action:UIRateUs.OnStarChosen", "action:UISpecialLevelOffer.Skip"};
-  bool started = WaitFor(driver, [&] {
-    if (PlayingLevel()) return true;
-    if (PlayBonusRound(host, out)) return false;
-    for (const char* answer : answers)
-      if (Visible(world, answer)) driver.Run({Command(ScriptOp::Tap, answer)}, error);
-    return false;
-  });
-  if (!started) error = "after " + std::string(next) + " no level started within 20 s; on screen: " + WidgetsOnScreen();
-  return started;
+  char line[128];
+  std::snprintf(line, sizeof line, "%s %d: %s in %.2f s", special ? "special level" : "level", number,
+                play->isWin ? "won" : "lost", world.GetClock().Time - started);
+  out << line << '\n' << std::flush;
+  return true;
+}
+
+// Taps the target when a player's tap would reach it now; false when it would not.
+bool TapIfReachable(engine::World& world, ScriptDriver& driver, const std::string& target) {
+  std::string ignored;
+  if (!FindTarget(world, target, ignored)) return false;
+  return driver.Run({Command(ScriptOp::Tap, target)}, ignored);
+}
+
+bool FullScreenAdUp(engine::World& world) {
+  const sdk::AdScreen* ads = world.FindSystem<sdk::AdScreen>();
+  return ads && ads->FullScreen();
+}
+
+// Closes the full-screen ad on screen once its close button shows; false until then.
+bool CloseAd(engine::World& world, ScriptDriver& driver) {
+  const sdk::AdScreen* ads = world.FindSystem<sdk::AdScreen>();
+  return ads && ads->CanClose() && TapIfReachable(world, driver, AdCloseButton);
+}
+
+// What a player does about the popup or screen in front (no ad, no level being
+// played): true when it acted, false when there is nothing to do yet.
+bool ActOnScreen(engine::World& world, ScriptDriver& driver) {
+  const std::string popup = TopPopup();
+  if (popup == "UIRateUs") return TapIfReachable(world, driver, "action:UIRateUs.OnStarChosen");
+  if (popup == "UISpecialLevelOffer") return TapIfReachable(world, driver, "action:UISpecialLevelOffer.Skip");
+  const game::StageController* stage = game::StageController::Instance();
+  if (stage && stage->IsOver) {
+    const game::GamePlayController* play = game::GamePlayController::Instance();
+    const bool won = play && play->isWin;
+    return TapIfReachable(world, driver, won ? "action:StageController.Next" : "action:StageController.Restart");
+  }
+  if (game::GameState::Current().CurrentStage == game::StageScreen::Home)
+    return TapIfReachable(world, driver, "action:StageController.StartGame");
+  return false;
 }
 
 }  // namespace
 
 bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& out, std::string& error) {
   engine::World& world = host.World();
-  for (int played = 0; played < levels; ++played) {
-    // A data folder that has played before opens on the home screen: play from there.
-    const char* startGame = "action:StageController.StartGame";
-    std::string tapError;
-    if (!WaitFor(driver, [&] {
-          if (played == 0 && !PlayingLevel() && Visible(world, startGame))
-            driver.Run({Command(ScriptOp::Tap, startGame)}, tapError);
-          return PlayingLevel() != nullptr;
-        })) {
-      error = "no level started within 20 s";
+  int played = 0;
+  int idle = 0;  // frames since the bot last had something to do
+  double lastLevelAt = world.GetClock().Time;
+  while (played < levels) {
+    if (world.GetClock().Time - lastLevelAt > LevelToLevelSeconds) {
+      error = "no level came up within " + std::to_string(static_cast<int>(LevelToLevelSeconds)) +
+              " s of game time; on screen: " + ScreenNow(world);
       return false;
     }
-    bool special = game::GameState::Current().CurrentLevelType == game::LevelType::Special;
-    int number = special ? game::GameState::Current().CurrentLevelSpecialIndex : game::GameState::Current().CurrentLevelIndex;
-    double started = world.GetClock().Time;
-    std::string cardsAtRelease;
-    for (int attempt = 0; attempt < Attempts && PlayingLevel(); ++attempt) {
-      if (!PlayOnce(host, driver, *PlayingLevel(), cardsAtRelease, error)) return false;
-      std::string ignored;
-      driver.Run({Command(ScriptOp::Frames, {}, {5})}, ignored);  // the decision comes on the release frame
+    // A full-screen ad covers everything, a level starting under it too.
+    const bool adUp = FullScreenAdUp(world);
+    if (adUp && CloseAd(world, driver)) {
+      idle = 0;
+      continue;
     }
-    game::GamePlayController* play = game::GamePlayController::Instance();
-    if (!play || PlayingLevel()) {
-      error = std::string(special ? "special level " : "level ") + std::to_string(number) + " was not decided after " +
-              std::to_string(Attempts) + " tries; its cards at the last release: " + cardsAtRelease;
+    if (!adUp && PlayingLevel()) {
+      if (!PlayLevel(host, driver, out, error)) return false;
+      ++played;
+      idle = 0;
+      lastLevelAt = world.GetClock().Time;
+      continue;
+    }
+    if (!adUp && (PlayBonusRound(host, out) || ActOnScreen(world, driver))) {
+      idle = 0;
+      continue;
+    }
+    if (++idle > Patience) {
+      error = "nothing to do for 20 s; on screen: " + ScreenNow(world);
       return false;
     }
-    char line[128];
-    std::snprintf(line, sizeof line, "%s %d: %s in %.2f s", special ? "special level" : "level", number,
-                  play->isWin ? "won" : "lost", world.GetClock().Time - started);
-    out << line << '\n' << std::flush;
-    if (played + 1 < levels && !GoOn(host, driver, out, error)) return false;
+    host.Step();
   }
+  // The last level's result: by then the game has recorded the level.
+  std::string ignored;
+  for (int frame = 0; frame < Patience && !FindTarget(world, "action:StageController.Next", ignored) &&
+                      !FindTarget(world, "action:StageController.Restart", ignored);
+       ++frame)
+    host.Step();
   return true;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The autoplay bot (`rubout --autoplay N`): plays N levels through the real
-// flow, the way a person would, by the same commands a script uses: it waits
-// for a level, scratches every right card past its threshold, lifts the
-// finger, waits for the result and taps the next button. It prints one line a
-// level: "level 3: won in 4.25 s".
+// flow, the way a person would, by the same commands a script uses. Each frame
+// it looks at what is on the screen, as the state dump reports it, and does
+// what a player would: closes a full-screen ad once its close button shows,
+// answers the rate-us popup, declines the special-level offer, plays the bonus
+// round, scratches every right card of a level past its threshold (or paints
+// a painting level) and lifts the finger, then leaves the result by its next
+// button (try again after a loss). It prints one line a level:
+// "level 3: won in 4.25 s".
 #include <ostream>
 #include <string>
 
@@ -12,8 +16,8 @@ namespace app {
 class ScriptDriver;
 class GameHost;
 
-// False (with `error`) when the game got stuck: no level appeared, a level
-// could not be decided or the result screen offered no way on.
+// False (with `error`) when the game got stuck: nothing the bot knows came up
+// for 20 s of game time, or a level could not be decided.
 bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& out, std::string& error);
 
 }  // namespace app

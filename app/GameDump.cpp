@@ -4,18 +4,19 @@
 #include "app/ErrorScreen.h"
 #include "app/ItemDumps.h"
 #include "app/StateDump.h"
+#include "app/TapReach.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/UIBaseInteractive.h"
-#include "game/core/GameState.h"
 
 namespace app {
 namespace {
@@ -34,8 +35,9 @@ const char* StageName(game::StageScreen stage) {
 
 // The loaded level: its template path, "special:<index>", or null.
 Json LevelName() {
+  // The live level, not the template last loaded: after going home there is none.
   game::LevelController* loader = game::LevelController::Instance();
-  if (!loader || !loader->LoadedLevel) return nullptr;
+  if (!loader || !loader->LoadedLevel || !loader->Level) return nullptr;
   if (game::GameState::Current().CurrentLevelType == game::LevelType::Special)
     return "special:" + std::to_string(game::GameState::Current().CurrentLevelSpecialIndex);
   return loader->MainLevelPath(loader->levelIndex);
@@ -93,7 +95,7 @@ void AddWidgets(Json& d) {
     std::vector<std::string> operations = widget->BoundOperations();
     widgets.push_back({{"path", object.Path()},
                        {"action", operations.empty() ? Json(nullptr) : Json(operations.front())},
-                       {"interactable", widget->IsActiveAndEnabled() && engine::IsInteractable(object)}});
+                       {"interactable", ReachOfTap(engine::World::Current(), object).What == TapReach::Kind::Reaches}});
   }
   d["widgets"] = widgets;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/GameHost.h"
+#include "app/Script.h"
 #include "app/ScriptTargets.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
@@ -73,7 +74,7 @@ bool TypeInto(GameHost& host, const std::string& target, const std::string& text
   engine::InputField* field = object->GetComponentInChildren<engine::InputField>();
   engine::RectTransform* rect = field ? field->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
   if (!field || !rect) {
-    error = "type: '" + target + "' is no input field";
+    error = "type: '" + ShownWord(target) + "' is no input field";
     return false;
   }
   engine::Ref<engine::InputField> alive(field);
@@ -83,7 +84,7 @@ bool TypeInto(GameHost& host, const std::string& target, const std::string& text
   input->PointerUp();
   Frames(host, 1);
   if (!alive || !alive->IsFocused()) {
-    error = "type: '" + target + "' did not take the focus (covered, hidden or not interactable)";
+    error = "type: '" + ShownWord(target) + "' did not take the focus (covered, hidden or not interactable)";
     return false;
   }
   input->KeyPressed(engine::TextKey::End);
@@ -107,14 +108,14 @@ bool Reveal(GameHost& host, const std::string& target, std::string& error) {
   engine::ScrollView* scroll = object->GetComponentInParent<engine::ScrollView>();
   engine::RectTransform* rect = object->GetComponent<engine::RectTransform>();
   if (!scroll || !rect) {
-    error = "reveal: '" + target + "' lies in no scroll view";
+    error = "reveal: '" + ShownWord(target) + "' lies in no scroll view";
     return false;
   }
   engine::Ref<engine::SceneObject> targetAlive(object);
   engine::Ref<engine::ScrollView> scrollAlive(scroll);
   for (int gesture = 0;; ++gesture) {
     if (!targetAlive || !scrollAlive) {
-      error = "reveal: '" + target + "' or its scroll view went away";
+      error = "reveal: '" + ShownWord(target) + "' or its scroll view went away";
       return false;
     }
     const engine::Rect shown = rect->ScreenRect();
@@ -126,7 +127,7 @@ bool Reveal(GameHost& host, const std::string& target, std::string& error) {
     const engine::Vec2 need = scrollAlive->MoveToReveal(shown);
     const engine::Vec2 travel{Travel(need.X, view.Width), Travel(need.Y, view.Height)};
     if ((travel.X == 0 && travel.Y == 0) || gesture == MaxGestures) {
-      error = "reveal: '" + target + "' cannot be brought wholly inside its scroll view";
+      error = "reveal: '" + ShownWord(target) + "' cannot be brought wholly inside its scroll view";
       return false;
     }
     DragBy(host, *input, *scrollAlive, travel);

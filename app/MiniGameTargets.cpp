@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/Script.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/Scratch.h"
@@ -26,13 +27,13 @@ engine::SceneObject* FindSkin(const std::string& target, std::string& error) {
   int index = -1;
   auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
   if (fault != std::errc() || end != digits.data() + digits.size() || index < 0) {
-    error = "'" + target + "' is not painter:<index>";
+    error = "'" + ShownWord(target) + "' is not painter:<index>";
     return nullptr;
   }
   game::SkinPainterController* painter = game::SkinPainterController::Instance();
   const size_t count = painter ? painter->paintingSkins.size() : 0;
   if (static_cast<size_t>(index) >= count || !painter->paintingSkins[static_cast<size_t>(index)]) {
-    error = "the level has no " + target + " (the painter holds " + std::to_string(count) + " skin(s))";
+    error = "the level has no " + ShownWord(target) + " (the painter holds " + std::to_string(count) + " skin(s))";
     return nullptr;
   }
   return &painter->paintingSkins[static_cast<size_t>(index)]->GetSceneObject();
@@ -48,17 +49,17 @@ engine::SceneObject* FindMiniGameTarget(const std::string& target, std::string& 
   if (StartsWith(target, PainterPrefix)) return FindSkin(target, error);
   game::Scratch* scratch = LiveScratch();
   if (!scratch) {
-    error = "no mini-game is on the screen, so there is no " + target;
+    error = "no mini-game is on the screen, so there is no " + ShownWord(target);
     return nullptr;
   }
   const std::string_view part = std::string_view(target).substr(MiniGamePrefix.size());
   engine::Image* image = part == "picture" ? scratch->image.Get() : part == "brush" ? scratch->brush.Get() : nullptr;
   if (part != "picture" && part != "brush") {
-    error = "unknown mini-game part '" + std::string(part) + "' (picture or brush)";
+    error = "unknown mini-game part '" + ShownWord(std::string(part)) + "' (picture or brush)";
     return nullptr;
   }
   if (!image || !image->GetSceneObject().ActiveInHierarchy()) {
-    error = target + " is not on the screen";
+    error = ShownWord(target) + " is not on the screen";
     return nullptr;
   }
   return &image->GetSceneObject();

@@ -1,13 +1,17 @@
 #include "app/Script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include "engine/core/AtomicFile.h"
 
 namespace app {
 namespace {
@@ -67,10 +71,11 @@ std::string CheckValues(const ScriptCommand& c) {
       if (c.Numbers[0] < 0 || c.Numbers[0] > 1) return "scratch needs a fraction from 0 to 1";
       break;
     case ScriptOp::Store:
-      if (c.Text != "buy" && c.Text != "cancel") return "store takes 'buy' or 'cancel', got '" + c.Text + "'";
+      if (c.Text != "buy" && c.Text != "cancel")
+        return "store takes 'buy' or 'cancel', got '" + ShownWord(c.Text) + "'";
       break;
     case ScriptOp::Ad:
-      if (c.Text != "close" && c.Text != "click") return "ad takes 'close' or 'click', got '" + c.Text + "'";
+      if (c.Text != "close" && c.Text != "click") return "ad takes 'close' or 'click', got '" + ShownWord(c.Text) + "'";
       break;
     default:
       break;
@@ -79,6 +84,14 @@ std::string CheckValues(const ScriptCommand& c) {
 }
 
 }  // namespace
+
+std::string ShownWord(const std::string& word) {
+  constexpr size_t Readable = 60;
+  if (word.size() <= Readable) return word;
+  size_t cut = Readable;
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 character
+  return word.substr(0, cut) + "\u2026 (" + std::to_string(word.size()) + " bytes)";
+}
 
 ScriptParseResult ParseScript(const std::string& text) {
   ScriptParseResult result;
@@ -96,7 +109,7 @@ ScriptParseResult ParseScript(const std::string& text) {
     const CommandShape* shape = nullptr;
     for (const CommandShape& s : Shapes)
       if (words[0] == s.Name) shape = &s;
-    if (!shape) return fail("unknown command '" + words[0] + "'");
+    if (!shape) return fail("unknown command '" + ShownWord(words[0]) + "'");
     std::string_view pattern = shape->Arguments;
     if (words.size() != 1 + pattern.size())
       return fail("'" + words[0] + "' takes " + std::to_string(pattern.size()) + " argument(s), got " +
@@ -116,7 +129,7 @@ ScriptParseResult ParseScript(const std::string& text) {
         continue;
       }
       float value = 0;
-      if (!ParseNumber(word, value)) return fail("'" + word + "' is not a number");
+      if (!ParseNumber(word, value)) return fail("'" + ShownWord(word) + "' is not a number");
       command.Numbers.push_back(value);
     }
     if (std::string why = CheckValues(command); !why.empty()) return fail(why);
@@ -126,30 +139,32 @@ ScriptParseResult ParseScript(const std::string& text) {
 }
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read script " + path + ": it is a folder";
+  auto fail = [&](const std::string& why) {
+    error = "cannot read script " + path + ": " + why;
     return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read script " + path + ": " + std::strerror(errno);
-    return false;
-  }
+  };
+  // Opened without waiting, so a FIFO with no writer is refused rather than waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return fail("it is a folder");
+  if (!S_ISREG(info.st_mode)) return fail("it is " + engine::FileKindName(info.st_mode) + ", not a regular file");
   text.clear();
   char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<size_t>(in.gcount()));
-    if (text.size() > MaxScriptBytes) {
-      error = "cannot read script " + path + ": longer than " + std::to_string(MaxScriptBytes / (1024 * 1024)) + " MB";
-      return false;
-    }
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(std::strerror(errno));
+    if (got == 0) return true;
+    text.append(buffer, static_cast<size_t>(got));
+    if (text.size() > MaxScriptBytes)
+      return fail("longer than " + std::to_string(MaxScriptBytes / (1024 * 1024)) + " MB");
   }
-  if (in.bad()) {
-    error = "cannot read script " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace app

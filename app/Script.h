@@ -28,13 +28,18 @@ struct ScriptParseResult {
   bool Ok() const { return Error.empty(); }
 };
 
+// A word of a script as an error line shows it: whole when short, else its start
+// and its length ("abcdef… (4194304 bytes)"), since a word may be megabytes long.
+std::string ShownWord(const std::string& word);
+
 // Parses a whole script; stops at the first bad line.
 ScriptParseResult ParseScript(const std::string& text);
 
 // No script is longer than this; more is a mistake (a device such as /dev/zero, a wrong file).
 constexpr size_t MaxScriptBytes = 4 * 1024 * 1024;
-// Reads the script file; false with the reason when it is a folder, cannot be
-// read, or is longer than MaxScriptBytes.
+// Reads the script file; false with the reason when it is not a regular file (a
+// folder, a device, a FIFO: those are refused before anything is read, so a FIFO
+// with no writer cannot hang the game), cannot be read, or is longer than MaxScriptBytes.
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace app

@@ -6,7 +6,9 @@
 #include "app/GameHost.h"
 #include "app/Inspect.h"
 #include "app/MenuCommands.h"
+#include "app/Script.h"
 #include "app/ScriptTargets.h"
+#include "app/TapReach.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -115,19 +117,6 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
   return true;
 }
 
-bool ScriptDriver::ScreenPointOf(engine::SceneObject& object, engine::Vec2& point) const {
-  if (auto* rect = object.GetComponent<engine::RectTransform>()) {
-    engine::Rect r = rect->ScreenRect();
-    point = {r.X + r.Width / 2, r.Y + r.Height / 2};
-    return true;
-  }
-  if (engine::Camera* camera = engine::Camera::Main()) {
-    point = camera->WorldToScreenPoint(object.GetTransform().Position()).XY();
-    return true;
-  }
-  return false;
-}
-
 bool ScriptDriver::Screenshot(const std::string& path, std::string& error) const {
   engine::Renderer* renderer = host->World().FindSystem<engine::Renderer>();
   if (!renderer) {
@@ -166,8 +155,14 @@ bool ScriptDriver::Tap(const std::string& target, std::string& error) {
     return false;
   }
   engine::Vec2 point;
-  if (!ScreenPointOf(*object, point)) {
-    error = "tap: '" + target + "' has no place on the screen (no rect and no camera)";
+  if (!TapPointOf(*object, point)) {
+    error = "tap: '" + ShownWord(target) + "' has no place on the screen (no rect and no camera)";
+    return false;
+  }
+  // A press that something else would catch is a script mistake, not a silent no-op.
+  // (A press on a widget that ignores it, a locked cell, is what a player can do.)
+  if (const TapReach reach = ReachOfTap(host->World(), *object); reach.What == TapReach::Kind::Blocked) {
+    error = "tap: '" + ShownWord(target) + "' would not get the press: " + reach.Why;
     return false;
   }
   engine::Input& input = *host->World().FindSystem<engine::Input>();
@@ -208,7 +203,7 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
   engine::ScratchCard* card = FindCard(host->World(), target, why);
   engine::Camera* camera = card ? (card->ViewCamera ? card->ViewCamera.Get() : engine::Camera::Main()) : nullptr;
   if (!card || !camera) {
-    error = "scratch: " + (card ? "no camera sees " + target : why);
+    error = "scratch: " + (card ? "no camera sees " + ShownWord(target) : why);
     return false;
   }
   engine::Ref<engine::ScratchCard> alive(card);
@@ -218,7 +213,7 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
   for (int pass = 0; frame < MaxFrames; ++pass) {
     std::vector<engine::Vec2> path = SweepPath(*alive, *camera, pass);
     if (path.empty()) {
-      error = "scratch: " + target + " shows nothing to scratch on the screen";
+      error = "scratch: " + ShownWord(target) + " shows nothing to scratch on the screen";
       return false;
     }
     for (size_t i = 0; i < path.size() && frame < MaxFrames; ++i, ++frame) {
@@ -230,14 +225,14 @@ bool ScriptDriver::Scratch(const std::string& target, float fraction, std::strin
       else if (engine::Input::TouchReachesGame(host->World(), path[i])) input.PointerDown(path[i]);
       Frames(1);
       if (!alive) {
-        error = "scratch: " + target + " was destroyed while scratching";
+        error = "scratch: " + ShownWord(target) + " was destroyed while scratching";
         return false;
       }
     }
   }
   if (alive->Progress() >= fraction) return true;
-  error = "scratch: " + target + " reached " + std::to_string(alive->Progress()) + " of " + std::to_string(fraction) +
-          " after 10 s";
+  error = "scratch: " + ShownWord(target) + " reached " + std::to_string(alive->Progress()) + " of " +
+          std::to_string(fraction) + " after 10 s";
   return false;
 }
 

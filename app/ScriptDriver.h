@@ -38,8 +38,6 @@ class ScriptDriver {
   bool Scratch(const std::string& target, float fraction, std::string& error);
   // Writes the last drawn frame as a PNG.
   bool Screenshot(const std::string& path, std::string& error) const;
-  // Where an object sits on the screen (bottom-left pixels); false when it has no place.
-  bool ScreenPointOf(engine::SceneObject& object, engine::Vec2& point) const;
 
   GameHost* host;
   StateDump* dump;

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "app/MiniGameTargets.h"
+#include "app/Script.h"
+#include "app/TapReach.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,13 +25,18 @@ engine::SceneObject* FindByPath(engine::World& world, const std::string& path) {
   return nullptr;
 }
 
-engine::SceneObject* FindWidget(const std::string& operation, std::string& error) {
+// The first visible widget bound to the operation that a tap reaches now.
+engine::SceneObject* FindWidget(engine::World& world, const std::string& operation, std::string& error) {
+  std::string firstMiss;
   for (game::UIBaseInteractive* widget : game::FindWidgetsBoundTo(operation)) {
     engine::SceneObject& object = widget->GetSceneObject();
-    if (widget->IsActiveAndEnabled() && engine::EffectiveAlpha(object) > 0 && engine::IsInteractable(object))
-      return &object;
+    if (!object.ActiveInHierarchy() || engine::EffectiveAlpha(object) <= 0) continue;
+    const TapReach reach = ReachOfTap(world, object);
+    if (reach.What == TapReach::Kind::Reaches) return &object;
+    if (firstMiss.empty()) firstMiss = object.Path() + ": " + reach.Why;
   }
-  error = "no visible, interactable widget is bound to " + operation;
+  error = "no visible, interactable widget is bound to " + ShownWord(operation) +
+          (firstMiss.empty() ? "" : " (" + firstMiss + ")");
   return nullptr;
 }
 
@@ -50,21 +57,21 @@ engine::ScratchCard* FindLevelCard(const std::string& target, std::string& error
   auto [end, fault] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
   if (colon == std::string_view::npos || fault != std::errc() || end != indexText.data() + indexText.size() ||
       index < 0) {
-    error = "'" + target + "' is not card:<group>:<index>";
+    error = "'" + ShownWord(target) + "' is not card:<group>:<index>";
     return nullptr;
   }
   game::GamePlayController* play = game::GamePlayController::Instance();
   if (!play) {
-    error = "no level is being played, so there is no " + target;
+    error = "no level is being played, so there is no " + ShownWord(target);
     return nullptr;
   }
   const auto* cards = play->CardGroup(group);
   if (!cards) {
-    error = "unknown card group '" + std::string(group) + "' (" + CardGroupList() + ")";
+    error = "unknown card group '" + ShownWord(std::string(group)) + "' (" + CardGroupList() + ")";
     return nullptr;
   }
   if (static_cast<size_t>(index) >= cards->size() || !(*cards)[index]) {
-    error = "the level has no " + target + " (its " + std::string(group) + " group has " +
+    error = "the level has no " + ShownWord(target) + " (its " + std::string(group) + " group has " +
             std::to_string(cards->size()) + " card(s))";
     return nullptr;
   }
@@ -75,7 +82,7 @@ engine::ScratchCard* FindLevelCard(const std::string& target, std::string& error
 
 engine::SceneObject* FindTarget(engine::World& world, const std::string& target, std::string& error,
                                 bool includeInactive) {
-  if (StartsWith(target, ActionPrefix)) return FindWidget(target.substr(ActionPrefix.size()), error);
+  if (StartsWith(target, ActionPrefix)) return FindWidget(world, target.substr(ActionPrefix.size()), error);
   if (IsMiniGameTarget(target)) return FindMiniGameTarget(target, error);
   if (StartsWith(target, CardPrefix)) {
     engine::ScratchCard* card = FindLevelCard(target, error);
@@ -83,7 +90,7 @@ engine::SceneObject* FindTarget(engine::World& world, const std::string& target,
   }
   engine::SceneObject* object = FindByPath(world, target);
   if (!object || object->IsDestroyed() || (!includeInactive && !object->ActiveInHierarchy())) {
-    error = std::string(includeInactive ? "no object" : "no active object") + " at '" + target + "'";
+    error = std::string(includeInactive ? "no object" : "no active object") + " at '" + ShownWord(target) + "'";
     return nullptr;
   }
   return object;
@@ -95,10 +102,10 @@ engine::ScratchCard* FindCard(engine::World& world, const std::string& target, s
     card = FindLevelCard(target, error);
   } else if (engine::SceneObject* object = FindTarget(world, target, error)) {
     card = object->GetComponent<engine::ScratchCard>();
-    if (!card) error = "'" + target + "' carries no scratch card";
+    if (!card) error = "'" + ShownWord(target) + "' carries no scratch card";
   }
   if (card && !card->GetSceneObject().ActiveInHierarchy()) {
-    error = target + " is not active";
+    error = ShownWord(target) + " is not active";
     return nullptr;
   }
   return card;

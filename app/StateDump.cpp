@@ -1,8 +1,8 @@
 #include "app/StateDump.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/World.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -32,18 +32,7 @@ bool WriteJsonFile(const nlohmann::ordered_json& json, const std::string& path, 
   std::filesystem::path file(path);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file);
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  out << json.dump(2) << '\n';
-  out.close();
-  if (!out) {
-    error = "cannot write " + path + " (the disk may be full)";
-    return false;
-  }
-  return true;
+  return engine::WriteFileAtomically(path, json.dump(2) + '\n', error);
 }
 
 }  // namespace app

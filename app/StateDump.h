@@ -14,7 +14,8 @@ class World;
 
 namespace app {
 
-// Writes `json` to `path`, making its folder; false (with `error`) when the file cannot be written.
+// Writes `json` to `path` as a whole, making its folder; false (with `error`) when the
+// file cannot be written or the target is not a regular file (engine/core/AtomicFile.h).
 bool WriteJsonFile(const nlohmann::ordered_json& json, const std::string& path, std::string& error);
 
 class StateDump {

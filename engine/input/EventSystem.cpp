@@ -42,6 +42,18 @@ void Deliver(SceneObject* target, const PointerEvent& event, void (H::*callback)
   }
 }
 
+// What takes a press on `hit`: the first object up from it with a down handler, failing that with a click handler.
+SceneObject* PressTaker(SceneObject* hit) {
+  SceneObject* downTarget = FindHandler<PointerDownHandler>(hit);
+  return downTarget ? downTarget : FindHandler<PointerClickHandler>(hit);
+}
+
+// The topmost interface object under a screen point; null over none.
+SceneObject* TopmostAt(const World& world, Vec2 screenPoint) {
+  std::vector<Graphic*> hits = UiRaycaster::RaycastAll(world, screenPoint);
+  return hits.empty() ? nullptr : &hits.front()->GetSceneObject();
+}
+
 bool Contains(const std::vector<SceneObject*>& list, const SceneObject* object) {
   return std::find(list.begin(), list.end(), object) != list.end();
 }
@@ -72,11 +84,7 @@ void EventSystem::Process(const World& world, const Input& input) {
   position = input.Position();
   hadPosition = input.HasPosition();
 
-  SceneObject* hit = nullptr;
-  if (input.HasPosition()) {
-    std::vector<Graphic*> hits = UiRaycaster::RaycastAll(world, position);
-    if (!hits.empty()) hit = &hits.front()->GetSceneObject();
-  }
+  SceneObject* hit = input.HasPosition() ? TopmostAt(world, position) : nullptr;
 
   UpdateHover(hit);
   if (input.WasPressed()) Press(hit);
@@ -159,7 +167,7 @@ void EventSystem::Press(SceneObject* hit) {
   dragging = false;
   pressPosition = position;
   SceneObject* downTarget = FindHandler<PointerDownHandler>(hit);
-  pressed = downTarget ? downTarget : FindHandler<PointerClickHandler>(hit);
+  pressed = PressTaker(hit);
   dragTarget = FindHandler<DragHandler>(hit);
   SetSelected(FindHandler<SelectHandler>(hit));
   if (downTarget) Deliver(downTarget, MakeEvent(), &PointerDownHandler::OnPointerDown);
@@ -192,6 +200,12 @@ void EventSystem::Release(SceneObject* hit) {
   if (wasPressed && FindHandler<PointerClickHandler>(hit) == wasPressed.Get())
     Deliver(wasPressed.Get(), event, &PointerClickHandler::OnPointerClick);
   Deliver(wasDragged.Get(), event, &EndDragHandler::OnEndDrag);
+}
+
+SceneObject* EventSystem::PressTargetAt(const World& world, Vec2 screenPoint, SceneObject** hit) {
+  SceneObject* top = TopmostAt(world, screenPoint);
+  if (hit) *hit = top;
+  return PressTaker(top);
 }
 
 EventSystem* EventSystem::Current() {

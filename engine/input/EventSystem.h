@@ -57,6 +57,10 @@ class EventSystem {
   // Moves the selection: the old object is told first, then the new one.
   void SetSelected(SceneObject* object);
 
+  // The object a press at `screenPoint` would go to now, by the rule above, and
+  // the topmost raycast target there (`hit`, may be null); null when nothing takes it.
+  static SceneObject* PressTargetAt(const World& world, Vec2 screenPoint, SceneObject** hit = nullptr);
+
   // The event system of the current world; null when it has no Input.
   static EventSystem* Current();
   static bool IsPointerOverUi();

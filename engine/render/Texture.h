@@ -51,7 +51,8 @@ class Texture {
   // Reads a PNG (any channel count becomes RGBA); null with `error` naming the file on failure.
   static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string& error);
   // Writes a PNG. The file is written beside the target and renamed over it,
-  // so a failed write leaves any earlier file intact.
+  // so a failed write leaves any earlier file intact; a target that is not a
+  // regular file (a device, a FIFO, a symbolic link) is refused (AtomicFile.h).
   bool SavePng(const std::string& path, std::string& error) const;
 
  private:

@@ -7,14 +7,13 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -79,25 +78,8 @@ bool Texture::SavePng(const std::string& path, std::string& error) const {
     return false;
   }
 
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.data()), static_cast<std::streamsize>(encoded.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      error = path + ": cannot write file";
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::remove(temporary.c_str());
-    error = path + ": cannot replace file (" + ec.message() + ")";
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()),
+                             error);
 }
 
 }  // namespace engine

@@ -44,6 +44,7 @@ void UIRemoveAds::Show(bool force) { Show(nullptr, force); }
 void UIRemoveAds::Show(std::function<void()> hidden, bool force) {
   if (AdsRemoved() || (isAlreadyShown && !force)) return;
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   onHidden = std::move(hidden);
   if (engine::CanvasGroup* group = canvas.Get()) engine::Tween::Fade(*group, 1, FadeDuration);
   if (engine::SceneObject* body = content.Get()) {
@@ -63,6 +64,7 @@ void UIRemoveAds::Show(std::function<void()> hidden, bool force) {
 void UIRemoveAds::Hide() {
   engine::CanvasGroup* group = canvas.Get();
   if (!group) return;
+  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
   SetTouches(*group, false);
   engine::Ref<UIRemoveAds> self = this;
   engine::Tween::Fade(*group, 0, FadeDuration).OnComplete([self] {

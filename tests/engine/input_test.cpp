@@ -237,12 +237,16 @@ TEST_F(InputTest, EventsGoToTheFirstEnabledHandlerUpTheParents) {
   button.AddComponent<Clickable>(journal, "button");
   auto& labelHandler = label.AddComponent<Clickable>(journal, "label");
 
+  EXPECT_EQ(&label, EventSystem::PressTargetAt(world, {540, 960}));  // who would take it, asked beforehand
   Tap({540, 960});
   EXPECT_EQ((Journal{"label.down", "label.up", "label.click"}), journal);
   EXPECT_EQ(&label, labelHandler.Last.Pressed.Get());
 
   journal.clear();  // a disabled handler is passed over
   labelHandler.SetEnabled(false);
+  SceneObject* hit = nullptr;
+  EXPECT_EQ(&button, EventSystem::PressTargetAt(world, {540, 960}, &hit));
+  EXPECT_EQ(&label, hit);
   Tap({540, 960});
   EXPECT_EQ((Journal{"button.down", "button.up", "button.click"}), journal);
 }
@@ -327,11 +331,16 @@ TEST_F(InputTest, ACoverBlocksUntilItsGroupLetsThePointerThrough) {
   cover.GetComponent<Image>()->SetColor({0, 0, 0, 0});  // faded out, still catching touches
   CanvasGroup& group = cover.AddComponent<CanvasGroup>();
 
+  SceneObject* hit = nullptr;
+  EXPECT_EQ(nullptr, EventSystem::PressTargetAt(world, {540, 960}, &hit));  // the cover catches it and takes nothing
+  EXPECT_EQ(&cover, hit);
   Tap({540, 960});
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(&cover, EventSystem::CurrentHovered());
 
   group.BlocksRaycasts = false;
+  EXPECT_EQ(&button, EventSystem::PressTargetAt(world, {540, 960}, &hit));
+  EXPECT_EQ(&button, hit);
   Tap({540, 960});
   EXPECT_EQ((Journal{"button.down", "button.up", "button.click"}), journal);
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,36 @@ TEST(TexturePng, BrokenFilesAreReportedByName) {
   auto kept = Texture::LoadPng(dir.File("shot.png"), error);
   ASSERT_TRUE(kept) << error;
   EXPECT_EQ(kept->GetPixel(0, 0), Red);
+}
+
+// Saving never puts a plain file in place of what is not one: a target that is a
+// FIFO, a symbolic link or a folder is refused and left as it was, and a side
+// file that is a symbolic link is not written through.
+TEST(TexturePng, OnlyARegularFileIsReplaced) {
+  TempDir dir;
+  dir.Write("elsewhere.txt", "kept");
+  ASSERT_EQ(mkfifo(dir.File("fifo.png").c_str(), 0600), 0);
+  fs::create_symlink(dir.File("elsewhere.txt"), dir.File("link.png"));
+  fs::create_directory(dir.File("folder.png"));
+  const struct {
+    const char* name;
+    const char* says;
+  } refused[] = {{"fifo.png", "a FIFO"}, {"link.png", "a symbolic link"}, {"folder.png", "a folder"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    std::string error;
+    const fs::file_status before = fs::symlink_status(dir.File(r.name));
+    EXPECT_FALSE(Texture(1, 1, Red).SavePng(dir.File(r.name), error));
+    EXPECT_NE(error.find(std::string("it is ") + r.says + ", not a regular file"), std::string::npos) << error;
+    EXPECT_EQ(fs::symlink_status(dir.File(r.name)).type(), before.type());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.File(std::string(r.name) + ".tmp"))));
+  }
+  std::string error;
+  fs::create_symlink(dir.File("elsewhere.txt"), dir.File("shot.png.tmp"));
+  EXPECT_FALSE(Texture(1, 1, Red).SavePng(dir.File("shot.png"), error));
+  std::ifstream elsewhere(dir.File("elsewhere.txt"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(elsewhere), {}), "kept");
+  EXPECT_FALSE(fs::exists(dir.File("shot.png")));
 }
 
 // ---- Sprites -------------------------------------------------------------
