@@ -25,15 +25,15 @@ fi
 limit=$(grep -o '"LevelLimit": [0-9]*' "$tree/content/scenes/Game.json" | grep -o '[0-9]*$')
 next=$((limit + 1))
 
-"$tree/tools/new-level" frog >"$scratch/new-level.log" 2>&1 || fail "tools/new-level frog: $(tail -5 "$scratch/new-level.log")"
+"$tree/tools/new-level" pond >"$scratch/new-level.log" 2>&1 || fail "tools/new-level pond: $(tail -5 "$scratch/new-level.log")"
 grep -q "wrote content/StageLevel/Level_$next.json" "$scratch/new-level.log" || fail "no template line: $(cat "$scratch/new-level.log")"
-for file in "content/StageLevel/Level_$next.json" content/sprites/levels/frog/layout.json \
-  content/sprites/levels/frog/thumb.png content/sprites/levels/frog/thumbnail.png content/skeletons/frog/person.json; do
+for file in "content/StageLevel/Level_$next.json" content/sprites/levels/pond/layout.json \
+  content/sprites/levels/pond/thumb.png content/sprites/levels/pond/thumbnail.png content/skeletons/pond/person.json; do
   [[ -f $tree/$file ]] || fail "$file was not written"
 done
 grep -q "\"LevelLimit\": $next," "$tree/content/scenes/Game.json" || fail "LevelLimit did not become $next"
-grep -q '"sprites/levels/frog/thumb.png"' "$tree/content/scenes/Game.json" || fail "the selector has no thumbnail of the level"
-grep -q 'sets.push_back(FrogLevel());' "$tree/tools/artgen/OutdoorLevels.cpp" || fail "the recipe is not in the outdoor list"
+grep -q '"sprites/levels/pond/thumb.png"' "$tree/content/scenes/Game.json" || fail "the selector has no thumbnail of the level"
+grep -q 'sets.push_back(PondLevel());' "$tree/tools/artgen/OutdoorLevels.cpp" || fail "the recipe is not in the outdoor list"
 
 "$rubout" --validate-content --content-dir "$tree/content" >"$scratch/validate.txt" 2>&1 ||
   fail "the new level does not pass the content check: $(cat "$scratch/validate.txt")"
@@ -67,9 +67,27 @@ for ok, what in checks:
         sys.exit(1)
 PY
 
-if "$tree/tools/new-level" frog >"$scratch/again.log" 2>&1; then fail "a second level frog was made"; fi
-grep -q "there is a level frog already" "$scratch/again.log" || fail "the second frog was refused without saying why: $(cat "$scratch/again.log")"
-if "$tree/tools/new-level" Frog-2 >"$scratch/bad.log" 2>&1; then fail "the name Frog-2 was taken"; fi
+# The template follows the layout again without losing what was written by hand.
+python3 - "$tree/content/StageLevel/Level_$next.json" <<'PY'
+import json, sys
+template = json.load(open(sys.argv[1]))
+template["components"][1]["timeDelayMove"] = 0.3
+next(c for c in template["children"] if c["name"] == "lid")["transform"]["position"] = [9, 9, 0]
+json.dump(template, open(sys.argv[1], "w"), indent=2)
+PY
+"$tree/tools/new-level" pond --template-only >"$scratch/template.log" 2>&1 || fail "--template-only: $(cat "$scratch/template.log")"
+python3 - "$tree/content/StageLevel/Level_$next.json" "$tree/content/sprites/levels/pond/layout.json" <<'PY' ||
+import json, sys
+template, layout = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
+lid = next(c for c in template["children"] if c["name"] == "lid")["transform"]["position"][:2]
+drawn = next(p for p in layout["parts"] if p["name"] == "lid")["position"]
+sys.exit(0 if lid == drawn and template["components"][1].get("timeDelayMove") == 0.3 else 1)
+PY
+  fail "--template-only did not move the lid back to its layout place, or lost the hand-written timeDelayMove"
+
+if "$tree/tools/new-level" pond >"$scratch/again.log" 2>&1; then fail "a second level pond was made"; fi
+grep -q "there is a level pond already" "$scratch/again.log" || fail "the second pond was refused without saying why: $(cat "$scratch/again.log")"
+if "$tree/tools/new-level" Pond-2 >"$scratch/bad.log" 2>&1; then fail "the name Pond-2 was taken"; fi
 grep -q "a level name is lower case" "$scratch/bad.log" || fail "a bad name was refused without saying why: $(cat "$scratch/bad.log")"
 rm -rf "$scratch"
 echo "new_level: level $next made, checked, loaded and won"
