@@ -488,6 +488,82 @@ ArtSet FrogLevel() {
   return set;
 }
 
+// 24: a girl whose kite is caught in a tree; one branch holds it, the trunk must not be touched
+// (the crown comes down) and an owl sits on top.
+ArtSet KiteLevel() {
+  ArtSet set("levels/kite");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x7ECBF2), Hex(0xDDF4FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {250, 380}, 0.55, palette::White);
+    DrawCloud(pen, {640, 260}, 0.4, palette::White);
+    pen.Shape(Ellipse({120, 1420}, 320, 120), Mix(palette::Green, palette::White, 0.25f));  // a far hill
+    DrawGround(pen, 1480, palette::Green);
+    DrawBush(pen, {980, 1560}, 0.6);
+  });
+  set.Add("trunk", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{712, 1620}, {852, 1620}, {822, 980}, {742, 980}}), palette::Brown);
+    for (double y : {1120.0, 1260.0, 1420.0}) pen.Line({{752, y}, {790, y + 24}}, 6, palette::DarkBrown);
+    pen.Atop(Polygon({{800, 1620}, {852, 1620}, {822, 980}, {806, 980}}), palette::DarkBrown.WithAlpha(0.4f));
+  });
+  set.Add("crown", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Blob({{520, 920}, {540, 700}, {700, 600}, {900, 610}, {1040, 740}, {1040, 940}, {880, 1060}, {660, 1050}}),
+        palette::Green);
+    for (Point p : std::vector<Point>{{640, 760}, {820, 700}, {930, 860}, {700, 940}})
+      pen.Atop(Circle(p, 60), palette::Lime.WithAlpha(0.55f));
+    for (Point p : std::vector<Point>{{600, 880}, {980, 800}, {780, 990}})
+      pen.Shape(Circle(p, 14), palette::Red);  // apples
+  });
+  set.Add("kite", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line(Spline({{380, 720}, {350, 780}, {400, 840}, {360, 900}}), 6, palette::Outline);  // its tail
+    for (Point p : std::vector<Point>{{352, 790}, {398, 846}}) pen.Shape(Ellipse(p, 20, 11, 30), palette::Yellow);
+    pen.Shape(Polygon({{380, 500}, {470, 610}, {380, 720}, {290, 610}}), palette::Red);
+    pen.Flat(Polygon({{380, 500}, {470, 610}, {380, 610}}), palette::Yellow);
+    pen.Flat(Polygon({{380, 610}, {290, 610}, {380, 720}}), palette::Yellow);
+    pen.Line({{380, 506}, {380, 714}}, 5);
+    pen.Line({{296, 610}, {464, 610}}, 5);
+  });
+  set.Add("branch", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{560, 760}, {440, 650}, {400, 600}}, 26, palette::Brown);
+    pen.Tube({{470, 680}, {470, 620}}, 16, palette::Brown);
+    pen.Shape(Ellipse({470, 604}, 26, 16, -20), palette::Lime);
+    pen.Shape(Ellipse({400, 586}, 24, 14, 30), palette::Lime);
+  });
+  set.Add("owl", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({900, 560}, 62, 76), palette::Tan);
+    pen.Atop(Ellipse({900, 590}, 40, 44), palette::Cream);
+    for (double x : {876.0, 924.0}) {
+      pen.Shape(Circle({x, 530}, 22), palette::White);
+      pen.Flat(Circle({x, 532}, 11), palette::Outline);
+    }
+    pen.Shape(Polygon({{890, 552}, {910, 552}, {900, 572}}), palette::Orange);
+    pen.Shape(Polygon({{846, 500}, {864, 470}, {872, 506}}), palette::Tan);  // ear tufts
+    pen.Shape(Polygon({{954, 500}, {936, 470}, {928, 506}}), palette::Tan);
+  });
+  AddPerson(set, "girl",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Orange,
+             .Top = palette::Purple,
+             .Bottom = palette::Pink,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Pigtails,
+             .Dress = true,
+             .Feeling = Mood::Sad},
+            {.Hip = {240, 1400}, .Scale = 0.85, .ArmLeft = 14, .ArmRight = 160}, Role::Fail);
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {180, 760}, 0.8, palette::Red);
+    DrawHeart(pen, {330, 700}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -500,6 +576,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(SnowmanLevel());
   sets.push_back(DogLevel());
   sets.push_back(FrogLevel());
+  sets.push_back(KiteLevel());
   return sets;
 }
 
