@@ -141,6 +141,38 @@ void AddDog(ArtSet& set, const std::string& name, Point stand, double scale, Rol
               {name + "_tail", name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
 }
 
+void AddGhost(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba sheet = Mix(palette::White, palette::Sky, 0.12f), fold = Mix(palette::White, palette::Purple, 0.25f);
+  AddJointed(set, name, "body", "", frame, scale, {0, -40}, [=](const Pen& pen) {
+    pen.Shape(Blob({{-112, -60},
+                    {-76, -12},
+                    {-36, -52},
+                    {4, -10},
+                    {44, -52},
+                    {84, -12},
+                    {116, -60},
+                    {124, -210},
+                    {96, -300},
+                    {-96, -300},
+                    {-124, -210}}),
+              sheet);
+    pen.Atop(Blob({{40, -60}, {84, -16}, {116, -60}, {120, -200}, {80, -260}}), fold.WithAlpha(0.6f));
+  });
+  for (double side : {-1.0, 1.0}) {
+    Point shoulder{side * 104, -210};
+    AddJointed(set, name, side < 0 ? "arm_left" : "arm_right", "body", frame, scale, shoulder, [=](const Pen& pen) {
+      pen.Tube({shoulder, {side * 160, -170}, {side * 176, -130}}, 42, sheet);
+    });
+  }
+  AddJointedFaces(set, name, "head", "body", frame, scale, {0, -280}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Circle({0, -340}, 112), sheet);
+    pen.Atop(Circle({44, -312}, 92), fold.WithAlpha(0.35f));
+    DrawFace(pen, {0, -336}, 0.62, mood);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
+}
+
 void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
   Affine frame = StandFrame(stand, scale);
   const Rgba skin = palette::Green, belly = Mix(palette::Lime, palette::Cream, 0.45f), spot = palette::DarkGreen;

@@ -433,6 +433,48 @@ ArtSet ChefLevel() {
   return set;
 }
 
+// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, and a spider
+// hangs from the beam.
+ArtSet GhostLevel() {
+  ArtSet set("levels/ghost");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1480, Hex(0x3B3560), Hex(0x4A3A3A));
+    pen.Shape(RoundRect(-40, 180, StageWidth + 80, 60, 0), Hex(0x5A4638));  // the roof beam
+    pen.Line({{440, 240}, {440, 600}}, 3, palette::White.WithAlpha(0.7f));  // the spider's thread
+    DrawWindow(pen, 620, 540, 360, 560, palette::Sky);                      // the sunny day outside
+    DrawSun(pen.Width(6), {870, 680}, 60);
+    pen.Shape(RoundRect(90, 1240, 150, 240, 12), Hex(0x6B4E3A));  // an old trunk in the corner
+    pen.Shape(RoundRect(70, 1200, 190, 60, 16), Hex(0x7D5C44));
+    pen.Shape(RoundRect(150, 1260, 30, 40, 6), palette::Gold);
+  });
+  set.Add("curtain", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(600, 500, 400, 660, 26), Hex(0x8E2C48));
+    for (int i = 1; i < 5; ++i) pen.Line({{600.0 + i * 80, 520}, {600.0 + i * 80, 1150}}, 10, Hex(0x6A1E36));
+    pen.Atop(RoundRect(600, 500, 400, 40, 0), Hex(0xB8405A));
+    pen.Tube({{570, 492}, {1030, 492}}, 18, palette::Brown);  // the rail
+  });
+  set.Add("spider", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double side : {-1.0, 1.0})
+      for (int k = 0; k < 3; ++k)
+        pen.Line({{440, 640.0 + k * 12}, {440 + side * 44, 620.0 + k * 26}, {440 + side * 58, 650.0 + k * 26}}, 6);
+    pen.Shape(Circle({440, 646}, 30), Hex(0x2A1A30));
+    pen.Flat(Circle({430, 640}, 7), palette::White);
+    pen.Flat(Circle({450, 640}, 7), palette::White);
+  });
+  set.Add("light", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Polygon({{620, 550}, {980, 550}, {1080, 1920}, {40, 1920}}), palette::Lemon.WithAlpha(0.35f));
+    DrawSparkle(pen, {520, 880}, 0.8, palette::White);
+    DrawSparkle(pen, {760, 1300}, 1.0, palette::Lemon);
+    DrawSparkle(pen, {260, 820}, 0.6, palette::White);
+  });
+  AddGhost(set, "ghost", {330, 1390}, 1.0, Mood::Sad, Role::Fail);
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> HomeLevelArt() {
@@ -444,6 +486,7 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(CakeLevel());
   sets.push_back(BabyLevel());
   sets.push_back(ChefLevel());
+  sets.push_back(GhostLevel());
   return sets;
 }
 
