@@ -475,6 +475,83 @@ ArtSet GhostLevel() {
   return set;
 }
 
+// 26: a child afraid of the monster under the bed: two eyes glow under the hanging blanket; the
+// bedside lamp's cord must be left alone, and a teddy lies on the rug.
+ArtSet MonsterLevel() {
+  ArtSet set("levels/monster");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1500, Hex(0x4E5FA8), Hex(0x7A5A48));
+    DrawWindow(pen, 620, 360, 300, 360, Hex(0x1E2A5A));  // night outside
+    pen.Shape(Circle({840, 450}, 40), palette::Lemon);   // the moon
+    for (Point p : std::vector<Point>{{680, 420}, {720, 620}, {880, 640}}) DrawSparkle(pen, p, 0.4, palette::White);
+    pen.Flat(Ellipse({560, 1680}, 420, 110), Hex(0xC45A7A));      // the rug
+    pen.Shape(RoundRect(20, 1140, 170, 360, 14), Hex(0x8A6248));  // the nightstand
+    pen.Shape(RoundRect(50, 1200, 110, 60, 10), Hex(0x6E4C38));
+    pen.Shape(RoundRect(240, 860, 60, 640, 20), palette::Brown);   // the bed's headboard post
+    pen.Shape(RoundRect(240, 1140, 740, 60, 14), palette::Brown);  // the bed frame
+    for (double x : {260.0, 940.0}) pen.Shape(RoundRect(x, 1190, 30, 310, 10), palette::Brown);  // its legs
+    pen.Flat(RoundRect(270, 1200, 670, 300, 0), Hex(0x1E1A30));  // the dark under the bed
+  });
+  set.Add("lamp", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(80, 1040, 50, 100, 10), palette::Gold);
+    pen.Shape(Polygon({{40, 1040}, {170, 1040}, {140, 930}, {70, 930}}), palette::Yellow);
+  });
+  set.Add("lamp_glow", Role::Prop, [](Canvas& c) {
+    InkPen(c).Flat(Circle({105, 1000}, 170), palette::Lemon.WithAlpha(0.25f));
+  });
+  set.Add("cord", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line(Spline({{130, 1130}, {200, 1190}, {210, 1330}, {170, 1440}, {110, 1470}}), 10, palette::DarkGrey);
+    pen.Shape(RoundRect(80, 1440, 60, 50, 8), palette::White);  // the plug in the socket
+  });
+  AddCat(set, "kitten", {850, 1455}, 0.5, std::nullopt);
+  set.Add("blanket", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Polygon(
+            {{700, 1100}, {990, 1100}, {1000, 1470}, {940, 1500}, {880, 1466}, {820, 1500}, {760, 1466}, {700, 1490}}),
+        palette::Teal);
+    for (double x : {780.0, 870.0, 940.0})
+      pen.Line({{x, 1120}, {x + 6, 1460}}, 8, Mix(palette::Teal, palette::Outline, 0.3f));
+    for (double x : {810.0, 890.0}) {  // what glows in the dark under it
+      pen.Flat(Ellipse({x, 1400}, 20, 14), palette::Lemon);
+      pen.Flat(Ellipse({x, 1400}, 5, 12), palette::Outline);
+    }
+  });
+  AddPerson(set, "child",
+            {.Skin = palette::SkinBrown,
+             .Hair = palette::Outline,
+             .Top = palette::Yellow,
+             .Bottom = palette::Blue,
+             .Shoes = palette::White,
+             .Style = HairStyle::Bob,
+             .Feeling = Mood::Surprised},
+            {.Hip = {420, 1080}, .Scale = 0.75, .ArmLeft = 40, .ArmRight = 40, .LegLeft = 70, .LegRight = 80},
+            Role::Fail);
+  set.Add("duvet", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(270, 1040, 720, 110, 30), palette::Teal);
+    pen.Shape(RoundRect(300, 1000, 160, 60, 26), palette::White);  // the pillow
+  });
+  set.Add("teddy", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({470, 1660}, 56), palette::Tan);
+    for (double side : {-1.0, 1.0}) pen.Shape(Circle({470 + side * 44, 1560}, 22), palette::Tan);
+    pen.Shape(Circle({470, 1580}, 44), palette::Tan);
+    pen.Flat(Circle({456, 1574}, 6), palette::Outline);
+    pen.Flat(Circle({484, 1574}, 6), palette::Outline);
+    pen.Flat(Ellipse({470, 1594}, 14, 9), palette::Cream);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {700, 1200}, 0.7, palette::Red);
+    DrawHeart(pen, {520, 760}, 0.8, palette::Pink);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> HomeLevelArt() {
@@ -487,6 +564,7 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(BabyLevel());
   sets.push_back(ChefLevel());
   sets.push_back(GhostLevel());
+  sets.push_back(MonsterLevel());
   return sets;
 }
 
