@@ -24,6 +24,7 @@
 #include "game/gameplay/Hint.h"
 #include "game/gameplay/ObjectsMovement.h"
 #include "game/gameplay/SetAnimEnd.h"
+#include "game/gameplay/ShakeAndTint.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/gameplay/StartAnimations.h"
 #include "game/gameplay/Tutorial.h"
@@ -103,6 +104,7 @@ class Checker {
     if (!stages.empty() && loaders.empty())
       report.Problems.push_back(label + ": a StageController needs a LevelController in its scene");
     hud = MeasureHud(scene);
+    CheckHudOverlaps(hud, label, report.Problems);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
     if (!stages.empty()) CheckThumbnails(scene, *stages.front(), label);
     hud.clear();
@@ -183,6 +185,19 @@ class Checker {
       onRight = onRight || (at.X >= box.Min().X && at.X <= box.Max().X && at.Y >= box.Min().Y && at.Y <= box.Max().Y);
     }
     if (!onRight) report.Problems.push_back(where + hint.Path() + " sits on no right area");
+  }
+
+  // Every level says in the HUD what to do, and a stroke voided by a fail area shows whose it was.
+  void CheckTask(engine::SceneObject& level, const std::string& label) {
+    auto* single = level.GetComponent<game::SingleLevelController>();
+    if (single && single->task.empty())
+      report.Problems.push_back(label + ": SingleLevelController.task: the level has no task line for the HUD");
+    auto* rules = level.GetComponentInChildren<game::GamePlayController>(true);
+    if (!rules) return;
+    for (const auto& card : rules->scratchCardManagers)
+      if (card && !card->GetSceneObject().GetComponent<game::ShakeAndTint>())
+        report.Problems.push_back(label + ": " + card->GetSceneObject().Path() +
+                                  ": the fail area has no ShakeAndTint, so a stroke it voids shows nothing");
   }
 
   // A tutorial hand walks its line: standing on the point it first heads for, it never moves.
@@ -272,9 +287,12 @@ class Checker {
     CheckBindings(copy, level->Label);
     CheckAnimationNames(copy, level->Label);
     CheckHint(copy, level->Label);
+    CheckTask(copy, level->Label);
     CheckTutorials(copy, level->Label);
     CheckCatchers(copy, level->Label);
-    CheckHudClearance(copy, &counter == &report.SpecialLevels, hud, level->Label, report.Problems);
+    const bool special = &counter == &report.SpecialLevels;
+    CheckHudClearance(copy, special, hud, level->Label, report.Problems);
+    CheckNativeAdClearance(copy, special, hud, level->Label, report.Problems);
     world.DestroyImmediate(holder);
     ++counter;
   }

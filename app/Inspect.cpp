@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/UIToggleSpriteSwap.h"
 
 namespace app {
 namespace {
@@ -48,15 +49,14 @@ nlohmann::ordered_json InspectObject(const engine::SceneObject& object) {
   }
 
   if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
-    // Script coordinates: pixels from the top left of the screen.
-    const engine::Rect r = rect->ScreenRect();
-    const float top = static_cast<float>(engine::Screen::Height()) - (r.Y + r.Height);
-    state["rect"] = {{"x", r.X}, {"y", top}, {"width", r.Width}, {"height", r.Height}};
+    state["rect"] = ScriptRect(rect->ScreenRect());
   } else {
     state["rect"] = nullptr;
   }
   const auto* text = object.GetComponent<engine::Text>();
   state["text"] = text ? nlohmann::ordered_json(text->GetText()) : nlohmann::ordered_json();
+  const auto* toggle = object.GetComponent<game::UIToggleSpriteSwap>();
+  state["isOn"] = toggle ? nlohmann::ordered_json(toggle->IsOn()) : nlohmann::ordered_json();
 
   nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
   for (const engine::AudioSource* source : object.GetComponents<engine::AudioSource>()) {
@@ -67,6 +67,11 @@ nlohmann::ordered_json InspectObject(const engine::SceneObject& object) {
   }
   state["sounds"] = sounds;
   return state;
+}
+
+nlohmann::ordered_json ScriptRect(const engine::Rect& screen) {
+  const float top = static_cast<float>(engine::Screen::Height()) - (screen.Y + screen.Height);
+  return {{"x", screen.X}, {"y", top}, {"width", screen.Width}, {"height", screen.Height}};
 }
 
 }  // namespace app

@@ -7,17 +7,17 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentValidator.h"
-#include "app/GameDump.h"
-#include "app/MiniGameDump.h"
+#include "app/dump/GameDump.h"
+#include "app/dump/MiniGameDump.h"
 #include "app/GameHost.h"
 #include "app/LevelWatcher.h"
-#include "app/MenuDump.h"
+#include "app/dump/MenuDump.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/Services.h"
-#include "app/ServicesDump.h"
-#include "app/StateDump.h"
+#include "app/dump/ServicesDump.h"
+#include "app/dump/StateDump.h"
 #include "app/Window.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/core/Log.h"
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
       std::cerr << "rubout: " << lockError << "; starting without the data folder lock\n";
       break;
   }
+  // From here on the log also goes to game.log, so what the window and the sound device say is kept too.
+  engine::Log::OpenFile(options.DataDir + "/game.log");
 
   std::unique_ptr<app::Window> window;
   if (!options.Headless) {

@@ -22,13 +22,16 @@ void MusicPlaylistManager::Fields(engine::FieldVisitor& v) {
 
 void MusicPlaylistManager::Start() {
   audioSource = GetSceneObject().GetComponent<engine::AudioSource>();
-  if (audioSource)
+  if (audioSource) {
     audioSource->SetLoop(false);
-  else
+    authoredVolume = audioSource->Volume();
+  } else {
     engine::Log::Warning("MusicPlaylistManager: '" + GetSceneObject().Name + "' has no AudioSource to play on");
+  }
 }
 
 void MusicPlaylistManager::Update() {
+  if (audioSource) audioSource->SetVolume(GameState::Current().IsMusicOn ? authoredVolume : 0);
   if (!GameState::Current().IsStart || isStart) return;
   isStart = true;
   engine::Tasks::Invoke(*this, StartDelay, [this] { PlayNextTrack(); });

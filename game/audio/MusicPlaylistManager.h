@@ -1,7 +1,9 @@
 #pragma once
 // A level's own music: its start tracks one after another once the stage
 // starts, then its win or lose tracks once the level is decided. The lists
-// obey the sound setting (not the music setting) and play at most once each.
+// start only with the sound setting on and play at most once each; they are
+// heard only with the music setting on (off, they go on playing silently, so
+// switching the music back on brings them in where they are).
 #include <memory>
 #include <vector>
 
@@ -47,6 +49,7 @@ class MusicPlaylistManager : public engine::Component {
   void Update() override;
 
  private:
+  float authoredVolume = 1;
   // Length of the clip on the source now; 0 without one.
   float CurrentClipLength() const;
   // Puts `track` on the source and plays it from its start.

@@ -21,10 +21,7 @@ void GradientBackground::Fields(engine::FieldVisitor& v) {
   v.Field("skyline", skyline);
 }
 
-void GradientBackground::Start() {
-  instance = this;
-  ChangeColor();
-}
+void GradientBackground::Start() { ChangeColor(); }
 
 void GradientBackground::ChangeColor() {
   const ColorPair* pair = Pick(colorPairs);
@@ -42,7 +39,6 @@ void PlaneBackground::Fields(engine::FieldVisitor& v) {
 }
 
 void PlaneBackground::Start() {
-  instance = this;
   if (autoStart) ChangeColor();
 }
 

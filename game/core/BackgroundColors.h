@@ -2,7 +2,7 @@
 // Random background colours. GradientBackground picks one of its camera and
 // skyline colour pairs; PlaneBackground one of its sprite and plane colour
 // pairs. Each picks on its first frame (PlaneBackground only when autoStart)
-// and again on every ChangeColor; the last one started is its type's Instance.
+// and again on every ChangeColor; each type has one a world (Singleton).
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
@@ -24,12 +25,10 @@ struct ColorPair {
   }
 };
 
-class GradientBackground : public engine::Component {
+class GradientBackground : public Singleton<GradientBackground> {
   RUBOUT_COMPONENT(GradientBackground)
 
  public:
-  static GradientBackground* Instance() { return instance.Get(); }
-
   std::vector<ColorPair> colorPairs;
   engine::Ref<engine::Camera> bgCamera;
   engine::Ref<engine::SpriteRenderer> skyline;
@@ -39,9 +38,6 @@ class GradientBackground : public engine::Component {
 
  protected:
   void Start() override;
-
- private:
-  static inline engine::Ref<GradientBackground> instance;
 };
 
 struct BackgroundColorSpritePair {
@@ -53,12 +49,10 @@ struct BackgroundColorSpritePair {
   }
 };
 
-class PlaneBackground : public engine::Component {
+class PlaneBackground : public Singleton<PlaneBackground> {
   RUBOUT_COMPONENT(PlaneBackground)
 
  public:
-  static PlaneBackground* Instance() { return instance.Get(); }
-
   std::vector<BackgroundColorSpritePair> colorSpritePairs;
   // The plane's tint stands for its material's "_Color": any tintable renderer.
   engine::Ref<engine::SpriteRenderer> planeMesh;
@@ -70,9 +64,6 @@ class PlaneBackground : public engine::Component {
 
  protected:
   void Start() override;
-
- private:
-  static inline engine::Ref<PlaneBackground> instance;
 };
 
 }  // namespace game

@@ -272,7 +272,10 @@ void DataController::RestoreSettingsFlags(const engine::StoredSettings& settings
   GameState::Current().IsTutDone = settings.GetInt("TutDone", 0) == 1;
   GameState::Current().IsHapticOn = settings.GetInt("IsHapticOn", 1) == 1;
   GameState::Current().IsSoundOn = settings.GetInt("IsSoundOn", 1) == 1;
-  GameState::Current().IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1;
+  // The HUD's button stores the music setting under "IsMusicOn", the settings
+  // popup's switch under "IsBgmOn" (absent until it is first used); off under
+  // either is off.
+  GameState::Current().IsMusicOn = settings.GetInt("IsMusicOn", 1) == 1 && settings.GetInt("IsBgmOn", 1) == 1;
   const int loginDay = settings.GetInt(LoginDayKey, -1);
   if (loginDay < -1 || loginDay > 6)
     engine::Log::Warning(std::string(LoginDayKey) + ": the stored " + std::to_string(loginDay) +

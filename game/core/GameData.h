@@ -52,6 +52,10 @@ struct GameData {
   // A new game's record for a catalogue of this many skins, weapons and
   // decoration slots.
   static GameData NewGame(size_t skinCount, size_t weaponCount, size_t decoSlotCount);
+  // How many main levels the player has got past (won, or skipped): the
+  // different numbers in Levels, level 1 only once a win has listed it again
+  // (a new game lists it before it is played).
+  int FinishedLevelCount() const;
 
   void Fields(engine::FieldVisitor& v) {
     v.Field("ChestKey", ChestKey);

@@ -20,6 +20,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
 #include "game/core/LevelType.h"
+#include "game/core/ReachedTargetEvent.h"
 #include "game/core/StageScreen.h"
 
 namespace engine {
@@ -39,8 +40,9 @@ class GameState : public engine::FrameSystem {
   bool IsTutDone = false;
   bool IsHapticOn = true;
   bool IsSoundOn = true;
+  // The one music setting: the HUD's music button and the settings popup's
+  // music switch both show and set it.
   bool IsMusicOn = true;
-  bool IsBgmOn = false;
   // The application was already opened earlier on the same calendar day.
   bool IsDailyShown = false;
   // Daily-login day counter, 0 to 6; -1 before the first counted day.
@@ -74,6 +76,10 @@ class GameState : public engine::FrameSystem {
   bool IsStart = false;
   // HUD controls now under the pointer: a release over one of them is not judged.
   int OverButtonsCount = 0;
+
+  // Raised when a level's win mover (Movement) or loss mover (MovementLose) arrives.
+  ReachedTargetEvent MovementReachedTarget;
+  ReachedTargetEvent MovementLoseReachedTarget;
 
   // Registered single instances, one per component type, in registration order.
   struct Registration {

@@ -4,8 +4,16 @@
 //
 //   "12/22/2026 00:00:00"
 //
-// and reads back that form (a month, day or hour of one digit is accepted too;
-// the time need not be midnight). Any other text does not parse.
+// and reads back the forms a device commonly writes for a date and time:
+//
+//   "3/9/2026 12:00:00 AM"   month/day/year, with or without leading zeros,
+//   "03/09/2026 0:00"        12- or 24-hour time, seconds optional
+//   "09.03.2026 00:00:00"    day.month.year
+//   "2026-03-09T00:00:00Z"   ISO 8601 (a space for the T, fractions of a second
+//                            and a zone are accepted; the clock time is taken as written)
+//
+// The time may be left out (midnight). A two-digit year, an impossible date or
+// time, or any other text does not parse.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +26,7 @@ namespace game {
 using LocalSeconds = long long;
 
 std::string FormatLoginDate(const engine::Date& date);
-// Nothing for any other text, an impossible date or an impossible time.
+// Nothing for a text in none of the forms above, an impossible date or an impossible time.
 std::optional<LocalSeconds> ParseLoginDate(std::string_view text);
 // Whole days from `since` to midnight of `today`, truncated toward zero
 // (negative for a moment after that midnight).

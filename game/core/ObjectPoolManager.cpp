@@ -8,7 +8,6 @@ void ObjectPoolManager::Fields(engine::FieldVisitor& v) {
 }
 
 void ObjectPoolManager::Start() {
-  instance = this;
   for (const PoolAndInstantiate& entry : lstPool) {
     if (!entry.Prefab) continue;
     Pool.Create(*entry.Prefab, entry.Size);

@@ -1,7 +1,7 @@
 #pragma once
 // Fills object pools on its first frame: for each entry, a pool of Size copies
-// of Prefab, all spawned at once under Parent (they stay spawned). The last
-// one started is the Instance.
+// of Prefab, all spawned at once under Parent (they stay spawned). One a
+// world (Singleton).
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/ObjectPool.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
@@ -23,12 +24,10 @@ struct PoolAndInstantiate {
   }
 };
 
-class ObjectPoolManager : public engine::Component {
+class ObjectPoolManager : public Singleton<ObjectPoolManager> {
   RUBOUT_COMPONENT(ObjectPoolManager)
 
  public:
-  static ObjectPoolManager* Instance() { return instance.Get(); }
-
   std::vector<PoolAndInstantiate> lstPool;
   ObjectPool Pool;
 
@@ -36,9 +35,6 @@ class ObjectPoolManager : public engine::Component {
 
  protected:
   void Start() override;
-
- private:
-  static inline engine::Ref<ObjectPoolManager> instance;
 };
 
 }  // namespace game

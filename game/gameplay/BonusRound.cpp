@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,13 +27,12 @@ void BonusRound::Fields(engine::FieldVisitor& v) {
   v.Field("sparklePrefab", sparklePrefab);
   v.Field("backdrop", backdrop);
   v.Field("lsHideAtEnd", lsHideAtEnd);
+  v.Field("lsHideBehind", lsHideBehind);
   v.Field("everyLevels", everyLevels);
   v.Field("timeLimit", timeLimit);
   v.Field("reward", reward);
   v.Field("outcomeSeconds", outcomeSeconds);
 }
-
-void BonusRound::Awake() { instance = this; }
 
 void BonusRound::Offer(std::function<void()> done) {
   onDone = std::move(done);
@@ -49,16 +49,32 @@ void BonusRound::Offer(std::function<void()> done) {
   if (title) title->SetText("Bonus round! Rub it all away");
   TimeLeft = timeLimit;
   Result = Outcome::Playing;
+  ClockRunning = false;
+  leaving = false;
+  if (timerFill) timerFill->FillAmount = 1;
+  for (const auto& object : lsHideBehind)
+    if (object) object->SetActive(false);
   // The mini-game sets itself up on its first frame, once its canvas is shown.
   scratch->GetSceneObject().SetActive(true);
   engine::Log::Info("bonus round");
 }
 
 void BonusRound::Update() {
+  if (leaving) {
+    if (!engine::Input::GetPointer()) {
+      leaving = false;
+      Done();
+    }
+    return;
+  }
   if (Result != Outcome::Playing || !scratch) return;
   if (scratch->finish) {
     End(Outcome::Won);
     return;
+  }
+  if (!ClockRunning) {
+    if (!engine::Input::GetPointerDown()) return;
+    ClockRunning = true;
   }
   TimeLeft -= engine::Time::DeltaTime();
   if (timerFill) timerFill->FillAmount = timeLimit > 0 ? std::max(TimeLeft, 0.0f) / timeLimit : 0;
@@ -91,7 +107,7 @@ void BonusRound::End(Outcome outcome) {
   engine::Tween::DelayedCall(
       outcomeSeconds,
       [self] {
-        if (self) self->Done();
+        if (self) self->leaving = true;
       },
       &GetSceneObject());
 }

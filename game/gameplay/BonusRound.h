@@ -3,8 +3,10 @@
 // level won, the player gets one go at the pixel scratch mini-game before the
 // next level. One picture of the round's set is drawn; clearing it within the
 // time limit pays the reward (with pooled confetti and a sparkle that removes
-// itself), running out of time pays nothing. Either way the round ends with
-// its outcome on screen and the game moves on; "No thanks" moves on at once.
+// itself), running out of time pays nothing. The clock starts with the
+// player's first touch, so the title can be read first. Either way the round
+// ends with its outcome on screen and the game moves on once the finger is
+// up; "No thanks" moves on at once.
 #include <functional>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Singleton.h"
 
 namespace engine {
 class Image;
@@ -23,14 +26,11 @@ namespace game {
 
 class Scratch;
 
-class BonusRound : public engine::Component {
+class BonusRound : public Singleton<BonusRound> {
   RUBOUT_COMPONENT(BonusRound)
 
  public:
   enum class Outcome { None, Playing, Won, Lost, Skipped };
-
-  // The scene's round; null when the scene has none.
-  static BonusRound* Instance() { return instance.Get(); }
 
   engine::Ref<Scratch> scratch;  // on the round's canvas, inactive until a round starts
   std::vector<engine::AssetRef<engine::Sprite>> pictures;
@@ -40,6 +40,9 @@ class BonusRound : public engine::Component {
   engine::Ref<engine::SceneObject> sparklePrefab;   // copied on a win; it recycles itself
   engine::Ref<engine::Image> backdrop;  // dims the game behind; lifts on a win so the confetti shows
   std::vector<engine::Ref<engine::SceneObject>> lsHideAtEnd;  // the round's instructions and its skip button
+  // What the round covers and must not show through when its backdrop lifts
+  // (the result screen's title); hidden while the round is on.
+  std::vector<engine::Ref<engine::SceneObject>> lsHideBehind;
   static constexpr float LiftedBackdropAlpha = 0.45f;
 
   int everyLevels = 5;
@@ -50,6 +53,8 @@ class BonusRound : public engine::Component {
 
   float TimeLeft = 0;
   Outcome Result = Outcome::None;
+  // The player has touched the screen since the round began: the clock runs.
+  bool ClockRunning = false;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -63,7 +68,6 @@ class BonusRound : public engine::Component {
   bool IsPlaying() const { return Result == Outcome::Playing; }
 
  protected:
-  void Awake() override;
   void Update() override;
 
  private:
@@ -72,7 +76,8 @@ class BonusRound : public engine::Component {
   void Done();
 
   std::function<void()> onDone;
-  static inline engine::Ref<BonusRound> instance;
+  // The outcome has been on screen long enough; the game moves on at the next frame the finger is up.
+  bool leaving = false;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/core/DataController.h"
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/SetAnimEnd.h"
+#include "game/gameplay/ShakeAndTint.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -172,7 +173,15 @@ void GamePlayController::CheckWin() {
   else if (!CheckLoseItems() && CheckFailItems())
     Lose();
   else
-    ResetItem();
+    TryAgain();
+}
+
+void GamePlayController::TryAgain() {
+  // Show which figure was rubbed too much, before its area is restored.
+  for (const auto& card : scratchCardManagers)
+    if (card && AtOrAbove(card->Progress(), PercentLimitFail))
+      if (auto* nudge = card->GetSceneObject().GetComponent<ShakeAndTint>()) nudge->Play();
+  ResetItem();
 }
 
 bool GamePlayController::CheckRightItems() const { return !AnyCard(scratchCardManagers_right, Below, Percent); }

@@ -115,6 +115,8 @@ class GamePlayController : public Singleton<GamePlayController>, public LevelLoo
   void ResetLoseItems();
   void ResetSecondaryItems();
   void ResetItem();  // every group
+  // A release neither won nor lost: the figures whose fail areas voided it shake, and everything is restored.
+  void TryAgain();
 
   // Hides the tutorial from the sixth level on, or when the level has none.
   void StartActive();

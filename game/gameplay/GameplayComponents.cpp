@@ -16,6 +16,7 @@
 #include "game/gameplay/SetDisableEnd.h"
 #include "game/gameplay/SetRotateEnd.h"
 #include "game/gameplay/SetSpineSlot.h"
+#include "game/gameplay/ShakeAndTint.h"
 #include "game/gameplay/SpineAnimController.h"
 #include "game/gameplay/StartAnimations.h"
 #include "game/gameplay/TouchController.h"
@@ -26,6 +27,7 @@ namespace game {
 
 void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Register<GamePlayController>();
+  registry.Register<ShakeAndTint>();
   registry.Register<SpineAnimController>();
   registry.Register<SetAnimEnd>();
   registry.Register<SetRotateEnd>();

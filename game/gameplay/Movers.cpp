@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -32,22 +33,14 @@ void WarnMissing(const engine::Component& mover, const char* field) {
 
 }  // namespace
 
-int ReachedTargetEvent::Add(Handler handler) {
-  handlers.push_back({nextId, std::move(handler)});
-  return nextId++;
+ReachedTargetEvent& Movement::OnReachedTarget() { return GameState::Current().MovementReachedTarget; }
+ReachedTargetEvent& Movement::ReachedEvent() const {
+  return GameState::Of(GetSceneObject().GetWorld()).MovementReachedTarget;
 }
 
-void ReachedTargetEvent::Remove(int id) {
-  for (size_t i = 0; i < handlers.size(); ++i)
-    if (handlers[i].Id == id) {
-      handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
-}
-
-void ReachedTargetEvent::Raise() const {
-  const std::vector<Entry> now = handlers;  // a handler may add or remove handlers
-  for (const Entry& e : now) e.Call();
+ReachedTargetEvent& MovementLose::OnReachedTarget() { return GameState::Current().MovementLoseReachedTarget; }
+ReachedTargetEvent& MovementLose::ReachedEvent() const {
+  return GameState::Of(GetSceneObject().GetWorld()).MovementLoseReachedTarget;
 }
 
 void TargetMover::Fields(engine::FieldVisitor& v) {
@@ -73,7 +66,7 @@ void TargetMover::Update() {
   if (engine::Distance(self.Position(), goal) <= ArrivalDistance && !isDone) {
     isMoving = false;
     isDone = true;
-    if (ReachedEvent().HasHandlers()) ReachedEvent().Raise();
+    ReachedEvent().Invoke();
   }
 }
 

@@ -7,39 +7,18 @@
 //   MovePingPong  shuttles its object between two points after a win, each leg
 //                 lasting `speed` seconds, facing the way it goes
 //
-// Movement and MovementLose each raise their own class-wide OnReachedTarget
-// once per mover, on arrival (within 0.1 of the target, z included).
-#include <functional>
-#include <vector>
+// Movement and MovementLose each raise their own OnReachedTarget (one per
+// class and world) once per mover, on arrival (within 0.1 of the target, z
+// included).
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/core/ReachedTargetEvent.h"
 
 namespace game {
-
-// A class-wide notification without arguments. Handlers are called in the
-// order they were added; one added or removed while it is raised takes effect
-// from the next raise.
-class ReachedTargetEvent {
- public:
-  using Handler = std::function<void()>;
-  // Returns the id that removes it.
-  int Add(Handler handler);
-  void Remove(int id);
-  bool HasHandlers() const { return !handlers.empty(); }
-  void Raise() const;
-
- private:
-  struct Entry {
-    int Id;
-    Handler Call;
-  };
-  std::vector<Entry> handlers;
-  int nextId = 1;
-};
 
 // What Movement and MovementLose share: the walk to the target and the arrival.
 class TargetMover : public engine::Component {
@@ -61,20 +40,22 @@ class Movement : public TargetMover {
   RUBOUT_COMPONENT(Movement)
 
  public:
-  static inline ReachedTargetEvent OnReachedTarget;
+  // The current world's: raised when a win mover arrives.
+  static ReachedTargetEvent& OnReachedTarget();
 
  protected:
-  ReachedTargetEvent& ReachedEvent() const override { return OnReachedTarget; }
+  ReachedTargetEvent& ReachedEvent() const override;
 };
 
 class MovementLose : public TargetMover {
   RUBOUT_COMPONENT(MovementLose)
 
  public:
-  static inline ReachedTargetEvent OnReachedTarget;
+  // The current world's: raised when a loss mover arrives.
+  static ReachedTargetEvent& OnReachedTarget();
 
  protected:
-  ReachedTargetEvent& ReachedEvent() const override { return OnReachedTarget; }
+  ReachedTargetEvent& ReachedEvent() const override;
 };
 
 class MovePingPong : public engine::Component {

@@ -1,6 +1,6 @@
 #pragma once
 // Plays a figure's end animation when a win mover arrives. It listens to every
-// Movement of the level (the event is class-wide), so each arrival starts
+// Movement of the game (the event is one a world), so each arrival starts
 // animEnd again. It listens from its first frame until it is disabled.
 #include <string>
 
@@ -30,7 +30,6 @@ class ObjectsMovement : public engine::Component, public NamesFigureAnimations {
 
  private:
   void OnReached();
-  int subscription = 0;  // the handler's id on Movement::OnReachedTarget; 0 when not listening
 };
 
 }  // namespace game

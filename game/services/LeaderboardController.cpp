@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/storage/StoredSettings.h"
+#include "game/core/DataController.h"
 #include "sdk/platform/LeaderboardSdk.h"
 
 namespace game {
@@ -16,11 +17,18 @@ void LeaderboardController::SignIn(std::function<void()> callback) {
   leaderboard->Authenticate([callback = std::move(callback)](bool success) {
     if (!success) return;
     if (callback) callback();
+    if (LeaderboardController* self = Instance()) self->ReportScore();
     if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
       settings->SetInt("Logged", 1);
       settings->Flush();
     }
   });
+}
+
+void LeaderboardController::ReportScore() {
+  sdk::LeaderboardSdk* leaderboard = engine::World::Current().FindSystem<sdk::LeaderboardSdk>();
+  const DataController* data = DataController::Instance();
+  if (leaderboard && data && leaderboard->IsAuthenticated()) leaderboard->ReportScore(data->Data.FinishedLevelCount());
 }
 
 }  // namespace game

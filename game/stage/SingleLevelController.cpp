@@ -15,6 +15,7 @@ void SingleLevelController::Fields(engine::FieldVisitor& v) {
   v.Field("willChangeSideButtonSpecialLevel", willChangeSideButtonSpecialLevel);
   v.Field("hint", hint);
   v.Field("coinReward", coinReward);
+  v.Field("task", task);
 }
 
 void SingleLevelController::SetUp() {

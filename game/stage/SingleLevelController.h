@@ -2,6 +2,7 @@
 // The root component of every level template. The stage flow calls SetUp once
 // the live copy exists and StartLevel one frame later. Templates may carry a
 // component derived from it that overrides the virtual steps.
+#include <string>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -34,6 +35,9 @@ class SingleLevelController : public Singleton<SingleLevelController> {
   int coinReward = 0;
   // The level's hint object; may be absent.
   engine::Ref<engine::SceneObject> hint;
+  // Authored: the one line under the level's number in the HUD that says what
+  // to do ("Help her get dry!"), without giving the answer away.
+  std::string task;
 
   void Fields(engine::FieldVisitor& v) override;
 

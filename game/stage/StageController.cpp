@@ -14,9 +14,11 @@
 #include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
+#include "game/services/LeaderboardController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
@@ -353,6 +355,7 @@ engine::Task StageController::CoEnd(bool win) {
     previousBalance = data->Coin;
     data->Coin = GameData::AddCoins(data->Coin, earning);
     SaveData();
+    if (LeaderboardController* leaderboard = LeaderboardController::Instance()) leaderboard->ReportScore();
   }
   engine::Tasks::Start(*this, CoResult(true, previousBalance));
   GameState::Current().ReplayCount = 0;
@@ -485,7 +488,9 @@ void StageController::Next() {
       return;
     }
     GameState::Current().CurrentLevelType = LevelType::Main;
-  } else if (!wonSpecial && OfferBonusRound()) {
+  }
+  // Neither the rate-us popup nor an offer came up (one may be due with none left to offer).
+  if (!wonSpecial && OfferBonusRound()) {
     SaveData();
     return;
   }
@@ -495,7 +500,8 @@ void StageController::Next() {
 
 bool StageController::OfferBonusRound() {
   BonusRound* bonus = BonusRound::Instance();
-  if (!bonus || !bonus->IsDue(mapIndex)) return false;
+  // The level's own number: past the last template the numbers go on while the templates wrap.
+  if (!bonus || !bonus->IsDue(playingLevel)) return false;
   // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
   if (GlobalController* global = GlobalController::Instance()) {
     global->HideMREC();
@@ -513,13 +519,7 @@ void StageController::NextLevelAfterRate() { NextLevel(); }
 void StageController::WatchAdsEarnX() {
   // Once paid, or once the player has left the result, another video would pay nothing.
   if (bonusPaid || (IsOver && !resultPending)) return;
-  const engine::Ref<StageController> self(this);
-  if (GlobalController* global = GlobalController::Instance())
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->EarnRewardX();
-        },
-        "BonusCoin");
+  ShowRewardedVideoFor(*this, "BonusCoin", [this] { EarnRewardX(); });
 }
 
 void StageController::EarnRewardX() {
@@ -546,13 +546,7 @@ void StageController::EarnRewardX() {
 
 void StageController::WatchAdsSkipLevel() {
   if (IsOver && !resultPending) return;  // the player has left this result
-  const engine::Ref<StageController> self(this);
-  if (GlobalController* global = GlobalController::Instance())
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->SkipLevel();
-        },
-        "SkipLevel");
+  ShowRewardedVideoFor(*this, "SkipLevel", [this] { SkipLevel(); });
   const std::string text = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent("skip_level_" + text, "level", text);

@@ -11,6 +11,7 @@
 #include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/items/AssetController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -85,6 +86,7 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("btnNoAds", btnNoAds);
   v.Field("inGameUI", inGameUI);
   v.Field("levelCurrent", levelCurrent);
+  v.Field("levelTask", levelTask);
   v.Field("btnSkip", btnSkip);
   v.Field("btnSpecialLevelSelectors", btnSpecialLevelSelectors);
   v.Field("btnLevelSpecialSelector", btnLevelSpecialSelector);
@@ -151,9 +153,7 @@ void GameUIController::Start() {
           if (self) self->ButtonMusic(on);
         },
         this);
-  if (btnSound) btnSound->SetIsOn(GameState::Current().IsSoundOn);
-  if (btnHaptic) btnHaptic->SetIsOn(GameState::Current().IsHapticOn);
-  if (btnMusic) btnMusic->SetIsOn(GameState::Current().IsMusicOn);
+  ShowSettingsFlags();
 
   UpdateNoAdsButtons();
   if (cover) cover->GetSceneObject().SetActive(true);
@@ -214,6 +214,10 @@ void GameUIController::SwitchStageUI(bool willFadeCover) {
 void GameUIController::ShowInGameUI(int level) {
   SwitchStageUI(true);
   if (levelCurrent) levelCurrent->SetText("Lv." + std::to_string(level));
+  if (levelTask) {
+    const LevelController* levels = LevelController::Instance();
+    levelTask->SetText(levels && levels->Level ? levels->Level->task : "");
+  }
   if (btnHint) engine::Tasks::Start(*this, CoAnimateButtonHint());
 }
 
@@ -234,6 +238,7 @@ void GameUIController::ShowLevelBreak(std::function<void()> callback, float dura
       .OnComplete([self, callback = std::move(callback), duration, delay, hideCover] {
         if (!self) return;
         if (self->levelCurrent) self->levelCurrent->SetText("");
+        if (self->levelTask) self->levelTask->SetText("");
         if (hideCover && self->cover) {
           engine::Ref<engine::Image> coverRef = self->cover;
           engine::Tween::Fade(*self->cover, 0, duration).SetDelay(delay).OnComplete([coverRef] {
@@ -416,6 +421,12 @@ void GameUIController::HideLevelSpecialSelector() {
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
 }
 
+void GameUIController::ShowSettingsFlags() {
+  if (btnSound) btnSound->SetIsOn(GameState::Current().IsSoundOn);
+  if (btnHaptic) btnHaptic->SetIsOn(GameState::Current().IsHapticOn);
+  if (btnMusic) btnMusic->SetIsOn(GameState::Current().IsMusicOn);
+}
+
 void GameUIController::ShowSetting() {
   if (settingUI) SetGroup(*settingUI, 1, true);
   if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
@@ -434,13 +445,7 @@ void GameUIController::ButtonSound(bool) {
   StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
 }
 
-void GameUIController::ButtonMusic(bool) {
-  GameState::Current().IsMusicOn = !GameState::Current().IsMusicOn;
-  MuteMusic(GameState::Current().IsMusicOn);
-  if (!GameState::Current().IsMusicOn)
-    if (SoundManager* loops = SoundManager::Instance()) loops->SilenceMusic();
-  StoreFlag("IsMusicOn", GameState::Current().IsMusicOn);
-}
+void GameUIController::ButtonMusic(bool) { SetMusicOn(!GameState::Current().IsMusicOn); }
 
 void GameUIController::ButtonHaptic(bool) {
   GameState::Current().IsHapticOn = !GameState::Current().IsHapticOn;
@@ -454,14 +459,7 @@ void GameUIController::ToggleSound(bool) {
 }
 
 void GameUIController::WatchAdsHint() {
-  if (GlobalController* global = GlobalController::Instance()) {
-    engine::Ref<GameUIController> self = this;
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->ShowHint();
-        },
-        "Hint");
-  }
+  ShowRewardedVideoFor(*this, "Hint", [this] { ShowHint(); });
   const std::string level = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent("hint_level_" + level, "level", level);

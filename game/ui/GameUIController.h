@@ -48,6 +48,8 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   std::vector<engine::Ref<engine::SceneObject>> btnNoAds;
   engine::Ref<engine::CanvasGroup> inGameUI;
   engine::Ref<engine::Text> levelCurrent;
+  // The level's task line under its number (SingleLevelController::task).
+  engine::Ref<engine::Text> levelTask;
   engine::Ref<engine::SceneObject> btnSkip;
   // Element 1 is the left-side placement, element 0 the other one.
   std::vector<engine::Ref<engine::SceneObject>> btnSpecialLevelSelectors;
@@ -113,6 +115,8 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void ShowSpecialLevelSelector() override;
   void HideLevelSelector() override;
   void HideLevelSpecialSelector() override;
+  // The HUD's sound, music and haptic toggles show the settings as they are now.
+  void ShowSettingsFlags();
 
   // Bound to buttons and toggles of the scene.
   void ShowSetting();

@@ -2,6 +2,8 @@
 
 #include "engine/storage/StoredSettings.h"
 #include "game/audio/SoundController.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -20,6 +22,15 @@ void MuteMusic(bool on) {
   } else {
     sound->Mute();
   }
+}
+
+void SetMusicOn(bool on) {
+  GameState::Current().IsMusicOn = on;
+  StoreFlag("IsMusicOn", on);
+  StoreFlag("IsBgmOn", on);
+  MuteMusic(on);
+  if (!on)
+    if (SoundManager* loops = SoundManager::Instance()) loops->SilenceMusic();
 }
 
 }  // namespace game

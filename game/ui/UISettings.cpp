@@ -5,6 +5,7 @@
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/MrecClearance.h"
 #include "game/ui/SettingsFlags.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void UISettings::Fields(engine::FieldVisitor& v) {
   v.Field("tgBgm", tgBgm);
   v.Field("tgHaptic", tgHaptic);
   v.Field("canvas", canvas);
+  v.Field("panel", panel);
 }
 
 void UISettings::Start() {
@@ -35,14 +37,15 @@ void UISettings::Show() {
   const StageController* stage = StageController::Instance();
   if (stage && stage->IsOver) return;
   if (canvas) SetGroup(*canvas, 1, true);
-  // The music toggle keeps what it shows.
   if (tgSound) tgSound->SetIsOn(GameState::Current().IsSoundOn);
+  if (tgBgm) tgBgm->SetIsOn(GameState::Current().IsMusicOn);
   if (tgHaptic) tgHaptic->SetIsOn(GameState::Current().IsHapticOn);
   open = true;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (GlobalController* global = GlobalController::Instance()) {
     global->ShowInterstitial("ShowSettings", false);
-    global->ShowMREC();
+    if (panel) ShowMrecClearOf(*panel);
+    else global->ShowMREC();
   }
 }
 
@@ -53,20 +56,22 @@ void UISettings::Hide() {
   if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
 }
 
+// The HUD's toggles show the same settings, so they follow at once.
 void UISettings::OnToggleSound(bool isOn) {
   GameState::Current().IsSoundOn = isOn;
   StoreFlag("IsSoundOn", isOn);
+  if (GameUIController* ui = GameUIController::Instance()) ui->ShowSettingsFlags();
 }
 
 void UISettings::OnToggleBgm(bool isOn) {
-  GameState::Current().IsBgmOn = isOn;
-  StoreFlag("IsBgmOn", isOn);
-  MuteMusic(isOn);
+  SetMusicOn(isOn);
+  if (GameUIController* ui = GameUIController::Instance()) ui->ShowSettingsFlags();
 }
 
 void UISettings::OnToggleHaptic(bool isOn) {
   GameState::Current().IsHapticOn = isOn;
   StoreFlag("IsHapticOn", isOn);
+  if (GameUIController* ui = GameUIController::Instance()) ui->ShowSettingsFlags();
 }
 
 }  // namespace game

@@ -50,10 +50,17 @@ void LocalLeaderboard::Authenticate(std::function<void(bool)> done) {
   });
 }
 
+void LocalLeaderboard::ReportScore(long long score) {
+  log.Write("leaderboard.score", {{"score", score}});
+  if (!hasScore || score > bestScore) bestScore = score;
+  hasScore = true;
+}
+
 void LocalLeaderboard::ShowLeaderboardUI() {
   log.Write("leaderboard.show");
+  const std::string scoreLine = hasScore ? "Your best: " + std::to_string(bestScore) : "No scores yet";
   screen = std::make_unique<ServiceOverlay>("LeaderboardScreen", "Leaderboard",
-                                            std::vector<std::string>{"Signed in", "No scores yet"});
+                                            std::vector<std::string>{"Signed in", scoreLine});
   screen->AddButton("Close", [this] {
     log.Write("leaderboard.hidden");
     callbacks.Post([this] { screen.reset(); });

@@ -38,6 +38,7 @@ class LocalLeaderboard : public engine::FrameSystem, public LeaderboardSdk {
   LocalLeaderboard(const ServiceConfig& config, CallbackQueue& callbacks);
   void Authenticate(std::function<void(bool)> done) override;
   bool IsAuthenticated() const override { return authenticated; }
+  void ReportScore(long long score) override;
   void ShowLeaderboardUI() override;
   bool ScreenOpen() const { return screen && screen->IsOpen(); }
 
@@ -47,6 +48,8 @@ class LocalLeaderboard : public engine::FrameSystem, public LeaderboardSdk {
   CallbackQueue& callbacks;
   EventLog log{ServicesFileName};
   bool authenticated = false;
+  long long bestScore = 0;
+  bool hasScore = false;
   std::unique_ptr<ServiceOverlay> screen;
 };
 

@@ -8,15 +8,17 @@ using flow::Json;
 
 namespace {
 
-// A returning player at main level `level` who has rated the game.
-void SeedPlayer(FlowRun& run, int level) {
-  run.SeedSettings([level](engine::StoredSettings& s) {
+// A returning player at main level `level` who has rated the game (and has
+// played the special levels `specials`).
+void SeedPlayer(FlowRun& run, int level, const Json& specials = Json::array()) {
+  run.SeedSettings([level, specials](engine::StoredSettings& s) {
     s.SetInt("Data163920210421", 0);
     s.SetInt("PlayerEntered", 1);
     s.SetInt("RateUs", 1);  // no rate-us popup on the way
     Json played = Json::array();
     for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", level}, {"Levels", played}}.dump());
+    s.SetString("com.rubout.game.gamedata",
+                Json{{"LevelIndex", level}, {"Levels", played}, {"ListLevelSpecialPlayed", specials}}.dump());
   });
 }
 
@@ -88,6 +90,45 @@ TEST(BonusRound, RunningOutOfTimeOrSkippingPaysNothingAndTheGameGoesOn) {
     EXPECT_EQ(next["level"], "StageLevel/Level_11");
     EXPECT_EQ(Coins(next), Coins(bonus));
   }
+}
+
+TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
+  // 15 and 30 are due a special-level offer too; 30 plays the template of level 8.
+  for (const int level : {15, 30}) {
+    SCOPED_TRACE(level);
+    FlowRun run("bonus-specials-played-" + std::to_string(level));
+    SeedPlayer(run, level, Json::array({0, 1, 2, 3}));
+    ASSERT_EQ(run.Play(WinThenNext), 0) << run.Output();
+    const Json bonus = run.Dump("bonus");
+    EXPECT_TRUE(bonus["minigame"].is_object()) << "the bonus round is on";
+  }
+}
+
+// The clock waits for the first touch, the result's title behind does not show
+// through, and the game moves on only once the finger is up.
+TEST(BonusRound, TheClockStartsWithTheFirstTouchAndTheGameWaitsForTheFingerToLift) {
+  FlowRun run("bonus-clock");
+  SeedPlayer(run, 5);
+  const std::string title = (run.Dir() / "resultTitle.json").string();
+  ASSERT_EQ(run.Play(WinThenNext +
+                     "wait 5\nDUMP reading\n"
+                     "inspect Canvas/ResultLabel " +
+                     title +
+                     "\n"
+                     "press 540 1630\nmove 540 1000\nwait 16\nDUMP timeUp\n"
+                     "wait 3\nDUMP stillHeld\nrelease\nwait 0.5\nDUMP released\n"),
+            0)
+      << run.Output();
+  const Json reading = run.Dump("reading");
+  ASSERT_TRUE(reading["minigame"].is_object());
+  EXPECT_EQ(reading["minigame"]["timeLeft"], 15) << "no clock before the first touch";
+  std::ifstream in(title);
+  ASSERT_TRUE(in.good());
+  EXPECT_EQ(Json::parse(in)["active"], false) << "the result's title would show through the round's";
+  EXPECT_LE(run.Dump("timeUp")["minigame"]["timeLeft"].get<double>(), 0);
+  EXPECT_TRUE(run.Dump("stillHeld")["minigame"].is_object()) << "the finger is still down";
+  EXPECT_EQ(run.Dump("stillHeld")["level"], "StageLevel/Level_5");
+  EXPECT_EQ(run.Dump("released")["minigame"], nullptr);
 }
 
 TEST(BonusRound, OtherLevelsGoStraightOn) {

@@ -2,6 +2,7 @@
 // from the home screen (marks, scrolling by dragging, playing, locked cells and
 // their videos), the level-number widget with bad input, the special selector's
 // unlock levels, and the settings popup's toggles.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/app/FlowRun.h"
@@ -323,9 +324,10 @@ TEST(SettingsPopup, TogglesChangeAndStoreTheFlagsAndTheCloseButtonHidesIt) {
   Json off = run.Dump("off");
   EXPECT_EQ(off["flags"]["isSoundOn"], false);
   EXPECT_EQ(off["flags"]["isHapticOn"], false);
-  EXPECT_EQ(off["flags"]["isMusicOn"], true);  // the HUD's music setting is its own
+  EXPECT_EQ(off["flags"]["isMusicOn"], false);
   EXPECT_EQ(off["settings"]["IsSoundOn"], 0);
   EXPECT_EQ(off["settings"]["IsBgmOn"], 0);
+  EXPECT_EQ(off["settings"]["IsMusicOn"], 0);
   EXPECT_EQ(off["settings"]["IsHapticOn"], 0);
   Json soundOn = run.Dump("soundOn");
   EXPECT_EQ(soundOn["flags"]["isSoundOn"], true);
@@ -334,6 +336,68 @@ TEST(SettingsPopup, TogglesChangeAndStoreTheFlagsAndTheCloseButtonHidesIt) {
   Json closed = run.Dump("closed");
   EXPECT_EQ(closed["popups"], Json::array());
   EXPECT_EQ(closed["stage"], "Home");
+}
+
+// The popup's music switch and the HUD's music button are one setting: off in
+// the popup stays off in the level that follows and after a new launch, and
+// both show it; on again from the HUD brings the music back.
+TEST(SettingsPopup, MusicSwitchedOffStaysOffAcrossLevelsAndLaunchesAndBothTogglesShowIt) {
+  FlowRun run("music-setting");
+  run.SeedSettings(PlayerAt(2));
+  const std::string popupMusic = "Canvas/SettingsPopup/Panel/Music/Toggle";
+  const auto inspect = [&run](const std::string& target, const std::string& name) {
+    return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
+  };
+  const auto read = [&run](const std::string& name) {
+    std::ifstream in(run.Dir() / (name + ".json"));
+    return in ? Json::parse(in) : Json();
+  };
+  // The sound manager's two music loops (its third source is the erase sound).
+  const auto loudest = [](const Json& inspected) {
+    double volume = 0;
+    for (size_t i = 0; i < 2 && i < inspected["sounds"].size(); ++i)
+      volume = std::max(volume, inspected["sounds"][i]["volume"].get<double>());
+    return volume;
+  };
+  ASSERT_EQ(run.Play("wait 7\n"
+                     "tap action:UISettings.Show\n"
+                     "tap " +
+                     popupMusic + "\n" + inspect("Canvas/HUD/Music", "hudAfterPopup") +
+                     "tap action:UISettings.Hide\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 3\n"
+                     "DUMP level\n" +
+                     inspect("SoundManager", "loopsInLevel")),
+            0)
+      << run.Output();
+  EXPECT_EQ(read("hudAfterPopup")["isOn"], false) << "the HUD's button follows the popup's switch";
+  EXPECT_EQ(run.Dump("level")["flags"]["isMusicOn"], false);
+  EXPECT_EQ(loudest(read("loopsInLevel")), 0) << "no music in the level after it";
+
+  // A new launch reads both keys back; both toggles show off, and the level's music stays silent.
+  ASSERT_EQ(run.Play("wait 7\n"
+                     "DUMP launch\n"
+                     "tap action:UISettings.Show\n" +
+                     inspect(popupMusic, "popupAfterLaunch") +
+                     "tap action:UISettings.Hide\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 3\n" +
+                     inspect("Canvas/HUD/Music", "hudAfterLaunch") + inspect("SoundManager", "loopsAfterLaunch") +
+                     "tap Canvas/HUD/Music\n"
+                     "wait 1\n"
+                     "DUMP musicOn\n" +
+                     inspect("SoundManager", "loopsMusicOn")),
+            0)
+      << run.Output();
+  EXPECT_EQ(run.Dump("launch")["flags"]["isMusicOn"], false);
+  EXPECT_EQ(read("popupAfterLaunch")["isOn"], false) << "the popup's switch shows what is stored";
+  EXPECT_EQ(read("hudAfterLaunch")["isOn"], false);
+  EXPECT_EQ(loudest(read("loopsAfterLaunch")), 0);
+  const Json musicOn = run.Dump("musicOn");
+  EXPECT_EQ(musicOn["flags"]["isMusicOn"], true);
+  EXPECT_EQ(musicOn["settings"]["IsMusicOn"], 1);
+  EXPECT_EQ(musicOn["settings"]["IsBgmOn"], 1) << "the popup reads the HUD's choice back";
+  EXPECT_GT(loudest(read("loopsMusicOn")), 0);
 }
 
 TEST(ScriptMenus, TypeAndRevealFailOnWhatTheyCannotReach) {

@@ -289,3 +289,39 @@ TEST(RemoteConfiguration, TheFetchedGapsReachTheAdCadenceOnceAndNothingChangesWi
     EXPECT_EQ(fetches, std::string(c.name) == "unavailable" ? 0 : 1) << "one fetch a run at most";
   }
 }
+
+// The leaderboard shows the player's progress: the main levels got past,
+// reported at sign-in and again after each win.
+TEST(Leaderboard, ReportsTheLevelsWonAsThePlayersScore) {
+  FlowRun run("leaderboard-score");
+  run.SeedSettings([](engine::StoredSettings& s) {
+    s.SetInt("Data163920210421", 0);
+    s.SetInt("PlayerEntered", 1);
+    s.SetInt("RateUs", 1);
+    Json levels = Json::array({1, 1});  // level 1 is listed from the start, and again by its win
+    for (int level = 2; level <= 22; ++level) levels.push_back(level);
+    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", 23}, {"Levels", levels}}.dump());
+  });
+  const std::string board = (run.Dir() / "board.json").string();
+  ASSERT_EQ(run.Play("wait 7\n"
+                     "tap action:GameUIController.ShowLeaderboard\n"
+                     "inspect LeaderboardScreen/Panel/Line2 " +
+                     board +
+                     "\n"
+                     "tap LeaderboardScreen/Panel/Close\n"
+                     "wait 0.5\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1.5\n"
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 3\n"),
+            0)
+      << run.Output();
+  std::ifstream in(board);
+  ASSERT_TRUE(in.good()) << run.Output();
+  EXPECT_EQ(Json::parse(in)["text"], "Your best: 22");
+  std::vector<long long> scores;
+  for (const Json& event : run.Events("services.jsonl"))
+    if (event["event"] == "leaderboard.score") scores.push_back(event["params"]["score"].get<long long>());
+  EXPECT_EQ(scores, (std::vector<long long>{22, 23})) << "at sign-in, then after winning level 23";
+}

@@ -13,6 +13,7 @@
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
+#include "game/core/RewardedVideo.h"
 #include "game/core/Singleton.h"
 #include "game/ui/SplashController.h"
 #include "game/ui/UIProgress.h"
@@ -564,15 +565,37 @@ TEST(DailyLogin, DaySixWrapsToZero) {
 TEST(DailyLogin, AnUnreadableStoredDateIsLoggedAndCountsAsAFirstLaunch) {
   GameTestWorld game;
   game.Store([](engine::StoredSettings& s) {
-    s.SetString("LastLogin", "21.12.2026 00:00:00");
+    s.SetString("LastLogin", "21.12.26 00:00:00");
     s.SetInt("LoginDay", 3);
   });
   engine::Log::Capture log;
   game.Launch(Day(0));
-  EXPECT_TRUE(log.Contains("LastLogin: cannot read the stored date '21.12.2026 00:00:00'"));
+  EXPECT_TRUE(log.Contains("LastLogin: cannot read the stored date '21.12.26 00:00:00'"));
   EXPECT_FALSE(GameState::Current().IsDailyShown);
   EXPECT_EQ(game.Settings().GetString("LastLogin"), "12/22/2026 00:00:00");
   EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), 3) << "a first launch does not advance the counter";
+}
+
+TEST(DailyLogin, ADateStoredInAnotherDeviceFormCountsTheDaysAndIsWrittenBackInTheGamesForm) {
+  // Day(0) is 12/22/2026; each text is the day before in a form a device writes.
+  for (const char* yesterday : {"12/21/2026 12:00:00 AM", "21.12.2026 00:00:00", "2026-12-21T00:00:00"}) {
+    SCOPED_TRACE(yesterday);
+    GameTestWorld game;
+    game.Store([&](engine::StoredSettings& s) {
+      s.SetString("LastLogin", yesterday);
+      s.SetInt("LoginDay", 2);
+    });
+    game.Launch(Day(0));
+    EXPECT_FALSE(GameState::Current().IsDailyShown);
+    EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), 3) << "a later day, not a first launch";
+    EXPECT_EQ(game.Settings().GetString("LastLogin"), "12/22/2026 00:00:00");
+  }
+  GameTestWorld sameDay;
+  sameDay.Store([](engine::StoredSettings& s) { s.SetString("LastLogin", "12/22/2026 12:00:00 AM"); });
+  sameDay.Launch(Day(0));
+  EXPECT_TRUE(GameState::Current().IsDailyShown);
+  EXPECT_EQ(sameDay.Settings().GetString("LastLogin"), "12/22/2026 12:00:00 AM")
+      << "nothing is written on the same day";
 }
 
 TEST(LoginDate, WritesOneFormAndReadsItBack) {
@@ -588,16 +611,58 @@ TEST(LoginDate, WritesOneFormAndReadsItBack) {
   // A time after midnight: a day has not passed until 24 hours have.
   EXPECT_EQ(WholeDaysSince(*ParseLoginDate("12/21/2026 18:00:00"), Day(0)), 0);
   EXPECT_EQ(WholeDaysSince(*ParseLoginDate("1/2/2026 3:04:05"), engine::Date{2026, 1, 3}), 0);
+}
+
+TEST(LoginDate, ReadsTheCommonDeviceForms) {
+  const LocalSeconds march9 = engine::Date{2026, 3, 9}.DayNumber() * 86400LL;
+  struct Case {
+    const char* text;
+    LocalSeconds seconds;
+  };
+  const Case cases[] = {
+      {"3/9/2026 12:00:00 AM", march9},
+      {"03/09/2026 00:00:00", march9},
+      {"3/9/2026", march9},
+      {"3/9/2026 12:00 am", march9},
+      {"3/9/2026 12:30:15 PM", march9 + 12 * 3600 + 30 * 60 + 15},
+      {"3/9/2026 1:05:00 PM", march9 + 13 * 3600 + 5 * 60},
+      {"3/9/2026 11:59:59 PM", march9 + 86399},
+      {"3/9/2026 0:00", march9},
+      {"9.3.2026 00:00:00", march9},
+      {"09.03.2026 13:45:00", march9 + 13 * 3600 + 45 * 60},
+      {"09.03.2026", march9},
+      {"2026-03-09", march9},
+      {"2026-03-09T00:00:00", march9},
+      {"2026-03-09 07:08:09", march9 + 7 * 3600 + 8 * 60 + 9},
+      {"2026-03-09T07:08", march9 + 7 * 3600 + 8 * 60},
+      {"2026-03-09T00:00:00.1234567Z", march9},
+      {"2026-03-09T00:00:00+03:00", march9},
+      {"2026-03-09T00:00:00-0500", march9},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = ParseLoginDate(c.text);
+    ASSERT_TRUE(parsed) << '"' << c.text << '"';
+    EXPECT_EQ(*parsed, c.seconds) << '"' << c.text << '"';
+  }
 
   const char* unreadable[] = {"",
-                              "12/22/2026",
-                              "2026-12-22 00:00:00",
                               "13/01/2026 00:00:00",
                               "02/30/2026 00:00:00",
+                              "30.02.2026 00:00:00",
                               "12/22/2026 24:00:00",
                               "12/22/2026 00:60:00",
+                              "12/22/2026 00:00:60",
                               "12/22/2026 00:00:00 PM",
+                              "12/22/2026 13:00:00 PM",
+                              "12/22/2026 12:00:00 XM",
+                              "12/22/2026 00:00:00 ",
                               "12/22/26 00:00:00",
+                              "12/22.2026",
+                              "2026-3-9",
+                              "2026-03-09T",
+                              "2026-03-09T00:00:00+3",
+                              "2026-03-09T00:00:00Zx",
+                              "2026-02-29",
                               "Dec 22 2026"};
   for (const char* text : unreadable) EXPECT_FALSE(ParseLoginDate(text)) << '"' << text << '"';
 }
@@ -932,6 +997,28 @@ TEST(AdFacade, RemovedAdsStopEveryAdButRewardedVideos) {
   EXPECT_FALSE(global.ShowAOA([] {}));
   EXPECT_EQ(ads.Calls, (std::vector<std::string>{"banner hide", "rewarded Hint"}));
   EXPECT_EQ(nlohmann::json::parse(game.Lines("ads.jsonl").back())["params"]["outcome"], "ads removed");
+}
+
+TEST(AdFacade, ARewardArrivingAfterItsOwnerIsGoneDoesNothing) {
+  GameTestWorld game;
+  game.Launch(Day(0));
+  engine::Scene& scene = game.World().Scenes().ActiveScene();
+  FakeMediation& ads = scene.CreateObject("Ads").AddComponent<FakeMediation>();
+  engine::SceneObject& cell = scene.CreateObject("Cell");
+  engine::Component& owner = cell.AddComponent<FakeSecondNetwork>();  // any component will do
+  int rewards = 0;
+
+  ShowRewardedVideoFor(owner, "GetShopItem", [&] { ++rewards; });
+  EXPECT_EQ(ads.Calls, std::vector<std::string>{"rewarded GetShopItem"});
+  EXPECT_EQ(rewards, 0) << "the reward waits for the ad network";
+  ads.Reward();
+  EXPECT_EQ(rewards, 1);
+
+  ShowRewardedVideoFor(owner, "GetShopItem", [&] { ++rewards; });
+  game.World().Destroy(cell);
+  game.Tick();  // the cell goes at the end of the frame, while the video plays
+  ads.Reward();
+  EXPECT_EQ(rewards, 1) << "the owner is gone: no reward";
 }
 
 TEST(AdFacade, AppOpenAdsComeFromTheSecondNetworkOutsideRussia) {

@@ -37,14 +37,13 @@ Mover& MakeMover(FigureLevel& level, engine::Vec3 from, engine::Vec3 to, float s
 class Arrivals {
  public:
   explicit Arrivals(game::ReachedTargetEvent& event) : event(&event) {
-    id = event.Add([this] { ++Count; });
+    event.AddListener([this] { ++Count; }, this);
   }
-  ~Arrivals() { event->Remove(id); }
+  ~Arrivals() { event->RemoveListener(this); }
   int Count = 0;
 
  private:
   game::ReachedTargetEvent* event;
-  int id;
 };
 
 engine::Vec3 Position(const engine::Component& c) { return c.GetTransform().Position(); }
@@ -55,8 +54,8 @@ float FacingY(const engine::Component& c) { return c.GetTransform().EulerAngles(
 TEST(Movement, WalksToTheTargetAtItsSpeedAndReportsArrivalOnce) {
   FigureLevel level;
   auto& mover = MakeMover<game::Movement>(level, {0, 0, 0}, {3, 4, 0});  // 5 units: one second
-  Arrivals wins(game::Movement::OnReachedTarget);
-  Arrivals losses(game::MovementLose::OnReachedTarget);
+  Arrivals wins(game::Movement::OnReachedTarget());
+  Arrivals losses(game::MovementLose::OnReachedTarget());
   level.Seconds(1);
   EXPECT_EQ(Position(mover).X, 0) << "nothing moves before it is enabled";
   mover.SetEnabled(true);
@@ -75,6 +74,18 @@ TEST(Movement, WalksToTheTargetAtItsSpeedAndReportsArrivalOnce) {
   EXPECT_EQ(losses.Count, 0) << "each class has its own event";
 }
 
+TEST(Movement, AnArrivalIsHeardOnlyInItsOwnWorld) {
+  FigureLevel first;
+  auto& mover = MakeMover<game::Movement>(first, {0, 0, 0}, {0.05f, 0, 0});
+  Arrivals inFirst(game::Movement::OnReachedTarget());
+  FigureLevel second;  // now the current world
+  Arrivals inSecond(game::Movement::OnReachedTarget());
+  mover.SetEnabled(true);
+  first.Tick();
+  EXPECT_EQ(inFirst.Count, 1);
+  EXPECT_EQ(inSecond.Count, 0) << "another game's mover arrived";
+}
+
 TEST(Movement, ArrivalNeedsTheTargetWithinATenthIncludingDepth) {
   struct Case {
     const char* Name;
@@ -90,7 +101,7 @@ TEST(Movement, ArrivalNeedsTheTargetWithinATenthIncludingDepth) {
     SCOPED_TRACE(c.Name);
     FigureLevel level;
     auto& mover = MakeMover<game::MovementLose>(level, {0, 0, 0}, c.Target);
-    Arrivals losses(game::MovementLose::OnReachedTarget);
+    Arrivals losses(game::MovementLose::OnReachedTarget());
     mover.SetEnabled(true);
     level.Tick();
     if (c.Reports) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayout.h"
@@ -31,8 +32,8 @@
 #include "game/services/ServicesComponents.h"
 #include "game/stage/StageController.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
-#include "game/ui/LevelSelectorUI.h"
 #include "game/ui/LevelNumber.h"
+#include "game/ui/LevelSelectorUI.h"
 #include "game/ui/LevelSelectorWidget.h"
 #include "game/ui/LevelSpecialItem.h"
 #include "game/ui/PopUp.h"
@@ -322,6 +323,53 @@ TEST_F(MenusTest, SpecialCellStateFollowsItsUnlockLevelAndWhatWasPlayed) {
   }
 }
 
+// A selector's cells are copies of its template: both kinds of cell carry the
+// fields they share (and the special cell its own) into the copy, and a tap
+// on a copy plays its own kind of level.
+TEST_F(MenusTest, ACopiedCellOfEitherKindKeepsItsFieldsAndPlaysItsOwnKindOfLevel) {
+  engine::SceneObject& templates = Make("Templates");
+  game::LevelItem& main = MakeLevelItem(templates);
+  main.level = 4;
+  game::LevelSpecialItem& special = MakeSpecialItem(templates);
+  special.level = 2;
+  special.levelUnlock = 6;
+  engine::SceneObject& grid = Make("Grid");
+  auto copy = [&grid](engine::Component& cell) -> engine::SceneObject& {
+    return engine::ObjectCopier(cell.GetSceneObject()).Copy(&grid);
+  };
+  auto& mainCopy = *copy(main).GetComponent<game::LevelItem>();
+  auto& specialCopy = *copy(special).GetComponent<game::LevelSpecialItem>();
+  for (game::LevelCell* cell :
+       {static_cast<game::LevelCell*>(&mainCopy), static_cast<game::LevelCell*>(&specialCopy)}) {
+    SCOPED_TRACE(cell->TypeName());
+    const engine::SceneObject* own = &cell->GetSceneObject();
+    ASSERT_TRUE(cell->currentMark && cell->checkMark && cell->lockMark && cell->avatar && cell->txtLevel);
+    EXPECT_EQ(cell->currentMark->Parent(), own);
+    EXPECT_EQ(cell->checkMark->Parent(), own);
+    EXPECT_EQ(cell->lockMark->Parent(), own);
+    EXPECT_EQ(cell->avatar->GetSceneObject().Parent(), own);
+    EXPECT_EQ(cell->txtLevel->GetSceneObject().Parent(), own);
+    EXPECT_EQ(&cell->buttonScript->GetSceneObject(), own);
+  }
+  EXPECT_EQ(mainCopy.level, 4);
+  EXPECT_EQ(specialCopy.level, 2);
+  EXPECT_EQ(specialCopy.levelUnlock, 6);
+  ASSERT_TRUE(specialCopy.buttonPlayNow && specialCopy.txtAlert);
+  EXPECT_EQ(specialCopy.buttonPlayNow->GetSceneObject().Parent(), &specialCopy.GetSceneObject());
+  EXPECT_EQ(specialCopy.txtAlert->GetSceneObject().Parent(), &specialCopy.GetSceneObject());
+
+  specialCopy.OnPlay();
+  EXPECT_EQ(game::GameState::Current().CurrentLevelType, game::LevelType::Special);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelSpecialIndex, 1);
+  EXPECT_TRUE(game::GameState::Current().IsStart);
+  Tick(60);
+  game::GameState::Current().IsStart = false;
+  mainCopy.OnPlay();
+  EXPECT_EQ(game::GameState::Current().CurrentLevelType, game::LevelType::Main);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelIndex, 4);
+  EXPECT_TRUE(game::GameState::Current().IsStart);
+}
+
 TEST_F(MenusTest, AVideoUnlocksALockedLevelMovesProgressToItAndStartsIt) {
   auto& ads = Make("Ads").AddComponent<FakeMediation>();
   engine::SceneObject& holder = Make("Cells");
@@ -495,22 +543,25 @@ TEST_F(MenusTest, SettingsHandlersSetStoreAndMuteTheMusicAtOnce) {
 
   game::GameState::Current().IsSoundOn = false;
   game::GameState::Current().IsHapticOn = true;
-  settings.tgBgm->SetIsOn(false);
+  game::GameState::Current().IsMusicOn = false;
+  settings.tgBgm->SetIsOn(true);
   settings.Show();
   EXPECT_FLOAT_EQ(group.Alpha, 1);
   EXPECT_TRUE(group.BlocksRaycasts);
   EXPECT_FALSE(settings.tgSound->IsOn());
   EXPECT_TRUE(settings.tgHaptic->IsOn());
-  EXPECT_FALSE(settings.tgBgm->IsOn()) << "the music toggle keeps what it shows";
+  EXPECT_FALSE(settings.tgBgm->IsOn()) << "the music switch shows the music setting";
   EXPECT_EQ(ui->OpenScreens(), std::vector<engine::Component*>{&settings});
 
   Tap({540, 960});  // music on
-  EXPECT_TRUE(game::GameState::Current().IsBgmOn);
+  EXPECT_TRUE(game::GameState::Current().IsMusicOn);
   EXPECT_EQ(game.Settings().GetInt("IsBgmOn", -1), 1);
+  EXPECT_EQ(game.Settings().GetInt("IsMusicOn", -1), 1);
   EXPECT_FLOAT_EQ(music.Volume(), 1);
   Tap({540, 960});  // and off again: silent at once
-  EXPECT_FALSE(game::GameState::Current().IsBgmOn);
+  EXPECT_FALSE(game::GameState::Current().IsMusicOn);
   EXPECT_EQ(game.Settings().GetInt("IsBgmOn", -1), 0);
+  EXPECT_EQ(game.Settings().GetInt("IsMusicOn", -1), 0);
   EXPECT_FLOAT_EQ(music.Volume(), 0);
   Tap({300, 960});
   EXPECT_TRUE(game::GameState::Current().IsSoundOn);

@@ -16,6 +16,7 @@
 #include "game/core/ParticleRecycler.h"
 #include "game/core/ScrollingBg.h"
 #include "game/core/TileGenerator.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/stage/CameraController.h"
 #include "game/stage/FacingCamera.h"
 #include "game/stage/MoveOnMouse.h"
@@ -168,6 +169,34 @@ TEST(BackgroundColors, EachPairComesUpAndEmptyListsChangeNothing) {
   }
   EXPECT_EQ(reds.size(), 2u);
   EXPECT_EQ(greens.size(), 2u);
+}
+
+// Each game (world) has its own single instances: a second world running beside
+// the first finds none of the first one's, and a duplicate in one world removes itself.
+TEST(SingleInstances, BelongToTheirWorld) {
+  figuretest::FigureLevel first;
+  auto& gradient = first.Object("Gradient").AddComponent<game::GradientBackground>();
+  auto& plane = first.Object("Plane").AddComponent<game::PlaneBackground>();
+  auto& pools = first.Object("Pools").AddComponent<game::ObjectPoolManager>();
+  auto& bonus = first.Object("Bonus").AddComponent<game::BonusRound>();
+  first.Tick();
+  EXPECT_EQ(game::GradientBackground::Instance(), &gradient);
+  EXPECT_EQ(game::PlaneBackground::Instance(), &plane);
+  EXPECT_EQ(game::ObjectPoolManager::Instance(), &pools);
+  EXPECT_EQ(game::BonusRound::Instance(), &bonus);
+  {
+    figuretest::FigureLevel second;  // the current world while it lives
+    EXPECT_EQ(game::GradientBackground::Instance(), nullptr);
+    EXPECT_EQ(game::PlaneBackground::Instance(), nullptr);
+    EXPECT_EQ(game::ObjectPoolManager::Instance(), nullptr);
+    EXPECT_EQ(game::BonusRound::Instance(), nullptr);
+  }
+  engine::SceneObject& duplicate = first.Object("Pools again");
+  duplicate.AddComponent<game::ObjectPoolManager>();
+  const engine::Ref<engine::SceneObject> ref(&duplicate);
+  first.Tick();
+  EXPECT_FALSE(ref) << "a second pool manager removes itself";
+  EXPECT_EQ(game::ObjectPoolManager::Instance(), &pools);
 }
 
 TEST(ParticleRecycler, GoneAfterTheEffectsOwnDuration) {

@@ -223,3 +223,29 @@ TEST(LevelArt, TheCagedBirdStaysInsideItsCage) {
 
 }  // namespace
 }  // namespace artgen
+
+namespace artgen {
+
+// The tutorial hand reads on any picture: a light hand inside a dark outline,
+// both opaque, with its fingertip on the sprite's centre (where the hand walks the line).
+TEST(LevelArt, TheTutorialHandIsLightInsideADarkOutlineWithItsTipAtTheCentre) {
+  std::string error;
+  auto hand = engine::Texture::LoadPng((Content / "sprites/ui/tutorial_hand.png").string(), error);
+  ASSERT_TRUE(hand) << error;
+  int light = 0, dark = 0;
+  for (int y = 0; y < hand->Height(); ++y)
+    for (int x = 0; x < hand->Width(); ++x) {
+      const engine::Color32 c = hand->GetPixel(x, y);
+      if (c.A < 250) continue;
+      const int luma = (c.R * 3 + c.G * 6 + c.B) / 10;
+      light += luma > 200 ? 1 : 0;
+      dark += luma < 80 ? 1 : 0;
+    }
+  EXPECT_GT(light, 3000) << "the hand's light fill shows on a dark sky";
+  EXPECT_GT(dark, 3000) << "its dark outline shows on a white cloud";
+  // Just below the centre lies the fingertip's light fill; well above it, nothing.
+  EXPECT_EQ(hand->GetPixel(hand->Width() / 2 - 20, hand->Height() / 2 - 20).A, 255);
+  EXPECT_EQ(hand->GetPixel(hand->Width() / 2, hand->Height() - 20).A, 0) << "the hand is not centred on itself";
+}
+
+}  // namespace artgen

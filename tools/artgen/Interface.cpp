@@ -314,6 +314,37 @@ Canvas HintMarker() {
   return canvas;
 }
 
+// The tutorial's pointing hand, its fingertip on the canvas's centre (the sprite's pivot, so
+// the tip walks the line). A light hand in a thick dark outline over a soft shadow reads on
+// a white cloud as well as on a dark sky; a white tap ring round the tip says "rub here".
+Canvas TutorialHand() {
+  Canvas canvas(360, 360);
+  const Point tip{180, 180};
+  const Affine lean = Affine::Rotate(-24, tip) * Affine::Translate(tip.X, tip.Y) * Affine::Scale(0.8, 0.8) *
+                      Affine::Translate(-tip.X, -tip.Y);
+  const auto draw = [&](const Pen& pen, bool shadow) {
+    const Rgba skin = shadow ? palette::Outline.WithAlpha(0.35f) : palette::SkinLight;
+    const Rgba cuff = shadow ? palette::Outline.WithAlpha(0.35f) : palette::Blue;
+    const auto shape = [&](const Path& path, const Rgba& colour) {
+      if (shadow) pen.Flat(path, colour);
+      else pen.Shape(path, colour);
+    };
+    shape(RoundRect(tip.X - 58, tip.Y + 150, 132, 40, 14), cuff);  // the sleeve's cuff
+    shape(RoundRect(tip.X - 52, tip.Y + 70, 120, 96, 42), skin);   // the palm and folded fingers
+    shape(Ellipse({tip.X - 46, tip.Y + 116}, 20, 30, -40), skin);  // the thumb
+    shape(RoundRect(tip.X - 21, tip.Y - 4, 42, 118, 21), skin);    // the pointing finger
+    if (shadow) return;
+    for (int i = 0; i < 3; ++i)  // the folded fingers' knuckles
+      pen.Line({{tip.X + 26, tip.Y + 100.0 + i * 24}, {tip.X + 62, tip.Y + 100.0 + i * 24}}, 6, palette::Outline);
+    pen.Atop(RoundRect(tip.X - 13, tip.Y + 6, 12, 40, 6), palette::White.WithAlpha(0.6f));  // shine on the finger
+  };
+  Pen ring(canvas, 7);
+  ring.Shape(Ring(tip, 40, 28), palette::White.WithAlpha(0.9f));
+  draw(Pen(canvas, 0).Through(Affine::Translate(10, 12) * lean), true);
+  draw(Pen(canvas, Ink).Through(lean), false);
+  return canvas;
+}
+
 // The loss's backdrop: a cool, quiet rain of drops from a dim centre, nothing like the win's sunburst.
 Canvas LossBackdrop() {
   Canvas c(720, 720);
@@ -367,6 +398,11 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
   out.emplace_back("coin", BareIcon(CoinIcon));
   out.emplace_back("star", BareIcon(StarIcon));
   out.emplace_back("lock", BareIcon(Lock));
+  // The small mark on a button whose press plays a video first: a red screen with a play triangle.
+  out.emplace_back("video_mark", BareIcon([](const Pen& p) {
+    p.Shape(RoundRect(-46, -34, 92, 68, 18), palette::Red);
+    p.Flat(Polygon({{-12, -18}, {20, 0}, {-12, 18}}), palette::White);
+  }));
   out.emplace_back("check", BareIcon([](const Pen& p) {
     p.Shape(Circle({0, 0}, 44), palette::Green);
     Check(p);
@@ -387,6 +423,7 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
   }());
   out.emplace_back("result_backdrop_lose", LossBackdrop());
   out.emplace_back("hint_marker", HintMarker());
+  out.emplace_back("tutorial_hand", TutorialHand());
   out.emplace_back("loading_frame", LoadingFrame());
   out.emplace_back("loading_fill", LoadingFill());
   out.emplace_back("logo", Logo());

@@ -121,6 +121,18 @@ ArtSet FlowerLevel() {
     Pen pen = InkPen(c);
     for (int i = 0; i < 5; ++i) DrawDrop(pen, {470.0 - i * 26, 860.0 + i * 40}, 0.9, palette::Water);
   });
+  // The loss: with the pot's bottom gone the soil pours out over the table and off its edge.
+  set.Add("soil_pour", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba soil = palette::DarkBrown;
+    const Rgba light = Mix(palette::DarkBrown, palette::Brown, 0.6f);
+    pen.Tube(Spline({{300, 1236}, {292, 1300}, {286, 1420}, {282, 1560}}), 34, soil);  // over the table's edge
+    pen.Tube(Spline({{372, 1236}, {382, 1310}, {392, 1400}, {398, 1500}}), 24, soil);
+    pen.Shape(Blob({{180, 1244}, {250, 1206}, {340, 1196}, {430, 1204}, {500, 1244}}), soil);  // the heap on the table
+    pen.Flat(Blob({{260, 1222}, {330, 1208}, {400, 1214}, {360, 1226}}), light);
+    for (const Point crumb : {Point{250, 1600}, Point{318, 1640}, Point{410, 1560}, Point{268, 1700}, Point{380, 1660}})
+      pen.Shape(Circle(crumb, 13), soil);
+  });
   return set;
 }
 

@@ -1,7 +1,8 @@
-#include "app/MiniGameDump.h"
+#include "app/dump/MiniGameDump.h"
 
-#include "app/StateDump.h"
+#include "app/dump/StateDump.h"
 #include "engine/core/World.h"
+#include "game/gameplay/BonusRound.h"
 #include "game/gameplay/Scratch.h"
 #include "game/stage/SkinPainterController.h"
 
@@ -24,9 +25,11 @@ void AddMiniGame(Json& d) {
   d["minigame"] = nullptr;
   for (game::Scratch* scratch : engine::World::Current().FindObjectsOfType<game::Scratch>()) {
     if (!scratch->GetSceneObject().ActiveInHierarchy()) continue;
+    const game::BonusRound* round = game::BonusRound::Instance();
     d["minigame"] = {{"erased", static_cast<int>(scratch->colored)},
                      {"total", static_cast<int>(scratch->total)},
-                     {"finish", scratch->finish}};
+                     {"finish", scratch->finish},
+                     {"timeLeft", round ? Json(round->TimeLeft) : Json(nullptr)}};
     return;
   }
 }
