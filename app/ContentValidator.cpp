@@ -233,6 +233,12 @@ class Checker {
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
     for (int n = 1; n <= stage.LevelLimit; ++n)
       CheckLevel(loader.MainLevelPath(n), report.Levels);
+    // A template past the limit is never played: the limit was not raised with it.
+    const std::string next = loader.levelPrefabPath + game::LevelController::levelPrefix +
+                             std::to_string(std::max(stage.LevelLimit, 0) + 1) + ".json";
+    if (assets.Exists(next))
+      report.Problems.push_back(label + ": StageController.LevelLimit is " + std::to_string(stage.LevelLimit) +
+                                ", so " + next + " is never played");
     if (static_cast<size_t>(stage.SpecialLevelLimit) != loader.ListLevelSpecials.size())
       report.Problems.push_back(label + ": StageController.SpecialLevelLimit is " +
                                 std::to_string(stage.SpecialLevelLimit) + " but LevelController lists " +

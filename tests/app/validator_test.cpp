@@ -31,6 +31,7 @@ fs::path MakeContent(const std::string& name, const std::string& level) {
       {"name": "Levels", "components": [{"type": "LevelSelectorUI", "levelAvatars": ["sprites/levels/rain/thumb.png"]}]}]}
   ]})";
   std::ofstream(root / "StageLevel/Level_1.json") << level;
+  std::ofstream(root / "StageLevel/Level_3.json") << level;  // past LevelLimit 2
   return root;
 }
 
@@ -61,7 +62,8 @@ TEST(ContentValidator, NamesEveryFaultWithItsFileAndField) {
                             "sprites/missing.png",                             // a missing asset
                             "Teleporter",                                      // an unknown component type
                             "Nowhere",                                         // a reference to no object
-                            "levelAvatars has 1 thumbnail(s) for 2 main levels"})  // a level without its thumbnail
+                            "levelAvatars has 1 thumbnail(s) for 2 main levels",  // a level without its thumbnail
+                            "LevelLimit is 2, so StageLevel/Level_3.json is never played"})  // a level left out
     EXPECT_TRUE(Mentions(report, fault)) << "no problem mentions " << fault;
   for (const std::string& problem : report.Problems) {
     if (problem.find("Level_1") != std::string::npos) {
