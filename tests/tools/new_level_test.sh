@@ -72,7 +72,12 @@ python3 - "$tree/content/StageLevel/Level_$next.json" <<'PY'
 import json, sys
 template = json.load(open(sys.argv[1]))
 template["components"][1]["timeDelayMove"] = 0.3
-next(c for c in template["children"] if c["name"] == "lid")["transform"]["position"] = [9, 9, 0]
+lid = next(c for c in template["children"] if c["name"] == "lid")
+lid["transform"]["position"] = [9, 9, 0]
+# a copy of a drawn picture, written by hand, and a part whose picture is no longer drawn
+template["children"].insert(1, {"name": "lid_copy", "components": [{"type": "SpriteRenderer", "sprite": lid["components"][0]["sprite"]}]})
+template["children"].insert(1, {"name": "old_part", "components": [{"type": "SpriteRenderer", "sprite": "sprites/levels/pond/old_part.png"}]})
+template["components"][1]["lsEnable"] = ["lid_copy", "old_part"]
 json.dump(template, open(sys.argv[1], "w"), indent=2)
 PY
 "$tree/tools/new-level" pond --template-only >"$scratch/template.log" 2>&1 || fail "--template-only: $(cat "$scratch/template.log")"
@@ -81,9 +86,12 @@ import json, sys
 template, layout = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
 lid = next(c for c in template["children"] if c["name"] == "lid")["transform"]["position"][:2]
 drawn = next(p for p in layout["parts"] if p["name"] == "lid")["position"]
-sys.exit(0 if lid == drawn and template["components"][1].get("timeDelayMove") == 0.3 else 1)
+names = {c["name"] for c in template["children"]}
+rules = template["components"][1]
+sys.exit(0 if lid == drawn and rules.get("timeDelayMove") == 0.3 and "lid_copy" in names and "old_part" not in names
+         and rules.get("lsEnable") == ["lid_copy"] else 1)
 PY
-  fail "--template-only did not move the lid back to its layout place, or lost the hand-written timeDelayMove"
+  fail "--template-only did not move the lid back to its layout place, lost the hand-written timeDelayMove or the copy, or kept a part no longer drawn"
 
 if "$tree/tools/new-level" pond >"$scratch/again.log" 2>&1; then fail "a second level pond was made"; fi
 grep -q "there is a level pond already" "$scratch/again.log" || fail "the second pond was refused without saying why: $(cat "$scratch/again.log")"

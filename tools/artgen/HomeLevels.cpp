@@ -552,6 +552,79 @@ ArtSet MonsterLevel() {
   return set;
 }
 
+// 27: a boy and a jar of sweets whose lid is stuck; the dog asleep under the table must not be woken.
+ArtSet SweetsLevel() {
+  ArtSet set("levels/sweets");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1560, Hex(0xF7C6A5), Hex(0xA8764E));
+    DrawWindow(pen, 160, 380, 300, 380, palette::Sky);
+    pen.Shape(RoundRect(360, 1300, 700, 50, 14), palette::Brown);  // the table top
+    for (double x : {400.0, 990.0}) pen.Shape(RoundRect(x, 1340, 36, 260, 10), palette::Brown);
+  });
+  set.Add("clock", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({800, 560}, 90), palette::White);
+    pen.Line({{800, 560}, {800, 496}}, 10);
+    pen.Line({{800, 560}, {846, 586}}, 10);
+    pen.Shape(Circle({800, 560}, 12), palette::Red);
+  });
+  set.Add("jar", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(620, 1040, 220, 262, 40), Mix(palette::Sky, palette::White, 0.55f));
+    const Rgba colours[] = {palette::Red, palette::Yellow, palette::Lime, palette::Pink, palette::Orange};
+    for (int i = 0; i < 10; ++i) pen.Shape(Circle({656.0 + (i % 4) * 50, 1260.0 - (i / 4) * 52}, 24), colours[i % 5]);
+    pen.Atop(RoundRect(644, 1060, 30, 200, 14), palette::Highlight);
+  });
+  set.Add("lid", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(600, 980, 260, 76, 20), palette::Red);
+    pen.Atop(RoundRect(620, 992, 220, 18, 8), palette::Highlight);
+    pen.Shape(RoundRect(690, 946, 80, 40, 14), palette::Red);  // its knob
+  });
+  set.Add("basket", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({760, 1720}, 250, 90), Hex(0xC98B5A));
+    for (int i = 0; i < 3; ++i)
+      pen.Line({{900.0 + i * 40, 1560.0 - i * 50},
+                {930.0 + i * 40, 1560.0 - i * 50},
+                {900.0 + i * 40, 1590.0 - i * 50},
+                {930.0 + i * 40, 1590.0 - i * 50}},
+               6, palette::White);  // the sleeper's zzz
+  });
+  set.Add("dog", Role::Reveal, [](Canvas& c) {
+    DrawSleepingDog(InkPen(c).Through(Affine::Translate(750, 1700) * Affine::Scale(0.6, 0.6)));
+  });
+  set.Add("dog_blanket", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{540, 1720}, {580, 1600}, {760, 1570}, {960, 1610}, {990, 1730}, {760, 1780}}), palette::Purple);
+    for (double x : {640.0, 760.0, 880.0}) pen.Atop(Circle({x, 1670}, 22), palette::Pink.WithAlpha(0.6f));
+  });
+  AddPerson(set, "boy",
+            {.Skin = palette::SkinTan,
+             .Hair = palette::Yellow,
+             .Top = palette::Green,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
+            {.Hip = {230, 1420}, .Scale = 0.85, .ArmLeft = 20, .ArmRight = 50}, Role::Fail);
+  set.Add("sweet", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // One wrapped sweet: on a win five of them tumble out over the table.
+    pen.Shape(Polygon({{540, 900}, {514, 880}, {514, 920}}), palette::Yellow);  // the wrapper's ends
+    pen.Shape(Polygon({{600, 900}, {626, 880}, {626, 920}}), palette::Yellow);
+    pen.Shape(Circle({570, 900}, 34), palette::Red);
+    pen.Atop(Circle({558, 888}, 10), palette::Highlight);
+  });
+  set.Add("bark", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Star({880, 1560}, 90, 56, 10), palette::White);
+    for (int i = 0; i < 3; ++i) pen.Line({{850.0 + i * 30, 1530}, {850.0 + i * 30, 1580}}, 10, palette::Red);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> HomeLevelArt() {
@@ -565,6 +638,7 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(ChefLevel());
   sets.push_back(GhostLevel());
   sets.push_back(MonsterLevel());
+  sets.push_back(SweetsLevel());
   return sets;
 }
 
