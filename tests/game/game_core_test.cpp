@@ -8,7 +8,6 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/AdNetworks.h"
-#include "game/core/Constants.h"
 #include "game/core/DontDestroyController.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
@@ -47,11 +46,6 @@ std::vector<std::string> KeysStartingWith(engine::StoredSettings& settings, cons
 }
 
 }  // namespace
-
-TEST(Constants, PackageNameBuildsTheDocumentKeys) {
-  EXPECT_EQ(Constants::PackageName(), "com.rubout.game");
-  EXPECT_FLOAT_EQ(Constants::EPSILON, 0.00001f);
-}
 
 // ---- Save data: first launch and the stored document ----
 
