@@ -61,7 +61,6 @@ TweenManager* CurrentManager() { return World::HasCurrent() ? World::Current().F
 }  // namespace
 
 TweenHandle Move(Transform& t, Vec3 to, float d) { return TransformTween(TweenKind::Position, t, ValueOf(to), d); }
-TweenHandle MoveY(Transform& t, float to, float d) { return AxisMove(TweenKind::Position, t, 1, to, d); }
 
 TweenHandle LocalMove(Transform& t, Vec3 to, float d) {
   return TransformTween(TweenKind::LocalPosition, t, ValueOf(to), d);

@@ -23,9 +23,8 @@ class SceneObject;
 
 namespace Tween {
 
-// World position, all axes or the height alone.
+// World position.
 TweenHandle Move(Transform& transform, Vec3 to, float duration);
-TweenHandle MoveY(Transform& transform, float to, float duration);
 // Local position, all axes or the height alone.
 TweenHandle LocalMove(Transform& transform, Vec3 to, float duration);
 TweenHandle LocalMoveY(Transform& transform, float to, float duration);
