@@ -11,6 +11,7 @@ float Time::UnscaledDeltaTime() { return CurrentClock().UnscaledDeltaTime; }
 double Time::TimeSinceStart() { return CurrentClock().Time; }
 double Time::RealTimeSinceStart() { return CurrentClock().RealTime; }
 float Time::TimeScale() { return CurrentClock().TimeScale; }
+void Time::SetTimeScale(float scale) { CurrentClock().TimeScale = scale < 0 ? 0 : scale; }
 float Time::FixedDeltaTime() { return CurrentClock().FixedDeltaTime; }
 long long Time::FrameCount() { return CurrentClock().FrameCount; }
 

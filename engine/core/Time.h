@@ -25,6 +25,7 @@ class Time {
   static double TimeSinceStart();
   static double RealTimeSinceStart();
   static float TimeScale();
+  static void SetTimeScale(float scale);
   static float FixedDeltaTime();
   static long long FrameCount();
 };
