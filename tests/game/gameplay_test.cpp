@@ -27,9 +27,7 @@
 #include "game/stage/StageController.h"
 #include "game/core/GameState.h"
 
-using game::GameState;
 using game::GamePlayController;
-using gametest::Frame;
 
 namespace {
 
