@@ -8,6 +8,7 @@ namespace game {
 
 class MrecPlacement {
  public:
+  static constexpr const char* InterfaceName = "MrecPlacement";
   virtual ~MrecPlacement() = default;
   // The MREC has been created at its computed position.
   virtual bool IsMRECAdsResizedByUI() const = 0;
@@ -18,6 +19,7 @@ class MrecPlacement {
 // The game's screens controller: the MREC sits where its layout leaves room.
 class GameScreens {
  public:
+  static constexpr const char* InterfaceName = "GameScreens";
   virtual ~GameScreens() = default;
 };
 
