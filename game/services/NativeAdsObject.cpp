@@ -56,8 +56,8 @@ void NativeAdsObject::Awake() {
 }
 
 void NativeAdsObject::Start() {
-  const StageCamera* cameras = Registered<StageCamera>();
-  if (canvas && cameras && cameras->LevelCamera()) canvas->WorldCamera = cameras->LevelCamera();
+  const StageCamera* rig = cameras.Get();
+  if (canvas && rig && rig->LevelCamera()) canvas->WorldCamera = rig->LevelCamera();
 }
 
 engine::Vec2 NativeAdsObject::FittedSize(Dimension fit, engine::Vec2 box, engine::Vec2 limit, engine::Vec2 picture) {
