@@ -1,6 +1,6 @@
 #include "app/AdsScript.h"
 
-#include "app/StateDump.h"
+#include "app/dump/StateDump.h"
 #include "engine/core/World.h"
 #include "game/services/GoogleAdsController.h"
 #include "game/services/MAXAdsController.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "app/StateDump.h"
+#include "app/dump/StateDump.h"
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -4,14 +4,15 @@
 //   BM_ScratchFrameFastStroke    one frame of the game world while the brush tip
 //                                sweeps 400 pixels a frame over a 1024 x 1024
 //                                picture with a 64-pixel round brush: the stroke
-//                                clipped to the picture grown by the brush, the
-//                                stamp on the CPU copy (alpha bytes only), one
-//                                upload of the working texture
+//                                stamped and counted on the scratch mask, the
+//                                changed pixels shown, one upload of the working
+//                                texture
 //   BM_ScratchNaiveStroke        the same 400 stamps a frame, each pixel read and
 //                                written through the texture (every write tracked
 //                                for upload), no copy, no clipping
 //   BM_PainterStrokeStep         one stroke step of a 64-pixel brush texture on a
-//                                1024 x 1024 stamp skin: one upload a step
+//                                1024 x 1024 stamp skin, on its scratch mask: at
+//                                most one upload a step, none when it changed nothing
 //   BM_PainterNaiveStrokeStep    the same cells through per-pixel texture reads and writes
 //
 // The picture is restored (untimed) every few frames, so the brush mostly

@@ -85,4 +85,22 @@ ScratchBrush ScratchBrush::FromAlpha(int width, int height, std::span<const uint
   return {outWidth, outHeight, std::move(resized)};
 }
 
+ScratchBrush ScratchBrush::Mirrored(bool alongX, bool alongY) const {
+  std::vector<uint8_t> turned(alpha.size());
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = Row(alongY ? height - 1 - y : y);
+    uint8_t* to = turned.data() + static_cast<size_t>(y) * width;
+    if (alongX) std::reverse_copy(from, from + width, to);
+    else std::copy(from, from + width, to);
+  }
+  return {width, height, std::move(turned)};
+}
+
+ScratchBrush ScratchBrush::FullStrength() const {
+  std::vector<uint8_t> full(alpha.size());
+  std::transform(alpha.begin(), alpha.end(), full.begin(),
+                 [](uint8_t a) { return a != 0 ? uint8_t{255} : uint8_t{0}; });
+  return {width, height, std::move(full)};
+}
+
 }  // namespace engine

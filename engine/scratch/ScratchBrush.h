@@ -36,6 +36,12 @@ class ScratchBrush {
   // a positive number.
   static ScratchBrush FromAlpha(int width, int height, std::span<const uint8_t> alpha, float scale = 1);
 
+  // The same brush turned over: along x it reaches left where it reached
+  // right, along y down where it reached up (a brush that follows the drag).
+  ScratchBrush Mirrored(bool alongX, bool alongY) const;
+  // The same shape at full strength: every pixel that is not 0 erases fully.
+  ScratchBrush FullStrength() const;
+
   int Width() const { return width; }
   int Height() const { return height; }
   bool Empty() const { return width == 0 || height == 0; }

@@ -47,23 +47,10 @@ bool ScratchCard::Prepare() {
 }
 
 void ScratchCard::BuildSurface(const std::shared_ptr<Sprite>& sprite) {
-  const Texture& source = *sprite->GetTexture();
-  const IntRect rect = sprite->TextureRect();
-  int width = std::max(rect.Width, 0), height = std::max(rect.Height, 0);
-  sourcePixels.assign(static_cast<size_t>(width) * height, Color32{});
-  std::vector<uint8_t> alpha(sourcePixels.size());
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      size_t i = static_cast<size_t>(y) * width + x;
-      sourcePixels[i] = source.GetPixel(rect.X + x, rect.Y + y);  // transparent outside the texture
-      alpha[i] = sourcePixels[i].A;
-    }
-  }
-  mask = ScratchMask(width, height, alpha);
-  surface = std::make_shared<Texture>(width, height);
-  surface->SetPixels(sourcePixels);
-  surfaceSprite = std::make_shared<Sprite>(surface, surface->Bounds(), sprite->Pivot(), sprite->PixelsPerUnit());
-  mask.ClearChanged();
+  surface = ScratchSurface(*sprite->GetTexture(), sprite->TextureRect(), ScratchMask::Counting::HalfGone,
+                           ScratchSurface::Shows::Left);
+  surfaceSprite = std::make_shared<Sprite>(surface.GetTexture(), surface.GetTexture()->Bounds(), sprite->Pivot(),
+                                           sprite->PixelsPerUnit());
   dragging = false;
   GetSceneObject().GetComponent<SpriteRenderer>()->SetSprite(surfaceSprite);
 }
@@ -112,12 +99,14 @@ bool ScratchCard::ScreenToPixel(Vec2 screen, const Camera& camera, Vec2& pixel) 
   if (!(distance >= 0)) return false;
   Vec3 unit = quad.Inverse().MultiplyPoint(ray.GetPoint(distance));
   if (!IsFinite(unit)) return false;
+  const ScratchMask& mask = surface.Mask();
   pixel = {unit.X * static_cast<float>(mask.Width()), unit.Y * static_cast<float>(mask.Height())};
   return true;
 }
 
 bool ScratchCard::IsOnCard(Vec2 screen, const Camera& camera) const {
   Vec2 pixel;
+  const ScratchMask& mask = surface.Mask();
   if (mask.Width() == 0 || !ScreenToPixel(screen, camera, pixel)) return false;
   int x = static_cast<int>(std::floor(pixel.X)), y = static_cast<int>(std::floor(pixel.Y));
   return x >= 0 && y >= 0 && x < mask.Width() && y < mask.Height() && mask.IsCardPixel(x, y);
@@ -126,6 +115,7 @@ bool ScratchCard::IsOnCard(Vec2 screen, const Camera& camera) const {
 void ScratchCard::Update() {
   if (!Prepare()) return;
   const Camera* camera = PointerCamera();
+  ScratchMask& mask = surface.Mask();
   Vec2 pixel;
   if (!Input::GetGamePointer() || !camera || !ScreenToPixel(Input::PointerPosition(), *camera, pixel)) {
     dragging = false;
@@ -142,31 +132,20 @@ void ScratchCard::Update() {
   TrackProgress();
 }
 
-void ScratchCard::WriteSurface() {
-  const IntRect changed = mask.ChangedRect();
-  if (changed.Empty() || !surface) return;
-  std::span<Color32> pixels = surface->WritablePixels();
-  for (int y = changed.Y; y < changed.Top(); ++y) {
-    for (int x = changed.X; x < changed.Right(); ++x) {
-      size_t i = static_cast<size_t>(y) * mask.Width() + x;
-      pixels[i].A = ScratchMask::MultiplyBytes(sourcePixels[i].A, mask.CoverageAt(x, y));
-    }
-  }
-  surface->MarkDirty(changed);
-  mask.ClearChanged();
-}
+void ScratchCard::WriteSurface() { surface.ShowChanges(); }
 
 void ScratchCard::TrackProgress() {
   if (!completed) UpdateProgress();
 }
 
 void ScratchCard::UpdateProgress() {
+  const ScratchMask& mask = surface.Mask();
   progress = mask.ErasedFraction();
   completed = mask.CardPixelCount() > 0 && mask.ErasedCount() == mask.CardPixelCount();
 }
 
 void ScratchCard::Clear() {
-  mask.Clear();
+  surface.Mask().Clear();
   WriteSurface();
   dragging = false;
 }
@@ -176,6 +155,7 @@ bool ScratchCard::ScratchTo(float fraction) {
   float target = Clamp01(fraction);
   float rowStep = std::max(1.0f, static_cast<float>(brush.Height()) * 0.5f), step = Spacing();
   float halfWidth = static_cast<float>(brush.Width()) * 0.5f, halfHeight = static_cast<float>(brush.Height()) * 0.5f;
+  ScratchMask& mask = surface.Mask();
   bool reached = mask.ErasedFraction() >= target;
   for (float y = halfHeight; !reached && y - halfHeight < static_cast<float>(mask.Height()); y += rowStep) {
     for (float x = halfWidth; !reached && x - halfWidth < static_cast<float>(mask.Width()); x += step) {

@@ -28,6 +28,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scratch/ScratchBrush.h"
 #include "engine/scratch/ScratchMask.h"
+#include "engine/scratch/ScratchSurface.h"
 
 namespace engine {
 
@@ -67,8 +68,8 @@ class ScratchCard : public Component {
 
   // The surface and the texture drawn in its place; empty until the card has
   // a sprite to lie over.
-  const ScratchMask& Mask() const { return mask; }
-  const std::shared_ptr<Texture>& SurfaceTexture() const { return surface; }
+  const ScratchMask& Mask() const { return surface.Mask(); }
+  const std::shared_ptr<Texture>& SurfaceTexture() const { return surface.GetTexture(); }
 
  protected:
   void Awake() override;
@@ -93,9 +94,7 @@ class ScratchCard : public Component {
   void ReportOnce(const std::string& problem);
 
   std::shared_ptr<Sprite> surfaceSprite;  // what the renderer shows
-  std::shared_ptr<Texture> surface;
-  std::vector<Color32> sourcePixels;  // the sprite's own pixels
-  ScratchMask mask;
+  ScratchSurface surface;
   ScratchBrush brush;
   // The brush fields the brush was built from.
   const Texture* brushSource = nullptr;

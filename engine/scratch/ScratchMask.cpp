@@ -19,44 +19,43 @@ int FloorToPixel(float v) {
 
 // Stamping counts bits word by word. The x86-64 baseline has no popcount
 // instruction, so there the stamp is built twice, with and without it, and
-// the loader picks the one the processor runs.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// the loader picks the one the processor runs. GCC only: clang before 16
+// gives the dispatcher a name of its own, so callers in other files (the fuzz
+// build's) would not link.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define SCRATCH_COUNTS_BITS_FAST __attribute__((target_clones("popcnt", "default")))
 #else
 #define SCRATCH_COUNTS_BITS_FAST
 #endif
 
 // Clears the full-strength bits of one brush row laid on a card row with its
-// first pixel at column x. `row` holds the card row's live and high words in
-// pairs; brush word k lands on card words x / 64 + k and x / 64 + k + 1.
-// Counts the high bits it clears into newlyErased; true when a live bit was
-// cleared. Bits past the card's right edge are never set, so clearing them
-// is harmless.
-inline bool EraseSolidRow(uint64_t* row, int wordsPerRow, int x, const uint64_t* brushBits, int brushWords,
-                          long long& newlyErased) {
-  int firstWord = x >> 6;  // rounds down for negative x too
-  unsigned shift = static_cast<unsigned>(x) & 63u;
-  uint64_t any = 0, carry = 0;
-  int crossed = 0;
-  for (int k = 0; k < brushWords; ++k) {
+// first pixel at column 64 * firstWord + shift. `row` holds the card row's
+// live and high words in pairs; brush word k lands on card words firstWord + k
+// and firstWord + k + 1, and only brush words [first, end) lie on the card. Counts
+// the high bits it clears into `crossed`; true when a live bit was cleared.
+// Bits past the card's right edge are never set, so clearing them is harmless.
+inline bool EraseSolidRow(uint64_t* row, int firstWord, unsigned shift, const uint64_t* brushBits, int first, int end,
+                          int& crossed) {
+  // The bits the word before `first` carries into it; 0 when shift is 0.
+  uint64_t carry = first > 0 ? (brushBits[first - 1] >> 1) >> (63 - shift) : 0;
+  uint64_t any = 0;
+  for (int k = first; k < end; ++k) {
     uint64_t word = brushBits[k];
     uint64_t span = (word << shift) | carry;
-    carry = (word >> 1) >> (63 - shift);  // the bits shifted out; 0 when shift is 0
-    unsigned w = static_cast<unsigned>(firstWord + k);
-    if (w >= static_cast<unsigned>(wordsPerRow)) continue;
-    uint64_t* pair = row + 2 * w;
+    carry = (word >> 1) >> (63 - shift);
+    uint64_t* pair = row + 2 * (firstWord + k);
     any |= pair[0] & span;
     crossed += std::popcount(pair[1] & span);
     pair[0] &= ~span;
     pair[1] &= ~span;
   }
-  newlyErased += crossed;
   return any != 0;
 }
 
 }  // namespace
 
-ScratchMask::ScratchMask(int width, int height, std::span<const uint8_t> alpha) {
+ScratchMask::ScratchMask(int width, int height, std::span<const uint8_t> alpha, Counting counting)
+    : counting(counting) {
   if (width <= 0 || height <= 0 || alpha.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return;
   this->width = width;
   this->height = height;
@@ -93,7 +92,7 @@ bool ScratchMask::EraseSoft(int y, int x, int end, const uint8_t* brush, long lo
     any = true;
     bytes[px] = static_cast<uint8_t>(after);
     if (after == 0) pair[0] &= ~bit;
-    if (before >= ErasedBelow && after < ErasedBelow) {
+    if (before >= CountBelow() && after < CountBelow()) {
       pair[1] &= ~bit;
       ++newlyErased;
     }
@@ -106,31 +105,41 @@ SCRATCH_COUNTS_BITS_FAST void ScratchMask::Stamp(Vec2 centre, const ScratchBrush
   if (brush.Empty() || coverage.empty()) return;
   int originX, originY;
   BrushOrigin(centre, brush, originX, originY);
-  // Brush rows and columns that land on the mask (far-off origins give none).
-  int firstRow = std::max(0, -originY), endRow = std::min(brush.Height(), height - originY);
   if (originX >= width || originX + brush.Width() <= 0) return;
+  // Brush rows that land on the mask, and the brush words that land on its
+  // words (far-off origins give none).
+  const int firstRow = std::max(0, -originY), endRow = std::min(brush.Height(), height - originY);
+  const int firstWord = originX >> 6;  // rounds down for negative x too
+  const unsigned shift = static_cast<unsigned>(originX) & 63u;
+  const int words = brush.SolidWordsPerRow();
+  const int firstOnCard = std::max(0, -firstWord), endOnCard = std::min(words, wordsPerRow - firstWord);
+  const size_t rowWords = 2 * static_cast<size_t>(wordsPerRow);
 
-  int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+  // The changed rows, and the brush columns their spans cover.
+  int minY = INT_MAX, maxY = INT_MIN, minBegin = INT_MAX, maxEnd = INT_MIN;
+  int crossed = 0;
   long long newlyErased = 0;
-  for (int by = firstRow; by < endRow; ++by) {
+  uint64_t* row = bits.data() + static_cast<size_t>(originY + firstRow) * rowWords;
+  for (int by = firstRow; by < endRow; ++by, row += rowWords) {
     const ScratchBrush::RowInfo& info = brush.Info(by);
-    int y = originY + by;
-    bool rowChanged = false;
-    if (info.HasSolid) {
-      uint64_t* row = bits.data() + 2 * static_cast<size_t>(y) * wordsPerRow;
-      rowChanged = EraseSolidRow(row, wordsPerRow, originX, brush.SolidBits(by), brush.SolidWordsPerRow(), newlyErased);
+    bool rowChanged =
+        info.HasSolid && EraseSolidRow(row, firstWord, shift, brush.SolidBits(by), firstOnCard, endOnCard, crossed);
+    if (info.SoftBegin < info.SoftEnd) {
+      int softBegin = std::max(info.SoftBegin, -originX), softEnd = std::min(info.SoftEnd, width - originX);
+      if (softBegin < softEnd)
+        rowChanged |=
+            EraseSoft(originY + by, originX + softBegin, originX + softEnd, brush.Row(by) + softBegin, newlyErased);
     }
-    int softBegin = std::max(info.SoftBegin, -originX), softEnd = std::min(info.SoftEnd, width - originX);
-    if (softBegin < softEnd)
-      rowChanged |= EraseSoft(y, originX + softBegin, originX + softEnd, brush.Row(by) + softBegin, newlyErased);
     if (!rowChanged) continue;
-    minX = std::min(minX, std::max(0, originX + info.Begin));
-    maxX = std::max(maxX, std::min(width, originX + info.End));
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y + 1);
+    minY = std::min(minY, by);
+    maxY = by;
+    minBegin = std::min(minBegin, info.Begin);
+    maxEnd = std::max(maxEnd, info.End);
   }
-  erased += newlyErased;
-  if (minX < maxX) changed = changed.Union({minX, minY, maxX - minX, maxY - minY});
+  erased += newlyErased + crossed;
+  if (maxY < minY) return;
+  const int minX = std::max(0, originX + minBegin), maxX = std::min(width, originX + maxEnd);
+  changed = changed.Union({minX, originY + minY, maxX - minX, maxY - minY + 1});
 }
 
 void ScratchMask::StampSegment(Vec2 from, Vec2 to, const ScratchBrush& brush, float spacing) {

@@ -7,17 +7,20 @@
 //
 // A brush stamp multiplies coverage by (255 - brush alpha) / 255, rounded the
 // way 8-bit compositing rounds, so a full-strength brush pixel clears the
-// coverage and a soft one lowers it. A card pixel counts as erased once its
-// coverage is below ErasedBelow (more than half rubbed away). Coverage only
+// coverage and a soft one lowers it. What counts as erased is the mask's
+// Counting: HalfGone counts a card pixel once its coverage is below
+// ErasedBelow (more than half rubbed away), Touched as soon as any stamp
+// lowered it (a painter counting the pixels its brush reached). Coverage only
 // falls between clears, so each pixel crosses that line at most once and the
 // erased count is kept exactly by counting the crossings of the pixels a stamp
 // touches: ErasedFraction() is the exact share at any time, read in O(1).
 //
-// Two bits per pixel keep "coverage is not 0" (live) and "coverage is at
-// least 128" (high), 64 pixels a word, the two words of the same pixels side
-// by side. A full-strength row span then only clears bits and counts the high
-// bits it clears; the coverage bytes are read and written only by soft brush
-// pixels, and a pixel whose live bit is clear reads 0 whatever its byte holds.
+// Two bits per pixel keep "coverage is not 0" (live) and "coverage is not
+// below the counting line yet" (high), 64 pixels a word, the two words of the
+// same pixels side by side. A full-strength row span then only clears bits and
+// counts the high bits it clears; the coverage bytes are read and written only
+// by soft brush pixels, and a pixel whose live bit is clear reads 0 whatever
+// its byte holds.
 //
 // Coordinates are the picture's pixels, bottom-left origin: pixel (x, y)
 // covers [x, x + 1) x [y, y + 1), so its centre is (x + 0.5, y + 0.5).
@@ -35,11 +38,12 @@ class ScratchMask {
  public:
   static constexpr uint8_t Covered = 255;
   static constexpr uint8_t ErasedBelow = 128;
+  enum class Counting { HalfGone, Touched };
 
   ScratchMask() = default;
   // `alpha` holds width x height bytes, bottom row first; a size mismatch (or a
   // negative size) gives an empty mask of 0 x 0.
-  ScratchMask(int width, int height, std::span<const uint8_t> alpha);
+  ScratchMask(int width, int height, std::span<const uint8_t> alpha, Counting counting = Counting::HalfGone);
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -59,7 +63,8 @@ class ScratchMask {
   // Restores every card pixel to covered; the erased fraction is 0 again.
   void Clear();
 
-  // Card pixels erased over card pixels; 0 for a card with no pixels.
+  // Card pixels erased (by the mask's Counting) over card pixels; 0 for a
+  // card with no pixels.
   float ErasedFraction() const;
   long long ErasedCount() const { return erased; }
   long long CardPixelCount() const { return cardPixels; }
@@ -91,10 +96,13 @@ class ScratchMask {
   // Erases the soft pixels [x, end) of row y under the brush alpha `brush`;
   // true when a pixel's coverage changed.
   bool EraseSoft(int y, int x, int end, const uint8_t* brush, long long& newlyErased);
+  // The coverage a pixel counts as erased below.
+  unsigned CountBelow() const { return counting == Counting::Touched ? Covered : ErasedBelow; }
 
   int width = 0;
   int height = 0;
   int wordsPerRow = 0;
+  Counting counting = Counting::HalfGone;
   std::vector<uint64_t> bits;
   std::vector<uint64_t> fresh;    // the bits of an untouched card: both set on card pixels
   std::vector<uint8_t> coverage;  // meaningful where the live bit is set

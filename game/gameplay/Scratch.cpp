@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -90,10 +91,10 @@ void Scratch::Start() {
   sourceTex = picture->GetTexture();
   width = sourceRect.Width;
   height = sourceRect.Height;
-  // The working copy holds exactly the sprite's rectangle, so index x + W * y is its pixel.
-  ReloadPicture();
-  tempTex = std::make_shared<engine::Texture>(width, height);
-  tempTex->SetPixels(colorsImage);
+  surface = engine::ScratchSurface(*sourceTex, sourceRect, engine::ScratchMask::Counting::HalfGone,
+                                   engine::ScratchSurface::Shows::Left);
+  tempTex = surface.GetTexture();
+  total = static_cast<float>(surface.Mask().CardPixelCount());
   // Native size: one local unit per picture pixel.
   if (auto* rect = image->GetSceneObject().GetComponent<engine::RectTransform>()) {
     rect->SizeDelta = {static_cast<float>(width), static_cast<float>(height)};
@@ -101,17 +102,7 @@ void Scratch::Start() {
   }
   const engine::Sprite* tip = scratch ? scratch->Sprite.Get() : nullptr;
   scratchTex = tip ? tip->GetTexture() : nullptr;
-  GetPixelsPosition();
-  GetAllColoredPixels();
-}
-
-void Scratch::ReloadPicture() {
-  colorsImage.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const std::span<const engine::Color32> source = sourceTex->Pixels();
-  for (int y = 0; y < height; ++y) {
-    const auto row = source.begin() + (sourceRect.Y + y) * sourceTex->Width() + sourceRect.X;
-    std::copy(row, row + width, colorsImage.begin() + static_cast<std::ptrdiff_t>(width) * y);
-  }
+  BuildStamps();
 }
 
 void Scratch::UpdateCamera() {
@@ -122,39 +113,18 @@ void Scratch::UpdateCamera() {
     scaler->MatchWidthOrHeight = GlobalController::ScreenRatio() > stageRatio ? 1.0f : 0.0f;
 }
 
-void Scratch::GetPixelsPosition() {
-  pixelPositions.clear();
-  stampRows.clear();
-  stampColumns.clear();
-  stampExtent = {};
+void Scratch::BuildStamps() {
+  stamps = {};
   const engine::Sprite* tip = scratch ? scratch->Sprite.Get() : nullptr;
   if (!tip || !scratchTex) return;  // no brush shape: the brush erases nothing
   const engine::IntRect rect = tip->TextureRect();
-  const float w = static_cast<float>(rect.Width), h = static_cast<float>(rect.Height);
-  for (int x = 0; x < rect.Width; ++x)
-    for (int y = 0; y < rect.Height; ++y)
-      if (scratchTex->GetPixel(rect.X + x, rect.Y + y).A != 0)
-        pixelPositions.push_back({static_cast<float>(x) - w / 2, static_cast<float>(y) - h / 2});
-  // The same offsets grouped by row, for the stamping loop.
-  float minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (int y = 0; y < rect.Height; ++y) {
-    StampRow row{static_cast<float>(y) - h / 2, static_cast<int>(stampColumns.size()), 0};
-    for (const engine::Vec2& o : pixelPositions)
-      if (o.Y == row.Y) stampColumns.push_back(o.X);
-    row.End = static_cast<int>(stampColumns.size());
-    if (row.End > row.Begin) stampRows.push_back(row);
-  }
-  for (const engine::Vec2& o : pixelPositions) {
-    minX = std::fmin(minX, o.X), maxX = std::fmax(maxX, o.X);
-    minY = std::fmin(minY, o.Y), maxY = std::fmax(maxY, o.Y);
-  }
-  stampExtent = {minX, minY, maxX - minX, maxY - minY};
-}
-
-void Scratch::GetAllColoredPixels() {
-  total = 0;
-  for (const engine::Color32& c : colorsImage)
-    if (c.A != 0) total += 1;
+  if (rect.Empty()) return;
+  std::vector<uint8_t> alpha(static_cast<size_t>(rect.Width) * static_cast<size_t>(rect.Height));
+  for (int y = 0; y < rect.Height; ++y)
+    for (int x = 0; x < rect.Width; ++x)
+      alpha[static_cast<size_t>(x + rect.Width * y)] = scratchTex->GetPixel(rect.X + x, rect.Y + y).A;
+  const engine::ScratchBrush upright = engine::ScratchBrush::FromAlpha(rect.Width, rect.Height, alpha).FullStrength();
+  for (int i = 0; i < 4; ++i) stamps[i] = upright.Mirrored((i & 1) != 0, (i & 2) != 0);
 }
 
 // ---- Every frame ----
@@ -170,7 +140,7 @@ void Scratch::Update() {
     return;
   }
   if (engine::Input::GetPointerDown()) {
-    ReloadPicture();
+    surface.Mask().Clear();
     canScratch = false;
     isStartPosition = true;
   }
@@ -181,7 +151,7 @@ void Scratch::Update() {
     canScratch = false;
     colored = 0;
   } else if (canScratch) {
-    CheckIntersect(ToPictureLocal(startPosition), ToPictureLocal(endPosition));
+    DrawPixels(ToPictureLocal(startPosition), ToPictureLocal(endPosition));
   }
 }
 
@@ -210,132 +180,34 @@ engine::Vec2 Scratch::ToPictureLocal(engine::Vec3 screen) const {
 
 // ---- The stroke ----
 
-Scratch::LineInfo Scratch::GetLine(engine::Vec2 p1, engine::Vec2 p2) {
-  LineInfo line;
-  line.a = p2.Y - p1.Y;
-  line.b = p1.X - p2.X;
-  line.c = p1.X * (p2.Y - p1.Y) + p1.Y * (p1.X - p2.X);
-  return line;
-}
-
-void Scratch::CheckIntersect(engine::Vec2 p1, engine::Vec2 p2) {
-  if (SqrDistance(p1, p2) < SamePointSqrDistance) {
-    DrawPixels(p1, p2);
-    return;
-  }
-  const float brushWidth = scratchTex ? static_cast<float>(scratchTex->Width()) : 0.0f;
-  const float brushHeight = scratchTex ? static_cast<float>(scratchTex->Height()) : 0.0f;
-  const float xMax = brushWidth + static_cast<float>(width / 2), xMin = -xMax;
-  const float yMax = brushHeight + static_cast<float>(height / 2), yMin = -yMax;
-  const LineInfo line = GetLine(p1, p2);
-
-  // Where the line meets the box's sides, edges and corners included; a corner
-  // is met by two sides and counts once (a stroke along the diagonal goes
-  // through two corners and nowhere else).
-  engine::Vec2 candidates[4];
-  int count = 0;
-  const auto add = [&](engine::Vec2 point) {
-    for (int i = 0; i < count; ++i)
-      if (SqrDistance(candidates[i], point) < SamePointSqrDistance) return;
-    candidates[count++] = point;
-  };
-  if (line.b != 0)
-    for (const float x : {xMax, xMin}) {
-      const float y = (line.c - line.a * x) / line.b;
-      if (yMin <= y && y <= yMax) add({x, y});
-    }
-  if (line.a != 0)
-    for (const float y : {yMax, yMin}) {
-      const float x = (line.c - line.b * y) / line.a;
-      if (xMin <= x && x <= xMax) add({x, y});
-    }
-  if (count == 0) return;
-
-  // The meeting points on the segment itself, its ends included.
-  const engine::Vec2 along = p2 - p1;
-  const float lengthSquared = along.X * along.X + along.Y * along.Y;
-  engine::Vec2 crossings[4];
-  int crossed = 0;
-  for (int i = 0; i < count; ++i) {
-    const engine::Vec2 from = candidates[i] - p1;
-    const float t = (from.X * along.X + from.Y * along.Y) / lengthSquared;
-    if (0 <= t && t <= 1) crossings[crossed++] = candidates[i];
-  }
-
-  const auto outside = [&](engine::Vec2 p) { return p.X < xMin || p.X > xMax || p.Y > yMax || p.Y < yMin; };
-  if (crossed == 2) {
-    DrawPixels(crossings[0], crossings[1]);
-  } else if (crossed == 1) {
-    if (outside(p1)) p1 = crossings[0];
-    if (outside(p2)) p2 = crossings[0];
-    DrawPixels(p1, p2);
-  } else if (count == 2) {
-    DrawPixels(p1, p2);
-  }
-}
-
 void Scratch::DrawPixels(engine::Vec2 start, engine::Vec2 end) {
-  if (colorsImage.empty() || pixelPositions.empty()) return;
-  const engine::Vec2 shift{static_cast<float>(width - width / 2), static_cast<float>(height - height / 2)};
-  start = start + shift;
-  end = end + shift;
-  int erased = 0;
+  engine::ScratchMask& mask = surface.Mask();
+  if (mask.CardPixelCount() == 0 || stamps[0].Empty()) return;
+  // Mask coordinates put the picture's lower left corner at the origin.
+  const engine::Vec2 corner{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+  const long long before = mask.ErasedCount();
   if (SqrDistance(start, end) < SamePointSqrDistance) {
-    // start + 1 * (0 + offset) is exactly start + offset: one sample of the stroke loop.
-    erased = StampSample(start, 0, 0, 1, 1);
+    mask.Stamp(start + corner, stamps[0]);
   } else {
-    const float length = std::sqrt(SqrDistance(start, end));
-    const int n = static_cast<int>(length / space);
-    if (n < 1) return;
-    const float ux = std::fabs(start.X - end.X) / length, uy = std::fabs(start.Y - end.Y) / length;
-    const float sx = start.X > end.X ? -1.0f : 1.0f, sy = start.Y > end.Y ? -1.0f : 1.0f;
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    for (int i = 0; i < n; ++i) {
-      const float ax = ux * static_cast<float>(i), ay = uy * static_cast<float>(i);
-      // Samples whose whole stamp lies off the picture (by a pixel to spare) touch nothing.
-      const float x0 = start.X + sx * (ax + (sx > 0 ? stampExtent.X : stampExtent.X + stampExtent.Width));
-      const float x1 = start.X + sx * (ax + (sx > 0 ? stampExtent.X + stampExtent.Width : stampExtent.X));
-      const float y0 = start.Y + sy * (ay + (sy > 0 ? stampExtent.Y : stampExtent.Y + stampExtent.Height));
-      const float y1 = start.Y + sy * (ay + (sy > 0 ? stampExtent.Y + stampExtent.Height : stampExtent.Y));
-      if (x1 < -2 || x0 > w + 1 || y1 < -2 || y0 > h + 1) continue;
-      erased += StampSample(start, ax, ay, sx, sy);
-    }
+    if (std::sqrt(SqrDistance(start, end)) < space) return;
+    const int facing = (start.X > end.X ? 1 : 0) + (start.Y > end.Y ? 2 : 0);
+    mask.StampSegment(start + corner, end + corner, stamps[facing], space);
   }
-  if (erased == 0) return;
-  colored += static_cast<float>(erased);
-  if (colored / total > FinishShare) {
-    std::fill(colorsImage.begin(), colorsImage.end(), engine::Color32{0, 0, 0, 0});
-    tempTex->SetPixels(colorsImage);
+  // The brush erases fully, so every pixel it changed was erased now.
+  if (mask.ErasedCount() == before) return;
+  colored = static_cast<float>(mask.ErasedCount());
+  surface.ShowChanges();
+  if (mask.ErasedFraction() > FinishShare) {
+    std::span<engine::Color32> pixels = tempTex->WritablePixels();
+    std::fill(pixels.begin(), pixels.end(), engine::Color32{0, 0, 0, 0});
+    tempTex->MarkDirty(tempTex->Bounds());
     ++UploadCount;
     ShowSprite(tempTex);
     Finish();
     return;
   }
-  tempTex->SetPixels(colorsImage);
   ++UploadCount;
   ShowSprite(tempTex);
-}
-
-int Scratch::StampSample(engine::Vec2 start, float ax, float ay, float sx, float sy) {
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  engine::Color32* pixels = colorsImage.data();
-  const float* columns = stampColumns.data();
-  int erased = 0;
-  // A point is inside once truncated toward zero: (-1, W) covers pixels 0 to W - 1.
-  // Each row of the stamp shares one y, worked out by the same expression as per pixel.
-  for (const StampRow& row : stampRows) {
-    const float y = start.Y + sy * (ay + row.Y);
-    if (!(y > -1 && y < h)) continue;
-    engine::Color32* line = pixels + static_cast<ptrdiff_t>(width) * static_cast<int>(y);
-    for (int k = row.Begin; k < row.End; ++k) {
-      const float x = start.X + sx * (ax + columns[k]);
-      if (!(x > -1 && x < w)) continue;
-      uint8_t& alpha = line[static_cast<int>(x)].A;
-      erased += alpha != 0 ? 1 : 0;
-      alpha = 0;
-    }
-  }
-  return erased;
 }
 
 // ---- Showing and ending ----

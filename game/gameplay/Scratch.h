@@ -5,12 +5,14 @@
 // continuous stroke clears the picture, hides the brush and sets `finish`;
 // lifting the finger earlier brings the whole picture back.
 //
-// It does its own pixel work on a CPU copy of the picture (alpha bytes only)
-// and uploads the working texture once per frame in which a pixel changed.
+// The picture lies under a scratch mask (engine/scratch), which stamps, clips
+// and counts the stroke; the brush erases fully wherever its shape is not
+// transparent and turns with the drag. The working texture is uploaded once
+// per frame in which a pixel changed.
 // The brush tool is dragged by a DragUIObject; this component only reads
 // where the brush tip (`scratch`) is on the screen.
+#include <array>
 #include <memory>
-#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
@@ -21,6 +23,8 @@
 #include "engine/render/Color32.h"
 #include "engine/render/IntRect.h"
 #include "engine/render/Texture.h"
+#include "engine/scratch/ScratchBrush.h"
+#include "engine/scratch/ScratchSurface.h"
 
 namespace engine {
 class Image;
@@ -32,11 +36,6 @@ class Scratch : public engine::Component {
   RUBOUT_COMPONENT(Scratch)
 
  public:
-  // The line a·x + b·y = c.
-  struct LineInfo {
-    float a = 0, b = 0, c = 0;
-  };
-
   // Share of the picture's opaque pixels one stroke must erase, exclusive.
   static constexpr float FinishShare = 0.95f;
   // Local position of the brush holder, below the picture.
@@ -50,8 +49,7 @@ class Scratch : public engine::Component {
   std::shared_ptr<engine::Texture> tempTex;     // the working copy shown while erasing
   engine::IntRect sourceRect;
   int width = 0, height = 0;
-  std::vector<engine::Color32> colorsImage;  // the working pixels, bottom row first
-  std::vector<engine::Vec2> pixelPositions;  // the stamp: opaque brush pixels from its centre
+  engine::ScratchSurface surface;  // the picture under its mask; its texture is tempTex
   float total = 0;    // opaque pixels of the picture
   float colored = 0;  // pixels erased in the current stroke
   engine::Vec3 startPosition, endPosition;  // the stroke segment, screen points
@@ -75,26 +73,21 @@ class Scratch : public engine::Component {
   // Fades a canvas-group object out after 0.8 s while it rises one unit.
   static void IconEnd(engine::SceneObject& go);
 
-  // The segment between two points local to the picture, clipped to the
-  // picture grown by the brush, then stamped.
-  void CheckIntersect(engine::Vec2 p1, engine::Vec2 p2);
-  // Stamps the brush along a segment in picture-local points (the end is not stamped).
+  // Stamps the brush between two points local to the picture (origin at its
+  // centre, one unit a pixel): once, upright, at `start` when they coincide
+  // (a press); otherwise at steps of at most `space` after `start` up to and
+  // including `end`, mirrored along x when moving left and along y when
+  // moving down. A segment shorter than `space` draws nothing.
   void DrawPixels(engine::Vec2 start, engine::Vec2 end);
-  static LineInfo GetLine(engine::Vec2 p1, engine::Vec2 p2);
 
  protected:
   void Start() override;
   void Update() override;
 
  private:
-  // The working pixels back to the untouched picture.
-  void ReloadPicture();
   void UpdateCamera();
-  void GetPixelsPosition();
-  void GetAllColoredPixels();
-  // Stamps the brush once for sample (ax, ay) of a stroke from `start` (pixel
-  // coordinates) in direction (sx, sy); returns the pixels it erased.
-  int StampSample(engine::Vec2 start, float ax, float ay, float sx, float sy);
+  // The brush shape at full strength, upright and mirrored.
+  void BuildStamps();
   void ShowSprite(const std::shared_ptr<engine::Texture>& texture);
   void Finish();
   void EndEffect();
@@ -103,14 +96,8 @@ class Scratch : public engine::Component {
   engine::Vec2 ToPictureLocal(engine::Vec3 screen) const;
   engine::SceneObject* BrushHolder() const;
 
-  // The stamp by rows: offsets stampColumns[Begin, End) share the row offset Y.
-  struct StampRow {
-    float Y = 0;
-    int Begin = 0, End = 0;
-  };
-  std::vector<StampRow> stampRows;
-  std::vector<float> stampColumns;
-  engine::Rect stampExtent;  // the offsets' bounding box
+  // The brush as it is stamped: index 1 mirrored along x, 2 along y, 3 both.
+  std::array<engine::ScratchBrush, 4> stamps;
 };
 
 }  // namespace game

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace game {
-
-namespace {
-
-constexpr engine::Color32 TransparentWhite{255, 255, 255, 0};
-
-// Colours within 1e-10 (sum of squared channel differences, channels 0 to 1)
-// are the same: bytes one step apart already differ by (1/255)^2, so that is byte equality.
-bool SameColor(engine::Color32 a, engine::Color32 b) { return a == b; }
-
-}  // namespace
 
 void StencilSkin::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
@@ -24,10 +15,6 @@ void StencilSkin::Fields(engine::FieldVisitor& v) {
   v.Field("IsRightSkin", IsRightSkin);
   v.Field("keepMinPercent", keepMinPercent);
   v.Field("percent", percent);
-}
-
-engine::Color32 StencilSkin::PicturePixel(int x, int y) const {
-  return picture->GetPixel(pictureRect.X + x, pictureRect.Y + y);
 }
 
 void StencilSkin::SetUp(SkinPaintMode setMode, std::shared_ptr<engine::Sprite> sample) {
@@ -40,6 +27,8 @@ void StencilSkin::SetUp(SkinPaintMode setMode, std::shared_ptr<engine::Sprite> s
   sampleSprite = std::move(sample);
 
   float pixelsPerUnit = engine::Sprite::DefaultPixelsPerUnit;
+  std::shared_ptr<engine::Texture> picture;
+  engine::IntRect pictureRect;
   if (sampleSprite && sampleSprite->GetTexture() && !sampleSprite->TextureRect().Empty()) {
     picture = sampleSprite->GetTexture();
     const engine::IntRect r = sampleSprite->TextureRect();
@@ -52,83 +41,60 @@ void StencilSkin::SetUp(SkinPaintMode setMode, std::shared_ptr<engine::Sprite> s
     picture = std::make_shared<engine::Texture>(BlankPictureSize, BlankPictureSize);
     pictureRect = picture->Bounds();
   }
-  const int w = std::max(pictureRect.Width, 0), h = std::max(pictureRect.Height, 0);
-  tex = std::make_shared<engine::Texture>(w, h);
-  std::span<engine::Color32> pixels = tex->WritablePixels();
-  const bool counts = mode == SkinPaintMode::Erase || mode == SkinPaintMode::Stamp;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const engine::Color32 c = PicturePixel(x, y);
-      if (counts && c.A > 0) ++numTotalPixels;
-      // Erase and Color show the picture as it is; Stamp starts from nothing.
-      pixels[static_cast<size_t>(x + w * y)] = mode == SkinPaintMode::Stamp ? TransparentWhite : c;
-    }
-  tex->MarkDirty(tex->Bounds());
+  // Erase and Color show the picture as it is; Stamp starts from nothing.
+  const auto shows =
+      mode == SkinPaintMode::Stamp ? engine::ScratchSurface::Shows::Taken : engine::ScratchSurface::Shows::Left;
+  surface = engine::ScratchSurface(*picture, pictureRect, engine::ScratchMask::Counting::Touched, shows);
+  tex = surface.GetTexture();
+  brush = {};  // built again for this mode
+  if (mode == SkinPaintMode::Erase || mode == SkinPaintMode::Stamp)
+    numTotalPixels = static_cast<int>(surface.Mask().CardPixelCount());
   ++UploadCount;
   SpriteRenderer->SetSprite(std::make_shared<engine::Sprite>(tex, engine::Vec2{0.5f, 0.5f}, pixelsPerUnit));
   SpriteRenderer->SetColor(engine::Color::White());
+}
+
+const engine::ScratchBrush& StencilSkin::Brush(int brushSize, const engine::Texture* brushTex) {
+  if (brushSource == brushTex && brushSourceSize == brushSize && !brush.Empty()) return brush;
+  brushSource = brushTex;
+  brushSourceSize = brushSize;
+  if (brushTex) {
+    std::vector<uint8_t> alpha;
+    alpha.reserve(brushTex->Pixels().size());
+    for (const engine::Color32 pixel : brushTex->Pixels()) alpha.push_back(pixel.A);
+    brush = engine::ScratchBrush::FromAlpha(brushTex->Width(), brushTex->Height(), alpha);
+    // Erasing removes fully wherever the brush is not transparent.
+    if (mode == SkinPaintMode::Erase) brush = brush.FullStrength();
+  } else {
+    const int side = std::min(brushSize, engine::ScratchBrush::MaxSide);
+    brush = engine::ScratchBrush::FromAlpha(side, side, std::vector<uint8_t>(static_cast<size_t>(side) * side, 255));
+  }
+  return brush;
 }
 
 bool StencilSkin::Paint(engine::Vec2 pixelPos, SkinPaintMode paintMode, int brushSize, const engine::Texture* brushTex) {
   if (brushTex) brushSize = brushTex->Width();
   isValidPaint = false;
   const bool onTexture = std::fabs(pixelPos.X) < 1e8f && std::fabs(pixelPos.Y) < 1e8f;  // also false for NaN
-  if (brushSize <= 0 || !tex || !onTexture) {
-    changingColors.clear();
-    return false;
-  }
-  changingColors.assign(static_cast<size_t>(brushSize) * static_cast<size_t>(brushSize), {});
-  const int w = tex->Width(), h = tex->Height();
-  const int left = static_cast<int>(pixelPos.X) + w / 2 - brushSize / 2;
-  const int bottom = static_cast<int>(pixelPos.Y) + h / 2 - brushSize / 2;
-  // Only the brush cells over the picture are visited.
-  const int jFrom = std::max(0, -left), jTo = std::min(brushSize, w - left);
-  const int iFrom = std::max(0, -bottom), iTo = std::min(brushSize, h - bottom);
-  if (jFrom >= jTo || iFrom >= iTo) return false;
+  if (brushSize <= 0 || !tex || !onTexture) return false;
+  const engine::ScratchBrush& stamp = Brush(brushSize, brushTex);
+  if (stamp.Empty()) return false;
+  engine::ScratchMask& mask = surface.Mask();
+  // pixelPos is measured from the picture's centre, the mask from its lower left corner.
+  const engine::Vec2 centre =
+      pixelPos + engine::Vec2{static_cast<float>(tex->Width()) / 2, static_cast<float>(tex->Height()) / 2};
+  int left, bottom;
+  engine::ScratchMask::BrushOrigin(centre, stamp, left, bottom);
+  const engine::IntRect reach{left, bottom, stamp.Width(), stamp.Height()};
+  if (reach.Right() <= 0 || reach.Top() <= 0 || left >= tex->Width() || bottom >= tex->Height()) return false;
   isValidPaint = true;
-  const engine::Color32* current = tex->Pixels().data();
-  const engine::Color32* source = picture->Pixels().data();
-  const int sourceStride = picture->Width();
-  for (int i = iFrom; i < iTo; ++i)
-    for (int j = jFrom; j < jTo; ++j) {
-      pixelLocationX = left + j;
-      pixelLocationY = bottom + i;
-      engine::Color32& cell = changingColors[static_cast<size_t>(i * brushSize + j)];
-      const engine::Color32 from =
-          source[(pictureRect.Y + pixelLocationY) * sourceStride + pictureRect.X + pixelLocationX];
-      const uint8_t brushAlpha = brushTex ? brushTex->GetPixel(j, i).A : 0;
-      const engine::Color32 now = current[pixelLocationX + w * pixelLocationY];
-      if (paintMode == SkinPaintMode::Erase) {
-        if (brushTex && from.A > 0 && brushAlpha > 0 && now.A != 0) {
-          cell = {from.R, from.G, from.B, 0};
-          EraseAtPixel(pixelLocationX, pixelLocationY);
-        }
-      } else if (paintMode == SkinPaintMode::Stamp) {
-        cell = from;
-        if (from.A > 0 && brushTex && now.A == 0) cell.A = brushAlpha;
-        PaintAtPixel(pixelLocationX, pixelLocationY, cell);
-      }
-    }
-  // One upload for the whole step: the brush's area of the texture.
-  tex->MarkDirty({left + jFrom, bottom + iFrom, jTo - jFrom, iTo - iFrom});
-  ++UploadCount;
+  const bool writes = paintMode == mode && (mode == SkinPaintMode::Stamp || (mode == SkinPaintMode::Erase && brushTex));
+  if (!writes) return true;
+  mask.Stamp(centre, stamp);
+  numPaintedPixels = static_cast<int>(mask.ErasedCount());
+  // One upload for the whole step: the area it changed.
+  if (!surface.ShowChanges().Empty()) ++UploadCount;
   return true;
-}
-
-void StencilSkin::PaintAtPixel(int x, int y, engine::Color32 color) {
-  if (!tex || x < 0 || y < 0 || x >= tex->Width() || y >= tex->Height()) return;
-  engine::Color32& pixel = tex->WritablePixels()[static_cast<size_t>(x + tex->Width() * y)];
-  if (SameColor(color, pixel)) return;
-  if (color.A > 0 && pixel.A == 0) ++numPaintedPixels;
-  pixel = color;
-}
-
-void StencilSkin::EraseAtPixel(int x, int y) {
-  if (!tex || x < 0 || y < 0 || x >= tex->Width() || y >= tex->Height()) return;
-  engine::Color32& pixel = tex->WritablePixels()[static_cast<size_t>(x + tex->Width() * y)];
-  if (pixel.A == 0) return;
-  ++numPaintedPixels;
-  pixel = TransparentWhite;
 }
 
 float StencilSkin::PaintedFraction() const {

@@ -1,11 +1,14 @@
 #pragma once
 // A paintable character skin: a sprite whose picture the player stamps back
-// through a brush (Stamp: the skin starts invisible) or scratches away pixel
-// by pixel (Erase: it starts whole). The skin paints on a runtime texture of
-// its own and counts the pixels it made visible or transparent; IsComplete
-// compares that share with `percent`.
+// through a brush (Stamp: the skin starts invisible) or scratches away (Erase:
+// it starts whole). The picture lies under a scratch mask (engine/scratch)
+// that counts every picture pixel a brush reached: the pixels made visible or
+// transparent. IsComplete compares that share with `percent`.
+//
+// Stamping shows the picture with the share of the mask the brush took, so a
+// soft brush paints faintly and builds up where it passes again; erasing
+// removes fully wherever the brush is not transparent.
 #include <memory>
-#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
@@ -15,6 +18,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scratch/ScratchBrush.h"
+#include "engine/scratch/ScratchSurface.h"
 
 namespace game {
 
@@ -29,8 +34,6 @@ class StencilSkin : public engine::Component {
 
   std::shared_ptr<engine::Sprite> sampleSprite;  // the authored picture
   std::shared_ptr<engine::Texture> tex;          // the runtime texture being painted
-  int pixelLocationX = 0, pixelLocationY = 0;
-  std::vector<engine::Color32> changingColors;  // one per brush cell of the last step
   bool isValidPaint = false;
   SkinPaintMode mode = SkinPaintMode::Color;
   int numPaintedPixels = 0;
@@ -39,18 +42,17 @@ class StencilSkin : public engine::Component {
   bool IsRightSkin = false;
   bool keepMinPercent = false;
   float percent = 0;
-  // Texture uploads so far: one per stroke step that touched the picture.
+  // Texture uploads so far: one at set-up, then one per stroke step that changed a pixel.
   int UploadCount = 0;
 
   void Fields(engine::FieldVisitor& v) override;
 
   void SetUp(SkinPaintMode mode, std::shared_ptr<engine::Sprite> sampleSprite);
-  // One stroke step: the brush centred on `pixelPos` (pixels from the picture's
-  // centre). False when the brush is empty or lies wholly off the picture.
+  // One stroke step: the brush (`brushTex`'s alpha, or a full square of
+  // `brushSize` without one) centred on `pixelPos`, pixels from the picture's
+  // centre. Only a step in the skin's own mode writes, and erasing needs a
+  // brush texture. False when the brush is empty or lies wholly off the picture.
   bool Paint(engine::Vec2 pixelPos, SkinPaintMode mode, int brushSize, const engine::Texture* brushTex);
-  // Per-pixel writes of the runtime texture; pixels off it are ignored.
-  void PaintAtPixel(int pixelX, int pixelY, engine::Color32 color);
-  void EraseAtPixel(int pixelX, int pixelY);
 
   float PaintedFraction() const;
   bool IsComplete() const;
@@ -58,11 +60,13 @@ class StencilSkin : public engine::Component {
   void ResetPainting() {}
 
  private:
-  // The picture's pixel (x, y) of the runtime texture's frame.
-  engine::Color32 PicturePixel(int x, int y) const;
-  // The picture painting reads from: the sample sprite's, or the blank stand-in.
-  std::shared_ptr<engine::Texture> picture;
-  engine::IntRect pictureRect;
+  // The brush for a step, built again only when its source changes.
+  const engine::ScratchBrush& Brush(int brushSize, const engine::Texture* brushTex);
+
+  engine::ScratchSurface surface;  // the picture under its mask; its texture is tex
+  engine::ScratchBrush brush;
+  const engine::Texture* brushSource = nullptr;
+  int brushSourceSize = 0;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/scratch/ScratchCard.h"
 #include "engine/scratch/ScratchMask.h"
 #include "engine/scratch/ScratchRegistration.h"
+#include "engine/scratch/ScratchSurface.h"
 
 using namespace engine;
 
@@ -45,11 +46,13 @@ std::vector<uint8_t> CoverageOf(const ScratchMask& mask) {
   return out;
 }
 
-long long RecountErased(const ScratchMask& mask, const std::vector<uint8_t>& alpha) {
+long long RecountErased(const ScratchMask& mask, const std::vector<uint8_t>& alpha,
+                        ScratchMask::Counting counting = ScratchMask::Counting::HalfGone) {
   std::vector<uint8_t> coverage = CoverageOf(mask);
+  const unsigned below = counting == ScratchMask::Counting::Touched ? ScratchMask::Covered : ScratchMask::ErasedBelow;
   long long erased = 0;
   for (size_t i = 0; i < alpha.size(); ++i)
-    if (alpha[i] != 0 && coverage[i] < ScratchMask::ErasedBelow) ++erased;
+    if (alpha[i] != 0 && coverage[i] < below) ++erased;
   return erased;
 }
 
@@ -140,6 +143,34 @@ TEST(ScratchBrush, RowBitsAndSpansAgreeWithTheAlpha) {
   EXPECT_FALSE(brushes[3].Info(0).HasSolid);
 }
 
+TEST(ScratchBrush, MirroredAndFullStrengthKeepTheShape) {
+  const ScratchBrush l = LBrush();  // rows from the bottom: X.., X.., XX+ (+ half strength)
+  struct Case {
+    bool alongX, alongY;
+    std::vector<uint8_t> rows;
+  };
+  const Case cases[] = {
+      {false, false, {255, 0, 0, 255, 0, 0, 255, 255, 128}},
+      {true, false, {0, 0, 255, 0, 0, 255, 128, 255, 255}},
+      {false, true, {255, 255, 128, 255, 0, 0, 255, 0, 0}},
+      {true, true, {128, 255, 255, 0, 0, 255, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    const ScratchBrush turned = l.Mirrored(c.alongX, c.alongY);
+    std::vector<uint8_t> rows;
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 3; ++x) rows.push_back(turned.At(x, y));
+    EXPECT_EQ(rows, c.rows) << c.alongX << c.alongY;
+    EXPECT_EQ(turned.Info(2).HasSolid, true);
+  }
+  const ScratchBrush full = l.FullStrength();
+  EXPECT_EQ(full.At(2, 2), 255);
+  EXPECT_EQ(full.At(1, 1), 0);
+  EXPECT_EQ(full.Info(2).SoftEnd, 0) << "no soft pixels left";
+  EXPECT_TRUE(ScratchBrush().Mirrored(true, true).Empty());
+  EXPECT_TRUE(ScratchBrush().FullStrength().Empty());
+}
+
 TEST(ScratchBrush, BadSizesGiveAnEmptyBrush) {
   std::vector<uint8_t> four(4, 255);
   EXPECT_TRUE(ScratchBrush::Round(0).Empty());
@@ -184,16 +215,23 @@ TEST(ScratchMask, ErasedCountMatchesARecountAfterEveryStamp) {
                                   ScratchBrush::Round(40),
                                   SoftBrush(13),
                                   LBrush(),
-                                  GappedBrush()};
+                                  GappedBrush(),
+                                  LBrush().Mirrored(true, false),
+                                  SoftBrush(13).Mirrored(true, true),
+                                  GappedBrush().FullStrength()};
   std::mt19937 rng(1234);
   for (const Case& size : sizes) {
     std::vector<uint8_t> alpha = PictureAlpha(size.Width, size.Height, rng);
-    // One run per brush, and a last one switching brushes at random, so soft
-    // stamps land on pixels that hard ones cleared and the other way round.
+    // One run per brush and way of counting, and a last one switching brushes
+    // at random, so soft stamps land on pixels that hard ones cleared and the
+    // other way round.
     const size_t mixed = std::size(brushes);
-    for (size_t b = 0; b <= mixed; ++b) {
-      SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " brush " << b);
-      ScratchMask mask(size.Width, size.Height, alpha);
+    for (size_t run = 0; run <= 2 * mixed + 1; ++run) {
+      const size_t b = run % (mixed + 1);
+      const auto counting = run > mixed ? ScratchMask::Counting::Touched : ScratchMask::Counting::HalfGone;
+      SCOPED_TRACE(testing::Message() << size.Width << "x" << size.Height << " brush " << b << " touched "
+                                      << (run > mixed));
+      ScratchMask mask(size.Width, size.Height, alpha, counting);
       std::vector<uint8_t> reference = CoverageOf(mask);
       std::uniform_int_distribution<size_t> pick(0, mixed - 1);
       for (int i = 0; i < 150; ++i) {
@@ -204,7 +242,7 @@ TEST(ScratchMask, ErasedCountMatchesARecountAfterEveryStamp) {
         Vec2 centre{x(rng), y(rng)};
         mask.Stamp(centre, brush);
         ReferenceStamp(reference, size.Width, size.Height, centre, brush);
-        ASSERT_EQ(mask.ErasedCount(), RecountErased(mask, alpha)) << "after stamp " << i;
+        ASSERT_EQ(mask.ErasedCount(), RecountErased(mask, alpha, counting)) << "after stamp " << i;
       }
       ASSERT_EQ(CoverageOf(mask), reference);
       long long card = std::count_if(alpha.begin(), alpha.end(), [](uint8_t a) { return a != 0; });
@@ -251,6 +289,21 @@ TEST(ScratchMask, SoftBrushErasesAPixelOnceCoverageFallsBelowHalf) {
   EXPECT_EQ(mask.CoverageAt(0, 0), 94);  // 155 * 155 / 255, rounded
   EXPECT_EQ(mask.ErasedFraction(), 1.0f);
   mask.Stamp({0.5f, 0.5f}, soft);  // further rubbing does not count it twice
+  EXPECT_EQ(mask.ErasedCount(), 1);
+}
+
+TEST(ScratchMask, ATouchedMaskCountsAPixelAtTheFaintestStamp) {
+  ScratchMask mask(2, 1, std::vector<uint8_t>{255, 255}, ScratchMask::Counting::Touched);
+  ScratchBrush faintest = ScratchBrush::FromAlpha(1, 1, std::vector<uint8_t>{1});
+  mask.Stamp({0.5f, 0.5f}, faintest);
+  EXPECT_EQ(mask.CoverageAt(0, 0), 254);
+  EXPECT_EQ(mask.ErasedCount(), 1);
+  EXPECT_EQ(mask.ErasedFraction(), 0.5f);
+  mask.Stamp({0.5f, 0.5f}, ScratchBrush::Round(0.5f));  // cleared at last: still one
+  EXPECT_EQ(mask.ErasedCount(), 1);
+  mask.Clear();
+  EXPECT_EQ(mask.ErasedCount(), 0);
+  mask.Stamp({1.5f, 0.5f}, ScratchBrush::Round(0.5f));
   EXPECT_EQ(mask.ErasedCount(), 1);
 }
 
@@ -658,6 +711,33 @@ TEST_F(ScratchCardTest, ProblemsAreReportedOnceAndNothingBreaks) {
   input.PointerMove(ScreenOf({120, 50}));
   Frame();
   EXPECT_GT(card->Mask().ErasedCount(), 0);
+}
+
+TEST(ScratchSurface, ShowsARectangleOfAPictureThroughItsMask) {
+  // A 6 x 4 atlas; the picture is its 4 x 4 rectangle from column 4, which
+  // reaches two columns past the atlas.
+  Texture atlas(6, 4, Color32{10, 20, 30, 200});
+  atlas.SetPixel(5, 0, {1, 2, 3, 0});
+  for (const auto shows : {ScratchSurface::Shows::Left, ScratchSurface::Shows::Taken}) {
+    const bool left = shows == ScratchSurface::Shows::Left;
+    ScratchSurface surface(atlas, {4, 0, 4, 4}, ScratchMask::Counting::HalfGone, shows);
+    const Texture& shown = *surface.GetTexture();
+    ASSERT_EQ(shown.Width(), 4);
+    EXPECT_EQ(surface.Mask().CardPixelCount(), 7) << "two columns of the atlas, less its one transparent pixel";
+    EXPECT_FALSE(surface.Mask().IsCardPixel(2, 1)) << "past the atlas";
+    EXPECT_EQ(shown.GetPixel(0, 0), (Color32{10, 20, 30, static_cast<uint8_t>(left ? 200 : 0)}));
+    EXPECT_EQ(shown.GetPixel(3, 3).A, 0);
+    EXPECT_EQ(shown.DirtyRect(), shown.Bounds()) << "nothing of it was uploaded yet";
+
+    surface.GetTexture()->ClearDirty();
+    surface.Mask().Stamp({0.5f, 2.5f}, ScratchBrush::FromAlpha(1, 1, std::vector<uint8_t>{153}));
+    EXPECT_EQ(surface.ShowChanges(), (IntRect{0, 2, 1, 1}));
+    EXPECT_EQ(shown.DirtyRect(), (IntRect{0, 2, 1, 1}));
+    // 102 of the coverage is left, 153 taken: the picture's alpha scaled by it.
+    EXPECT_EQ(shown.GetPixel(0, 2), (Color32{10, 20, 30, static_cast<uint8_t>(left ? 80 : 120)}));
+    EXPECT_EQ(shown.GetPixel(0, 1).A, left ? 200 : 0);
+    EXPECT_TRUE(surface.ShowChanges().Empty()) << "nothing new to show";
+  }
 }
 
 TEST(ScratchRegistration, CardsAreMadeByName) {

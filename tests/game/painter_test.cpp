@@ -61,7 +61,6 @@ TEST(StencilSkin, SetUpPerMode) {
   stamp.SetUp(SkinPaintMode::Stamp, picture);
   EXPECT_EQ(stamp.numTotalPixels, 6000);
   EXPECT_EQ(world.Opaque(stamp), 0) << "a stamp skin disappears";
-  EXPECT_EQ(stamp.tex->GetPixel(3, 3), (Color32{255, 255, 255, 0}));
 
   StencilSkin& color = world.Skin(picture);
   color.SetUp(SkinPaintMode::Color, picture);
@@ -119,29 +118,37 @@ TEST(StencilSkin, AStrokeStepCentresTheBrushAndUploadsOnce) {
   EXPECT_EQ(skin.tex->GetPixel(55, 50).A, 0);
   EXPECT_EQ(skin.tex->DirtyRect(), (engine::IntRect{45, 45, 10, 10})) << "only the brush's area goes up";
   EXPECT_EQ(skin.UploadCount, uploads + 1) << "one upload per step, not per pixel";
-  EXPECT_EQ(skin.changingColors.size(), 100u);
 
-  // The same stamp again changes nothing and counts nothing.
+  // The same stamp again changes nothing, counts nothing and uploads nothing.
   EXPECT_TRUE(skin.Paint({0, 0}, SkinPaintMode::Stamp, 10, nullptr));
   EXPECT_EQ(skin.numPaintedPixels, 100);
+  EXPECT_EQ(skin.UploadCount, uploads + 1);
+
+  // Off the whole pixel, the brush lies on the pixels nearest to it.
+  EXPECT_TRUE(skin.Paint({0.6f, -0.6f}, SkinPaintMode::Stamp, 10, nullptr));
+  EXPECT_EQ(skin.tex->GetPixel(55, 50).A, 255);
+  EXPECT_EQ(skin.tex->GetPixel(50, 44).A, 255);
+  EXPECT_EQ(skin.numPaintedPixels, 100 + 10 + 9);
 
   // A brush hanging over the edge paints what lies on the picture.
   EXPECT_TRUE(skin.Paint({-52, 0}, SkinPaintMode::Stamp, 10, nullptr));
-  EXPECT_EQ(skin.numPaintedPixels, 100 + 10 * 3);
+  EXPECT_EQ(skin.numPaintedPixels, 119 + 10 * 3);
 }
 
-TEST(StencilSkin, ASoftBrushStampsFaintlyThenWhole) {
+TEST(StencilSkin, ASoftBrushStampsFaintlyAndBuildsUp) {
   PainterWorld world;
   const auto picture = Picture(20, 20, 400);
   StencilSkin& skin = world.Skin(picture);
   skin.SetUp(SkinPaintMode::Stamp, picture);
   const auto brush = SquareBrush(4, 51);
   EXPECT_TRUE(skin.Paint({0, 0}, SkinPaintMode::Stamp, 99, brush.get()));  // the texture sets the size
-  EXPECT_EQ(skin.changingColors.size(), 16u);
   EXPECT_EQ(skin.tex->GetPixel(9, 9), (Color32{200, 60, 90, 51}));
+  EXPECT_EQ(skin.tex->GetPixel(7, 9).A, 0) << "a 4-pixel brush";
   EXPECT_EQ(skin.numPaintedPixels, 16);
   EXPECT_TRUE(skin.Paint({0, 0}, SkinPaintMode::Stamp, 0, brush.get()));
-  EXPECT_EQ(skin.tex->GetPixel(9, 9).A, 255) << "a painted pixel takes the picture's own alpha";
+  EXPECT_EQ(skin.tex->GetPixel(9, 9).A, 92) << "a fifth of what was still missing";
+  for (int i = 0; i < 30; ++i) skin.Paint({0, 0}, SkinPaintMode::Stamp, 0, brush.get());
+  EXPECT_GE(skin.tex->GetPixel(9, 9).A, 250);
   EXPECT_EQ(skin.numPaintedPixels, 16) << "counted once";
 }
 
@@ -155,9 +162,17 @@ TEST(StencilSkin, EraseNeedsABrushTextureAndCountsEachPixelOnce) {
   const auto brush = SquareBrush(4, 255);
   EXPECT_TRUE(skin.Paint({0, -5}, SkinPaintMode::Erase, 0, brush.get()));
   EXPECT_EQ(skin.numPaintedPixels, 16);
-  EXPECT_EQ(skin.tex->GetPixel(8, 3), (Color32{255, 255, 255, 0}));
+  EXPECT_EQ(skin.tex->GetPixel(8, 3).A, 0);
+  EXPECT_EQ(skin.tex->GetPixel(8, 7).A, 255);
   EXPECT_TRUE(skin.Paint({0, -5}, SkinPaintMode::Erase, 0, brush.get()));
   EXPECT_EQ(skin.numPaintedPixels, 16);
+  // A faint brush erases fully wherever it is not transparent.
+  const auto faint = SquareBrush(4, 1);
+  EXPECT_TRUE(skin.Paint({5, -5}, SkinPaintMode::Erase, 0, faint.get()));
+  EXPECT_EQ(skin.tex->GetPixel(13, 3).A, 0);
+  EXPECT_EQ(skin.numPaintedPixels, 32);
+  EXPECT_TRUE(skin.Paint({0, 5}, SkinPaintMode::Erase, 0, brush.get())) << "over the transparent half";
+  EXPECT_EQ(skin.numPaintedPixels, 32) << "only the picture's own pixels count";
   skin.CompletePainting();
   EXPECT_FALSE(skin.SpriteRenderer->GetSprite()) << "a finished erase skin shows nothing";
 }
@@ -177,11 +192,11 @@ TEST(StencilSkin, BadStrokesChangeNothing) {
   const auto empty = std::make_shared<engine::Texture>(0, 0);
   EXPECT_FALSE(skin.Paint({0, 0}, SkinPaintMode::Stamp, 10, empty.get())) << "an empty brush texture";
   EXPECT_TRUE(skin.Paint({0, 0}, SkinPaintMode::Color, 10, nullptr)) << "colour mode touches but writes nothing";
-  skin.PaintAtPixel(-1, 4, {1, 2, 3, 255});
-  skin.EraseAtPixel(30, 30);
+  EXPECT_TRUE(skin.Paint({0, 0}, SkinPaintMode::Erase, 10, SquareBrush(4, 255).get()))
+      << "a step in another mode than the skin's touches but writes nothing";
   EXPECT_TRUE(std::equal(before.begin(), before.end(), skin.tex->Pixels().begin()));
   EXPECT_EQ(skin.numPaintedPixels, 0);
-  EXPECT_EQ(skin.UploadCount, uploads + 1);
+  EXPECT_EQ(skin.UploadCount, uploads) << "nothing changed, nothing uploaded";
 }
 
 TEST(SkinPainterController, HandsOverSkinsMeasuresTheFirstAndShowsTheCursorWhileDown) {

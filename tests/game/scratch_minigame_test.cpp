@@ -1,8 +1,9 @@
-// The pixel scratch mini-game: stamping, clipping, mirroring, the 95% finish,
-// restoring on release, uploads, and bad pictures or brushes; and the
-// creative levels' progress watcher.
+// The pixel scratch mini-game: stamping, clipping (the exact diagonal too),
+// mirroring, the 95% finish, restoring on release, uploads, and bad pictures
+// or brushes; and the creative levels' progress watcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -78,12 +79,15 @@ class MiniGame : public figuretest::FigureLevel {
 
   // Puts the brush tip over a point local to the picture.
   void TipAt(Vec2 local) { brushRect->AnchoredPosition = Vec2{0, 670} + local; }
-  Color32 Pixel(int x, int y) const { return scratch->colorsImage[static_cast<size_t>(x + scratch->width * y)]; }
+  // The working picture as it is shown.
+  Color32 Pixel(int x, int y) const { return scratch->tempTex->GetPixel(x, y); }
   int Erased() const {
     int n = 0;
-    for (const Color32& c : scratch->colorsImage) n += c.A == 0 ? 1 : 0;
+    for (const Color32& c : scratch->tempTex->Pixels()) n += c.A == 0 ? 1 : 0;
     return n;
   }
+  // Pixels the stroke under way has erased, shown or not.
+  long long StrokeErased() const { return scratch->surface.Mask().ErasedCount(); }
 
   engine::SceneObject* canvasObject = nullptr;
   engine::Image* pictureImage = nullptr;
@@ -102,8 +106,9 @@ TEST(Scratch, FirstFrameSetsUpThePictureTheStampAndTheBrush) {
   EXPECT_EQ(s.width, 100);
   EXPECT_EQ(s.height, 80);
   EXPECT_EQ(s.total, 8000);
-  EXPECT_EQ(s.pixelPositions.size(), 80u);  // the opaque pixels of the 10-pixel disc
-  EXPECT_EQ(s.pixelPositions.front(), (Vec2{-5, -2})) << "offsets from the brush centre, column by column";
+  ASSERT_TRUE(s.tempTex);
+  EXPECT_EQ(s.tempTex->Width(), 100);
+  EXPECT_EQ(s.tempTex->GetPixel(99, 79), (Color32{200, 100, 50, 255})) << "the working copy starts as the picture";
   EXPECT_FALSE(game.scratch->scratch->GetSceneObject().ActiveSelf()) << "the tip is hidden";
   EXPECT_EQ(game.holder->GetComponent<engine::RectTransform>()->AnchoredPosition, (Vec2{0, -670}));
   EXPECT_EQ(game.pictureImage->GetSceneObject().GetComponent<engine::RectTransform>()->SizeDelta, (Vec2{100, 80}))
@@ -116,8 +121,11 @@ TEST(Scratch, APressWithoutMovingErasesOneStampAtTheTip) {
   game.TipAt({0, 0});
   game.input->PointerDown({10, 10});  // anywhere: the tip decides
   game.Tick();
-  EXPECT_EQ(game.Erased(), 80);
+  EXPECT_EQ(game.Erased(), 80);  // the opaque pixels of the 10-pixel disc
   EXPECT_EQ(game.scratch->colored, 80);
+  EXPECT_EQ(game.Pixel(45, 50).A, 0);
+  EXPECT_EQ(game.Pixel(54, 50).A, 0);
+  EXPECT_EQ(game.Pixel(55, 50).A, 255) << "the brush is centred on the tip";
   EXPECT_EQ(game.Pixel(50, 50).A, 0);
   EXPECT_EQ(game.Pixel(50, 50).R, 200) << "only the alpha byte changes";
   EXPECT_EQ(game.Pixel(30, 50).A, 255);
@@ -140,7 +148,7 @@ TEST(Scratch, AStrokeUploadsOncePerChangedFrameAndReleaseRestoresEverything) {
   EXPECT_EQ(game.scratch->UploadCount, 9);
   const float erased = game.scratch->colored;
   EXPECT_GT(erased, 16 * 150);  // a band 16 high from x = -88 to 88
-  EXPECT_EQ(static_cast<float>(game.Erased()), erased);
+  EXPECT_EQ(static_cast<float>(game.Erased()), erased) << "the shown picture holds every erased pixel";
   EXPECT_LT(erased / game.scratch->total, 0.95f);
 
   game.input->PointerUp();
@@ -154,7 +162,7 @@ TEST(Scratch, AStrokeUploadsOncePerChangedFrameAndReleaseRestoresEverything) {
   game.TipAt({1000, 1000});
   game.input->PointerDown({10, 10});
   game.Tick();
-  EXPECT_EQ(game.Erased(), 0);
+  EXPECT_EQ(game.StrokeErased(), 0);
 }
 
 // A 10 x 10 picture and a one-pixel brush: every stamp erases exactly one pixel.
@@ -200,7 +208,8 @@ TEST(Scratch, LiftingAtNinetyFourPercentRestoresAndCountsFromZero) {
   EXPECT_EQ(game.pictureImage->Sprite->GetTexture(), game.scratch->sourceTex);
   game.input->PointerDown({10, 10});
   game.Tick();
-  EXPECT_EQ(game.Erased(), 0);
+  EXPECT_EQ(game.StrokeErased(), 0);
+  EXPECT_EQ(game.scratch->colored, 0);
 }
 
 TEST(Scratch, ShortSegmentsDrawNothingAndStrokesOutsideEraseNothing) {
@@ -208,27 +217,53 @@ TEST(Scratch, ShortSegmentsDrawNothingAndStrokesOutsideEraseNothing) {
   game.Tick();
   game.scratch->DrawPixels({0, 0}, {0.6f, 0.3f});  // under a pixel long
   EXPECT_EQ(game.Erased(), 0);
-  game.scratch->CheckIntersect({300, 300}, {400, 320});  // wholly outside
-  game.scratch->CheckIntersect({-300, -300}, {-300, 300});  // outside, upright
-  game.scratch->CheckIntersect({-500, 200}, {500, 200});  // passing over the top
+  game.scratch->DrawPixels({300, 300}, {400, 320});     // wholly outside
+  game.scratch->DrawPixels({-300, -300}, {-300, 300});  // outside, upright
+  game.scratch->DrawPixels({-500, 200}, {500, 200});    // passing over the top
+  game.scratch->DrawPixels({-500, 56}, {500, 56});      // the brush's reach passes just above
   EXPECT_EQ(game.Erased(), 0);
   EXPECT_EQ(game.scratch->UploadCount, 0) << "nothing changed, nothing uploaded";
 }
 
-TEST(Scratch, AStrokeFromOutsideIsClippedAtTheGrownBoxAndErasesFromTheEdge) {
+TEST(Scratch, AStrokeFromOutsideIsClippedAndErasesFromTheEdge) {
   MiniGame game(SolidSprite(100, 100), DiscBrush(10));
   game.Tick();
-  game.scratch->CheckIntersect({-100000, 0}, {0, 0});
+  game.scratch->DrawPixels({-100000, 0}, {0, 0});
   EXPECT_EQ(game.Pixel(0, 50).A, 0) << "from the left edge";
   EXPECT_EQ(game.Pixel(45, 50).A, 0);
-  EXPECT_EQ(game.Pixel(56, 50).A, 255) << "the end point itself is not stamped";
+  EXPECT_EQ(game.Pixel(54, 50).A, 0) << "up to the brush at the end point";
+  EXPECT_EQ(game.Pixel(55, 50).A, 255);
   EXPECT_EQ(game.Pixel(10, 70).A, 255);
 
-  // The same pixels as the segment from the box's edge: clipping changes no pixel.
+  // The same pixels as the segment from just beyond the brush's reach: clipping changes no pixel.
   MiniGame reference(SolidSprite(100, 100), DiscBrush(10));
   reference.Tick();
-  reference.scratch->DrawPixels({-60, 0}, {0, 0});  // the box: brush width + W / 2
-  EXPECT_EQ(game.scratch->colorsImage, reference.scratch->colorsImage);
+  reference.scratch->DrawPixels({-60, 0}, {0, 0});
+  EXPECT_TRUE(std::ranges::equal(game.scratch->tempTex->Pixels(), reference.scratch->tempTex->Pixels()));
+}
+
+TEST(Scratch, AStrokeAlongTheExactDiagonalErases) {
+  // From corner to corner and beyond both ways: the line meets the picture's
+  // (and the brush's reach's) corners exactly.
+  struct Case {
+    Vec2 from, to;
+  };
+  for (const Case& c : {Case{{-50, -50}, {50, 50}}, Case{{-200, -200}, {200, 200}}, Case{{200, -200}, {-200, 200}}}) {
+    MiniGame game(SolidSprite(100, 100), DiscBrush(10));
+    game.Tick();
+    game.TipAt(c.from);
+    game.input->PointerDown({10, 10});
+    game.Tick();
+    const int uploads = game.scratch->UploadCount;
+    game.TipAt(c.to);
+    game.Tick();
+    const bool rising = (c.to.X > c.from.X) == (c.to.Y > c.from.Y);
+    for (int i : {0, 25, 50, 75, 99})
+      EXPECT_EQ(game.Pixel(i, rising ? i : 99 - i).A, 0) << "along the diagonal at " << i << " from " << c.from.X;
+    EXPECT_EQ(game.Pixel(rising ? 99 : 0, 0).A, 255) << "the far corner stays";
+    EXPECT_GT(game.scratch->colored, 100 * 8);
+    EXPECT_EQ(game.scratch->UploadCount, uploads + 1) << "one upload for the frame";
+  }
 }
 
 TEST(Scratch, AStrokeThroughTheCornersOrAlongAnEdgeErases) {
@@ -266,17 +301,18 @@ TEST(Scratch, AStrokeThroughTheCornersOrAlongAnEdgeErases) {
 }
 
 TEST(Scratch, AnAsymmetricBrushIsMirroredByDirection) {
-  // One opaque pixel right of and above the brush centre.
+  // One opaque pixel, the upper right one of a 4 x 4 brush: a stamp centred on
+  // mask point (c, c) erases pixel (c + 1, c + 1), mirrored (c - 2, ...).
   struct Case {
     Vec2 from, to;
     int x, y;  // a pixel the stroke erases
     int notX, notY;  // its mirror image, which it does not
   };
   const Case cases[] = {
-      {{0, 0}, {5, 0}, 51, 51, 49, 51},   // right: the pixel leads
-      {{0, 0}, {-5, 0}, 49, 51, 51, 51},  // left: mirrored along x
-      {{0, 0}, {0, 5}, 51, 51, 51, 49},   // up
-      {{0, 0}, {0, -5}, 51, 49, 51, 51},  // down: mirrored along y
+      {{0, 0}, {5, 0}, 52, 51, 47, 51},   // right: the pixel leads
+      {{0, 0}, {-5, 0}, 47, 51, 52, 51},  // left: mirrored along x
+      {{0, 0}, {0, 5}, 51, 52, 51, 47},   // up
+      {{0, 0}, {0, -5}, 51, 47, 51, 52},  // down: mirrored along y
   };
   for (const Case& c : cases) {
     MiniGame game(SolidSprite(100, 100), BrushSprite(4, 4, {{3, 3}}));
@@ -295,24 +331,24 @@ TEST(Scratch, BadPicturesAndBrushesNeverCrashOrChangeThePicture) {
     EXPECT_FALSE(game.scratch->canPlay);
     game.input->PointerDown({10, 10});
     game.Tick(2);
-    game.scratch->CheckIntersect({-10, 0}, {10, 0});
+    game.scratch->DrawPixels({-10, 0}, {10, 0});
     EXPECT_EQ(game.scratch->UploadCount, 0);
   }
   {
     MiniGame game(SolidSprite(50, 50), std::make_shared<engine::Sprite>(std::make_shared<engine::Texture>(0, 0)));
     game.Tick();  // a brush of size 0
-    EXPECT_TRUE(game.scratch->pixelPositions.empty());
     game.TipAt({0, 0});
     game.input->PointerDown({10, 10});
     game.Tick(2);
-    game.scratch->CheckIntersect({-100, 0}, {100, 0});
+    game.scratch->DrawPixels({-100, 0}, {100, 0});
     EXPECT_EQ(game.Erased(), 0);
+    EXPECT_EQ(game.scratch->UploadCount, 0);
   }
   {
     MiniGame game(SolidSprite(50, 50, {1, 2, 3, 0}), DiscBrush(10));  // nothing opaque
     game.Tick();
     EXPECT_EQ(game.scratch->total, 0);
-    game.scratch->CheckIntersect({-100, 0}, {100, 0});
+    game.scratch->DrawPixels({-100, 0}, {100, 0});
     EXPECT_FALSE(game.scratch->finish);
     EXPECT_EQ(game.scratch->UploadCount, 0);
   }

@@ -1,4 +1,4 @@
-#include "app/ItemDumps.h"
+#include "app/dump/ItemDumps.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/stage/RubbingTool.h"

@@ -5,7 +5,7 @@
 //   texts      every visible text label with its raw text
 #include <nlohmann/json.hpp>
 
-#include "app/StateDump.h"
+#include "app/dump/StateDump.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/MenuDump.h"
+#include "app/dump/MenuDump.h"
 #include "engine/core/World.h"
 #include "game/ui/LevelSelectorUI.h"
 #include "game/ui/LevelSpecialSelectorUI.h"

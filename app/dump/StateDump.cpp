@@ -1,4 +1,4 @@
-#include "app/StateDump.h"
+#include "app/dump/StateDump.h"
 
 #include <filesystem>
 

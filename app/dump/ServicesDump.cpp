@@ -1,6 +1,6 @@
-#include "app/ServicesDump.h"
+#include "app/dump/ServicesDump.h"
 
-#include "app/StateDump.h"
+#include "app/dump/StateDump.h"
 #include "engine/core/World.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/IAPController.h"

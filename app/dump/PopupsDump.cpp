@@ -1,4 +1,4 @@
-#include "app/MenuDump.h"
+#include "app/dump/MenuDump.h"
 #include "game/ui/GameUIController.h"
 
 namespace app {

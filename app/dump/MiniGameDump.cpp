@@ -1,6 +1,6 @@
-#include "app/MiniGameDump.h"
+#include "app/dump/MiniGameDump.h"
 
-#include "app/StateDump.h"
+#include "app/dump/StateDump.h"
 #include "engine/core/World.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/gameplay/Scratch.h"

@@ -1,4 +1,4 @@
-#include "app/MenuDump.h"
+#include "app/dump/MenuDump.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasOrder.h"
 #include "engine/ui/RectTransform.h"

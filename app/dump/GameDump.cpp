@@ -1,9 +1,9 @@
-#include "app/GameDump.h"
+#include "app/dump/GameDump.h"
 
 #include "app/AdsScript.h"
 #include "app/ErrorScreen.h"
-#include "app/ItemDumps.h"
-#include "app/StateDump.h"
+#include "app/dump/ItemDumps.h"
+#include "app/dump/StateDump.h"
 #include "app/TapReach.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
