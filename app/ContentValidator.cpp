@@ -102,6 +102,7 @@ class Checker {
     if (!stages.empty() && loaders.empty())
       report.Problems.push_back(label + ": a StageController needs a LevelController in its scene");
     hud = MeasureHud(scene);
+    CheckHudOverlaps(hud, label, report.Problems);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
     hud.clear();
     while (scene.RootCount() > 0) world.DestroyImmediate(*scene.Root(0));
@@ -259,7 +260,9 @@ class Checker {
     CheckTask(copy, level->Label);
     CheckTutorials(copy, level->Label);
     CheckCatchers(copy, level->Label);
-    CheckHudClearance(copy, &counter == &report.SpecialLevels, hud, level->Label, report.Problems);
+    const bool special = &counter == &report.SpecialLevels;
+    CheckHudClearance(copy, special, hud, level->Label, report.Problems);
+    CheckNativeAdClearance(copy, special, hud, level->Label, report.Problems);
     world.DestroyImmediate(holder);
     ++counter;
   }

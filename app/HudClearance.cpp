@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GlobalController.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/services/NativeAdsObject.h"
 #include "game/stage/CameraController.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/ui/GameUIController.h"
@@ -29,6 +30,59 @@ T* FindInScene(engine::Scene& scene) {
   for (size_t i = 0; i < scene.RootCount(); ++i)
     if (T* found = scene.Root(i)->GetComponentInChildren<T>(true)) return found;
   return nullptr;
+}
+
+std::string ShapeName(const ScreenShape& shape) {
+  return std::to_string(shape.Width) + "x" + std::to_string(shape.Height);
+}
+
+// Whether a widget shows with the level: `special` levels show no level label, skip or
+// special-level button; `leftButton` levels put that button on the left.
+bool ShowsWith(HudShown shown, bool special, bool leftButton) {
+  switch (shown) {
+    case HudShown::Always: return true;
+    case HudShown::MainLevels: return !special;
+    case HudShown::SpecialButtonRight: return !special && !leftButton;
+    case HudShown::SpecialButtonLeft: return !special && leftButton;
+  }
+  return true;
+}
+
+bool ShowsLeftButton(const engine::SceneObject& level) {
+  auto* single = level.GetComponent<game::SingleLevelController>();
+  return single && single->willChangeSideButtonSpecialLevel;
+}
+
+// A level's area with a picture, in its group.
+struct Area {
+  const char* Group;
+  const engine::ScratchCard* Card;
+  engine::Bounds Box;  // world units
+};
+
+std::vector<Area> AreasOf(engine::SceneObject& level) {
+  std::vector<Area> areas;
+  auto* rules = level.GetComponentInChildren<game::GamePlayController>(true);
+  if (!rules) return areas;
+  const std::pair<const char*, const game::GamePlayController::RefList<engine::ScratchCard>*> groups[] = {
+      {"right", &rules->scratchCardManagers_right},
+      {"fail", &rules->scratchCardManagers},
+      {"lose", &rules->scratchCardManagers_lose},
+      {"secondary", &rules->scratchCardManagers_secondary}};
+  for (const auto& [group, cards] : groups)
+    for (const auto& card : *cards) {
+      auto* sprite = card ? card->GetSceneObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (sprite && sprite->GetSprite()) areas.push_back({group, card.Get(), sprite->WorldBounds()});
+    }
+  return areas;
+}
+
+// Where the level camera shows a world box on one shape, in screen pixels, y up.
+engine::Rect OnScreen(const engine::Bounds& box, const HudLayout& layout) {
+  const float ppu = layout.PixelsPerUnit;
+  return {layout.Screen.Width / 2.0f + (box.Min().X - layout.CameraCentre.X) * ppu,
+          layout.Screen.Height / 2.0f + (box.Min().Y - layout.CameraCentre.Y) * ppu, box.Size().X * ppu,
+          box.Size().Y * ppu};
 }
 
 HudShown ShownWhen(const game::GameUIController& ui, const engine::SceneObject& widget) {
@@ -80,42 +134,60 @@ std::vector<HudLayout> MeasureHud(engine::Scene& scene) {
 
 void CheckHudClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
                        const std::string& label, std::vector<std::string>& problems) {
-  auto* rules = level.GetComponentInChildren<game::GamePlayController>(true);
-  if (!rules || hud.empty()) return;
-  auto* single = level.GetComponent<game::SingleLevelController>();
-  const bool leftButton = single && single->willChangeSideButtonSpecialLevel;
-  auto shows = [&](HudShown shown) {
-    switch (shown) {
-      case HudShown::Always: return true;
-      case HudShown::MainLevels: return !special;
-      case HudShown::SpecialButtonRight: return !special && !leftButton;
-      case HudShown::SpecialButtonLeft: return !special && leftButton;
-    }
-    return true;
-  };
-  const std::pair<const char*, const game::GamePlayController::RefList<engine::ScratchCard>*> groups[] = {
-      {"right", &rules->scratchCardManagers_right},
-      {"lose", &rules->scratchCardManagers_lose},
-      {"secondary", &rules->scratchCardManagers_secondary}};
-  for (const auto& [group, cards] : groups) {
-    for (const auto& card : *cards) {
-      auto* sprite = card ? card->GetSceneObject().GetComponent<engine::SpriteRenderer>() : nullptr;
-      if (!sprite || !sprite->GetSprite()) continue;
-      const engine::Bounds box = sprite->WorldBounds();
-      for (const HudLayout& layout : hud) {
-        const float ppu = layout.PixelsPerUnit;
-        const engine::Rect onScreen{layout.Screen.Width / 2.0f + (box.Min().X - layout.CameraCentre.X) * ppu,
-                                    layout.Screen.Height / 2.0f + (box.Min().Y - layout.CameraCentre.Y) * ppu,
-                                    box.Size().X * ppu, box.Size().Y * ppu};
-        for (const HudWidget& widget : layout.Widgets) {
-          if (!shows(widget.Shown) || !Overlap(onScreen, widget.Area)) continue;
-          problems.push_back(label + ": " + card->GetSceneObject().Path() + ": the " + group + " area lies under " +
-                             widget.Path + " at " + std::to_string(layout.Screen.Width) + "x" +
-                             std::to_string(layout.Screen.Height));
-        }
+  if (hud.empty()) return;
+  const bool leftButton = ShowsLeftButton(level);
+  for (const Area& area : AreasOf(level))
+    for (const HudLayout& layout : hud) {
+      const engine::Rect onScreen = OnScreen(area.Box, layout);
+      for (const HudWidget& widget : layout.Widgets) {
+        if (!ShowsWith(widget.Shown, special, leftButton) || !Overlap(onScreen, widget.Area)) continue;
+        problems.push_back(label + ": " + area.Card->GetSceneObject().Path() + ": the " + area.Group +
+                           " area lies under " + widget.Path + " at " + ShapeName(layout.Screen));
       }
     }
+}
+
+void CheckHudOverlaps(const std::vector<HudLayout>& hud, const std::string& label, std::vector<std::string>& problems) {
+  // Two placements of the special-level button never show together.
+  auto together = [](HudShown a, HudShown b) {
+    return !(a == HudShown::SpecialButtonLeft && b == HudShown::SpecialButtonRight) &&
+           !(a == HudShown::SpecialButtonRight && b == HudShown::SpecialButtonLeft);
+  };
+  for (const HudLayout& layout : hud)
+    for (size_t i = 0; i < layout.Widgets.size(); ++i)
+      for (size_t j = i + 1; j < layout.Widgets.size(); ++j) {
+        const HudWidget& a = layout.Widgets[i];
+        const HudWidget& b = layout.Widgets[j];
+        if (!together(a.Shown, b.Shown) || !Overlap(a.Area, b.Area)) continue;
+        problems.push_back(label + ": " + a.Path + " overlaps " + b.Path + " at " + ShapeName(layout.Screen));
+      }
+}
+
+void CheckNativeAdClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
+                            const std::string& label, std::vector<std::string>& problems) {
+  const std::vector<game::NativeAdsObject*> frames = level.GetComponentsInChildren<game::NativeAdsObject>(true);
+  if (frames.empty() || hud.empty()) return;
+  const std::vector<Area> areas = AreasOf(level);
+  const bool leftButton = ShowsLeftButton(level);
+  const int keptWidth = engine::Screen::Width(), keptHeight = engine::Screen::Height();
+  for (const HudLayout& layout : hud) {
+    engine::Screen::SetSize(layout.Screen.Width, layout.Screen.Height);
+    for (game::NativeAdsObject* frame : frames) {
+      auto* box = frame->bg ? frame->bg->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
+      if (!box) continue;
+      frame->MatchScreen();
+      const engine::Rect onScreen = box->ScreenRect();
+      const std::string where = label + ": " + frame->GetSceneObject().Path() + ": the native ad frame ";
+      for (const Area& area : areas)
+        if (Overlap(onScreen, OnScreen(area.Box, layout)))
+          problems.push_back(where + "lies on the " + area.Group + " area " + area.Card->GetSceneObject().Path() +
+                             " at " + ShapeName(layout.Screen));
+      for (const HudWidget& widget : layout.Widgets)
+        if (ShowsWith(widget.Shown, special, leftButton) && Overlap(onScreen, widget.Area))
+          problems.push_back(where + "lies under " + widget.Path + " at " + ShapeName(layout.Screen));
+    }
   }
+  engine::Screen::SetSize(keptWidth, keptHeight);
 }
 
 }  // namespace app

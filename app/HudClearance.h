@@ -1,7 +1,8 @@
 #pragma once
-// The content check that no area of a level the player rubs (right, lose,
-// secondary) lies under the in-game HUD on the phone and tablet shapes the
-// game is made for.
+// The content checks that no area of a level (right, fail, lose, secondary: the
+// figures and what the player rubs) lies under the in-game HUD or under the
+// level's native ad frame, and that the HUD's widgets do not overlap one
+// another, on the phone and tablet shapes the game is made for.
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ struct ScreenShape {
   int Width;
   int Height;
 };
-// A tall phone, today's phones and a tablet.
-inline constexpr ScreenShape CheckedScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
+// The stage's own shape, today's tall phones, a tablet, a small phone and a phone held sideways.
+inline constexpr ScreenShape CheckedScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}, {720, 1280}, {2400, 1080}};
 
 // When a HUD widget shows: always, on main levels only (the level label and the skip
 // button), or as one of the two placements of the special-level button.
@@ -43,9 +44,17 @@ struct HudLayout {
 // shape; empty when the scene has no HUD or no level camera. Leaves the screen size as it found it.
 std::vector<HudLayout> MeasureHud(engine::Scene& scene);
 
-// Names every rubbed area of `level` whose picture overlaps a HUD widget shown with it on
+// Names every area of `level` whose picture overlaps a HUD widget shown with it on
 // some shape (a special level shows no level label, skip or special-level button).
 void CheckHudClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
                        const std::string& label, std::vector<std::string>& problems);
+
+// Names every pair of HUD widgets that can show together and overlap on some shape.
+void CheckHudOverlaps(const std::vector<HudLayout>& hud, const std::string& label, std::vector<std::string>& problems);
+
+// Names every native ad frame of `level` that overlaps one of its areas, or a HUD
+// widget shown with it, on some shape. Leaves the screen size as it found it.
+void CheckNativeAdClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
+                            const std::string& label, std::vector<std::string>& problems);
 
 }  // namespace app

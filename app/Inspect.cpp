@@ -49,10 +49,7 @@ nlohmann::ordered_json InspectObject(const engine::SceneObject& object) {
   }
 
   if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
-    // Script coordinates: pixels from the top left of the screen.
-    const engine::Rect r = rect->ScreenRect();
-    const float top = static_cast<float>(engine::Screen::Height()) - (r.Y + r.Height);
-    state["rect"] = {{"x", r.X}, {"y", top}, {"width", r.Width}, {"height", r.Height}};
+    state["rect"] = ScriptRect(rect->ScreenRect());
   } else {
     state["rect"] = nullptr;
   }
@@ -70,6 +67,11 @@ nlohmann::ordered_json InspectObject(const engine::SceneObject& object) {
   }
   state["sounds"] = sounds;
   return state;
+}
+
+nlohmann::ordered_json ScriptRect(const engine::Rect& screen) {
+  const float top = static_cast<float>(engine::Screen::Height()) - (screen.Y + screen.Height);
+  return {{"x", screen.X}, {"y", top}, {"width", screen.Width}, {"height", screen.Height}};
 }
 
 }  // namespace app

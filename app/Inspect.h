@@ -4,6 +4,8 @@
 // field names are a contract with the tests, documented in docs/SCRIPTING.md.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -14,5 +16,9 @@ namespace app {
 // colour and the alpha it is seen with, for an interface object its rectangle
 // on the screen, and what its audio sources play and how loud.
 nlohmann::ordered_json InspectObject(const engine::SceneObject& object);
+
+// A rectangle in screen pixels (origin bottom left) in script coordinates, pixels
+// from the top left: {"x", "y", "width", "height"}.
+nlohmann::ordered_json ScriptRect(const engine::Rect& screen);
 
 }  // namespace app

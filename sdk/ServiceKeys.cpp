@@ -50,8 +50,12 @@ ConfigSchema Build() {
 
   // The store that sells the remove-ads product.
   ConfigSchema product;
-  product.Key("id", K::Text).Key("price", K::Number).Key("currency", K::Text).Key("priceText", K::Text)
-      .Key("purchasable", K::Bool);
+  product.Key("id", K::Text)
+      .Key("price", K::Number)
+      .Key("currency", K::Text)
+      .Key("priceText", K::Text)
+      .Key("purchasable", K::Bool)
+      .Key("title", K::Text);
   schema.Key("store.initSeconds", K::Number, 0, MaxSeconds)
       .Key("store.available", K::Bool)
       .Key("store.platform", K::Text)

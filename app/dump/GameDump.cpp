@@ -2,14 +2,18 @@
 
 #include "app/AdsScript.h"
 #include "app/ErrorScreen.h"
+#include "app/Inspect.h"
+#include "app/TapReach.h"
 #include "app/dump/ItemDumps.h"
 #include "app/dump/StateDump.h"
-#include "app/TapReach.h"
 #include "engine/core/World.h"
 #include "engine/scratch/ScratchCard.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasOrder.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
@@ -87,6 +91,16 @@ void AddCards(Json& d) {
   d["cards"] = std::move(cards);
 }
 
+// The part of an interface object's rectangle that its masks let show (a scrolled cell's).
+engine::Rect VisiblePart(const engine::RectTransform& rect) {
+  engine::Rect visible = rect.ScreenRect();
+  for (const engine::SceneObject* o = rect.GetSceneObject().Parent(); o; o = o->Parent())
+    if (o->GetComponent<engine::RectMask>())
+      if (const auto* mask = o->GetComponent<engine::RectTransform>())
+        visible = engine::Intersect(visible, mask->ScreenRect());
+  return visible;
+}
+
 void AddWidgets(Json& d) {
   Json widgets = Json::array();
   for (game::UIBaseInteractive* widget : engine::World::Current().FindObjectsOfType<game::UIBaseInteractive>()) {
@@ -96,6 +110,8 @@ void AddWidgets(Json& d) {
     widgets.push_back({{"path", object.Path()},
                        {"action", operations.empty() ? Json(nullptr) : Json(operations.front())},
                        {"interactable", ReachOfTap(engine::World::Current(), object).What == TapReach::Kind::Reaches}});
+    if (const auto* rect = object.GetComponent<engine::RectTransform>())
+      widgets.back()["rect"] = ScriptRect(VisiblePart(*rect));
   }
   d["widgets"] = widgets;
 }

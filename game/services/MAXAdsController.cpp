@@ -198,7 +198,9 @@ void MAXAdsController::LoadAllAds() {
   banner.RevenuePaid = revenue;
   network->SetBannerCallbacks(std::move(banner));
   network->CreateBanner(adUnitIdBanner);
-  network->SetBannerWidth(adUnitIdBanner, 320);
+  // 320 points, or the screen's width where that is narrower: a banner never runs off the screen.
+  network->SetBannerWidth(adUnitIdBanner,
+                          std::min(320.0f, GetAdPixelPosition(static_cast<float>(engine::Screen::SafeWidth()))));
   network->SetBannerExtraParameter(adUnitIdBanner, "adaptive_banner", "false");
   network->SetBannerBackgroundColor(adUnitIdBanner, engine::Color::White());
 
@@ -248,6 +250,9 @@ void MAXAdsController::InitializeMRecAds() {
                   (network->IsTablet() ? 90.0f : 50.0f) - 10 - 250;
   network->CreateMRec(adUnitIdMREC, x, y);
   mrecResizedByUI = true;
+  const float density = network->ScreenDensity();
+  mrecPixels = {x * density, static_cast<float>(engine::Screen::Height()) - (y + 250) * density, 300 * density,
+                250 * density};
   if (mrecCallbacksRegistered) return;
   mrecCallbacksRegistered = true;
   engine::Ref<MAXAdsController> self = this;
@@ -282,6 +287,11 @@ void MAXAdsController::HideBanner() {
 
 void MAXAdsController::ShowMREC() {
   Attribution("af_mrec_logicgame");
+  // 300 points wider than the screen would run off its sides over what lies beside it.
+  if (mrecResizedByUI && mrecPixels.Width > static_cast<float>(engine::Screen::SafeWidth())) {
+    engine::Log::Info("the mrec is wider than the screen: not shown");
+    return;
+  }
   if (isMRECAdReady) {
     engine::Log::Info("showing mrec");
     if (sdk::MediationSdk* network = Sdk()) network->ShowMRec(adUnitIdMREC);

@@ -75,6 +75,7 @@ class MAXAdsController : public Singleton<MAXAdsController>,
   // MrecPlacement: the screens place the MREC once they are laid out.
   bool IsMRECAdsResizedByUI() const override { return mrecResizedByUI; }
   void InitializeMRecAds() override;
+  engine::Rect MrecPixels() const override { return mrecPixels; }
 
   // Screen pixels in the network's points.
   float GetAdPixelPosition(float pixelSize) const;
@@ -115,6 +116,7 @@ class MAXAdsController : public Singleton<MAXAdsController>,
   sdk::SdkConfiguration configuration;
   bool adsAllowed = false;  // initialised, and consent allows loading
   bool mrecResizedByUI = false;
+  engine::Rect mrecPixels;
   bool mrecCallbacksRegistered = false;
 };
 

@@ -4,6 +4,8 @@
 // only once the game's screens exist. The controller implements MrecPlacement,
 // the screens controller GameScreens; without them (tests, a build without
 // ads) nothing is placed.
+#include "engine/core/Math.h"
+
 namespace game {
 
 class MrecPlacement {
@@ -14,6 +16,9 @@ class MrecPlacement {
   virtual bool IsMRECAdsResizedByUI() const = 0;
   // Creates and places the MREC.
   virtual void InitializeMRecAds() = 0;
+  // Where the MREC sits once placed, in screen pixels from the bottom-left
+  // corner (as the interface lays out); empty before it is placed.
+  virtual engine::Rect MrecPixels() const = 0;
 };
 
 // The game's screens controller: the MREC sits where its layout leaves room.

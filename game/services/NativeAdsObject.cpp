@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GlobalController.h"
 #include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
 #include "sdk/ads/SecondNetworkSdk.h"
@@ -58,6 +60,13 @@ void NativeAdsObject::Awake() {
 void NativeAdsObject::Start() {
   const StageCamera* rig = cameras.Get();
   if (canvas && rig && rig->LevelCamera()) canvas->WorldCamera = rig->LevelCamera();
+  MatchScreen();
+}
+
+void NativeAdsObject::MatchScreen() {
+  if (!canvas) return;
+  if (auto* scaler = canvas->GetSceneObject().GetComponent<engine::CanvasScaler>())
+    scaler->MatchWidthOrHeight = GlobalController::CanvasMatch();
 }
 
 engine::Vec2 NativeAdsObject::FittedSize(Dimension fit, engine::Vec2 box, engine::Vec2 limit, engine::Vec2 picture) {

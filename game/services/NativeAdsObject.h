@@ -56,6 +56,11 @@ class NativeAdsObject : public engine::Component {
   // The size a picture of `picture` pixels is fitted to in a box of size `box`.
   static engine::Vec2 FittedSize(Dimension fit, engine::Vec2 box, engine::Vec2 limit, engine::Vec2 picture);
 
+  // Scales the frame's own canvas as the game's canvases are scaled on this screen,
+  // so a frame laid out on the stage stays on the same spot of the picture on any
+  // shape (the level camera fits the stage the same way).
+  void MatchScreen();
+
   // An ad has been drawn here.
   bool ShowsAd() const { return shownAd != nullptr; }
 

@@ -16,8 +16,9 @@
 
 namespace game {
 
-// Opacity of a buy button the player cannot afford (it also ignores touches).
-inline constexpr float UnaffordableAlpha = 0.25f;
+// Opacity of a buy button the player cannot afford (it also ignores touches):
+// dimmed, with its price still readable.
+inline constexpr float UnaffordableAlpha = 0.6f;
 
 struct CellState {
   bool Buy = false;         // offered for coins

@@ -27,6 +27,8 @@ void UIRateUs::Show() {
   if (GameState::Current().IsRated) return;
   answered = false;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
+  // The result screen's MREC would cover the stars.
+  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
   if (engine::SceneObject* body = content.Get()) {
     body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
     engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);

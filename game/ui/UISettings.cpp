@@ -5,6 +5,7 @@
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/MrecClearance.h"
 #include "game/ui/SettingsFlags.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void UISettings::Fields(engine::FieldVisitor& v) {
   v.Field("tgBgm", tgBgm);
   v.Field("tgHaptic", tgHaptic);
   v.Field("canvas", canvas);
+  v.Field("panel", panel);
 }
 
 void UISettings::Start() {
@@ -42,7 +44,8 @@ void UISettings::Show() {
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   if (GlobalController* global = GlobalController::Instance()) {
     global->ShowInterstitial("ShowSettings", false);
-    global->ShowMREC();
+    if (panel) ShowMrecClearOf(*panel);
+    else global->ShowMREC();
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The settings popup: sound, music and haptic toggles and a close button. It
-// opens at once (no animation) and cannot open once the level has ended.
+// opens at once (no animation) and cannot open once the level has ended. It
+// asks for the MREC, which shows only where it leaves the popup's body free.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/UIToggleSpriteSwap.h"
 
 namespace game {
@@ -16,6 +18,8 @@ class UISettings : public engine::Component {
   engine::Ref<UIToggleSpriteSwap> tgBgm;
   engine::Ref<UIToggleSpriteSwap> tgHaptic;
   engine::Ref<engine::CanvasGroup> canvas;
+  // The popup's body: the MREC shows only where it leaves it free.
+  engine::Ref<engine::RectTransform> panel;
 
   void Fields(engine::FieldVisitor& v) override;
 

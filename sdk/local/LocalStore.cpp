@@ -42,6 +42,7 @@ std::optional<LocalStore::Offer> LocalStore::Offered(const std::string& id) cons
     offer.Product.Id = id;
     offer.Product.StoreSpecificId = id;
     offer.Product.AvailableToPurchase = item.Bool("purchasable");
+    offer.Product.LocalizedTitle = item.Text("title");
     offer.Product.LocalizedPriceString = item.Text("priceText");
     offer.Product.LocalizedPrice = item.Number("price");
     offer.Product.IsoCurrencyCode = item.Text("currency");
@@ -126,8 +127,9 @@ void LocalStore::InitiatePurchase(const std::string& id) {
     return;
   }
   purchasing = product;
-  sheet = std::make_unique<ServiceOverlay>("PurchaseSheet", "Confirm purchase",
-                                           std::vector<std::string>{product.Id, product.LocalizedPriceString});
+  sheet =
+      std::make_unique<ServiceOverlay>("PurchaseSheet", "Confirm purchase",
+                                       std::vector<std::string>{product.LocalizedTitle, product.LocalizedPriceString});
   sheet->AddButton("Buy", [this] { PressBuy(); });
   sheet->AddButton("Cancel", [this] { PressCancel(); });
   log.Write("store.sheet", {{"product", id}, {"priceText", product.LocalizedPriceString}});

@@ -60,6 +60,7 @@ engine::Text& AddText(engine::SceneObject& parent, const std::string& name, cons
   label.SetText(text);
   label.FontSize = size;
   label.Alignment = engine::TextAlignment::MiddleCenter;
+  label.Face = engine::TextFace::Display;
   label.SetColor(Ink);
   label.RaycastTarget = false;
   return label;

@@ -23,6 +23,7 @@ struct StoreProduct {
   std::string Id;
   std::string StoreSpecificId;
   bool AvailableToPurchase = false;
+  std::string LocalizedTitle;        // "Remove ads": the name the store shows the player
   std::string LocalizedPriceString;  // "$2.99", as the store shows it
   double LocalizedPrice = 0;
   std::string IsoCurrencyCode;

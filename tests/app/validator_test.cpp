@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "app/ContentValidator.h"
 
@@ -124,5 +127,75 @@ TEST(ContentValidator, NamesABrokenShopCellTemplate) {
                             "no operation \"ShopItem.Sell\"",
                             "Canvas/Room: CollectionRoom.decoItemPrefab: no cell template"})
     EXPECT_TRUE(Mentions(report, fault)) << "no problem mentions " << fault;
+  fs::remove_all(content);
+}
+
+namespace {
+
+// A copy of the game's own content, the scene and the level templates rewritten by `edit`
+// (file name relative to the content folder, and its text).
+fs::path CopyContent(const std::string& name, const std::function<void(const std::string&, std::string&)>& edit) {
+  const fs::path source = fs::path(RUBOUT_SOURCE_DIR) / "content";
+  fs::path root = fs::path(::testing::TempDir()) / ("rubout-validator-" + name + "-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  for (const char* shared :
+       {"sprites", "skeletons", "prefabs", "config", "sounds", "effects", "animators", "SpecialLevel"})
+    fs::create_directory_symlink(source / shared, root / shared);
+  for (const char* folder : {"scenes", "StageLevel"}) {
+    fs::create_directories(root / folder);
+    for (const auto& entry : fs::directory_iterator(source / folder)) {
+      std::ifstream in(entry.path());
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      edit(std::string(folder) + "/" + entry.path().filename().string(), text);
+      std::ofstream(root / folder / entry.path().filename()) << text;
+    }
+  }
+  return root;
+}
+
+// The object at `path` (names from a root of the scene, or from the template's root down).
+nlohmann::json& ObjectAt(nlohmann::json& document, const std::vector<std::string>& path) {
+  nlohmann::json* at = &document;
+  for (const std::string& name : path) {
+    nlohmann::json& children = at->contains("objects") ? (*at)["objects"] : (*at)["children"];
+    for (nlohmann::json& child : children)
+      if (child["name"] == name) at = &child;
+  }
+  return *at;
+}
+
+// Sets the anchored position of the object's rect transform.
+void MoveRect(std::string& text, const std::vector<std::string>& path, double x, double y) {
+  nlohmann::json document = nlohmann::json::parse(text);
+  nlohmann::json& object = ObjectAt(document, path);
+  ASSERT_EQ(object["name"], path.back());
+  for (nlohmann::json& component : object["components"])
+    if (component["type"] == "RectTransform") component["anchoredPosition"] = {{"x", x}, {"y", y}};
+  text = document.dump(2);
+}
+
+}  // namespace
+
+// A native ad frame moved onto the sleeper of level 5 and the HUD's remove-ads button moved
+// onto its levels button are named at every screen shape the game is made for.
+TEST(ContentValidator, NamesNativeFramesOnFiguresAndHudWidgetsOnEachOther) {
+  const fs::path content = CopyContent("frames", [](const std::string& file, std::string& text) {
+    if (file == "StageLevel/Level_5.json")  // the frame's centre on the sleeper's area, at (1.225, -3.675)
+      MoveRect(text, {"NativeAd", "AdCanvas", "Frame"}, 122, -367);
+    if (file == "scenes/Game.json")  // NoAds half a step up the left column, onto Levels
+      MoveRect(text, {"Canvas", "HUD", "NoAds"}, 40, -520);
+  });
+  app::ContentReport report = app::ValidateContent(content.string());
+  for (const char* shape : {"1080x1920", "1080x2400", "1536x2048", "720x1280", "2400x1080"}) {
+    EXPECT_TRUE(Mentions(report, std::string("Level_5/NativeAd: the native ad frame lies on the fail area "
+                                             "Validation/Level_5/man_area at ") +
+                                     shape))
+        << shape;
+    EXPECT_TRUE(Mentions(report, std::string("Canvas/HUD/Levels overlaps Canvas/HUD/NoAds at ") + shape) ||
+                Mentions(report, std::string("Canvas/HUD/NoAds overlaps Canvas/HUD/Levels at ") + shape))
+        << shape;
+  }
+  EXPECT_FALSE(Mentions(report, "Level_4/NativeAd")) << "a frame clear of the picture's areas is fine";
   fs::remove_all(content);
 }

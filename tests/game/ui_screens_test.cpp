@@ -388,6 +388,7 @@ class FakeMrec : public engine::Component, public game::MrecPlacement {
   int Placements = 0;
   bool IsMRECAdsResizedByUI() const override { return Placements > 0; }
   void InitializeMRecAds() override { ++Placements; }
+  engine::Rect MrecPixels() const override { return {}; }
 };
 
 class UiMrecTest : public ::testing::Test, public uitest::UiTestScene {};

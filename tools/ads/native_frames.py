@@ -13,12 +13,12 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 # level: (centre x, centre y, width, height)
 FRAMES = {
-    2: (540, 300, 400, 212),
+    2: (540, 340, 400, 212),
     4: (600, 520, 440, 232),
     5: (410, 850, 360, 190),
-    14: (360, 620, 400, 212),
+    14: (385, 620, 360, 190),
     17: (560, 480, 440, 232),
-    19: (560, 560, 400, 212),
+    19: (780, 600, 400, 212),
 }
 
 
@@ -32,7 +32,9 @@ def xy(x, y):
 
 
 def frame(cx, cy, w, h):
-    top_centre = xy(0.5, 1)
+    # Anchored on the stage's centre: the frame's canvas is scaled as the game's
+    # canvases are, so it stays on the same spot of the picture on any screen.
+    centre = xy(0.5, 0.5)
     fill = dict(anchor_min=xy(0, 0), anchor_max=xy(1, 1), pivot=xy(0.5, 0.5), position=xy(0, 0), size=xy(0, 0))
     return {
         "name": "NativeAd",
@@ -55,7 +57,7 @@ def frame(cx, cy, w, h):
             "children": [{
                 "name": "Frame",
                 "components": [
-                    rect(top_centre, top_centre, xy(0.5, 0.5), xy(cx - 540, -cy), xy(w, h)),
+                    rect(centre, centre, xy(0.5, 0.5), xy(cx - 540, 960 - cy), xy(w, h)),
                     {"type": "Image", "color": {"r": 1, "g": 1, "b": 1, "a": 1}, "raycastTarget": False},
                 ],
                 "children": [
@@ -70,7 +72,7 @@ def frame(cx, cy, w, h):
                         {"type": "Image", "color": {"r": 0.98, "g": 0.78, "b": 0.24, "a": 1}, "raycastTarget": False}],
                      "children": [{"name": "Label", "components": [
                          rect(**fill),
-                         {"type": "Text", "text": "Ad", "fontSize": 24, "alignment": 4,
+                         {"type": "Text", "text": "Ad", "face": 1, "fontSize": 24, "alignment": 4,
                           "color": {"r": 0.23, "g": 0.13, "b": 0.25, "a": 1}, "raycastTarget": False}]}]},
                 ],
             }],

@@ -398,6 +398,11 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
   out.emplace_back("coin", BareIcon(CoinIcon));
   out.emplace_back("star", BareIcon(StarIcon));
   out.emplace_back("lock", BareIcon(Lock));
+  // The small mark on a button whose press plays a video first: a red screen with a play triangle.
+  out.emplace_back("video_mark", BareIcon([](const Pen& p) {
+    p.Shape(RoundRect(-46, -34, 92, 68, 18), palette::Red);
+    p.Flat(Polygon({{-12, -18}, {20, 0}, {-12, 18}}), palette::White);
+  }));
   out.emplace_back("check", BareIcon([](const Pen& p) {
     p.Shape(Circle({0, 0}, 44), palette::Green);
     Check(p);

@@ -13,17 +13,17 @@ namespace {
 
 constexpr int MaxPixelSize = 1024;
 
-struct PlacedRun {
-  TTF_Font* Face;
-  int PixelSize;
-  const std::string* Text;
-};
+int PixelsOf(int size, float scale) {
+  return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * std::fabs(scale))), 1, MaxPixelSize);
+}
 
 int HorizontalSlot(TextAlignment a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int VerticalSlot(TextAlignment a) { return static_cast<int>(a) / 3; }    // 0 upper, 1 middle, 2 lower
 
+}  // namespace
+
 // Where a caret before byte `caretByte` of the line's text sits, the line starting at `x`.
-float CaretX(const std::vector<PlacedRun>& runs, size_t caretByte, float x) {
+float SdlTextCache::CaretX(const std::vector<PlacedRun>& runs, size_t caretByte, float x) {
   for (const PlacedRun& run : runs) {
     size_t take = std::min(caretByte, run.Text->size());
     if (take > 0) {
@@ -36,8 +36,6 @@ float CaretX(const std::vector<PlacedRun>& runs, size_t caretByte, float x) {
   }
   return x;
 }
-
-}  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer(renderer) {
   if (TTF_Init() != 0) Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -106,35 +104,23 @@ const SdlTextCache::Rendered* SdlTextCache::StringFor(const std::shared_ptr<Font
   return &(strings[key] = rendered);
 }
 
-void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text,
-                        int fontSize, float scale, TextAlignment alignment, Rect box, Color color,
-                        const TextStyle& style, int caretByte) {
-  auto pixelsOf = [&](int size) {
-    return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * std::fabs(scale))), 1, MaxPixelSize);
-  };
-  struct Line {
-    std::vector<PlacedRun> Runs;
-    int Ascent = 0;
-    int Height = 0;
-    int Width = 0;
-  };
-  // Measure every line first: alignment needs the whole block's size.
-  std::vector<TextLine> parsed = ParseSizeMarkup(text, fontSize);
-  std::vector<Line> lines;
-  int blockHeight = 0;
-  for (const TextLine& source : parsed) {
+SdlTextCache::Block SdlTextCache::LayOut(const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
+                                         float scale) {
+  Block block;
+  block.Parsed = ParseSizeMarkup(text, fontSize);
+  for (const TextLine& source : block.Parsed) {
     Line line;
     if (source.Runs.empty()) {
-      TTF_Font* face = FaceFor(font, pixelsOf(source.Size));
-      if (!face) return;
+      TTF_Font* face = FaceFor(font, PixelsOf(source.Size, scale));
+      if (!face) return {{}, {}, 0, false};
       line.Ascent = TTF_FontAscent(face);
       line.Height = TTF_FontLineSkip(face);
     }
     int descent = 0;
     for (const TextRun& run : source.Runs) {
-      int pixels = pixelsOf(run.Size);
+      int pixels = PixelsOf(run.Size, scale);
       TTF_Font* face = FaceFor(font, pixels);
-      if (!face) return;
+      if (!face) return {{}, {}, 0, false};
       int width = 0, height = 0;
       TTF_SizeUTF8(face, run.Text.c_str(), &width, &height);
       line.Runs.push_back({face, pixels, &run.Text});
@@ -144,9 +130,33 @@ void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, 
       line.Height = std::max(line.Height, TTF_FontLineSkip(face));
     }
     line.Height = std::max(line.Height, line.Ascent + descent);
-    blockHeight += line.Height;
-    lines.push_back(std::move(line));
+    block.Height += line.Height;
+    block.Lines.push_back(std::move(line));
   }
+  return block;
+}
+
+Vec2 SdlTextCache::Measure(const std::shared_ptr<Font>& font, const std::string& text, int fontSize, float scale) {
+  const Block block = LayOut(font, text, fontSize, scale);
+  int width = 0;
+  for (const Line& line : block.Lines) width = std::max(width, line.Width);
+  return {static_cast<float>(width), static_cast<float>(block.Height)};
+}
+
+std::shared_ptr<Font> SdlTextCache::FontOf(const Text& label) {
+  if (label.Font.Asset) return label.Font.Asset;
+  return label.Face == TextFace::Display ? DisplayFont() : nullptr;
+}
+
+void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
+                        float scale, TextAlignment alignment, Rect box, Color color, const TextStyle& style,
+                        int caretByte) {
+  auto pixelsOf = [&](int size) { return PixelsOf(size, scale); };
+  // Measure every line first: alignment needs the whole block's size.
+  const Block block = LayOut(font, text, fontSize, scale);
+  if (!block.Opened) return;
+  const std::vector<Line>& lines = block.Lines;
+  const int blockHeight = block.Height;
 
   // Screen y grows upwards: lay the lines out from the top of the block down.
   float top = box.Y + box.Height;

@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/sdl/TextMarkup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
@@ -50,6 +52,12 @@ class SdlTextCache {
   void Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
             float scale, TextAlignment alignment, Rect box, Color color, const TextStyle& style = {},
             int caretByte = -1);
+  // The size in screen pixels `text` takes when drawn as Draw draws it (its widest
+  // line, and its lines' heights added up); (0, 0) when the face cannot be opened.
+  Vec2 Measure(const std::shared_ptr<Font>& font, const std::string& text, int fontSize, float scale);
+  // The font a label is drawn in: its own, else the display face when it asks for
+  // it; null stands for the default face.
+  std::shared_ptr<Font> FontOf(const Text& label);
   // Ends a frame: strings unused for KeepFrames frames are let go.
   void EndFrame();
 
@@ -69,9 +77,30 @@ class SdlTextCache {
     int Height = 0;
     long LastUsed = 0;
   };
+  struct PlacedRun {
+    TTF_Font* Face;
+    int PixelSize;
+    const std::string* Text;
+  };
+  struct Line {
+    std::vector<PlacedRun> Runs;
+    int Ascent = 0;
+    int Height = 0;
+    int Width = 0;
+  };
+  struct Block {
+    std::vector<TextLine> Parsed;  // owns the runs' texts
+    std::vector<Line> Lines;
+    int Height = 0;
+    bool Opened = true;  // every face could be opened
+  };
   using FaceKey = std::tuple<const Font*, int, int>;                  // font, pixel size, outline
   using StringKey = std::tuple<const Font*, int, int, std::string>;  // the same, and the text
 
+  // Where a caret before byte `caretByte` of a line sits, the line starting at `x`.
+  static float CaretX(const std::vector<PlacedRun>& runs, size_t caretByte, float x);
+  // Opens the faces of every line of `text` and measures each line.
+  Block LayOut(const std::shared_ptr<Font>& font, const std::string& text, int fontSize, float scale);
   TTF_Font* FaceFor(const std::shared_ptr<Font>& font, int pixelSize, int outline = 0);
   const Rendered* StringFor(const std::shared_ptr<Font>& font, TTF_Font* face, int pixelSize, int outline,
                             const std::string& text);

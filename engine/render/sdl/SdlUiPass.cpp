@@ -97,9 +97,7 @@ void SdlUiPass::DrawGraphic(const GraphicInCanvas& g) {
     TextStyle style{text->OutlineWidth, text->OutlineColor, text->ShadowOffset, text->ShadowColor};
     style.OutlineColor.A *= color.A;
     style.ShadowColor.A *= color.A;
-    std::shared_ptr<Font> font = text->Font.Asset;
-    if (!font && text->Face == TextFace::Display) font = backend->Texts().DisplayFont();
-    backend->Texts().Draw(*backend, font, text->GetText(), text->FontSize, g.Frame.Scale.Y,
+    backend->Texts().Draw(*backend, backend->Texts().FontOf(*text), text->GetText(), text->FontSize, g.Frame.Scale.Y,
                           text->Alignment, ToScreen(g.Frame, g.Frame.Local), color, style, text->CaretIndex);
   }
 }

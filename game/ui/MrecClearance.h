@@ -1,0 +1,17 @@
+#pragma once
+// Popups that ask for the MREC show it only where it leaves them free: on a
+// screen with no room for both, the popup is seen and the MREC is not.
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+// True when the MREC, where the ad mediation controller placed it, does not
+// overlap `box`; true as well when no MREC is placed.
+bool MrecLeavesFree(const engine::RectTransform& box);
+
+// Shows the MREC when it leaves `box` free, else keeps it hidden.
+void ShowMrecClearOf(const engine::RectTransform& box);
+
+}  // namespace game
