@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   engine::ParticleEffect effect;
   std::string error;
-  if (!engine::ParseParticleEffect(text, effect, error)) {
+  if (!engine::ParseParticleEffect(text, "fuzz.json", effect, error)) {
     if (error.empty()) __builtin_trap();  // a refusal always says why
     return 0;
   }

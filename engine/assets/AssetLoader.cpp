@@ -11,13 +11,15 @@ namespace engine {
 AssetLoader::AssetLoader(std::string contentRoot) : contentRoot(std::move(contentRoot)) {
   while (this->contentRoot.size() > 1 && this->contentRoot.back() == '/') this->contentRoot.pop_back();
   RegisterType<Template>([this](const std::string& fullPath, std::string& error) {
-    // Messages about the template's contents name it as "content/<path>".
-    std::string label = fullPath;
-    if (!this->contentRoot.empty() && label.rfind(this->contentRoot + "/", 0) == 0)
-      label = "content/" + label.substr(this->contentRoot.size() + 1);
-    return Template::FromFile(fullPath, label, error);
+    return Template::FromFile(fullPath, Label(fullPath), error);
   });
   SetDefaultExtension<Template>(".json");
+}
+
+std::string AssetLoader::Label(const std::string& fullPath) const {
+  if (!contentRoot.empty() && fullPath.rfind(contentRoot + "/", 0) == 0)
+    return "content/" + fullPath.substr(contentRoot.size() + 1);
+  return fullPath;
 }
 
 AssetLoader* AssetLoader::Find() { return World::HasCurrent() ? World::Current().FindSystem<AssetLoader>() : nullptr; }
@@ -80,7 +82,8 @@ std::shared_ptr<void> AssetLoader::LoadErased(std::type_index type, const std::s
   std::string loadError;
   std::shared_ptr<void> asset = entry->second.Load(fullPath, loadError);
   if (!asset) {
-    error = filePath + ": " + (loadError.empty() ? "could not be loaded" : loadError);
+    if (loadError.empty()) loadError = "could not be loaded";
+    error = loadError.rfind(Label(fullPath) + ": ", 0) == 0 ? loadError : filePath + ": " + loadError;
     return nullptr;
   }
   cache[{type, filePath}] = asset;

@@ -33,6 +33,9 @@ class AssetLoader : public FrameSystem {
   // The loader in World::Current(); null when there is none.
   static AssetLoader* Find();
   const std::string& ContentRoot() const { return contentRoot; }
+  // How messages name a file: "content/<path>" for one under the content
+  // root, the way authors know it; the path as given otherwise.
+  std::string Label(const std::string& fullPath) const;
 
   // Registers how to load one asset type from a file on disk (full path given).
   template <class T>
@@ -48,6 +51,7 @@ class AssetLoader : public FrameSystem {
   }
 
   // Loads (or returns the cached) asset; null with `error` set ("sprites/a.png: no such file").
+  // A loader's message that names its file by its label already is not prefixed again.
   template <class T>
   std::shared_ptr<T> Load(const std::string& path, std::string* error = nullptr) {
     std::string message;

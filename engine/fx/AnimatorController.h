@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
+
 namespace engine {
 
 enum class AnimatedProperty { Position, Rotation, Scale, Alpha, Active };
@@ -22,18 +24,25 @@ struct AnimationCurve {
   std::string Path;  // the object below the animator's, "" for its own
   AnimatedProperty Property = AnimatedProperty::Position;
   std::vector<AnimationKey> Keys;
+
+  void Fields(FieldVisitor& v);
 };
 
 struct AnimationClip {
   float Length = 1;  // seconds; normalised time 1 is its end
   bool Loop = false;
   std::vector<AnimationCurve> Curves;
+
+  void Fields(FieldVisitor& v);
 };
 
 struct AnimatorTransition {
   std::string To;
   std::string Trigger;            // empty: none needed
   std::optional<float> ExitTime;  // normalised time of the state; none: at any time
+
+  void Fields(FieldVisitor& v);
+  std::string Problem() const;
 };
 
 struct AnimatorState {
@@ -41,6 +50,8 @@ struct AnimatorState {
   std::optional<AnimationClip> Clip;
   float Speed = 1;
   std::vector<AnimatorTransition> Transitions;  // the first that can fire does
+
+  void Fields(FieldVisitor& v);
 };
 
 struct AnimatorController {
@@ -50,10 +61,14 @@ struct AnimatorController {
   const AnimatorState* FindState(const std::string& name) const;
   // True when some transition waits for this trigger.
   bool HasTrigger(const std::string& name) const;
+
+  void Fields(FieldVisitor& v);
 };
 
-// Reads an animator file's text; false with `error` naming the field at fault
-// (every transition must lead to a state of the file).
-bool ParseAnimatorController(const std::string& text, AnimatorController& controller, std::string& error);
+// Reads an animator file's text; false with `error` naming `fileName` and the
+// field at fault (state names are unique and every transition leads to a state
+// of the file); `controller` is untouched then.
+bool ParseAnimatorController(const std::string& text, const std::string& fileName, AnimatorController& controller,
+                             std::string& error);
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
 #include "engine/fx/Animator.h"
 #include "engine/fx/AnimatorController.h"
-#include "engine/storage/JsonRead.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/fx/ParticleSystem.h"
@@ -15,13 +15,14 @@ namespace engine {
 void RegisterFxAssets(AssetLoader& loader) {
   loader.RegisterType<ParticleEffect>([&loader](const std::string& fullPath, std::string& error) -> std::shared_ptr<ParticleEffect> {
     auto effect = std::make_shared<ParticleEffect>();
+    const std::string label = loader.Label(fullPath);
     std::string text;
-    if (!jsonread::ReadFile(fullPath, text, error) || !ParseParticleEffect(text, *effect, error)) return nullptr;
+    if (!ReadTextFile(fullPath, text, error) || !ParseParticleEffect(text, label, *effect, error)) return nullptr;
     for (size_t i = 0; i < effect->SpritePaths.size(); ++i) {
       std::string spriteError;
       std::shared_ptr<Sprite> sprite = loader.Load<Sprite>(effect->SpritePaths[i], &spriteError);
       if (!sprite) {
-        error = "field \"sprites\"[" + std::to_string(i) + "]: " + spriteError;
+        error = label + ": sprites[" + std::to_string(i) + "]: " + spriteError;
         return nullptr;
       }
       effect->Sprites.push_back(std::move(sprite));
@@ -31,12 +32,14 @@ void RegisterFxAssets(AssetLoader& loader) {
   loader.SetDefaultExtension<ParticleEffect>(".json");
 
   loader.RegisterType<AnimatorController>(
-      [](const std::string& fullPath, std::string& error) -> std::shared_ptr<AnimatorController> {
-    auto controller = std::make_shared<AnimatorController>();
-    std::string text;
-    if (!jsonread::ReadFile(fullPath, text, error) || !ParseAnimatorController(text, *controller, error)) return nullptr;
-    return controller;
-  });
+      [&loader](const std::string& fullPath, std::string& error) -> std::shared_ptr<AnimatorController> {
+        auto controller = std::make_shared<AnimatorController>();
+        std::string text;
+        if (!ReadTextFile(fullPath, text, error) ||
+            !ParseAnimatorController(text, loader.Label(fullPath), *controller, error))
+          return nullptr;
+        return controller;
+      });
   loader.SetDefaultExtension<AnimatorController>(".json");
 }
 

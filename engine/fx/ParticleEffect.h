@@ -6,22 +6,36 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-// A random value between Min and Max, both ends possible.
-struct FloatRange {
-  float Min = 0, Max = 0;
+// A random value between Min and Max, both ends possible; written as a number
+// (both ends) or [min, max].
+template <class T>
+struct Range {
+  T Min{}, Max{};
+
+  static constexpr const char* ListForm = "a number or [min, max] with min <= max";
+  static constexpr bool Shorthand = true;
+  void Fields(FieldVisitor& v) {
+    v.Field("min", Min);
+    v.Field("max", Max);
+  }
+  std::string Problem() const { return Min > Max ? "expected [min, max] with min <= max" : ""; }
 };
+using FloatRange = Range<float>;
 
 enum class EmitterShape { Point, Circle, Cone, Box };
 enum class SimulationSpace { Local, World };
 
 struct ParticleBurst {
-  float Time = 0;  // seconds into each cycle of the duration
-  int MinCount = 0, MaxCount = 0;
+  float Time = 0;    // seconds into each cycle of the duration
+  Range<int> Count;  // particles
+
+  void Fields(FieldVisitor& v);
 };
 
 struct ParticleEffect {
@@ -64,10 +78,15 @@ struct ParticleEffect {
   // Each particle shows one of these, picked at random; a plain square without any.
   std::vector<std::string> SpritePaths;
   std::vector<std::shared_ptr<Sprite>> Sprites;
+
+  // The file's fields (the sprites are read as paths).
+  void Fields(FieldVisitor& v);
 };
 
 // Reads a particle file's text into `effect` (sprite paths only, not loaded).
-// False with `error` naming the field at fault; `effect` is untouched then.
-bool ParseParticleEffect(const std::string& text, ParticleEffect& effect, std::string& error);
+// False with `error` naming `fileName` and the field at fault ("spot.json:
+// startSize: expected a number from 0 to 1000000"); `effect` is untouched then.
+bool ParseParticleEffect(const std::string& text, const std::string& fileName, ParticleEffect& effect,
+                         std::string& error);
 
 }  // namespace engine

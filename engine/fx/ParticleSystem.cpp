@@ -121,7 +121,7 @@ void ParticleSystem::EmitBetween(double from, double to) {
   }
   Random& random = GetSceneObject().GetWorld().GetRandom();
   for (const ParticleBurst& burst : Effect.Bursts)
-    if (burst.Time >= from && burst.Time < to) Emit(random.Range(burst.MinCount, burst.MaxCount + 1));
+    if (burst.Time >= from && burst.Time < to) Emit(random.Range(burst.Count.Min, burst.Count.Max + 1));
 }
 
 void ParticleSystem::Emit(int count) {

@@ -2,10 +2,21 @@
 // A rectangle of whole pixels: lower left corner and size.
 #include <algorithm>
 
+#include "engine/core/Fields.h"
+
 namespace engine {
 
 struct IntRect {
   int X = 0, Y = 0, Width = 0, Height = 0;
+
+  // Written in files as [x, y, width, height], a corner in the image and a size.
+  static constexpr const char* ListForm = "[x, y, width, height], four whole numbers";
+  void Fields(FieldVisitor& v) {
+    v.Field("x", X, {.Min = 0});
+    v.Field("y", Y, {.Min = 0});
+    v.Field("width", Width, {.Min = 1});
+    v.Field("height", Height, {.Min = 1});
+  }
 
   constexpr bool operator==(const IntRect&) const = default;
   constexpr bool Empty() const { return Width <= 0 || Height <= 0; }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/render/IntRect.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +22,8 @@ struct SpriteSettings {
   Vec2 Pivot{0.5f, 0.5f};
   float PixelsPerUnit = Sprite::DefaultPixelsPerUnit;
   std::optional<IntRect> Rect;  // the whole texture when absent
+
+  void Fields(FieldVisitor& v);
 };
 
 // Reads a sidecar's text into `settings`; false with `error` naming `fileName`

@@ -1,12 +1,11 @@
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/storage/JsonRead.h"
-#include "engine/storage/JsonText.h"
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <utility>
+
+#include "engine/storage/JsonRecord.h"
 
 namespace engine {
 
@@ -43,184 +42,257 @@ const Animation* SkeletonData::FindAnimation(const std::string& name) const {
   return nullptr;
 }
 
+void RegionAttachment::Fields(FieldVisitor& v) {
+  v.Field("sprite", SpritePath, {.Required = true});
+  v.Field("x", X);
+  v.Field("y", Y);
+  v.Field("rotation", Rotation);
+  v.Field("scaleX", ScaleX);
+  v.Field("scaleY", ScaleY);
+}
+
 namespace {
 
-using Json = nlohmann::json;
+// The file as written: bones, slots and timelines name what they refer to;
+// linking (below) turns the names into indices.
 
-// A fault in the file: the dotted path of the field and what is wrong with it.
-struct FieldError : std::runtime_error {
-  FieldError(const std::string& field, const std::string& what) : std::runtime_error(field + ": " + what) {}
+struct BoneEntry {
+  BoneData Bone;
+  std::optional<std::string> Parent;
+  void Fields(FieldVisitor& v) {
+    v.Field("name", Bone.Name, {.Required = true, .NotEmpty = true});
+    v.Field("parent", Parent);
+    v.Field("x", Bone.X);
+    v.Field("y", Bone.Y);
+    v.Field("rotation", Bone.Rotation);
+    v.Field("scaleX", Bone.ScaleX);
+    v.Field("scaleY", Bone.ScaleY);
+  }
+};
+
+struct SlotEntry {
+  SlotData Slot;
+  std::string Bone;
+  void Fields(FieldVisitor& v) {
+    v.Field("name", Slot.Name, {.Required = true, .NotEmpty = true});
+    v.Field("bone", Bone, {.Required = true});
+    v.Field("color", Slot.SetupColor, {.Min = 0, .Max = 1});
+    v.Field("attachment", Slot.SetupAttachment);
+  }
+};
+
+// A curve is a name ("easeIn") or a bezier [x1, y1, x2, y2].
+class CurveChoice final : public ChoiceAccess {
+ public:
+  explicit CurveChoice(Curve& curve) : curve(&curve), bezier(curve) {}
+  const char* What() const override { return "curve"; }
+  std::vector<std::string> Names() const override {
+    std::vector<std::string> names;
+    for (const Named& n : named) names.emplace_back(n.Name);
+    return names;
+  }
+  int Index() const override {
+    for (size_t i = 0; i < std::size(named); ++i) {
+      const Curve& c = named[i].Shape;
+      if (c.Type == curve->Type && c.X1 == curve->X1 && c.Y1 == curve->Y1 && c.X2 == curve->X2 && c.Y2 == curve->Y2)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
+  void Select(size_t index) override { *curve = named[index].Shape; }
+  TupleAccess* FullForm() override { return &bezier; }
+
+ private:
+  struct Named {
+    const char* Name;
+    Curve Shape;
+  };
+  static constexpr Named named[] = {{"linear", {Curve::Kind::Linear}},
+                                    {"stepped", {Curve::Kind::Stepped}},
+                                    {"easeIn", {Curve::Kind::Bezier, 0.42f, 0, 1, 1}},
+                                    {"easeOut", {Curve::Kind::Bezier, 0, 0, 0.58f, 1}},
+                                    {"easeInOut", {Curve::Kind::Bezier, 0.42f, 0, 0.58f, 1}}};
+
+  class Bezier final : public TupleAccess {
+   public:
+    explicit Bezier(Curve& curve) : curve(&curve) {}
+    std::string Form() const override { return "a bezier [x1, y1, x2, y2]"; }
+    void Fields(FieldVisitor& v) override {
+      curve->Type = Curve::Kind::Bezier;
+      v.Field("x1", curve->X1, {.Min = 0, .Max = 1});
+      v.Field("y1", curve->Y1);
+      v.Field("x2", curve->X2, {.Min = 0, .Max = 1});
+      v.Field("y2", curve->Y2);
+    }
+
+   private:
+    Curve* curve;
+  };
+
+  Curve* curve;
+  Bezier bezier;
+};
+
+// Each kind of timeline has keys of its own form; every key has a time.
+void KeyTime(FieldVisitor& v, Key& key) { v.Field("time", key.Time, {.Min = 0}); }
+
+struct RotateKey {
+  Key Value;
+  void Fields(FieldVisitor& v) {
+    KeyTime(v, Value);
+    v.Field("curve", CurveChoice(Value.Out));
+    v.Field("angle", Value.Values[0]);
+  }
+};
+
+// Translate keys default to 0 (no move), scale keys to 1 (no change).
+template <int Neutral>
+struct PairKey {
+  Key Value{.Values = {Neutral, Neutral, 0, 0}};
+  void Fields(FieldVisitor& v) {
+    KeyTime(v, Value);
+    v.Field("curve", CurveChoice(Value.Out));
+    v.Field("x", Value.Values[0]);
+    v.Field("y", Value.Values[1]);
+  }
+};
+
+struct ColorKey {
+  Key Value;
+  Color Tint = Color::White();
+  void Fields(FieldVisitor& v) {
+    KeyTime(v, Value);
+    v.Field("curve", CurveChoice(Value.Out));
+    v.Field("color", Tint, {.Required = true, .Min = 0, .Max = 1});
+  }
+};
+
+struct AttachmentKey {
+  Key Value;
+  void Fields(FieldVisitor& v) {
+    KeyTime(v, Value);
+    v.Field("name", Value.Attachment, {.Nullable = true});
+  }
+};
+
+struct BoneTimelines {
+  std::vector<RotateKey> Rotate;
+  std::vector<PairKey<0>> Translate;
+  std::vector<PairKey<1>> Scale;
+  void Fields(FieldVisitor& v) {
+    v.Field("rotate", Rotate, {.NotEmpty = true});
+    v.Field("translate", Translate, {.NotEmpty = true});
+    v.Field("scale", Scale, {.NotEmpty = true});
+  }
+};
+
+struct SlotTimelines {
+  std::vector<ColorKey> Tint;
+  std::vector<AttachmentKey> Attachment;
+  void Fields(FieldVisitor& v) {
+    v.Field("color", Tint, {.NotEmpty = true});
+    v.Field("attachment", Attachment, {.NotEmpty = true});
+  }
+};
+
+struct AnimationEntry {
+  std::optional<float> Duration;
+  std::map<std::string, BoneTimelines> Bones;
+  std::map<std::string, SlotTimelines> Slots;
+  void Fields(FieldVisitor& v) {
+    v.Field("duration", Duration);
+    v.Field("bones", Bones);
+    v.Field("slots", Slots);
+  }
+};
+
+// Attachments by skin, slot and attachment name.
+using SkinEntries = std::map<std::string, std::map<std::string, std::map<std::string, RegionAttachment>>>;
+
+struct SkeletonFile {
+  std::vector<BoneEntry> Bones;
+  std::vector<SlotEntry> Slots;
+  SkinEntries Skins;
+  std::map<std::string, AnimationEntry> Animations;
+  void Fields(FieldVisitor& v) {
+    v.Field("bones", Bones);
+    v.Field("slots", Slots);
+    v.Field("skins", Skins);
+    v.Field("animations", Animations);
+  }
 };
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
-const Json& Object(const Json& value, const std::string& field) {
-  if (!value.is_object()) throw FieldError(field, "expected an object");
-  return value;
-}
-
-const Json& Array(const Json& value, const std::string& field) {
-  if (!value.is_array()) throw FieldError(field, "expected a list");
-  return value;
-}
-
-float Number(const Json& value, const std::string& field) {
-  if (!value.is_number()) throw FieldError(field, "expected a number");
-  const double n = value.get<double>();
-  if (!std::isfinite(n) || std::fabs(n) > std::numeric_limits<float>::max())
-    throw FieldError(field, "number out of range");
-  return static_cast<float>(n);
-}
-
-std::string String(const Json& value, const std::string& field) {
-  if (!value.is_string()) throw FieldError(field, "expected a string");
-  return value.get<std::string>();
-}
-
-// Refuses keys outside `known`, so a misspelt one does not pass unnoticed.
-void OnlyKeys(const Json& object, const std::string& field, std::initializer_list<const char*> known) {
-  for (const auto& item : object.items()) {
-    bool found = false;
-    std::string list;
-    for (const char* k : known) {
-      found = found || item.key() == k;
-      list += list.empty() ? k : std::string(", ") + k;
-    }
-    if (!found) throw FieldError(field + "." + item.key(), "unknown field (known: " + list + ")");
-  }
-}
-
-float OptionalNumber(const Json& object, const char* key, const std::string& field, float fallback) {
-  return object.contains(key) ? Number(object[key], field + "." + key) : fallback;
-}
-
-// Colours are written as in scenes and effects: {"r": 1, "g": 0.5, "b": 0, "a": 1}.
-Color ReadColor(const Json& value, const std::string& field) {
-  Color color;
-  std::string error;
-  if (!jsonread::ReadColor(value, color, error)) throw FieldError(field, error);
-  return color;
-}
-
-Curve ReadCurve(const Json& value, const std::string& field) {
-  Curve curve;
-  if (value.is_string()) {
-    const std::string name = value.get<std::string>();
-    const struct {
-      const char* Name;
-      Curve Shape;
-    } named[] = {{"linear", {Curve::Kind::Linear}},
-                 {"stepped", {Curve::Kind::Stepped}},
-                 {"easeIn", {Curve::Kind::Bezier, 0.42f, 0, 1, 1}},
-                 {"easeOut", {Curve::Kind::Bezier, 0, 0, 0.58f, 1}},
-                 {"easeInOut", {Curve::Kind::Bezier, 0.42f, 0, 0.58f, 1}}};
-    for (const auto& n : named)
-      if (name == n.Name) return n.Shape;
-    throw FieldError(field, "unknown curve " + Quote(name) + " (known: linear, stepped, easeIn, easeOut, easeInOut)");
-  }
-  if (!value.is_array() || value.size() != 4)
-    throw FieldError(field, "expected a curve name or a bezier [x1, y1, x2, y2]");
-  curve.Type = Curve::Kind::Bezier;
-  curve.X1 = Number(value[0], field), curve.Y1 = Number(value[1], field);
-  curve.X2 = Number(value[2], field), curve.Y2 = Number(value[3], field);
-  if (curve.X1 < 0 || curve.X1 > 1 || curve.X2 < 0 || curve.X2 > 1)
-    throw FieldError(field, "bezier x values go from 0 to 1");
-  return curve;
-}
-
-class Parser {
+// Turns the file's names into indices, loads the sprites and checks what the
+// file's reader cannot: every name refers to something that is there. Each
+// step returns false with `fault` ("bones[1].parent: no bone named ...").
+class Linker {
  public:
-  Parser(const SpriteLoader& loadSprite, SkeletonData& out) : loadSprite(loadSprite), out(out) {}
+  Linker(const SpriteLoader& loadSprite, SkeletonData& out, std::string& fault)
+      : loadSprite(loadSprite), out(out), fault(fault) {}
 
-  void Read(const Json& root) {
-    Object(root, "file");
-    OnlyKeys(root, "file", {"bones", "slots", "skins", "animations"});
-    if (root.contains("bones")) ReadBones(Array(root["bones"], "bones"));
-    if (root.contains("slots")) ReadSlots(Array(root["slots"], "slots"));
-    ReadSkins(root.contains("skins") ? Object(root["skins"], "skins") : Json::object());
-    CheckSetupAttachments();
-    if (root.contains("animations")) {
-      for (const auto& item : Object(root["animations"], "animations").items())
-        ReadAnimation(item.key(), item.value(), "animations." + item.key());
-    }
+  bool Link(SkeletonFile& file) {
+    return LinkBones(file.Bones) && LinkSlots(file.Slots) && LinkSkins(file.Skins) && CheckSetupAttachments() &&
+           LinkAnimations(file.Animations);
   }
 
  private:
-  void ReadBones(const Json& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
+  bool Fail(const std::string& field, const std::string& what) {
+    fault = field + ": " + what;
+    return false;
+  }
+
+  bool LinkBones(std::vector<BoneEntry>& bones) {
+    for (size_t i = 0; i < bones.size(); ++i) {
       const std::string field = "bones[" + std::to_string(i) + "]";
-      const Json& bone = Object(list[i], field);
-      OnlyKeys(bone, field, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY"});
-      BoneData data;
-      data.Name = RequiredName(bone, field);
-      if (out.FindBone(data.Name) >= 0) throw FieldError(field + ".name", "a second bone named " + Quote(data.Name));
-      if (bone.contains("parent")) {
-        const std::string parent = String(bone["parent"], field + ".parent");
-        data.Parent = out.FindBone(parent);
-        if (data.Parent < 0) throw FieldError(field + ".parent", "no bone named " + Quote(parent) + " listed before it");
+      BoneData& bone = bones[i].Bone;
+      if (out.FindBone(bone.Name) >= 0) return Fail(field + ".name", "a second bone named " + Quote(bone.Name));
+      if (bones[i].Parent) {
+        bone.Parent = out.FindBone(*bones[i].Parent);
+        if (bone.Parent < 0)
+          return Fail(field + ".parent", "no bone named " + Quote(*bones[i].Parent) + " listed before it");
       }
-      data.X = OptionalNumber(bone, "x", field, 0);
-      data.Y = OptionalNumber(bone, "y", field, 0);
-      data.Rotation = OptionalNumber(bone, "rotation", field, 0);
-      data.ScaleX = OptionalNumber(bone, "scaleX", field, 1);
-      data.ScaleY = OptionalNumber(bone, "scaleY", field, 1);
-      out.Bones.push_back(std::move(data));
+      out.Bones.push_back(std::move(bone));
     }
+    return true;
   }
 
-  void ReadSlots(const Json& list) {
-    for (size_t i = 0; i < list.size(); ++i) {
+  bool LinkSlots(std::vector<SlotEntry>& slots) {
+    for (size_t i = 0; i < slots.size(); ++i) {
       const std::string field = "slots[" + std::to_string(i) + "]";
-      const Json& slot = Object(list[i], field);
-      OnlyKeys(slot, field, {"name", "bone", "color", "attachment"});
-      SlotData data;
-      data.Name = RequiredName(slot, field);
-      if (out.FindSlot(data.Name) >= 0) throw FieldError(field + ".name", "a second slot named " + Quote(data.Name));
-      if (!slot.contains("bone")) throw FieldError(field + ".bone", "missing");
-      const std::string bone = String(slot["bone"], field + ".bone");
-      data.Bone = out.FindBone(bone);
-      if (data.Bone < 0) throw FieldError(field + ".bone", "no bone named " + Quote(bone));
-      if (slot.contains("color")) data.SetupColor = ReadColor(slot["color"], field + ".color");
-      if (slot.contains("attachment")) data.SetupAttachment = String(slot["attachment"], field + ".attachment");
-      out.Slots.push_back(std::move(data));
+      SlotData& slot = slots[i].Slot;
+      if (out.FindSlot(slot.Name) >= 0) return Fail(field + ".name", "a second slot named " + Quote(slot.Name));
+      slot.Bone = out.FindBone(slots[i].Bone);
+      if (slot.Bone < 0) return Fail(field + ".bone", "no bone named " + Quote(slots[i].Bone));
+      out.Slots.push_back(std::move(slot));
     }
+    return true;
   }
 
-  void ReadSkins(const Json& skins) {
-    out.Skins.push_back({"default", std::vector<std::map<std::string, RegionAttachment>>(out.Slots.size())});
-    for (const auto& item : skins.items()) {
-      const std::string field = "skins." + item.key();
-      if (item.key() != "default")
-        out.Skins.push_back({item.key(), std::vector<std::map<std::string, RegionAttachment>>(out.Slots.size())});
-      Skin& skin = item.key() == "default" ? out.Skins.front() : out.Skins.back();
-      for (const auto& slotItem : Object(item.value(), field).items()) {
-        const std::string slotField = field + "." + slotItem.key();
-        const int slot = out.FindSlot(slotItem.key());
-        if (slot < 0) throw FieldError(slotField, "no slot named " + Quote(slotItem.key()));
-        for (const auto& attachment : Object(slotItem.value(), slotField).items())
-          skin.Attachments[static_cast<size_t>(slot)][attachment.key()] =
-              ReadAttachment(attachment.value(), slotField + "." + attachment.key());
+  // The default skin comes first, and is there even when the file has none.
+  bool LinkSkins(SkinEntries& skins) {
+    out.Skins.push_back({"default", {}});
+    for (const auto& entry : skins)
+      if (entry.first != "default") out.Skins.push_back({entry.first, {}});
+    for (Skin& skin : out.Skins) {
+      skin.Attachments.resize(out.Slots.size());
+      for (auto& [slotName, attachments] : skins[skin.Name]) {
+        const std::string field = "skins." + skin.Name + "." + slotName;
+        const int slot = out.FindSlot(slotName);
+        if (slot < 0) return Fail(field, "no slot named " + Quote(slotName));
+        for (auto& [name, region] : attachments) {
+          if (loadSprite) {
+            std::string error;
+            region.Image = loadSprite(region.SpritePath, error);
+            if (!region.Image)
+              return Fail(field + "." + name + ".sprite", error.empty() ? "could not be loaded" : error);
+          }
+          skin.Attachments[static_cast<size_t>(slot)][name] = std::move(region);
+        }
       }
     }
-  }
-
-  RegionAttachment ReadAttachment(const Json& value, const std::string& field) {
-    Object(value, field);
-    OnlyKeys(value, field, {"sprite", "x", "y", "rotation", "scaleX", "scaleY"});
-    RegionAttachment region;
-    if (!value.contains("sprite")) throw FieldError(field + ".sprite", "missing");
-    region.SpritePath = String(value["sprite"], field + ".sprite");
-    region.X = OptionalNumber(value, "x", field, 0);
-    region.Y = OptionalNumber(value, "y", field, 0);
-    region.Rotation = OptionalNumber(value, "rotation", field, 0);
-    region.ScaleX = OptionalNumber(value, "scaleX", field, 1);
-    region.ScaleY = OptionalNumber(value, "scaleY", field, 1);
-    if (loadSprite) {
-      std::string error;
-      region.Image = loadSprite(region.SpritePath, error);
-      if (!region.Image) throw FieldError(field + ".sprite", error.empty() ? "could not be loaded" : error);
-    }
-    return region;
+    return true;
   }
 
   bool AnySkinHas(int slot, const std::string& name) const {
@@ -229,139 +301,95 @@ class Parser {
     return false;
   }
 
-  void CheckSetupAttachments() const {
+  std::string NoAttachment(int slot, const std::string& name) const {
+    return "no skin has an attachment " + Quote(name) + " for slot " + Quote(out.Slots[static_cast<size_t>(slot)].Name);
+  }
+
+  bool CheckSetupAttachments() {
     for (size_t i = 0; i < out.Slots.size(); ++i) {
       const std::string& name = out.Slots[i].SetupAttachment;
       if (!name.empty() && !AnySkinHas(static_cast<int>(i), name))
-        throw FieldError("slots[" + std::to_string(i) + "].attachment", "no skin has an attachment " + Quote(name) +
-                                                                             " for slot " + Quote(out.Slots[i].Name));
+        return Fail("slots[" + std::to_string(i) + "].attachment", NoAttachment(static_cast<int>(i), name));
     }
+    return true;
   }
 
-  void ReadAnimation(const std::string& name, const Json& value, const std::string& field) {
-    Object(value, field);
-    OnlyKeys(value, field, {"duration", "bones", "slots"});
-    Animation animation;
-    animation.Name = name;
-    float lastKey = 0;
-    if (value.contains("bones")) {
-      for (const auto& bone : Object(value["bones"], field + ".bones").items()) {
-        const std::string boneField = field + ".bones." + bone.key();
-        const int index = out.FindBone(bone.key());
-        if (index < 0) throw FieldError(boneField, "no bone named " + Quote(bone.key()));
-        Object(bone.value(), boneField);
-        OnlyKeys(bone.value(), boneField, {"rotate", "translate", "scale"});
-        const struct {
-          const char* Key;
-          TimelineKind Kind;
-        } kinds[] = {{"rotate", TimelineKind::Rotate},
-                     {"translate", TimelineKind::Translate},
-                     {"scale", TimelineKind::Scale}};
-        for (const auto& kind : kinds)
-          if (bone.value().contains(kind.Key))
-            animation.Timelines.push_back(
-                ReadTimeline(kind.Kind, index, bone.value()[kind.Key], boneField + "." + kind.Key, lastKey));
+  bool LinkAnimations(std::map<std::string, AnimationEntry>& animations) {
+    for (auto& [name, entry] : animations) {
+      const std::string field = "animations." + name;
+      Animation animation;
+      animation.Name = name;
+      for (auto& [boneName, timelines] : entry.Bones) {
+        const std::string boneField = field + ".bones." + boneName;
+        const int bone = out.FindBone(boneName);
+        if (bone < 0) return Fail(boneField, "no bone named " + Quote(boneName));
+        if (!AddTimeline(animation, TimelineKind::Rotate, bone, timelines.Rotate, boneField + ".rotate") ||
+            !AddTimeline(animation, TimelineKind::Translate, bone, timelines.Translate, boneField + ".translate") ||
+            !AddTimeline(animation, TimelineKind::Scale, bone, timelines.Scale, boneField + ".scale"))
+          return false;
       }
-    }
-    if (value.contains("slots")) {
-      for (const auto& slot : Object(value["slots"], field + ".slots").items()) {
-        const std::string slotField = field + ".slots." + slot.key();
-        const int index = out.FindSlot(slot.key());
-        if (index < 0) throw FieldError(slotField, "no slot named " + Quote(slot.key()));
-        Object(slot.value(), slotField);
-        OnlyKeys(slot.value(), slotField, {"color", "attachment"});
-        if (slot.value().contains("color"))
-          animation.Timelines.push_back(
-              ReadTimeline(TimelineKind::Color, index, slot.value()["color"], slotField + ".color", lastKey));
-        if (slot.value().contains("attachment"))
-          animation.Timelines.push_back(ReadTimeline(TimelineKind::Attachment, index, slot.value()["attachment"],
-                                                     slotField + ".attachment", lastKey));
-      }
-    }
-    animation.Duration = lastKey;
-    if (value.contains("duration")) {
-      animation.Duration = Number(value["duration"], field + ".duration");
-      if (animation.Duration < lastKey)
-        throw FieldError(field + ".duration", "shorter than the animation's last key at " + std::to_string(lastKey));
-    }
-    out.Animations.push_back(std::move(animation));
-  }
-
-  Timeline ReadTimeline(TimelineKind kind, int target, const Json& value, const std::string& field, float& lastKey) {
-    Timeline timeline;
-    timeline.Kind = kind;
-    timeline.Target = target;
-    if (Array(value, field).empty()) throw FieldError(field, "needs at least one key");
-    for (size_t i = 0; i < value.size(); ++i) {
-      const std::string keyField = field + "[" + std::to_string(i) + "]";
-      const Json& k = Object(value[i], keyField);
-      Key key;
-      key.Time = OptionalNumber(k, "time", keyField, 0);
-      if (key.Time < 0) throw FieldError(keyField + ".time", "cannot be negative");
-      if (!timeline.Keys.empty() && key.Time < timeline.Keys.back().Time)
-        throw FieldError(keyField + ".time", "keys must be in time order");
-      if (k.contains("curve")) key.Out = ReadCurve(k["curve"], keyField + ".curve");
-      switch (kind) {
-        case TimelineKind::Rotate:
-          OnlyKeys(k, keyField, {"time", "curve", "angle"});
-          key.Values[0] = OptionalNumber(k, "angle", keyField, 0);
-          break;
-        case TimelineKind::Translate:
-        case TimelineKind::Scale: {
-          OnlyKeys(k, keyField, {"time", "curve", "x", "y"});
-          const float neutral = kind == TimelineKind::Scale ? 1.0f : 0.0f;
-          key.Values[0] = OptionalNumber(k, "x", keyField, neutral);
-          key.Values[1] = OptionalNumber(k, "y", keyField, neutral);
-          break;
+      for (auto& [slotName, timelines] : entry.Slots) {
+        const std::string slotField = field + ".slots." + slotName;
+        const int slot = out.FindSlot(slotName);
+        if (slot < 0) return Fail(slotField, "no slot named " + Quote(slotName));
+        for (ColorKey& key : timelines.Tint) {
+          const Color& c = key.Tint;
+          key.Value.Values[0] = c.R, key.Value.Values[1] = c.G, key.Value.Values[2] = c.B, key.Value.Values[3] = c.A;
         }
-        case TimelineKind::Color: {
-          OnlyKeys(k, keyField, {"time", "curve", "color"});
-          if (!k.contains("color")) throw FieldError(keyField + ".color", "missing");
-          const Color c = ReadColor(k["color"], keyField + ".color");
-          key.Values[0] = c.R, key.Values[1] = c.G, key.Values[2] = c.B, key.Values[3] = c.A;
-          break;
-        }
-        case TimelineKind::Attachment:
-          OnlyKeys(k, keyField, {"time", "name"});
-          if (k.contains("name") && !k["name"].is_null()) key.Attachment = String(k["name"], keyField + ".name");
-          if (!key.Attachment.empty() && !AnySkinHas(target, key.Attachment))
-            throw FieldError(keyField + ".name", "no skin has an attachment " + Quote(key.Attachment) + " for slot " +
-                                                     Quote(out.Slots[static_cast<size_t>(target)].Name));
+        for (size_t k = 0; k < timelines.Attachment.size(); ++k) {
+          Key& key = timelines.Attachment[k].Value;
           key.Out.Type = Curve::Kind::Stepped;
-          break;
+          if (!key.Attachment.empty() && !AnySkinHas(slot, key.Attachment))
+            return Fail(slotField + ".attachment[" + std::to_string(k) + "].name", NoAttachment(slot, key.Attachment));
+        }
+        if (!AddTimeline(animation, TimelineKind::Color, slot, timelines.Tint, slotField + ".color") ||
+            !AddTimeline(animation, TimelineKind::Attachment, slot, timelines.Attachment, slotField + ".attachment"))
+          return false;
       }
-      lastKey = std::max(lastKey, key.Time);
-      timeline.Keys.push_back(std::move(key));
+      float lastKey = 0;
+      for (const Timeline& timeline : animation.Timelines) lastKey = std::max(lastKey, timeline.Keys.back().Time);
+      animation.Duration = entry.Duration.value_or(lastKey);
+      if (animation.Duration < lastKey)
+        return Fail(field + ".duration", "shorter than the animation's last key at " + std::to_string(lastKey));
+      out.Animations.push_back(std::move(animation));
     }
-    return timeline;
+    return true;
   }
 
-  static std::string RequiredName(const Json& object, const std::string& field) {
-    if (!object.contains("name")) throw FieldError(field + ".name", "missing");
-    std::string name = String(object["name"], field + ".name");
-    if (name.empty()) throw FieldError(field + ".name", "cannot be empty");
-    return name;
+  // Keys of one timeline, in time order; none written, no timeline.
+  template <class Entry>
+  bool AddTimeline(Animation& animation, TimelineKind kind, int target, std::vector<Entry>& keys,
+                   const std::string& field) {
+    if (keys.empty()) return true;
+    Timeline timeline{kind, target, {}};
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i > 0 && keys[i].Value.Time < keys[i - 1].Value.Time)
+        return Fail(field + "[" + std::to_string(i) + "].time", "keys must be in time order");
+      timeline.Keys.push_back(std::move(keys[i].Value));
+    }
+    animation.Timelines.push_back(std::move(timeline));
+    return true;
   }
 
   const SpriteLoader& loadSprite;
   SkeletonData& out;
+  std::string& fault;
 };
 
 }  // namespace
 
 std::shared_ptr<SkeletonData> ParseSkeletonData(const std::string& text, const std::string& fileName,
                                                 const SpriteLoader& loadSprite, std::string& error) {
-  Json root;
-  if (std::string problem; !ParseJsonText(text, root, problem)) {
-    error = fileName + ": not valid JSON (" + problem + ")";
+  SkeletonFile file;
+  if (JsonReadResult read = JsonRecord::ReadContent(text, fileName, file); !read) {
+    error = read.Error;
     return nullptr;
   }
   auto data = std::make_shared<SkeletonData>();
   data->Name = fileName;
-  try {
-    Parser(loadSprite, *data).Read(root);
-  } catch (const FieldError& e) {
-    error = fileName + ": " + e.what();
+  std::string fault;
+  if (!Linker(loadSprite, *data, fault).Link(file)) {
+    error = fileName + ": " + fault;
     return nullptr;
   }
   return data;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/Animation.h"
@@ -37,6 +38,8 @@ struct RegionAttachment {
   float X = 0, Y = 0;
   float Rotation = 0;
   float ScaleX = 1, ScaleY = 1;
+
+  void Fields(FieldVisitor& v);  // the file's fields: the sprite by its path
 };
 
 struct Skin {
@@ -65,8 +68,9 @@ class SkeletonData {
 // Loads a region attachment's sprite by its content path; null with `error` set.
 using SpriteLoader = std::function<std::shared_ptr<Sprite>(const std::string& path, std::string& error)>;
 
-// Reads a skeleton file's text. Errors name `fileName` and the field at fault
-// ("content/skeletons/cat.json: animations.walk.bones.tail: no bone named \"tail\"").
+// Reads a skeleton file's text. Null with `error` naming `fileName` and the
+// field at fault ("content/skeletons/cat.json: animations.walk.bones.tail: no
+// bone named \"tail\"").
 // Without a sprite loader the attachments keep their paths and no sprites.
 std::shared_ptr<SkeletonData> ParseSkeletonData(const std::string& text, const std::string& fileName,
                                                 const SpriteLoader& loadSprite, std::string& error);

@@ -71,19 +71,35 @@ JsonFieldReader::JsonFieldReader(const OrderedJson& object, std::string pathPref
     : current(&object), path(std::move(pathPrefix)), options(std::move(options)) {}
 
 JsonFieldReader::Member::Member(JsonFieldReader& reader, const char* name)
-    : reader(&reader), value(nullptr), pathLength(reader.path.size()) {
+    : reader(&reader), value(nullptr), pathLength(reader.path.size()), rule(reader.TakeRule()) {
   if (reader.element) {
     value = std::exchange(reader.element, nullptr);
-    reader.path += "[" + std::to_string(reader.elementIndex) + "]";
-    return;
+    if (const std::string* key = std::exchange(reader.elementKey, nullptr))
+      reader.path += (reader.path.empty() ? "" : ".") + *key;
+    else reader.path += "[" + std::to_string(reader.elementIndex) + "]";
+  } else if (reader.tuple.Values) {
+    const size_t index = reader.tuple.Next++;
+    if (!std::isfinite(rule.Min) && !std::isfinite(rule.Max)) {
+      rule.Min = reader.tuple.Each.Min;
+      rule.Max = reader.tuple.Each.Max;
+      rule.AboveMin = reader.tuple.Each.AboveMin;
+    }
+    if (reader.tuple.Lone) {
+      value = reader.tuple.Values;
+    } else {
+      reader.path += "[" + std::to_string(index) + "]";
+      if (index < reader.tuple.Values->size()) value = &(*reader.tuple.Values)[index];
+    }
+  } else {
+    if (!reader.path.empty()) reader.path += '.';
+    reader.path += name;
+    if (!reader.claimed.empty()) reader.claimed.back().emplace_back(name);
+    if (reader.current->is_object()) {
+      auto found = reader.current->find(name);
+      if (found != reader.current->end()) value = &*found;
+    }
   }
-  if (!reader.path.empty()) reader.path += '.';
-  reader.path += name;
-  if (!reader.claimed.empty()) reader.claimed.back().emplace_back(name);
-  if (reader.current->is_object()) {
-    auto found = reader.current->find(name);
-    if (found != reader.current->end()) value = &*found;
-  }
+  if (!value && rule.Required && !reader.options.ReferencesOnly) reader.Error("missing");
 }
 
 JsonFieldReader::Member::~Member() { reader->path.resize(pathLength); }
@@ -93,6 +109,7 @@ void JsonFieldReader::Error(const std::string& message) { errors.push_back(path 
 template <class ReadMembers>
 void JsonFieldReader::ReadObject(const OrderedJson& object, ReadMembers readMembers) {
   const OrderedJson* saved = std::exchange(current, &object);
+  const TupleState savedTuple = std::exchange(tuple, TupleState{});
   const bool outermost = claimed.empty();
   claimed.emplace_back();
   readMembers();
@@ -108,10 +125,61 @@ void JsonFieldReader::ReadObject(const OrderedJson& object, ReadMembers readMemb
   }
   claimed.pop_back();
   current = saved;
+  tuple = savedTuple;
+}
+
+void JsonFieldReader::CheckProblem(const StructAccess& record, size_t errorsBefore) {
+  if (errors.size() != errorsBefore || options.ReferencesOnly) return;
+  if (std::string problem = record.Problem(); !problem.empty()) Error(problem);
+}
+
+namespace {
+
+// 0.001 rather than 0.001000.
+std::string BoundText(double bound) {
+  std::string text = std::to_string(bound);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+bool Bounded(const FieldRule& rule) { return std::isfinite(rule.Min) || std::isfinite(rule.Max); }
+
+std::string ExpectedNumber(const FieldRule& rule, bool whole) {
+  std::string expected = whole ? "expected a whole number" : "expected a number";
+  const bool min = std::isfinite(rule.Min), max = std::isfinite(rule.Max);
+  if (rule.AboveMin && min)
+    return expected + " greater than " + BoundText(rule.Min) + (max ? ", up to " + BoundText(rule.Max) : "");
+  if (min && max) return expected + " from " + BoundText(rule.Min) + " to " + BoundText(rule.Max);
+  if (min) return expected + " of " + BoundText(rule.Min) + " or more";
+  if (max) return expected + " of " + BoundText(rule.Max) + " or less";
+  return expected;
+}
+
+// Beyond what the type holds: the rule's text when it names an upper bound.
+std::string OutOfRange(const FieldRule& rule, bool whole) {
+  if (std::isfinite(rule.Max)) return ExpectedNumber(rule, whole);
+  return whole ? "integer out of range" : "number out of range";
+}
+
+}  // namespace
+
+bool JsonFieldReader::InBounds(double number, const FieldRule& rule, bool whole) {
+  const bool ok = (rule.AboveMin ? number > rule.Min : number >= rule.Min) && number <= rule.Max;
+  if (!ok) Error(ExpectedNumber(rule, whole));
+  return ok;
+}
+
+bool JsonFieldReader::Present(const char* name) const {
+  if (element) return true;
+  if (tuple.Values) return tuple.Lone || tuple.Next < tuple.Values->size();
+  return current->is_object() && current->contains(name);
 }
 
 void JsonFieldReader::Read(StructAccess& record) {
+  const size_t errorsBefore = errors.size();
   ReadObject(*current, [&] { record.Fields(*this); });
+  CheckProblem(record, errorsBefore);
 }
 
 void JsonFieldReader::Field(const char* name, bool& value) {
@@ -133,19 +201,21 @@ void JsonFieldReader::Field(const char* name, int& value) {
   Member member(*this, name);
   const OrderedJson* v = member.Value();
   if (!v || options.ReferencesOnly) return;
+  const FieldRule& rule = member.Rule();
   if (v->is_number_unsigned()) {
     const auto u = v->get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(INT_MAX)) return Error("integer out of range");
-    value = static_cast<int>(u);
+    if (u > static_cast<std::uint64_t>(INT_MAX)) return Error(OutOfRange(rule, true));
+    if (InBounds(static_cast<double>(u), rule, true)) value = static_cast<int>(u);
   } else if (v->is_number_integer()) {
     const auto i = v->get<std::int64_t>();
-    if (i < INT_MIN || i > INT_MAX) return Error("integer out of range");
-    value = static_cast<int>(i);
+    if (i < INT_MIN || i > INT_MAX) return Error(OutOfRange(rule, true));
+    if (InBounds(static_cast<double>(i), rule, true)) value = static_cast<int>(i);
   } else if (v->is_number_float() && std::floor(v->get<double>()) == v->get<double>() &&
              std::fabs(v->get<double>()) > INT_MAX) {
-    Error("integer out of range");  // too large even for the parser's 64-bit integers
+    // too large even for the parser's 64-bit integers
+    Error(OutOfRange(rule, true));
   } else {
-    Error("expected an integer");
+    Error(Bounded(rule) ? ExpectedNumber(rule, true) : "expected an integer");
   }
 }
 
@@ -153,17 +223,20 @@ void JsonFieldReader::Field(const char* name, float& value) {
   Member member(*this, name);
   const OrderedJson* v = member.Value();
   if (!v || options.ReferencesOnly) return;
-  if (!v->is_number()) return Error("expected a number");
+  const FieldRule& rule = member.Rule();
+  if (!v->is_number()) return Error(ExpectedNumber(rule, false));
   const double d = v->get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return Error("number out of range");
-  value = static_cast<float>(d);
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return Error(OutOfRange(rule, false));
+  if (InBounds(d, rule, false)) value = static_cast<float>(d);
 }
 
 void JsonFieldReader::Field(const char* name, std::string& value) {
   Member member(*this, name);
   const OrderedJson* v = member.Value();
   if (!v || options.ReferencesOnly) return;
+  if (v->is_null() && member.Rule().Nullable) return value.clear();
   if (!v->is_string()) return Error("expected a string");
+  if (member.Rule().NotEmpty && v->get_ref<const std::string&>().empty()) return Error("cannot be empty");
   value = v->get<std::string>();
 }
 
@@ -172,12 +245,15 @@ void JsonFieldReader::ReadVectorMembers(const char* name, const char* const* mem
   const OrderedJson* v = member.Value();
   if (!v || options.ReferencesOnly) return;
   if (!v->is_object()) {
+    if (count == 4) return Error("expected a colour such as {\"r\": 1, \"g\": 0.5, \"b\": 0, \"a\": 1}");
     std::string expected = "expected an object with";
     for (size_t i = 0; i < count; ++i) expected += std::string(i ? ", \"" : " \"") + members[i] + "\"";
     return Error(expected);
   }
+  // The vector's bounds hold for each of its numbers.
+  const FieldRule each{.Min = member.Rule().Min, .Max = member.Rule().Max, .AboveMin = member.Rule().AboveMin};
   ReadObject(*v, [&] {
-    for (size_t i = 0; i < count; ++i) Field(members[i], values[i]);
+    for (size_t i = 0; i < count; ++i) Field(members[i], values[i], each);
   });
 }
 
@@ -214,6 +290,7 @@ void JsonFieldReader::Field(const char* name, ListAccess& list) {
     return;
   }
   if (options.ReferencesOnly && list.Size() != v->size()) return;
+  if (member.Rule().NotEmpty && v->empty() && !options.ReferencesOnly) return Error("cannot be empty");
   list.Resize(v->size());
   for (size_t i = 0; i < v->size(); ++i) {
     element = &(*v)[i];
@@ -231,7 +308,72 @@ void JsonFieldReader::Field(const char* name, StructAccess& record) {
     if (!options.ReferencesOnly) Error("expected an object");
     return;
   }
+  const size_t errorsBefore = errors.size();
   ReadObject(*v, [&] { record.Fields(*this); });
+  CheckProblem(record, errorsBefore);
+}
+
+void JsonFieldReader::ReadTuple(const OrderedJson& value, TupleAccess& record, const FieldRule& rule) {
+  const bool lone = !value.is_array() && record.Shorthand();
+  if (!value.is_array() && !lone) return Error("expected " + record.Form());
+  const size_t errorsBefore = errors.size();
+  const FieldRule each{.Min = rule.Min, .Max = rule.Max, .AboveMin = rule.AboveMin};
+  const TupleState saved = std::exchange(tuple, TupleState{&value, lone, 0, each});
+  record.Fields(*this);
+  const size_t read = tuple.Next;
+  tuple = saved;
+  if (!lone && read != value.size()) return Error("expected " + record.Form());
+  CheckProblem(record, errorsBefore);
+}
+
+void JsonFieldReader::VisitTuple(const char* name, TupleAccess& record) {
+  Member member(*this, name);
+  const OrderedJson* v = member.Value();
+  if (!v || options.ReferencesOnly) return;
+  ReadTuple(*v, record, member.Rule());
+}
+
+void JsonFieldReader::VisitMap(const char* name, MapAccess& map) {
+  Member member(*this, name);
+  const OrderedJson* v = member.Value();
+  if (options.ReferencesOnly) return;
+  if (!v) {
+    if (options.AbsentListsClear) map.Clear();
+    return;
+  }
+  if (!v->is_object()) return Error("expected an object {\"name\": ...}");
+  if (member.Rule().NotEmpty && v->empty()) return Error("cannot be empty");
+  map.Clear();
+  for (const auto& [key, item] : v->items()) {
+    element = &item;
+    elementKey = &key;
+    map.Element(key, *this);
+    element = nullptr;
+    elementKey = nullptr;
+  }
+}
+
+void JsonFieldReader::VisitOptional(const char* name, OptionalAccess& optional) {
+  if (Present(name)) optional.Visit(name, *this);
+}
+
+void JsonFieldReader::VisitChoice(const char* name, ChoiceAccess& choice) {
+  Member member(*this, name);
+  const OrderedJson* v = member.Value();
+  if (!v || options.ReferencesOnly) return;
+  const std::vector<std::string> names = choice.Names();
+  std::string known;
+  for (const std::string& n : names) known += (known.empty() ? "" : ", ") + n;
+  if (v->is_string()) {
+    const std::string& written = v->get_ref<const std::string&>();
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == written) return choice.Select(i);
+    return Error(std::string("unknown ") + choice.What() + " \"" + written + "\" (known: " + known + ")");
+  }
+  TupleAccess* full = choice.FullForm();
+  if (full && v->is_array()) return ReadTuple(*v, *full, member.Rule());
+  Error(full ? std::string("expected a ") + choice.What() + " name or " + full->Form()
+             : std::string("expected a ") + choice.What() + ": " + known);
 }
 
 void JsonFieldReader::Field(const char* name, RefAccess&) { Member member(*this, name); }

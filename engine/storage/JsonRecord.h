@@ -16,7 +16,8 @@
 // an integer") and leaves the record as it was.
 //
 // The field writer and reader below are also the base of the scene and
-// template format (engine/assets), which adds references and stricter checks.
+// template format (engine/assets), which adds references and stricter checks,
+// and of the content files (ReadContent), which add rules and more forms.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -109,6 +110,11 @@ class JsonFieldReader : public FieldVisitor {
   void Field(const char* name, AssetRefBase& asset) override;
 
  protected:
+  void VisitTuple(const char* name, TupleAccess& tuple) override;
+  void VisitMap(const char* name, MapAccess& map) override;
+  void VisitOptional(const char* name, OptionalAccess& optional) override;
+  void VisitChoice(const char* name, ChoiceAccess& choice) override;
+
   // While it lives, the field `name` is the one being read: Value() is its
   // JSON value (null when absent) and the reader's path names it.
   class Member {
@@ -118,11 +124,13 @@ class JsonFieldReader : public FieldVisitor {
     Member(const Member&) = delete;
     Member& operator=(const Member&) = delete;
     const OrderedJson* Value() const { return value; }
+    const FieldRule& Rule() const { return rule; }
 
    private:
     JsonFieldReader* reader;
     const OrderedJson* value;
     size_t pathLength;
+    FieldRule rule;
   };
 
   // Records an error about the field being read: "<path>: <message>".
@@ -131,13 +139,30 @@ class JsonFieldReader : public FieldVisitor {
   const JsonReadOptions& Options() const { return options; }
 
  private:
+  // The elements of a tuple being read: each field takes the next one, or
+  // every field the lone value that stands for all of them.
+  struct TupleState {
+    const OrderedJson* Values = nullptr;
+    bool Lone = false;
+    size_t Next = 0;
+    FieldRule Each;  // the tuple's bounds, for elements without their own
+  };
+
   template <class Read>
   void ReadObject(const OrderedJson& object, Read read);
   void ReadVectorMembers(const char* name, const char* const* members, float* values, size_t count);
+  void ReadTuple(const OrderedJson& value, TupleAccess& tuple, const FieldRule& rule);
+  // Records the record's own problem, when reading its fields found none.
+  void CheckProblem(const StructAccess& record, size_t errorsBefore);
+  // False, with the error, for a number outside the rule's bounds.
+  bool InBounds(double number, const FieldRule& rule, bool whole);
+  bool Present(const char* name) const;
 
   const OrderedJson* current;
   const OrderedJson* element = nullptr;
   size_t elementIndex = 0;
+  const std::string* elementKey = nullptr;  // the element's name in a map, null in a list
+  TupleState tuple;
   std::vector<std::vector<std::string>> claimed;  // member names read, per open object
   std::string path;
   JsonReadOptions options;
@@ -218,6 +243,30 @@ class JsonRecord {
     options.BoolsFromOneAndZero = true;
     return options;
   }
+
+  // Reads a content file's text (a skeleton, an effect, an animator, a sprite's
+  // settings) into `record`, strictly: every member must be a field and keep
+  // its field's rules. Errors name the file and the field ("figure.json:
+  // slots[0].color: expected a colour such as {...}"); the record is assigned
+  // only when the whole file read cleanly.
+  template <class Record>
+    requires HasFields<Record>
+  static JsonReadResult ReadContent(const std::string& text, const std::string& fileName, Record& record) {
+    OrderedJson document;
+    std::string error;
+    if (!Parse(text, document, error)) return {false, fileName + ": not valid JSON (" + error + ")"};
+    if (!document.is_object()) return {false, fileName + ": expected a JSON object"};
+    Record copy = record;
+    JsonReadOptions options;
+    options.UnknownMembersAreErrors = true;
+    JsonFieldReader reader(document, "", options);
+    detail::RecordAccess<Record> access(copy);
+    reader.Read(access);
+    if (!reader.Errors().empty()) return {false, fileName + ": " + reader.Errors().front()};
+    record = std::move(copy);
+    return {};
+  }
+
   // Parses text; false with a readable error ("malformed JSON at byte 12: ...").
   static bool Parse(const std::string& text, OrderedJson& document, std::string& error);
   // JSON text of a value: floats in their shortest round-trip form, invalid

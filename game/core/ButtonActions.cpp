@@ -1,7 +1,5 @@
 #include "game/core/ButtonActions.h"
 
-#include <algorithm>
-
 namespace game {
 
 std::map<std::string, ButtonActions::Action>& ButtonActions::Table() {
@@ -29,40 +27,22 @@ void ButtonActions::Run(const ButtonBinding& binding) {
   found->second(*target, binding.argument);
 }
 
-void ActionEvent::AddListener(std::function<void()> listener, const void* key) {
-  if (key) RemoveListener(key);
-  listeners.push_back({key, std::move(listener)});
-}
-
-void ActionEvent::RemoveListener(const void* key) {
-  std::erase_if(listeners, [key](const Listener& l) { return l.Key == key; });
-}
-
 void ActionEvent::Invoke() const {
-  // Copies, so a listener may add or remove listeners (or destroy the widget) safely.
+  // Copies, so a binding may add or remove listeners (or destroy the widget) safely.
   const std::vector<ButtonBinding> bindings = Bindings;
-  const std::vector<Listener> calls = listeners;
+  const Event<> listeners = *this;
   for (const ButtonBinding& b : bindings) ButtonActions::Run(b);
-  for (const Listener& l : calls) l.Call();
-}
-
-void BoolEvent::AddListener(std::function<void(bool)> listener, const void* key) {
-  if (key) RemoveListener(key);
-  listeners.push_back({key, std::move(listener)});
-}
-
-void BoolEvent::RemoveListener(const void* key) {
-  std::erase_if(listeners, [key](const Listener& l) { return l.Key == key; });
+  listeners.Invoke();
 }
 
 void BoolEvent::Invoke(bool value) const {
   const std::vector<ButtonBinding> bindings = Bindings;
-  const std::vector<Listener> calls = listeners;
+  const Event<bool> listeners = *this;
   for (ButtonBinding b : bindings) {
     b.argument = value ? "true" : "false";
     ButtonActions::Run(b);
   }
-  for (const Listener& l : calls) l.Call(value);
+  listeners.Invoke(value);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 
@@ -75,42 +76,24 @@ class ButtonActions {
   static std::map<std::string, Action>& Table();
 };
 
-// A widget event: authored bindings first, then the listeners code added.
-// Listeners added under a key replace an earlier one with the same key.
-class ActionEvent {
+// A widget event: authored bindings first, then the listeners code added
+// (engine::Event: a listener added under a key replaces an earlier one with
+// the same key).
+class ActionEvent : public engine::Event<> {
  public:
   std::vector<ButtonBinding> Bindings;
 
-  void AddListener(std::function<void()> listener, const void* key = nullptr);
-  void RemoveListener(const void* key);
-  bool HasListeners() const { return !Bindings.empty() || !listeners.empty(); }
+  bool HasListeners() const { return !Bindings.empty() || Event::HasListeners(); }
   void Invoke() const;
-
- private:
-  struct Listener {
-    const void* Key;
-    std::function<void()> Call;
-  };
-  std::vector<Listener> listeners;
 };
 
 // An event with a boolean value (a toggle's new state). Authored bindings get
 // the value as their argument, "true" or "false".
-class BoolEvent {
+class BoolEvent : public engine::Event<bool> {
  public:
   std::vector<ButtonBinding> Bindings;
 
-  void AddListener(std::function<void(bool)> listener, const void* key = nullptr);
-  void RemoveListener(const void* key);
-  size_t ListenerCount() const { return listeners.size(); }
   void Invoke(bool value) const;
-
- private:
-  struct Listener {
-    const void* Key;
-    std::function<void(bool)> Call;
-  };
-  std::vector<Listener> listeners;
 };
 
 }  // namespace game

@@ -66,7 +66,7 @@ void TargetMover::Update() {
   if (engine::Distance(self.Position(), goal) <= ArrivalDistance && !isDone) {
     isMoving = false;
     isDone = true;
-    if (ReachedEvent().HasHandlers()) ReachedEvent().Raise();
+    ReachedEvent().Invoke();
   }
 }
 

@@ -15,16 +15,14 @@ void ObjectsMovement::Fields(engine::FieldVisitor& v) {
 
 void ObjectsMovement::Start() {
   engine::Ref<ObjectsMovement> self(this);
-  subscription = Movement::OnReachedTarget().Add([self] {
-    if (self) self->OnReached();
-  });
+  Movement::OnReachedTarget().AddListener(
+      [self] {
+        if (self) self->OnReached();
+      },
+      this);
 }
 
-void ObjectsMovement::OnDisable() {
-  if (subscription == 0) return;
-  Movement::OnReachedTarget().Remove(subscription);
-  subscription = 0;
-}
+void ObjectsMovement::OnDisable() { Movement::OnReachedTarget().RemoveListener(this); }
 
 void ObjectsMovement::OnReached() {
   if (spineAnim) spineAnim->PlayAnim(animEnd, true);

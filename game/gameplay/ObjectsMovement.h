@@ -30,7 +30,6 @@ class ObjectsMovement : public engine::Component, public NamesFigureAnimations {
 
  private:
   void OnReached();
-  int subscription = 0;  // the handler's id on Movement::OnReachedTarget(); 0 when not listening
 };
 
 }  // namespace game

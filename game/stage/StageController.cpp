@@ -14,6 +14,7 @@
 #include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
@@ -518,13 +519,7 @@ void StageController::NextLevelAfterRate() { NextLevel(); }
 void StageController::WatchAdsEarnX() {
   // Once paid, or once the player has left the result, another video would pay nothing.
   if (bonusPaid || (IsOver && !resultPending)) return;
-  const engine::Ref<StageController> self(this);
-  if (GlobalController* global = GlobalController::Instance())
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->EarnRewardX();
-        },
-        "BonusCoin");
+  ShowRewardedVideoFor(*this, "BonusCoin", [this] { EarnRewardX(); });
 }
 
 void StageController::EarnRewardX() {
@@ -551,13 +546,7 @@ void StageController::EarnRewardX() {
 
 void StageController::WatchAdsSkipLevel() {
   if (IsOver && !resultPending) return;  // the player has left this result
-  const engine::Ref<StageController> self(this);
-  if (GlobalController* global = GlobalController::Instance())
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->SkipLevel();
-        },
-        "SkipLevel");
+  ShowRewardedVideoFor(*this, "SkipLevel", [this] { SkipLevel(); });
   const std::string text = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent("skip_level_" + text, "level", text);

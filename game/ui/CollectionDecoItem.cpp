@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/items/AssetController.h"
 #include "game/ui/CollectionRoom.h"
 
@@ -89,14 +89,7 @@ void CollectionDecoItem::OnPurchase() {
 }
 
 void CollectionDecoItem::WatchAds() {
-  GlobalController* global = GlobalController::Instance();
-  if (!global) return;
-  engine::Ref<CollectionDecoItem> self = this;
-  global->ShowRewardedVideo(
-      [self] {
-        if (self) self->OnWatchAds();
-      },
-      "GetDecor");
+  ShowRewardedVideoFor(*this, "GetDecor", [this] { OnWatchAds(); });
 }
 
 void CollectionDecoItem::OnWatchAds() {

@@ -11,6 +11,7 @@
 #include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/items/AssetController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -458,14 +459,7 @@ void GameUIController::ToggleSound(bool) {
 }
 
 void GameUIController::WatchAdsHint() {
-  if (GlobalController* global = GlobalController::Instance()) {
-    engine::Ref<GameUIController> self = this;
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->ShowHint();
-        },
-        "Hint");
-  }
+  ShowRewardedVideoFor(*this, "Hint", [this] { ShowHint(); });
   const std::string level = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = AnalyticsController::Instance())
     analytics->LogCustomEvent("hint_level_" + level, "level", level);

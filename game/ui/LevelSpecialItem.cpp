@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "game/audio/SoundManager.h"
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
-#include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/StageController.h"
@@ -13,10 +12,6 @@
 namespace game {
 
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void LogSelectorEvent(const std::string& prefix) {
   const std::string index = LevelText(GameState::Current().CurrentLevelSpecialIndex);
@@ -27,27 +22,18 @@ void LogSelectorEvent(const std::string& prefix) {
 }  // namespace
 
 void LevelSpecialItem::Fields(engine::FieldVisitor& v) {
-  v.Field("currentMark", currentMark);
-  v.Field("checkMark", checkMark);
-  v.Field("lockMark", lockMark);
-  v.Field("buttonScript", buttonScript);
+  LevelCell::Fields(v);
   v.Field("buttonPlayNow", buttonPlayNow);
-  v.Field("level", level);
-  v.Field("avatar", avatar);
-  v.Field("txtLevel", txtLevel);
   v.Field("txtAlert", txtAlert);
   v.Field("levelUnlock", levelUnlock);
 }
 
 void LevelSpecialItem::SetUp(int levelNumber, const engine::AssetRef<engine::Sprite>& picture, int unlockAt) {
-  level = levelNumber;
-  sprite = picture;
+  SetLevel(levelNumber, picture);
   levelUnlock = unlockAt;
-  if (avatar) avatar->Sprite = sprite;
   if (txtAlert) txtAlert->SetText("Unlock at level " + std::to_string(levelUnlock));
 
-  const GlobalController* global = GlobalController::Instance();
-  if (global && global->ForTesting) {
+  if (IsTestBuild()) {
     Show(lockMark, false);
     Show(currentMark, false);
     Show(checkMark, true);
@@ -68,21 +54,10 @@ void LevelSpecialItem::SetUp(int levelNumber, const engine::AssetRef<engine::Spr
   if (buttonScript) buttonScript->SetEnabled(wasPlayed);
 }
 
-void LevelSpecialItem::OnPlay() {
-  if (StageController* stage = StageController::Instance()) stage->ForceStartLevelSpecial(level);
-  GameState::Current().IsStart = true;
-  if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
-}
+void LevelSpecialItem::StartLevel(StageController& stage) const { stage.ForceStartLevelSpecial(level); }
 
 void LevelSpecialItem::WatchAdsPlayNow() {
-  if (GlobalController* global = GlobalController::Instance()) {
-    engine::Ref<LevelSpecialItem> self = this;
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->OnLevelUnlocked();
-        },
-        "UnlockSpecialLevel");
-  }
+  ShowRewardedVideoFor(*this, "UnlockSpecialLevel", [this] { OnLevelUnlocked(); });
   // Named from the special level started last, as the request is made.
   LogSelectorEvent("special_level_play_selector_");
 }

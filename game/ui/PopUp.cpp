@@ -1,18 +1,22 @@
 #include "game/ui/PopUp.h"
 
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
 #include "game/core/GlobalController.h"
-#include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/PanelPop.h"
 
 namespace game {
 
 namespace {
 
-constexpr float ScaleSeconds = 0.1f;
-constexpr float FadeInSeconds = 0.05f;
-constexpr float FadeOutSeconds = 0.1f;
+// The body shrinks as it fades out too, and neither waits for the game's time scale.
+constexpr PanelPop Pop{.PopFrom = PopUp::ClosedScale,
+                       .PopSeconds = 0.1f,
+                       .FadeInSeconds = 0.05f,
+                       .FadeOutSeconds = 0.1f,
+                       .ShrinksOnClose = true,
+                       .Unscaled = true};
+
+engine::SceneObject* ObjectOf(engine::CanvasGroup* group) { return group ? &group->GetSceneObject() : nullptr; }
 
 }  // namespace
 
@@ -33,29 +37,14 @@ void PopUp::Show() {
   }
   open = true;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
-  engine::CanvasGroup* body = content.Get();
-  if (body) {
-    SetTouches(*body, true);
-    body->GetTransform().LocalScale = engine::Vec3::One() * ClosedScale;
-  }
+  Pop.In(content.Get(), ObjectOf(content.Get()));
   if (onShown.HasListeners()) onShown.Invoke();
-  if (body) {
-    engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), ScaleSeconds).SetEase(engine::Ease::OutQuad).SetUnscaled();
-    engine::Tween::Fade(*body, 1, FadeInSeconds).SetUnscaled();
-  }
   if (GlobalController* global = GlobalController::Instance()) global->HideBanner();
 }
 
 void PopUp::Hide() {
   open = false;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
-  engine::CanvasGroup* body = content.Get();
-  if (body) {
-    engine::Tween::Scale(body->GetTransform(), engine::Vec3::One() * ClosedScale, ScaleSeconds)
-        .SetEase(engine::Ease::OutQuad)
-        .SetUnscaled();
-    SetTouches(*body, false);
-  }
   if (bg) bg->SetColor(engine::Color::Clear());
   engine::Ref<PopUp> self = this;
   auto finish = [self] {
@@ -64,10 +53,7 @@ void PopUp::Hide() {
     if (self->callButton) self->callButton->SetEnabled(true);
     if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
   };
-  if (body)
-    engine::Tween::Fade(*body, 0, FadeOutSeconds).SetUnscaled().OnComplete(finish);
-  else
-    finish();
+  Pop.Out(content.Get(), ObjectOf(content.Get()), GetSceneObject(), finish);
 }
 
 void PopUp::SetContent(const std::string& text) {

@@ -10,7 +10,6 @@
 #include "engine/tween/Tween.h"
 #include "game/core/DataController.h"
 #include "game/stage/StageController.h"
-#include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
 
@@ -40,16 +39,10 @@ float SelectorScreen::ScrollTarget(int levelIndex, int levelLimit, int queuedNat
 
 void SelectorScreen::Show() {
   if (!HasCells()) SetUp();
-  if (engine::SceneObject* panel = content.Get()) {
-    panel->SetActive(true);
-    panel->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
-    engine::Tween::Scale(panel->GetTransform(), engine::Vec3::One(), PopSeconds);
-  }
-  if (engine::CanvasGroup* group = canvasGroup.Get()) {
-    engine::Tween::Kill(group->GetSceneObject());
-    engine::Tween::Fade(*group, 1, FadeInSeconds);
-    SetTouches(*group, true);
-  }
+  if (content) content->SetActive(true);
+  // A selector opened again while it still fades out stops fading.
+  if (canvasGroup) engine::Tween::Kill(canvasGroup->GetSceneObject());
+  Pop.In(canvasGroup.Get(), content.Get());
   open = true;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   Refresh();
@@ -60,12 +53,10 @@ void SelectorScreen::Show() {
 void SelectorScreen::Hide() {
   open = false;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
-  engine::CanvasGroup* group = canvasGroup.Get();
-  if (!group) return;
-  SetTouches(*group, false);
-  engine::Tween::Kill(group->GetSceneObject());
+  if (!canvasGroup) return;
+  engine::Tween::Kill(canvasGroup->GetSceneObject());
   engine::Ref<SelectorScreen> self = this;
-  engine::Tween::Fade(*group, 0, FadeOutSeconds).OnComplete([self] {
+  Pop.Out(canvasGroup.Get(), nullptr, GetSceneObject(), [self] {
     // Faded out and still closed: the panel goes off until the next opening.
     if (self && !self->open && self->content) self->content->SetActive(false);
   });

@@ -24,16 +24,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/AdNetworks.h"
+#include "game/ui/PanelPop.h"
 #include "game/ui/PanelScreen.h"
 
 namespace game {
 
 class SelectorScreen : public engine::Component, public PanelScreen {
  public:
-  static constexpr float FadeInSeconds = 0.1f;
-  static constexpr float FadeOutSeconds = 0.2f;
-  static constexpr float PopSeconds = 0.2f;
-  static constexpr float PopFrom = 0.7f;
+  // Fades in over 0.1 s while the grid pops from 0.7 of its size over 0.2 s, taking touches at once.
+  static constexpr PanelPop Pop{.PopFrom = 0.7f, .PopSeconds = 0.2f, .FadeInSeconds = 0.1f, .FadeOutSeconds = 0.2f};
   static constexpr float ScrollSeconds = 0.4f;
 
   engine::Ref<engine::CanvasGroup> canvasGroup;

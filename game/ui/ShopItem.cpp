@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/items/AssetController.h"
 #include "game/ui/Shop.h"
 
@@ -122,14 +122,7 @@ void ShopItem::OnPurchase() {
 }
 
 void ShopItem::WatchAds() {
-  GlobalController* global = GlobalController::Instance();
-  if (!global) return;
-  engine::Ref<ShopItem> self = this;
-  global->ShowRewardedVideo(
-      [self] {
-        if (self) self->OnWatchAds();
-      },
-      "GetShopItem");
+  ShowRewardedVideoFor(*this, "GetShopItem", [this] { OnWatchAds(); });
 }
 
 void ShopItem::OnWatchAds() {

@@ -1,18 +1,16 @@
 #include "game/ui/UIRateUs.h"
 
 #include "engine/storage/StoredSettings.h"
-#include "engine/tween/Tween.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/ui/CanvasGroups.h"
-#include "game/core/GameState.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/PanelPop.h"
 
 namespace game {
 
 namespace {
-constexpr float PopDuration = 0.2f;
-constexpr float PopFrom = 0.6f;
-constexpr float CloseDelay = 0.2f;
+constexpr float CloseDelay = 0.2f;  // a rating shows for a moment before the popup goes
 constexpr int PositiveRating = 4;
 }  // namespace
 
@@ -29,16 +27,7 @@ void UIRateUs::Show() {
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   // The result screen's MREC would cover the stars.
   if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
-  if (engine::SceneObject* body = content.Get()) {
-    body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
-    engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);
-  }
-  if (engine::CanvasGroup* group = canvas.Get()) {
-    engine::Ref<engine::CanvasGroup> weak = group;
-    engine::Tween::Fade(*group, 1, PopDuration).OnComplete([weak] {
-      if (weak) SetTouches(*weak, true);
-    });
-  }
+  ResultPopup.In(canvas.Get(), content.Get());
 }
 
 void UIRateUs::OnStarChosen(int rate) {
@@ -70,11 +59,7 @@ void UIRateUs::Close(bool positive) {
     const std::function<void()> action = positive ? self->OnRatePositive : self->OnClose;
     if (action) action();
   };
-  if (engine::CanvasGroup* group = canvas.Get()) {
-    engine::Tween::Fade(*group, 0, PopDuration).SetDelay(CloseDelay).OnComplete(finish);
-  } else {
-    engine::Tween::DelayedCall(CloseDelay + PopDuration, finish, &GetSceneObject());
-  }
+  ResultPopup.Out(canvas.Get(), content.Get(), GetSceneObject(), finish, CloseDelay);
 }
 
 }  // namespace game

@@ -1,20 +1,18 @@
 #include "game/ui/UIRemoveAds.h"
 
-#include "engine/tween/Tween.h"
 #include "game/core/DataController.h"
 #include "game/core/GlobalController.h"
 #include "game/services/IAPController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
-#include "game/ui/CanvasGroups.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/PanelPop.h"
 
 namespace game {
 namespace {
 
-constexpr float FadeDuration = 0.1f;
-constexpr float PopDuration = 0.2f;
-constexpr float PopFrom = 0.5f;
+// Its buttons take touches once the offer has popped to full size.
+constexpr PanelPop Pop{.PopFrom = 0.5f, .FadeOutSeconds = 0.1f, .Touches = PanelTouches::AfterPop};
 
 bool AdsRemoved() {
   const DataController* data = DataController::Instance();
@@ -46,14 +44,7 @@ void UIRemoveAds::Show(std::function<void()> hidden, bool force) {
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
   onHidden = std::move(hidden);
-  if (engine::CanvasGroup* group = canvas.Get()) engine::Tween::Fade(*group, 1, FadeDuration);
-  if (engine::SceneObject* body = content.Get()) {
-    body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
-    engine::Ref<engine::CanvasGroup> weak = canvas;
-    engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration).OnComplete([weak] {
-      if (weak) SetTouches(*weak, true);
-    });
-  }
+  Pop.In(canvas.Get(), content.Get());
   const IAPController* iap = IAPController::Instance();
   if (iap && !iap->ProductInfo.empty() && !iap->ItemIDs.empty() && txtPrice) {
     auto product = iap->ProductInfo.find(iap->ItemIDs[static_cast<int>(PurchaseID::NO_ADS)]);
@@ -62,12 +53,10 @@ void UIRemoveAds::Show(std::function<void()> hidden, bool force) {
 }
 
 void UIRemoveAds::Hide() {
-  engine::CanvasGroup* group = canvas.Get();
-  if (!group) return;
+  if (!canvas) return;
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
-  SetTouches(*group, false);
   engine::Ref<UIRemoveAds> self = this;
-  engine::Tween::Fade(*group, 0, FadeDuration).OnComplete([self] {
+  Pop.Out(canvas.Get(), nullptr, GetSceneObject(), [self] {
     if (self && self->onHidden) self->onHidden();
   });
 }

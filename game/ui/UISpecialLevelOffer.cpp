@@ -1,23 +1,21 @@
 #include "game/ui/UISpecialLevelOffer.h"
 
 #include "engine/tasks/TaskScheduler.h"
-#include "engine/tween/Tween.h"
 #include "game/core/AdNetworks.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
+#include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/StageController.h"
 #include "game/ui/CanvasGroups.h"
-#include "game/core/GameState.h"
 #include "game/ui/GameUIController.h"
+#include "game/ui/PanelPop.h"
 
 namespace game {
 
 namespace {
-
-constexpr float PopDuration = 0.2f;
-constexpr float PopFrom = 0.6f;
 
 void LogSpecialEvent(const std::string& prefix) {
   const std::string level = LevelText(GameState::Current().CurrentLevelSpecialIndex);
@@ -38,17 +36,9 @@ void UISpecialLevelOffer::Fields(engine::FieldVisitor& v) {
 void UISpecialLevelOffer::Show(const LevelAsset& level) {
   if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
   if (levelAvatar) levelAvatar->Sprite = level.Avatar;
-  if (engine::SceneObject* body = content.Get()) body->GetTransform().LocalScale = engine::Vec3::One() * PopFrom;
   GetSceneObject().SetActive(true);
   if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
-  if (engine::CanvasGroup* group = canvas.Get()) {
-    engine::Ref<engine::CanvasGroup> weak = group;
-    engine::Tween::Fade(*group, 1, PopDuration).OnComplete([weak] {
-      if (weak) SetTouches(*weak, true);
-    });
-  }
-  if (engine::SceneObject* body = content.Get())
-    engine::Tween::Scale(body->GetTransform(), engine::Vec3::One(), PopDuration);
+  ResultPopup.In(canvas.Get(), content.Get());
   if (NativeAds* ads = Registered<NativeAds>(); ads && nao) ads->ParseNativeAdToSpecialLevelPopup(*nao);
   engine::Tasks::Start(*this, CoShowSkip());
 }
@@ -59,14 +49,7 @@ engine::Task UISpecialLevelOffer::CoShowSkip() {
 }
 
 void UISpecialLevelOffer::WatchAdsPlay() {
-  if (GlobalController* global = GlobalController::Instance()) {
-    engine::Ref<UISpecialLevelOffer> self = this;
-    global->ShowRewardedVideo(
-        [self] {
-          if (self) self->PlaySpecialLevel();
-        },
-        "Special");
-  }
+  ShowRewardedVideoFor(*this, "Special", [this] { PlaySpecialLevel(); });
   LogSpecialEvent("special_level_play_");
 }
 
@@ -90,11 +73,7 @@ void UISpecialLevelOffer::FadeOutAndClose() {
     self->GetSceneObject().SetActive(false);
     if (self->OnClose) self->OnClose();
   };
-  if (engine::CanvasGroup* group = canvas.Get()) {
-    engine::Tween::Fade(*group, 0, PopDuration).OnComplete(close);
-  } else {
-    engine::Tween::DelayedCall(PopDuration, close, &GetSceneObject());
-  }
+  ResultPopup.Out(canvas.Get(), content.Get(), GetSceneObject(), close);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -305,4 +306,43 @@ TEST(Dates, ParseFormatAndCountDays) {
   EXPECT_EQ(b.DayNumber() - a.DayNumber(), 1);
   EXPECT_EQ(Date::FromDayNumber(a.DayNumber()), a);
   EXPECT_EQ(Date::Parse("1970-01-01")->DayNumber(), 0);
+}
+
+// ---- Event ----
+
+TEST(Event, CallsInOrderAndAKeyReplacesOrRemovesItsListener) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  int first = 0, second = 0;
+  event.AddListener([&](int v) { calls.push_back("a" + std::to_string(v)); }, &first);
+  event.AddListener([&](int v) { calls.push_back("anonymous" + std::to_string(v)); });
+  event.AddListener([&](int v) { calls.push_back("b" + std::to_string(v)); }, &second);
+  event.AddListener([&](int v) { calls.push_back("a'" + std::to_string(v)); }, &first);  // replaces "a", goes last
+  event.Invoke(1);
+  event.RemoveListener(&second);
+  event.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"anonymous1", "b1", "a'1", "anonymous2", "a'2"}));
+  EXPECT_EQ(event.ListenerCount(), 2u);
+  event.RemoveAllListeners();
+  EXPECT_FALSE(event.HasListeners());
+}
+
+TEST(Event, ChangesMadeByAListenerWhileInvokedTakeEffectFromTheNextInvoke) {
+  Event<> event;
+  std::vector<std::string> calls;
+  int self = 0, later = 0, added = 0;
+  event.AddListener(
+      [&] {
+        calls.push_back("self");
+        event.RemoveListener(&self);   // itself
+        event.RemoveListener(&later);  // one still to come in this invoke
+        event.AddListener([&] { calls.push_back("added"); }, &added);
+      },
+      &self);
+  event.AddListener([&] { calls.push_back("later"); }, &later);
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"self", "later"}));
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
 }

@@ -378,7 +378,7 @@ TEST(ParticleFile, ReadsEveryField) {
     "sprites": ["sprites/a.png"]})";
   ParticleEffect e;
   std::string error;
-  ASSERT_TRUE(ParseParticleEffect(text, e, error)) << error;
+  ASSERT_TRUE(ParseParticleEffect(text, "sparks.json", e, error)) << error;
   EXPECT_FLOAT_EQ(e.Duration, 2);
   EXPECT_FALSE(e.Loop);
   EXPECT_FALSE(e.PlayOnAwake);
@@ -389,7 +389,7 @@ TEST(ParticleFile, ReadsEveryField) {
   EXPECT_FLOAT_EQ(e.StartSpeed.Max, 3);
   EXPECT_EQ(e.StartColorB, (Color{1, 0, 0, 1}));
   ASSERT_EQ(e.Bursts.size(), 1u);
-  EXPECT_EQ(e.Bursts[0].MaxCount, 3);
+  EXPECT_EQ(e.Bursts[0].Count.Max, 3);
   EXPECT_EQ(e.Shape, EmitterShape::Box);
   EXPECT_EQ(e.BoxSize, (Vec2{2, 1}));
   EXPECT_FLOAT_EQ(e.ColorOverLifetimeB.A, 0);
@@ -403,29 +403,42 @@ TEST(ParticleFile, BadFieldsAreNamedAndLeaveTheEffectUntouched) {
     const char* Expected;
   };
   const Case cases[] = {
-      {"[1, 2]", "expected a JSON object"},
-      {"{\"duration\": ", "not valid JSON"},
-      {R"({"duration": 0})", "field \"duration\""},
-      {R"({"lop": true})", "field \"lop\": unknown field"},
-      {R"({"startLifetime": [3, 1]})", "field \"startLifetime\": expected a number or [min, max]"},
-      {R"({"startSize": -1})", "field \"startSize\""},
-      {R"({"maxParticles": 2.5})", "field \"maxParticles\": expected a whole number"},
-      {R"({"simulationSpace": "galaxy"})", "field \"simulationSpace\""},
-      {R"({"shape": {"type": "star"}})", "unknown shape \"star\""},
-      {R"({"shape": {"type": "box", "size": [-1, 1]}})", "field \"shape\": \"size\""},
-      {R"({"emission": {"bursts": [{"time": 0}]}})", "\"bursts\"[0]"},
-      {R"({"emission": {"rate": 3}})", "unknown field \"rate\""},
-      {R"({"startColor": {"r": 2}})", "channel \"r\""},
-      {R"({"colorOverLifetime": [{"a": 1}]})", "field \"colorOverLifetime\": expected [from, to]"},
-      {R"({"sprites": ["a.png", 3]})", "field \"sprites\": [1]"},
+      {"[1, 2]", "sparks.json: expected a JSON object"},
+      {"{\"duration\": ",
+       "sparks.json: not valid JSON (malformed JSON: parse error at line 1, column 14: syntax error while parsing "
+       "value "
+       "- unexpected end of input; expected '[', '{', or a literal)"},
+      {R"({"duration": 0})", "sparks.json: duration: expected a number from 0.001 to 1000000"},
+      {R"({"lop": true})", "sparks.json: lop: unknown field"},
+      {R"({"startLifetime": [3, 1]})", "sparks.json: startLifetime: expected [min, max] with min <= max"},
+      {R"({"startLifetime": [1, 2, 3]})",
+       "sparks.json: startLifetime: expected a number or [min, max] with min <= max"},
+      {R"({"startSize": -1})", "sparks.json: startSize: expected a number from 0 to 1000000"},
+      {R"({"maxParticles": 2.5})", "sparks.json: maxParticles: expected a whole number from 0 to 100000"},
+      {R"({"simulationSpace": "galaxy"})",
+       "sparks.json: simulationSpace: unknown simulation space \"galaxy\" (known: local, world)"},
+      {R"({"shape": {"type": "star"}})",
+       "sparks.json: shape.type: unknown shape \"star\" (known: point, circle, cone, box)"},
+      {R"({"shape": {"radius": 2}})", "sparks.json: shape.type: missing"},
+      {R"({"shape": {"type": "box", "size": [-1, 1]}})",
+       "sparks.json: shape.size[0]: expected a number from 0 to 1000000"},
+      {R"({"emission": {"bursts": [{"time": 0}]}})", "sparks.json: emission.bursts[0].count: missing"},
+      {R"({"emission": {"bursts": [{"time": 0, "count": [3, 2]}]}})",
+       "sparks.json: emission.bursts[0].count: expected [min, max] with min <= max"},
+      {R"({"emission": {"rate": 3}})", "sparks.json: emission.rate: unknown field"},
+      {R"({"startColor": {"r": 2}})", "sparks.json: startColor.r: expected a number from 0 to 1"},
+      {R"({"startColor": [{"r": 1}, {"g": -1}]})", "sparks.json: startColor[1].g: expected a number from 0 to 1"},
+      {R"({"colorOverLifetime": [{"a": 1}]})", "sparks.json: colorOverLifetime: expected [from, to], two colours"},
+      {R"({"sprites": ["a.png", 3]})", "sparks.json: sprites[1]: expected a string"},
+      {R"({"sprites": [""]})", "sparks.json: sprites[0]: cannot be empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     ParticleEffect e;
     e.Duration = 42;
     std::string error;
-    EXPECT_FALSE(ParseParticleEffect(c.Text, e, error));
-    EXPECT_NE(error.find(c.Expected), std::string::npos) << error;
+    EXPECT_FALSE(ParseParticleEffect(c.Text, "sparks.json", e, error));
+    EXPECT_EQ(error, c.Expected);
     EXPECT_FLOAT_EQ(e.Duration, 42);
   }
 }
@@ -468,8 +481,7 @@ TEST_F(ContentFixture, AMissingSpriteNamesTheEffectFileAndTheField) {
   RegisterFxAssets(other);
   std::string error;
   EXPECT_FALSE(other.Load<ParticleEffect>("effects/broken", &error));
-  EXPECT_NE(error.find("effects/broken.json"), std::string::npos) << error;
-  EXPECT_NE(error.find("field \"sprites\"[1]: sprites/nope.png"), std::string::npos) << error;
+  EXPECT_EQ(error, "content/effects/broken.json: sprites[1]: sprites/nope.png: no such file");
   std::filesystem::remove_all(dir);
 }
 
@@ -510,7 +522,7 @@ struct AnimatorFixture : ::testing::Test {
   void SetUp() override {
     auto controller = std::make_shared<AnimatorController>();
     std::string error;
-    ASSERT_TRUE(ParseAnimatorController(WalkerAnimator, *controller, error)) << error;
+    ASSERT_TRUE(ParseAnimatorController(WalkerAnimator, "walker.json", *controller, error)) << error;
     animator.SetController(controller);
   }
   float Height() const { return walker.GetTransform().LocalPosition.Y; }
@@ -622,27 +634,36 @@ TEST(AnimatorFile, BadFieldsAreNamed) {
     const char* Expected;
   };
   const Case cases[] = {
-      {"{}", "field \"states\": missing"},
-      {R"({"states": []})", "one state or more"},
-      {R"({"states": [{"name": "A"}, {"name": "A"}]})", "a second state named \"A\""},
-      {R"({"defaultState": "B", "states": [{"name": "A"}]})", "field \"defaultState\": no state named \"B\""},
-      {R"({"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]})", "no state named \"B\""},
-      {R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})", "needs a \"trigger\" or an \"exitTime\""},
-      {R"({"states": [{"name": "A", "clip": {"length": 0}}]})", "\"clip\": \"length\""},
+      {"{}", "walker.json: states: missing"},
+      {R"({"states": []})", "walker.json: states: cannot be empty"},
+      {R"({"states": [{"name": "A"}, {"name": "A"}]})", "walker.json: states[1].name: a second state named \"A\""},
+      {R"({"states": [{"speed": 2}]})", "walker.json: states[0].name: missing"},
+      {R"({"defaultState": "B", "states": [{"name": "A"}]})", "walker.json: defaultState: no state named \"B\""},
+      {R"({"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]})",
+       "walker.json: states[0].transitions[0].to: no state named \"B\""},
+      {R"({"states": [{"name": "A", "transitions": [{"to": "A"}]}]})",
+       "walker.json: states[0].transitions[0]: needs a \"trigger\" or an \"exitTime\""},
+      {R"({"states": [{"name": "A", "transitions": [{"to": "A", "exitTime": -1}]}]})",
+       "walker.json: states[0].transitions[0].exitTime: expected a number from 0 to 1000000"},
+      {R"({"states": [{"name": "A", "clip": {"length": 0}}]})",
+       "walker.json: states[0].clip.length: expected a number from 0.001 to 1000000"},
       {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "colour", "keys": [[0, 1]]}]}}]})",
-       "\"curves\"[0]: \"property\""},
+       "walker.json: states[0].clip.curves[0].property: unknown property \"colour\" (known: position, rotation, "
+       "scale, alpha, active)"},
       {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "alpha", "keys": [[0, 1, 2]]}]}}]})",
-       "\"keys\"[0]: expected [time, value]"},
+       "walker.json: states[0].clip.curves[0].keys[0]: expected [time, value]"},
+      {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "scale", "keys": [[0, 1]]}]}}]})",
+       "walker.json: states[0].clip.curves[0].keys[0]: expected [time, x, y, z]"},
       {R"({"states": [{"name": "A", "clip": {"curves": [{"property": "alpha", "keys": [[1, 1], [0.5, 0]]}]}}]})",
-       "\"keys\"[1]: times must increase"},
-      {R"({"states": [{"name": "A", "colour": 1}]})", "field \"states\"[0]: unknown field \"colour\""},
+       "walker.json: states[0].clip.curves[0].keys[1]: times must increase from key to key"},
+      {R"({"states": [{"name": "A", "colour": 1}]})", "walker.json: states[0].colour: unknown field"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     AnimatorController controller;
     std::string error;
-    EXPECT_FALSE(ParseAnimatorController(c.Text, controller, error));
-    EXPECT_NE(error.find(c.Expected), std::string::npos) << error;
+    EXPECT_FALSE(ParseAnimatorController(c.Text, "walker.json", controller, error));
+    EXPECT_EQ(error, c.Expected);
   }
 }
 

@@ -70,7 +70,7 @@ TEST(JsonText, EveryReaderRefusesDeepNestingWithTheReason) {
       [&] {
         ParticleEffect effect;
         std::string error;
-        EXPECT_FALSE(ParseParticleEffect(deep, effect, error));
+        EXPECT_FALSE(ParseParticleEffect(deep, "sun.json", effect, error));
         return error;
       },
       [&] {

@@ -282,32 +282,31 @@ TEST(SpriteSettingsParsing, ReadsEveryField) {
 TEST(SpriteSettingsParsing, BadSidecarNamesFileAndField) {
   struct Case {
     const char* text;
-    const char* field;  // expected in the message
+    const char* expected;  // the whole message, or its start for a JSON parse error
   };
   const Case cases[] = {
-      {R"({"pivot":[0.5]})", "\"pivot\""},
-      {R"({"pivot":"centre"})", "\"pivot\""},
-      {R"({"pivot":[0.5,"a"]})", "\"pivot\""},
-      {R"({"pixelsPerUnit":0})", "\"pixelsPerUnit\""},
-      {R"({"pixelsPerUnit":-5})", "\"pixelsPerUnit\""},
-      {R"({"pixelsPerUnit":"100"})", "\"pixelsPerUnit\""},
-      {R"({"rect":[0,0,10]})", "\"rect\""},
-      {R"({"rect":[0,0,10.5,4]})", "\"rect\""},
-      {R"({"rect":[-1,0,10,4]})", "\"rect\""},
-      {R"({"rect":[0,0,0,4]})", "\"rect\""},
-      {R"({"rect":[0,0,1e12,4]})", "\"rect\""},
-      {R"({"pixelPerUnit":100})", "\"pixelPerUnit\""},  // misspelt
-      {R"({"pivot":[0.5,0.5],)", "not valid JSON"},
-      {R"({"re":[0.5e3232]})", "not valid JSON"},  // a number too large for a double
-      {R"([0.5,0.5])", "expected an object"},
+      {R"({"pivot":[0.5]})", "girl.png.json: pivot: expected [x, y], two numbers"},
+      {R"({"pivot":"centre"})", "girl.png.json: pivot: expected [x, y], two numbers"},
+      {R"({"pivot":[0.5,"a"]})", "girl.png.json: pivot[1]: expected a number"},
+      {R"({"pixelsPerUnit":0})", "girl.png.json: pixelsPerUnit: expected a number greater than 0"},
+      {R"({"pixelsPerUnit":-5})", "girl.png.json: pixelsPerUnit: expected a number greater than 0"},
+      {R"({"pixelsPerUnit":"100"})", "girl.png.json: pixelsPerUnit: expected a number greater than 0"},
+      {R"({"rect":[0,0,10]})", "girl.png.json: rect: expected [x, y, width, height], four whole numbers"},
+      {R"({"rect":[0,0,10.5,4]})", "girl.png.json: rect[2]: expected a whole number of 1 or more"},
+      {R"({"rect":[-1,0,10,4]})", "girl.png.json: rect[0]: expected a whole number of 0 or more"},
+      {R"({"rect":[0,0,0,4]})", "girl.png.json: rect[2]: expected a whole number of 1 or more"},
+      {R"({"rect":[0,0,1e12,4]})", "girl.png.json: rect[2]: integer out of range"},
+      {R"({"pixelPerUnit":100})", "girl.png.json: pixelPerUnit: unknown field"},  // misspelt
+      {R"({"pivot":[0.5,0.5],)", "girl.png.json: not valid JSON"},
+      {R"({"re":[0.5e3232]})", "girl.png.json: not valid JSON"},  // a number too large for a double
+      {R"([0.5,0.5])", "girl.png.json: expected a JSON object"},
   };
   for (const Case& c : cases) {
     SpriteSettings s;
     s.PixelsPerUnit = 42;
     std::string error;
     EXPECT_FALSE(ParseSpriteSettings(c.text, "girl.png.json", s, error)) << c.text;
-    EXPECT_NE(error.find("girl.png.json"), std::string::npos) << error;
-    EXPECT_NE(error.find(c.field), std::string::npos) << c.text << " -> " << error;
+    EXPECT_EQ(error.substr(0, std::string(c.expected).size()), c.expected) << c.text << " -> " << error;
     EXPECT_EQ(s.PixelsPerUnit, 42) << "settings changed by a failed parse: " << c.text;
   }
 }
@@ -345,13 +344,13 @@ TEST(SpriteFiles, LoadThroughTheAssetLoaderWithAndWithoutSidecar) {
   ASSERT_TRUE(texture) << error;
   EXPECT_EQ(texture->Width(), 8);
 
-  for (auto [path, field] : {std::pair{"sprites/wide.png", "\"rect\""}, {"sprites/typo.png", "\"pivot\""}}) {
+  for (auto [path, expected] :
+       {std::pair{"sprites/wide.png",
+                  "sprites/wide.png: wide.png.json: rect: [4, 0, 8, 2] lies outside the 8x4 texture"},
+        {"sprites/typo.png", "sprites/typo.png: typo.png.json: pivot: expected [x, y], two numbers"}}) {
     error.clear();
     EXPECT_FALSE(loader.Load<Sprite>(path, &error));
-    const std::string sidecar = fs::path(path).filename().string() + ".json";
-    EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_NE(error.find(sidecar), std::string::npos) << error;
-    EXPECT_NE(error.find(field), std::string::npos) << error;
+    EXPECT_EQ(error, expected);
   }
 }
 

@@ -472,42 +472,62 @@ TEST(SkeletonFiles, BrokenFilesNameTheFileAndTheField) {
   };
   const Case cases[] = {
       {R"({"bones": [)", "arm.json: not valid JSON"},
-      {R"({"bone": []})", "arm.json: file.bone: unknown field"},
-      {R"({"bones": [{"name": "a", "parent": "b"}]})", "arm.json: bones[0].parent: no bone named \"b\""},
-      {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bones[1].name: a second bone named \"a\""},
-      {R"({"bones": [{"name": "a", "x": "left"}]})", "bones[0].x: expected a number"},
-      {R"({"slots": [{"name": "s", "bone": "a"}]})", "slots[0].bone: no bone named \"a\""},
+      {R"([1])", "arm.json: expected a JSON object"},
+      {R"({"bone": []})", "arm.json: bone: unknown field"},
+      {R"({"bones": [{"x": 1}]})", "arm.json: bones[0].name: missing"},
+      {R"({"bones": [{"name": ""}]})", "arm.json: bones[0].name: cannot be empty"},
+      {R"({"bones": [{"name": "a", "parent": "b"}]})",
+       "arm.json: bones[0].parent: no bone named \"b\" listed before it"},
+      {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "arm.json: bones[1].name: a second bone named \"a\""},
+      {R"({"bones": [{"name": "a", "x": "left"}]})", "arm.json: bones[0].x: expected a number"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s"}]})", "arm.json: slots[0].bone: missing"},
+      {R"({"slots": [{"name": "s", "bone": "a"}]})", "arm.json: slots[0].bone: no bone named \"a\""},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "attachment": "x"}]})",
-       "slots[0].attachment: no skin has an attachment \"x\""},
-      {R"({"bones": [{"name": "a"}], "skins": {"default": {"t": {}}}})", "skins.default.t: no slot named \"t\""},
+       "arm.json: slots[0].attachment: no skin has an attachment \"x\" for slot \"s\""},
+      {R"({"bones": [{"name": "a"}], "skins": {"default": {"t": {}}}})",
+       "arm.json: skins.default.t: no slot named \"t\""},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "skins": {"default": {"s": {"x": {}}}}})",
-       "skins.default.s.x.sprite: missing"},
-      {R"({"animations": {"walk": {"bones": {"tail": {}}}}})", "animations.walk.bones.tail: no bone named \"tail\""},
-      {R"({"animations": {"walk": {"slots": {"eye": {}}}}})", "animations.walk.slots.eye: no slot named \"eye\""},
+       "arm.json: skins.default.s.x.sprite: missing"},
+      {R"({"animations": {"walk": {"bones": {"tail": {}}}}})",
+       "arm.json: animations.walk.bones.tail: no bone named \"tail\""},
+      {R"({"animations": {"walk": {"slots": {"eye": {}}}}})",
+       "arm.json: animations.walk.slots.eye: no slot named \"eye\""},
       {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"rotate": [{"time": 1}, {"time": 0.5}]}}}}})",
-       "animations.w.bones.a.rotate[1].time: keys must be in time order"},
+       "arm.json: animations.w.bones.a.rotate[1].time: keys must be in time order"},
+      {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"rotate": [{"time": -1}]}}}}})",
+       "arm.json: animations.w.bones.a.rotate[0].time: expected a number of 0 or more"},
       {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"rotate": []}}}}})",
-       "animations.w.bones.a.rotate: needs at least one key"},
+       "arm.json: animations.w.bones.a.rotate: cannot be empty"},
       {R"({"bones": [{"name": "a"}], "animations": {"w": {"duration": 1, "bones": {"a": {"rotate": [{"time": 2}]}}}}})",
-       "animations.w.duration: shorter than the animation's last key"},
+       "arm.json: animations.w.duration: shorter than the animation's last key at 2.000000"},
       {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"rotate": [{"curve": "bouncy"}]}}}}})",
-       "animations.w.bones.a.rotate[0].curve: unknown curve \"bouncy\""},
+       "arm.json: animations.w.bones.a.rotate[0].curve: unknown curve \"bouncy\" (known: linear, stepped, easeIn, "
+       "easeOut, easeInOut)"},
+      {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"rotate": [{"curve": [0.5, 0, 2, 1]}]}}}}})",
+       "arm.json: animations.w.bones.a.rotate[0].curve[2]: expected a number from 0 to 1"},
+      {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"rotate": [{"curve": [0.5, 0]}]}}}}})",
+       "arm.json: animations.w.bones.a.rotate[0].curve: expected a bezier [x1, y1, x2, y2]"},
+      {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"rotate": [{"curve": 3}]}}}}})",
+       "arm.json: animations.w.bones.a.rotate[0].curve: expected a curve name or a bezier [x1, y1, x2, y2]"},
       {R"({"bones": [{"name": "a"}], "animations": {"w": {"bones": {"a": {"spin": []}}}}})",
-       "animations.w.bones.a.spin: unknown field"},
+       "arm.json: animations.w.bones.a.spin: unknown field"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": {"r": 2, "g": 0, "b": 0}}]})",
-       "slots[0].color: channel \"r\": expected a number from 0 to 1"},
+       "arm.json: slots[0].color.r: expected a number from 0 to 1"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": [1, 1, 1]}]})",
-       "slots[0].color: expected a colour such as {\"r\": 1"},
+       "arm.json: slots[0].color: expected a colour such as {\"r\": 1, \"g\": 0.5, \"b\": 0, \"a\": 1}"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": {"red": 1}}]})",
-       "slots[0].color: unknown colour channel \"red\""},
+       "arm.json: slots[0].color.red: unknown field"},
+      {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+          "animations": {"w": {"slots": {"s": {"color": [{"time": 0}]}}}}})",
+       "arm.json: animations.w.slots.s.color[0].color: missing"},
       {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
           "animations": {"w": {"slots": {"s": {"attachment": [{"name": "ghost"}]}}}}})",
-       "animations.w.slots.s.attachment[0].name: no skin has an attachment \"ghost\""},
+       "arm.json: animations.w.slots.s.attachment[0].name: no skin has an attachment \"ghost\" for slot \"s\""},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_EQ(Parse(c.Text, error), nullptr) << c.Text;
-    EXPECT_NE(error.find(c.Expected), std::string::npos) << "got: " << error;
+    EXPECT_EQ(error.substr(0, std::string(c.Expected).size()), c.Expected) << "got: " << error;
   }
 
   // A sprite that is not there, through the asset loader.
@@ -522,8 +542,6 @@ TEST(SkeletonFiles, BrokenFilesNameTheFileAndTheField) {
   RegisterSkeletonAssets(loader);
   std::string error;
   EXPECT_EQ(loader.Load<SkeletonData>("skeletons/bad", &error), nullptr);
-  EXPECT_NE(error.find("content/skeletons/bad.json: skins.default.s.x.sprite: sprites/missing.png: no such file"),
-            std::string::npos)
-      << error;
+  EXPECT_EQ(error, "content/skeletons/bad.json: skins.default.s.x.sprite: sprites/missing.png: no such file");
   fs::remove_all(root);
 }

@@ -13,6 +13,7 @@
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/core/LoginDate.h"
+#include "game/core/RewardedVideo.h"
 #include "game/core/Singleton.h"
 #include "game/ui/SplashController.h"
 #include "game/ui/UIProgress.h"
@@ -996,6 +997,28 @@ TEST(AdFacade, RemovedAdsStopEveryAdButRewardedVideos) {
   EXPECT_FALSE(global.ShowAOA([] {}));
   EXPECT_EQ(ads.Calls, (std::vector<std::string>{"banner hide", "rewarded Hint"}));
   EXPECT_EQ(nlohmann::json::parse(game.Lines("ads.jsonl").back())["params"]["outcome"], "ads removed");
+}
+
+TEST(AdFacade, ARewardArrivingAfterItsOwnerIsGoneDoesNothing) {
+  GameTestWorld game;
+  game.Launch(Day(0));
+  engine::Scene& scene = game.World().Scenes().ActiveScene();
+  FakeMediation& ads = scene.CreateObject("Ads").AddComponent<FakeMediation>();
+  engine::SceneObject& cell = scene.CreateObject("Cell");
+  engine::Component& owner = cell.AddComponent<FakeSecondNetwork>();  // any component will do
+  int rewards = 0;
+
+  ShowRewardedVideoFor(owner, "GetShopItem", [&] { ++rewards; });
+  EXPECT_EQ(ads.Calls, std::vector<std::string>{"rewarded GetShopItem"});
+  EXPECT_EQ(rewards, 0) << "the reward waits for the ad network";
+  ads.Reward();
+  EXPECT_EQ(rewards, 1);
+
+  ShowRewardedVideoFor(owner, "GetShopItem", [&] { ++rewards; });
+  game.World().Destroy(cell);
+  game.Tick();  // the cell goes at the end of the frame, while the video plays
+  ads.Reward();
+  EXPECT_EQ(rewards, 1) << "the owner is gone: no reward";
 }
 
 TEST(AdFacade, AppOpenAdsComeFromTheSecondNetworkOutsideRussia) {

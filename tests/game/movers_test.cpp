@@ -37,14 +37,13 @@ Mover& MakeMover(FigureLevel& level, engine::Vec3 from, engine::Vec3 to, float s
 class Arrivals {
  public:
   explicit Arrivals(game::ReachedTargetEvent& event) : event(&event) {
-    id = event.Add([this] { ++Count; });
+    event.AddListener([this] { ++Count; }, this);
   }
-  ~Arrivals() { event->Remove(id); }
+  ~Arrivals() { event->RemoveListener(this); }
   int Count = 0;
 
  private:
   game::ReachedTargetEvent* event;
-  int id;
 };
 
 engine::Vec3 Position(const engine::Component& c) { return c.GetTransform().Position(); }

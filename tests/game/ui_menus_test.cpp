@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GridLayout.h"
@@ -31,8 +32,8 @@
 #include "game/services/ServicesComponents.h"
 #include "game/stage/StageController.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
-#include "game/ui/LevelSelectorUI.h"
 #include "game/ui/LevelNumber.h"
+#include "game/ui/LevelSelectorUI.h"
 #include "game/ui/LevelSelectorWidget.h"
 #include "game/ui/LevelSpecialItem.h"
 #include "game/ui/PopUp.h"
@@ -320,6 +321,53 @@ TEST_F(MenusTest, SpecialCellStateFollowsItsUnlockLevelAndWhatWasPlayed) {
     EXPECT_EQ(item.IsPlayable(), c.Check);
     EXPECT_EQ(item.txtAlert->GetText(), "Unlock at level " + std::to_string(3 * c.Level));
   }
+}
+
+// A selector's cells are copies of its template: both kinds of cell carry the
+// fields they share (and the special cell its own) into the copy, and a tap
+// on a copy plays its own kind of level.
+TEST_F(MenusTest, ACopiedCellOfEitherKindKeepsItsFieldsAndPlaysItsOwnKindOfLevel) {
+  engine::SceneObject& templates = Make("Templates");
+  game::LevelItem& main = MakeLevelItem(templates);
+  main.level = 4;
+  game::LevelSpecialItem& special = MakeSpecialItem(templates);
+  special.level = 2;
+  special.levelUnlock = 6;
+  engine::SceneObject& grid = Make("Grid");
+  auto copy = [&grid](engine::Component& cell) -> engine::SceneObject& {
+    return engine::ObjectCopier(cell.GetSceneObject()).Copy(&grid);
+  };
+  auto& mainCopy = *copy(main).GetComponent<game::LevelItem>();
+  auto& specialCopy = *copy(special).GetComponent<game::LevelSpecialItem>();
+  for (game::LevelCell* cell :
+       {static_cast<game::LevelCell*>(&mainCopy), static_cast<game::LevelCell*>(&specialCopy)}) {
+    SCOPED_TRACE(cell->TypeName());
+    const engine::SceneObject* own = &cell->GetSceneObject();
+    ASSERT_TRUE(cell->currentMark && cell->checkMark && cell->lockMark && cell->avatar && cell->txtLevel);
+    EXPECT_EQ(cell->currentMark->Parent(), own);
+    EXPECT_EQ(cell->checkMark->Parent(), own);
+    EXPECT_EQ(cell->lockMark->Parent(), own);
+    EXPECT_EQ(cell->avatar->GetSceneObject().Parent(), own);
+    EXPECT_EQ(cell->txtLevel->GetSceneObject().Parent(), own);
+    EXPECT_EQ(&cell->buttonScript->GetSceneObject(), own);
+  }
+  EXPECT_EQ(mainCopy.level, 4);
+  EXPECT_EQ(specialCopy.level, 2);
+  EXPECT_EQ(specialCopy.levelUnlock, 6);
+  ASSERT_TRUE(specialCopy.buttonPlayNow && specialCopy.txtAlert);
+  EXPECT_EQ(specialCopy.buttonPlayNow->GetSceneObject().Parent(), &specialCopy.GetSceneObject());
+  EXPECT_EQ(specialCopy.txtAlert->GetSceneObject().Parent(), &specialCopy.GetSceneObject());
+
+  specialCopy.OnPlay();
+  EXPECT_EQ(game::GameState::Current().CurrentLevelType, game::LevelType::Special);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelSpecialIndex, 1);
+  EXPECT_TRUE(game::GameState::Current().IsStart);
+  Tick(60);
+  game::GameState::Current().IsStart = false;
+  mainCopy.OnPlay();
+  EXPECT_EQ(game::GameState::Current().CurrentLevelType, game::LevelType::Main);
+  EXPECT_EQ(game::GameState::Current().CurrentLevelIndex, 4);
+  EXPECT_TRUE(game::GameState::Current().IsStart);
 }
 
 TEST_F(MenusTest, AVideoUnlocksALockedLevelMovesProgressToItAndStartsIt) {

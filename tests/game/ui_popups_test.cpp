@@ -2,16 +2,19 @@
 // the shop marker.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/stage/LevelAsset.h"
+#include "game/ui/PanelPop.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "tests/game/UiTestScene.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 using game::GlobalController;
@@ -51,6 +54,71 @@ class UiPopupsTest : public ::testing::Test, public uitest::UiTestScene {
   game::UIRateUs* rate = nullptr;
   std::vector<std::string> closed;
 };
+
+// The panel pop with the scales and timings the popups give it: touches at
+// once, after the fade or after the pop; a delayed close that keeps taking
+// touches; a body that shrinks back on unscaled time while the game's time
+// scale is 0.
+class PanelPopTest : public ::testing::Test, public uitest::UiTestScene {};
+
+TEST_F(PanelPopTest, OpensAndClosesOnItsOwnScaleAndTimings) {
+  using game::PanelTouches;
+  const struct {
+    game::PanelPop pop;
+    float closeDelay;
+  } cases[] = {
+      {{.PopFrom = 0.7f, .PopSeconds = 0.2f, .FadeInSeconds = 0.1f, .FadeOutSeconds = 0.2f}, 0},
+      {{.PopFrom = 0.5f, .FadeOutSeconds = 0.1f, .Touches = PanelTouches::AfterPop}, 0},
+      {game::ResultPopup, 0.2f},
+      {{.PopFrom = 1 / 1.1f,
+        .PopSeconds = 0.1f,
+        .FadeInSeconds = 0.05f,
+        .FadeOutSeconds = 0.1f,
+        .ShrinksOnClose = true,
+        .Unscaled = true},
+       0},
+  };
+  auto frames = [](float seconds) { return static_cast<int>(std::lround(seconds * 60)); };
+  int n = 0;
+  for (const auto& [pop, closeDelay] : cases) {
+    SCOPED_TRACE(n);
+    engine::SceneObject& panel = Make(("Panel" + std::to_string(n++)).c_str());
+    engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
+    game::SetGroup(group, 0, false);
+    engine::SceneObject& content = Make("Content", {540, 960}, {800, 600}, &panel);
+    engine::Time::SetTimeScale(pop.Unscaled ? 0 : 1);
+
+    pop.In(&group, &content);
+    EXPECT_FLOAT_EQ(content.GetTransform().LocalScale.X, pop.PopFrom);
+    EXPECT_EQ(group.BlocksRaycasts, pop.Touches == PanelTouches::AtOnce);
+    const int fadeIn = frames(pop.FadeInSeconds), popIn = frames(pop.PopSeconds);
+    Tick(fadeIn - 1);
+    EXPECT_LT(group.Alpha, 1);
+    Tick();
+    EXPECT_FLOAT_EQ(group.Alpha, 1);
+    EXPECT_EQ(group.BlocksRaycasts, pop.Touches != PanelTouches::AfterPop || popIn <= fadeIn);
+    if (popIn > fadeIn) {
+      Tick(popIn - fadeIn - 1);
+      EXPECT_LT(content.GetTransform().LocalScale.X, 1);
+      Tick();
+    }
+    EXPECT_FLOAT_EQ(content.GetTransform().LocalScale.X, 1);
+    EXPECT_TRUE(group.BlocksRaycasts);
+
+    int done = 0;
+    pop.Out(
+        &group, &content, panel, [&done] { ++done; }, closeDelay);
+    EXPECT_EQ(group.BlocksRaycasts, pop.TouchesWhileClosing);
+    Tick(frames(closeDelay + pop.FadeOutSeconds) - 1);
+    EXPECT_EQ(done, 0);
+    EXPECT_GT(group.Alpha, 0);
+    Tick();
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(group.Alpha, 0);
+    EXPECT_FLOAT_EQ(content.GetTransform().LocalScale.X, pop.ShrinksOnClose ? pop.PopFrom : 1);
+  }
+  engine::Time::SetTimeScale(1);
+}
 
 TEST_F(UiPopupsTest, RateUsPopsInAndTakesTouchesAfterItsFade) {
   Open();
