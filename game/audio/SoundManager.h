@@ -71,7 +71,7 @@ class SoundManager : public Singleton<SoundManager> {
   void Fade(engine::AudioSource* audio, float from, float to, float seconds);
 
   // The manager is kept across loads; each level brings its own rules.
-  Collaborator<LevelLoops> level{*this, "the level's background loops are not chosen"};
+  Collaborator<LevelLoops> level{*this, "the level's background loops wait for a level"};
   Collaborator<SoundController> sound{*this, "its firework and button sounds are skipped"};
   long long seenSceneLoads = 0;
 };

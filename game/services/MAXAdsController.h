@@ -109,7 +109,7 @@ class MAXAdsController : public Singleton<MAXAdsController>,
   // The second network and the screens may come after the mediation starts.
   Collaborator<AppOpenAdNetwork> appOpen{*this, "an app-open ad of the second network does not hold interstitials back"};
   Collaborator<StandbyInterstitial> standby{*this, "a failed interstitial has no stand-in"};
-  Collaborator<GameScreens> screens{*this, "the MREC is not placed"};
+  Collaborator<GameScreens> screens{*this, "the MREC is placed when the screens ask for it"};
 
   std::function<void()> onRewarded;
   std::function<void()> onAOADismissed;
