@@ -7,8 +7,12 @@
 #include "engine/core/Ref.h"
 #include "game/items/ShopItemData.h"
 #include "game/ui/ItemCell.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class AssetController;
+class DataController;
 
 class CollectionRoom;
 
@@ -34,6 +38,9 @@ class CollectionDecoItem : public ItemCell {
  private:
   bool IsInUse() const;
   int id = 0;
+
+  Collaborator<AssetController> itemCatalogue{*this, "its item is not shown", Need::Required};
+  Collaborator<DataController> saveData{*this, "its item is neither read nor saved", Need::Required};
 };
 
 }  // namespace game

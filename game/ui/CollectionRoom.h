@@ -16,8 +16,12 @@
 #include "game/ui/CollectionDeco.h"
 #include "game/ui/CollectionDecoItem.h"
 #include "game/ui/LevelInputHold.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class AssetController;
+class DataController;
 
 class CollectionRoom : public engine::Component {
   RUBOUT_COMPONENT(CollectionRoom)
@@ -47,6 +51,9 @@ class CollectionRoom : public engine::Component {
 
  private:
   LevelInputHold levelHold;
+
+  Collaborator<AssetController> itemCatalogue{*this, "its decorations are not shown", Need::Required};
+  Collaborator<DataController> saveData{*this, "its decorations are neither read nor saved", Need::Required};
 };
 
 }  // namespace game
