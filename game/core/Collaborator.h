@@ -35,10 +35,8 @@ enum class Need { Optional, Required };
 // interface's own InterfaceName.
 template <class T>
 constexpr const char* CollaboratorName() {
-  if constexpr (requires { T::ComponentName; })
-    return T::ComponentName;
-  else
-    return T::InterfaceName;
+  if constexpr (requires { T::ComponentName; }) return T::ComponentName;
+  else return T::InterfaceName;
 }
 
 template <class T>
@@ -66,16 +64,13 @@ class Collaborator {
 
  private:
   static T* Find() {
-    if constexpr (std::is_base_of_v<Singleton<T>, T>)
-      return T::Instance();
-    else
-      return Registered<T>();
+    if constexpr (std::is_base_of_v<Singleton<T>, T>) return T::Instance();
+    else return Registered<T>();
   }
 
   void Report() const {
     reported = true;
-    std::string line =
-        std::string(owner.TypeName()) + ": no " + CollaboratorName<T>() + " in this world; " + skipped;
+    std::string line = std::string(owner.TypeName()) + ": no " + CollaboratorName<T>() + " in this world; " + skipped;
     engine::Log::Write(need == Need::Required ? engine::LogLevel::Warning : engine::LogLevel::Info, line);
   }
 

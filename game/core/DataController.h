@@ -23,8 +23,8 @@
 #include "engine/core/Ref.h"
 #include "game/core/Collaborator.h"
 #include "game/core/GameData.h"
-#include "game/core/ItemCatalogue.h"
 #include "game/core/GameStats.h"
+#include "game/core/ItemCatalogue.h"
 #include "game/core/Singleton.h"
 
 namespace engine {

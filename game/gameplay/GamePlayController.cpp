@@ -230,8 +230,7 @@ void GamePlayController::ResetItem() {
 
 void GamePlayController::StartActive() {
   const DataController* saved = data.Get();
-  if (saved && saved->Data.LevelIndex > LastTutorialLevelIndex)
-    hasTutorial = false;
+  if (saved && saved->Data.LevelIndex > LastTutorialLevelIndex) hasTutorial = false;
   else if (hasTutorial)
     return;
   if (tutorial) tutorial->SetActive(false);

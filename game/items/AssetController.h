@@ -19,10 +19,10 @@
 #include "engine/render/Sprite.h"
 #include "game/core/Collaborator.h"
 #include "game/core/GameData.h"
-#include "game/items/CollectionDecoData.h"
-#include "game/items/ShopItemData.h"
 #include "game/core/ItemCatalogue.h"
 #include "game/core/Singleton.h"
+#include "game/items/CollectionDecoData.h"
+#include "game/items/ShopItemData.h"
 
 namespace game {
 

@@ -107,8 +107,7 @@ void GoogleAdsController::LoadAOA() {
 
 bool GoogleAdsController::ShowAOAAdIfAvailable(std::function<void()> onClose) {
   if (AdsRemoved() || Testing() || !aoaAd || isShowingAOAAd || !AOAEnable) return false;
-  if (const AdMediation* first = mediation.Get(); first && first->IsShowingFullscreenAds())
-    return false;
+  if (const AdMediation* first = mediation.Get(); first && first->IsShowingFullscreenAds()) return false;
   onAOADismissed = std::move(onClose);
   engine::Ref<GoogleAdsController> self = this;
   sdk::FullScreenAd::Events events;

@@ -89,8 +89,8 @@ sdk::PurchaseProcessingResult IAPController::ProcessPurchase(const sdk::StorePro
   const bool boughtNow = !product.AppleRestored && !product.ReportedOwned;
   if (AppsflyerController* appsflyer = attribution.Get(); appsflyer && boughtNow)
     appsflyer->LogCustomEvent("af_purchase", {{"af_content_id", product.Id},
-                                                {"af_purchase", AttributedAmount(product.LocalizedPrice)},
-                                                {"af_currency", product.IsoCurrencyCode}});
+                                              {"af_purchase", AttributedAmount(product.LocalizedPrice)},
+                                              {"af_currency", product.IsoCurrencyCode}});
   if (saved) return sdk::PurchaseProcessingResult::Complete;
   engine::Log::Warning("ProcessPurchase: the no-ads flag is not on disk yet; the store keeps the purchase of '" +
                        product.Id + "' and delivers it again at its next start");

@@ -28,7 +28,8 @@ void LeaderboardController::SignIn(std::function<void()> callback) {
 void LeaderboardController::ReportScore() {
   sdk::LeaderboardSdk* leaderboard = engine::World::Current().FindSystem<sdk::LeaderboardSdk>();
   const DataController* saved = data.Get();
-  if (leaderboard && saved && leaderboard->IsAuthenticated()) leaderboard->ReportScore(saved->Data.FinishedLevelCount());
+  if (leaderboard && saved && leaderboard->IsAuthenticated())
+    leaderboard->ReportScore(saved->Data.FinishedLevelCount());
 }
 
 }  // namespace game

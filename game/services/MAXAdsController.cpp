@@ -353,13 +353,13 @@ void MAXAdsController::OnAdRevenuePaidEvent(const std::string& adUnit, const sdk
   }
   if (AppsflyerController* appsflyer = attribution.Get())
     appsflyer->LogAdRevenue(ad.NetworkName, "applovinmax", ad.Revenue, "USD",
-                              {{"ad_platform", "applovin"},
-                               {"ad_source", ad.NetworkName},
-                               {"ad_unit_name", adUnit},
-                               {"ad_format", ad.AdFormat},
-                               {"placement", ad.Placement},
-                               {"value", Text(ad.Revenue)},
-                               {"currency", "USD"}});
+                            {{"ad_platform", "applovin"},
+                             {"ad_source", ad.NetworkName},
+                             {"ad_unit_name", adUnit},
+                             {"ad_format", ad.AdFormat},
+                             {"placement", ad.Placement},
+                             {"value", Text(ad.Revenue)},
+                             {"currency", "USD"}});
 }
 
 }  // namespace game

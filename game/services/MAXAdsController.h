@@ -107,7 +107,8 @@ class MAXAdsController : public Singleton<MAXAdsController>,
   Collaborator<AnalyticsController> analytics{*this, "its ad events are not sent to analytics"};
   Collaborator<AppsflyerController> attribution{*this, "its ad events are not sent to attribution"};
   // The second network and the screens may come after the mediation starts.
-  Collaborator<AppOpenAdNetwork> appOpen{*this, "an app-open ad of the second network does not hold interstitials back"};
+  Collaborator<AppOpenAdNetwork> appOpen{*this,
+                                         "an app-open ad of the second network does not hold interstitials back"};
   Collaborator<StandbyInterstitial> standby{*this, "a failed interstitial has no stand-in"};
   Collaborator<GameScreens> screens{*this, "the MREC is placed when the screens ask for it"};
 

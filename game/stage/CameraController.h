@@ -11,9 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/fx/Animator.h"
 #include "engine/render/Camera.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 

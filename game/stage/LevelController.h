@@ -11,11 +11,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/SingleLevelController.h"
-#include "game/core/StageLinks.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 

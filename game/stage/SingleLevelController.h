@@ -9,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/services/NativeAdsObject.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 

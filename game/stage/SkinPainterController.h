@@ -10,11 +10,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/stage/Cursor.h"
-#include "game/stage/StencilSkin.h"
 #include "game/stage/LevelServices.h"
-#include "game/core/Collaborator.h"
+#include "game/stage/StencilSkin.h"
 
 namespace game {
 

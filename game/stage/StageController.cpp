@@ -151,8 +151,7 @@ bool StageController::TakeLaunchLevel() {
 
 void StageController::StartLevel() {
   if (useSavedLevel) {
-    if (!saveData.Get())
-      GameState::Current().CurrentLevelIndex = 1;
+    if (!saveData.Get()) GameState::Current().CurrentLevelIndex = 1;
     else if (GameState::Current().ReplayingLevel >= 1)
       GameState::Current().CurrentLevelIndex = GameState::Current().ReplayingLevel;
   }

@@ -22,8 +22,8 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Collaborator.h"
-#include "game/core/Singleton.h"
 #include "game/core/LevelType.h"
+#include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
 
 namespace game {

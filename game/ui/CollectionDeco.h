@@ -7,8 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "game/items/CollectionDecoData.h"
 #include "game/core/Collaborator.h"
+#include "game/items/CollectionDecoData.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 // unlocked list names it.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 #include "game/items/ShopItemData.h"
 #include "game/ui/ItemCell.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 

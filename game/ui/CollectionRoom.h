@@ -13,10 +13,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/Collaborator.h"
 #include "game/ui/CollectionDeco.h"
 #include "game/ui/CollectionDecoItem.h"
 #include "game/ui/LevelInputHold.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 

@@ -16,11 +16,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/items/CoinPack.h"
+#include "game/core/Collaborator.h"
 #include "game/items/CharacterLiveAssetController.h"
+#include "game/items/CoinPack.h"
 #include "game/ui/LevelInputHold.h"
 #include "game/ui/ShopItem.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/core/Collaborator.h"
 #include "game/items/ItemType.h"
 #include "game/items/ShopItemData.h"
 #include "game/ui/ItemCell.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/ui/UIProgress.h"
 #include "game/core/Collaborator.h"
+#include "game/ui/UIProgress.h"
 
 namespace game {
 

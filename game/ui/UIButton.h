@@ -10,8 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
-#include "game/ui/UIBaseInteractive.h"
 #include "game/core/Collaborator.h"
+#include "game/ui/UIBaseInteractive.h"
 
 namespace game {
 

@@ -1,4 +1,7 @@
+#include "game/core/Collaborator.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,12 +10,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "game/audio/SoundController.h"
-#include "game/core/Collaborator.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/stage/StageController.h"
