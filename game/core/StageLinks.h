@@ -7,7 +7,8 @@
 //   if (StageFlow* stage = Registered<StageFlow>()) stage->End(true);
 //
 // Each reads as absent (null) where its controller does not exist, so a test
-// or a scene without it simply skips the call.
+// or a scene without it skips the call; a component holds it as a
+// Collaborator (Collaborator.h), which says so once.
 
 namespace engine {
 class Camera;
