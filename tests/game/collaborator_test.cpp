@@ -94,6 +94,7 @@ TEST(Collaborator, APresentOneIsHandedOutAndReplacedOneFoundAgain) {
   // The sound player replaced while the caller lives on (a reload of its scene).
   engine::Destroy(first);
   game::SoundController& replacement = scene.CreateObject("Sound again").AddComponent<game::SoundController>();
+  EXPECT_EQ(chime.sound.Get(), &replacement) << "the old one is on its way out, in this very frame";
   game.Tick(2);
   EXPECT_EQ(chime.heard, &replacement);
   EXPECT_EQ(CountContaining(log, "Chime:"), 0);
