@@ -33,16 +33,16 @@ bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-GameData* SavedData() {
-  DataController* data = DataController::Instance();
+}  // namespace
+
+GameData* StageController::SavedData() const {
+  DataController* data = saveData.Get();
   return data ? &data->Data : nullptr;
 }
 
-void SaveData() {
-  if (DataController* data = DataController::Instance()) data->SaveData();
+void StageController::SaveData() const {
+  if (DataController* data = saveData.Get()) data->SaveData();
 }
-
-}  // namespace
 
 void StageController::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
@@ -57,7 +57,7 @@ void StageController::Fields(engine::FieldVisitor& v) {
 // ---- Scene start ----
 
 void StageController::Awake() {
-  if (LevelController* levels = LevelController::Instance())
+  if (LevelController* levels = levelLoader.Get())
     for (size_t i = 0; i < levels->ListLevelSpecials.size(); ++i) listLevelSpecialIndexes.push_back(static_cast<int>(i));
 
   Singleton::Awake();
@@ -71,6 +71,11 @@ void StageController::Awake() {
 
 void StageController::Start() {
   if (handedToStartUp || !IsRegistered()) return;
+  saveData.Resolve();
+  levelLoader.Resolve();
+  screens.Resolve();
+  globalController.Resolve();
+  soundPlayer.Resolve();
   showingInter = true;
   engine::Tasks::Start(*this, CoStart());
 }
@@ -80,7 +85,7 @@ engine::Task StageController::CoStart() {
   const bool entered = settings && settings->GetInt(PlayerEnteredKey, 0) == 1;
   co_await engine::NextFrame();
   IsOver = false;
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (TakeLaunchLevel()) {
     StartLevel();
   } else if (noHomeScreen) {
@@ -104,14 +109,14 @@ engine::Task StageController::CoStart() {
     if (ui) ui->SwitchStageUI(true);
   }
   co_await engine::NextFrame();
-  if (GlobalController* global = GlobalController::Instance()) {
+  if (GlobalController* global = globalController.Get()) {
     global->ShowBanner();
     global->HideMREC();
   }
 }
 
 int StageController::LevelReward() const {
-  const LevelController* levels = LevelController::Instance();
+  const LevelController* levels = levelLoader.Get();
   return levels && levels->Level ? std::max(levels->Level->coinReward, 0) : 0;
 }
 
@@ -121,7 +126,7 @@ bool StageController::TakeLaunchLevel() {
   const LevelChoice choice = *state.StartLevelAtLaunch;
   state.StartLevelAtLaunch.reset();
   const bool special = choice.Type == LevelType::Special;
-  const LevelController* levels = LevelController::Instance();
+  const LevelController* levels = levelLoader.Get();
   const int specials = levels ? static_cast<int>(levels->ListLevelSpecials.size()) : 0;
   const bool known = special ? choice.Number >= 0 && choice.Number < specials
                              : choice.Number >= 1 && (LevelLimit == 0 || choice.Number <= LevelLimit);
@@ -146,21 +151,20 @@ bool StageController::TakeLaunchLevel() {
 
 void StageController::StartLevel() {
   if (useSavedLevel) {
-    if (!DataController::Instance())
-      GameState::Current().CurrentLevelIndex = 1;
+    if (!saveData.Get()) GameState::Current().CurrentLevelIndex = 1;
     else if (GameState::Current().ReplayingLevel >= 1)
       GameState::Current().CurrentLevelIndex = GameState::Current().ReplayingLevel;
   }
-  if (LevelController* levels = LevelController::Instance())
+  if (LevelController* levels = levelLoader.Get())
     mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
   CheckWillShowSpecialLevelPopup();
   if (willShowSpecialPopupIfAny)
-    if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAdForSpecialLevelPopup();
+    if (NativeAds* ads = nativeAds.Get()) ads->RequestNativeAdForSpecialLevelPopup();
   engine::Tasks::Start(*this, CoStartLevel());
 }
 
 engine::Task StageController::CoStartLevel() {
-  LevelController* levels = LevelController::Instance();
+  LevelController* levels = levelLoader.Get();
   if (!levels) co_return;
   levels->SetUpLevel();
   if (!levels->Level) {
@@ -169,7 +173,7 @@ engine::Task StageController::CoStartLevel() {
   }
   levels->Level->SetUp();
   playingLevel = GameState::Current().CurrentLevelIndex;
-  if (StageScreens* ui = Registered<StageScreens>()) {
+  if (StageScreens* ui = screens.Get()) {
     ui->UpdateLevelProgress(0);
     ui->ShowInGameUI(GameState::Current().CurrentLevelIndex);
   }
@@ -180,7 +184,7 @@ engine::Task StageController::CoStartLevel() {
 }
 
 bool StageController::PassOverBrokenLevel() {
-  LevelController* levels = LevelController::Instance();
+  LevelController* levels = levelLoader.Get();
   if (GameState::Current().CurrentLevelType == LevelType::Special) {
     engine::Log::Error("special level " + std::to_string(GameState::Current().CurrentLevelSpecialIndex) +
                        " cannot be played (its template did not load, see above); playing main level " +
@@ -241,7 +245,7 @@ void StageController::ForceStart(LevelType type, int index) {
   GameState& state = GameState::Current();
   state.LevelAfterReplay = 0;
   state.IsStart = true;
-  if (StageScreens* ui = Registered<StageScreens>()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
+  if (StageScreens* ui = screens.Get()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
   state.ReplayingLevel = 0;
   state.CurrentStage = StageScreen::InGame;
   state.CurrentLevelType = type;
@@ -249,7 +253,7 @@ void StageController::ForceStart(LevelType type, int index) {
   RequestNativeAd();
   LevelBreak([this, special] {
     const GameState& now = GameState::Current();
-    if (LevelController* levels = LevelController::Instance())
+    if (LevelController* levels = levelLoader.Get())
       mapIndex = special ? levels->LoadLevel(now.CurrentLevelSpecialIndex, SpecialLevelLimit, false)
                          : levels->LoadLevel(now.CurrentLevelIndex, LevelLimit, false);
     engine::Tasks::Start(*this, CoStartLevel());
@@ -271,8 +275,8 @@ void StageController::OpenSelector(void (*show)(StageScreens&)) {
   GameState::Current().IsStart = false;
   IsOver = false;
   GameState::Current().CurrentStage = StageScreen::LevelSelector;
-  LeaveLevel([show] {
-    if (StageScreens* ui = Registered<StageScreens>()) show(*ui);
+  LeaveLevel([this, show] {  // runs only while this flow lives (LevelBreak)
+    if (StageScreens* ui = screens.Get()) show(*ui);
   });
   ButtonClick();
 }
@@ -283,7 +287,7 @@ void StageController::GetBackHome() {
   const StageScreen previous = GameState::Current().CurrentStage;
   GameState::Current().CurrentStage = StageScreen::Home;
   if (previous == StageScreen::LevelSelector) {
-    if (StageScreens* ui = Registered<StageScreens>()) {
+    if (StageScreens* ui = screens.Get()) {
       ui->HideLevelSelector();
       ui->SwitchStageUI(true);
     }
@@ -292,15 +296,15 @@ void StageController::GetBackHome() {
   }
   ButtonClick();
   if (showingInter)
-    if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("GetBackHome", false);
+    if (GlobalController* global = globalController.Get()) global->ShowInterstitial("GetBackHome", false);
 }
 
 void StageController::LeaveLevel(std::function<void()> show) {
   HideResultMrec();
-  LevelBreak([show = std::move(show)] {
-    StageScreens* ui = Registered<StageScreens>();
+  LevelBreak([this, show = std::move(show)] {
+    StageScreens* ui = screens.Get();
     if (ui) ui->ClearResultScreen();
-    LevelController* levels = LevelController::Instance();
+    LevelController* levels = levelLoader.Get();
     if (levels && levels->Level) engine::Destroy(levels->Level->GetSceneObject());
     if (ui) ui->SwitchStageUI(true);
     show();
@@ -315,16 +319,16 @@ void StageController::End(bool win) {
   resultPending = true;
   bonusPaid = false;
   // A granted hint would cover the ending and the result.
-  if (LevelController* levels = LevelController::Instance())
+  if (LevelController* levels = levelLoader.Get())
     if (levels->Level) levels->Level->Hint(false);
-  if (StageScreens* ui = Registered<StageScreens>()) ui->SwitchStageUI(false);
+  if (StageScreens* ui = screens.Get()) ui->SwitchStageUI(false);
   engine::Tasks::Start(*this, CoEnd(win));
 }
 
 engine::Task StageController::CoEnd(bool win) {
   if (!win) {
     co_await engine::Wait(1);
-    if (AnalyticsController* analytics = AnalyticsController::Instance())
+    if (AnalyticsController* analytics = analyticsController.Get())
       analytics->LogLevelFail(GameState::Current().CurrentLevelIndex, LevelDurationSeconds(), GameState::Current().ReplayCount);
     engine::Tasks::Start(*this, CoResult(false, 0));
     co_return;
@@ -346,7 +350,7 @@ engine::Task StageController::CoEnd(bool win) {
     if (state.CurrentLevelType == LevelType::Special &&
         !Contains(data->ListLevelSpecialPlayed, state.CurrentLevelSpecialIndex))
       data->ListLevelSpecialPlayed.push_back(state.CurrentLevelSpecialIndex);
-    if (LevelController* levels = LevelController::Instance()) {
+    if (LevelController* levels = levelLoader.Get()) {
       const int next = levels->GetNextLevelInOrder();
       GameState::Current().CurrentLevelIndex = next;
       data->LevelIndex = next;
@@ -355,7 +359,7 @@ engine::Task StageController::CoEnd(bool win) {
     previousBalance = data->Coin;
     data->Coin = GameData::AddCoins(data->Coin, earning);
     SaveData();
-    if (LeaderboardController* leaderboard = LeaderboardController::Instance()) leaderboard->ReportScore();
+    if (LeaderboardController* leaderboard = leaderboardController.Get()) leaderboard->ReportScore();
   }
   engine::Tasks::Start(*this, CoResult(true, previousBalance));
   GameState::Current().ReplayCount = 0;
@@ -363,31 +367,31 @@ engine::Task StageController::CoEnd(bool win) {
 
 void StageController::ReportLevelAchieved(int level) {
   const std::string text = LevelText(level);
-  if (AnalyticsController* analytics = AnalyticsController::Instance()) {
+  if (AnalyticsController* analytics = analyticsController.Get()) {
     analytics->LogLevelComplete(level, LevelDurationSeconds(), GameState::Current().ReplayCount);
     analytics->LogCustomEvent("checkpoint_" + text, "", "");
   }
-  if (AppsflyerController* attribution = AppsflyerController::Instance()) {
+  if (AppsflyerController* attribution = attributionController.Get()) {
     attribution->LogCustomEvent("af_level_achieved", "af_level", text);
     if (level % 10 == 0) attribution->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", text);
   }
 }
 
 engine::Task StageController::CoResult(bool win, int previousBalance) {
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (win) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
+    if (SoundController* sound = soundPlayer.Get()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
     if (ui) ui->ShowConfetti();
   }
   co_await engine::Wait(0.5f);
-  ui = Registered<StageScreens>();
+  ui = screens.Get();
   if (ui) ui->ShowGameEnd(win);
   if (ui && win) {
     ui->ShowEarning(0, earning);
     if (const GameData* data = SavedData()) ui->ShowCoinsPaid(previousBalance, data->Coin);
   }
   const engine::Ref<StageController> self(this);
-  if (CameraController* camera = CameraController::Instance())
+  if (CameraController* camera = cameraRig.Get())
     camera->EndCam([self, win] {
       if (self) self->ShowEndAds(win);
     });
@@ -399,12 +403,12 @@ void StageController::ShowEndAds(bool win) {
   // The player may have left the result before the camera got there.
   if (!ResultOpen()) return;
   // The screens know where the result's buttons lie; without them the MREC is asked for as it is.
-  if (StageScreens* ui = Registered<StageScreens>()) ui->ShowResultMrec(win);
-  else if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+  if (StageScreens* ui = screens.Get()) ui->ShowResultMrec(win);
+  else if (GlobalController* global = globalController.Get()) global->ShowMREC();
 }
 
 void StageController::HideResultMrec() {
-  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
+  if (GlobalController* global = globalController.Get()) global->HideMREC();
 }
 
 bool StageController::LeaveResult() {
@@ -422,7 +426,7 @@ void StageController::NextLevel() {
   GameState::Current().LevelAfterReplay = 0;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
-    if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("NextLevel", false);
+    if (GlobalController* global = globalController.Get()) global->ShowInterstitial("NextLevel", false);
 }
 
 void StageController::Restart() {
@@ -438,7 +442,7 @@ void StageController::Restart() {
   GameState::Current().ReplayCount += 1;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
-    if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("Restart", false);
+    if (GlobalController* global = globalController.Get()) global->ShowInterstitial("Restart", false);
 }
 
 void StageController::ReloadScene() {
@@ -458,7 +462,7 @@ void StageController::Next() {
   // also when the rating request comes first.
   const bool wonSpecial = GameState::Current().CurrentLevelType == LevelType::Special;
   if (wonSpecial) GameState::Current().CurrentLevelType = LevelType::Main;
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   const engine::Ref<StageController> self(this);
   const auto nextLevel = [self] {
     if (self) self->NextLevel();
@@ -478,13 +482,13 @@ void StageController::Next() {
   if (!wonSpecial && willShowSpecialPopupIfAny) {
     GameState::Current().CurrentLevelSpecialIndex = GetRandomSpecialLevelID();
     const int special = GameState::Current().CurrentLevelSpecialIndex;
-    LevelController* levels = LevelController::Instance();
+    LevelController* levels = levelLoader.Get();
     if (special >= 0 && levels) {
       if (ui)
         ui->ShowSpecialLevelOffer(levels->ListLevelSpecials[special], nextLevel);
       else
         NextLevel();
-      if (AnalyticsController* analytics = AnalyticsController::Instance())
+      if (AnalyticsController* analytics = analyticsController.Get())
         analytics->LogCustomEvent("special_level_show_" + LevelText(special), "level", LevelText(special));
       SaveData();
       return;
@@ -501,11 +505,11 @@ void StageController::Next() {
 }
 
 bool StageController::OfferBonusRound() {
-  BonusRound* bonus = BonusRound::Instance();
+  BonusRound* bonus = bonusRound.Get();
   // The level's own number: past the last template the numbers go on while the templates wrap.
   if (!bonus || !bonus->IsDue(playingLevel)) return false;
   // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
-  if (GlobalController* global = GlobalController::Instance()) {
+  if (GlobalController* global = globalController.Get()) {
     global->HideMREC();
     global->HideBanner();
   }
@@ -529,7 +533,7 @@ void StageController::EarnRewardX() {
   // difference, once per result.
   if (bonusPaid) return;
   bonusPaid = true;
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (ui) ui->ShowBonusPaid();
   if (GameData* data = SavedData(); data && earningX > earning) {
     const int previousBalance = data->Coin;
@@ -540,7 +544,7 @@ void StageController::EarnRewardX() {
     }
   }
   earning = earningX;
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogEarnCurrency("cash", earningX, "x5watchads");
   SaveData();
   showingInter = false;
@@ -550,7 +554,7 @@ void StageController::WatchAdsSkipLevel() {
   if (IsOver && !resultPending) return;  // the player has left this result
   ShowRewardedVideoFor(*this, "SkipLevel", [this] { SkipLevel(); });
   const std::string text = LevelText(GameState::Current().CurrentLevelIndex);
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("skip_level_" + text, "level", text);
   ButtonClick();
 }
@@ -559,7 +563,7 @@ void StageController::SkipLevel() {
   if (!LeaveResult()) return;
   showingInter = false;
   GameData* data = SavedData();
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogLevelSkip(data ? data->LevelIndex : 0, LevelDurationSeconds(), GameState::Current().ReplayCount);
   if (data && !Contains(data->Levels, data->LevelIndex)) data->Levels.push_back(data->LevelIndex);
   const int next = GameData::LevelAfter(GameState::Current().CurrentLevelIndex);
@@ -580,7 +584,7 @@ void StageController::CheckWillShowSpecialLevelPopup() {
 
 int StageController::GetRandomSpecialLevelID() {
   const GameData* data = SavedData();
-  const LevelController* levels = LevelController::Instance();
+  const LevelController* levels = levelLoader.Get();
   if (!data || !levels) return -1;
   const std::vector<int>& played = data->ListLevelSpecialPlayed;
   const int specialCount = static_cast<int>(levels->ListLevelSpecials.size());
@@ -612,7 +616,7 @@ int StageController::LevelDurationSeconds() const {
 // ---- Helpers ----
 
 void StageController::LevelBreak(std::function<void()> action) {
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (!ui) {
     action();  // no interface to fade: act at once
     return;
@@ -626,11 +630,11 @@ void StageController::LevelBreak(std::function<void()> action) {
 }
 
 void StageController::ButtonClick() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
+  if (SoundManager* sound = soundManager.Get()) sound->ButtonClick();
 }
 
 void StageController::RequestNativeAd() {
-  if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAd();
+  if (NativeAds* ads = nativeAds.Get()) ads->RequestNativeAd();
 }
 
 }  // namespace game
