@@ -536,7 +536,7 @@ ArtSet MonsterLevel() {
     pen.Shape(RoundRect(300, 1000, 160, 60, 26), palette::White);  // the pillow
   });
   set.Add("teddy", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c);
+    Pen pen = InkPen(c).Through(Affine::Translate(0, -60));
     pen.Shape(Circle({470, 1660}, 56), palette::Tan);
     for (double side : {-1.0, 1.0}) pen.Shape(Circle({470 + side * 44, 1560}, 22), palette::Tan);
     pen.Shape(Circle({470, 1580}, 44), palette::Tan);
@@ -584,7 +584,7 @@ ArtSet SweetsLevel() {
   });
   set.Add("basket", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Ellipse({760, 1720}, 250, 90), Hex(0xC98B5A));
+    pen.Shape(Ellipse({760, 1600}, 250, 90), Hex(0xC98B5A));
     for (int i = 0; i < 3; ++i)
       pen.Line({{900.0 + i * 40, 1560.0 - i * 50},
                 {930.0 + i * 40, 1560.0 - i * 50},
@@ -593,10 +593,10 @@ ArtSet SweetsLevel() {
                6, palette::White);  // the sleeper's zzz
   });
   set.Add("dog", Role::Reveal, [](Canvas& c) {
-    DrawSleepingDog(InkPen(c).Through(Affine::Translate(750, 1700) * Affine::Scale(0.6, 0.6)));
+    DrawSleepingDog(InkPen(c).Through(Affine::Translate(750, 1580) * Affine::Scale(0.6, 0.6)));
   });
   set.Add("dog_blanket", Role::Lose, [](Canvas& c) {
-    Pen pen = InkPen(c);
+    Pen pen = InkPen(c).Through(Affine::Translate(0, -120));
     pen.Shape(Blob({{540, 1720}, {580, 1600}, {760, 1570}, {960, 1610}, {990, 1730}, {760, 1780}}), palette::Purple);
     for (double x : {640.0, 760.0, 880.0}) pen.Atop(Circle({x, 1670}, 22), palette::Pink.WithAlpha(0.6f));
   });

@@ -477,7 +477,7 @@ ArtSet FrogLevel() {
       }
     }
   });
-  AddFrog(set, "frog", {330, 1790}, 0.9, Mood::Sad, Role::Fail);
+  AddFrog(set, "frog", {760, 1660}, 0.9, Mood::Sad, Role::Fail);
   set.Add("crocodile", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(Blob({{700, 1260}, {720, 1170}, {840, 1150}, {1010, 1180}, {1060, 1250}}), palette::DarkGreen);
