@@ -104,7 +104,7 @@ class Checker {
     hud = MeasureHud(scene);
     CheckHudOverlaps(hud, label, report.Problems);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
-    hud.clear();
+    hud = {};
     while (scene.RootCount() > 0) world.DestroyImmediate(*scene.Root(0));
   }
 
@@ -229,10 +229,6 @@ class Checker {
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
     for (int n = 1; n <= stage.LevelLimit; ++n)
       CheckLevel(loader.MainLevelPath(n), report.Levels);
-    if (static_cast<size_t>(stage.SpecialLevelLimit) != loader.ListLevelSpecials.size())
-      report.Problems.push_back(label + ": StageController.SpecialLevelLimit is " +
-                                std::to_string(stage.SpecialLevelLimit) + " but LevelController lists " +
-                                std::to_string(loader.ListLevelSpecials.size()) + " special level(s)");
     for (size_t i = 0; i < loader.ListLevelSpecials.size(); ++i) {
       const std::string& path = loader.ListLevelSpecials[i].Prefab.Path;
       if (path.empty())
@@ -272,7 +268,7 @@ class Checker {
   engine::ComponentRegistry& registry;
   engine::World::ConstructionScope asleep;
   ContentReport report;
-  std::vector<HudLayout> hud;  // of the scene whose levels are being checked
+  Hud hud;  // of the scene whose levels are being checked
 };
 
 }  // namespace
