@@ -147,8 +147,8 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
   struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
+    int Fd;
+    ~FdCloser() { ::close(Fd); }
   } closer{fd};
   struct stat info {};
   if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
