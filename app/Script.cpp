@@ -139,32 +139,9 @@ ScriptParseResult ParseScript(const std::string& text) {
 }
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
-  auto fail = [&](const std::string& why) {
-    error = "cannot read script " + path + ": " + why;
-    return false;
-  };
-  // Opened without waiting, so a FIFO with no writer is refused rather than waited on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(std::strerror(errno));
-  struct FdCloser {
-    int Fd;
-    ~FdCloser() { ::close(Fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
-  if (S_ISDIR(info.st_mode)) return fail("it is a folder");
-  if (!S_ISREG(info.st_mode)) return fail("it is " + engine::FileKindName(info.st_mode) + ", not a regular file");
-  text.clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return fail(std::strerror(errno));
-    if (got == 0) return true;
-    text.append(buffer, static_cast<size_t>(got));
-    if (text.size() > MaxScriptBytes)
-      return fail("longer than " + std::to_string(MaxScriptBytes / (1024 * 1024)) + " MB");
-  }
+  if (engine::ReadRegularFile(path, MaxScriptBytes, text, error)) return true;
+  error = "cannot read script " + path + ": " + error;
+  return false;
 }
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "sdk/ServiceConfig.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/storage/JsonText.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace sdk {
@@ -101,13 +101,14 @@ bool Fits(ValueKind kind, double minimum, double maximum, const Json& value) {
 
 PixelSize ToSize(const Json& value) { return {value[0].get<double>(), value[1].get<double>()}; }
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
+// A services file is a few kilobytes; anything past this is no services file.
+constexpr size_t MaxServicesFileBytes = 1024 * 1024;
+
+// Reads one file of the configuration; a device, a FIFO or a huge file is refused, not read.
+std::optional<std::string> ReadServicesFile(const std::string& path, std::string& text) {
+  std::string why;
+  if (engine::ReadRegularFile(path, MaxServicesFileBytes, text, why)) return std::nullopt;
+  return path + ": cannot be read (" + why + ")";
 }
 
 // Parses and checks one file of the configuration.
@@ -242,11 +243,11 @@ ServiceConfig::LoadResult ServiceConfig::Load(const std::string& defaultsName, c
 
 ServiceConfig::LoadResult ServiceConfig::LoadFiles(const std::string& defaultsPath, const std::string& overridePath) {
   std::string defaultsText;
-  if (!ReadText(defaultsPath, defaultsText)) return {std::nullopt, defaultsPath + ": cannot be read"};
+  if (std::optional<std::string> error = ReadServicesFile(defaultsPath, defaultsText)) return {std::nullopt, *error};
   std::optional<std::string> overrideText;
   if (!overridePath.empty()) {
     overrideText.emplace();
-    if (!ReadText(overridePath, *overrideText)) return {std::nullopt, overridePath + ": cannot be read"};
+    if (std::optional<std::string> error = ReadServicesFile(overridePath, *overrideText)) return {std::nullopt, *error};
   }
   return Load(defaultsPath, defaultsText, overridePath, overrideText);
 }

@@ -21,6 +21,32 @@ std::string FileKindName(mode_t mode) {
   return "a special file";
 }
 
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
+  auto fail = [&](const std::string& why) {
+    error = why;
+    return false;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return fail("it is " + FileKindName(info.st_mode) + ", not a regular file");
+  text.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return fail(std::strerror(errno));
+    if (got == 0) return true;
+    text.append(buffer, static_cast<size_t>(got));
+    if (text.size() > maxBytes) return fail("longer than " + std::to_string(maxBytes / (1024 * 1024)) + " MB");
+  }
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
   auto fail = [&](const std::string& why) {
     error = "cannot write " + path + ": " + why;

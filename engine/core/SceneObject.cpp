@@ -45,17 +45,6 @@ SceneObject& SceneObject::Root() {
   return *o;
 }
 
-size_t SceneObject::SiblingIndex() const {
-  if (parent) {
-    for (size_t i = 0; i < parent->children.size(); ++i)
-      if (parent->children[i].get() == this) return i;
-  } else if (scene) {
-    for (size_t i = 0; i < scene->roots.size(); ++i)
-      if (scene->roots[i].get() == this) return i;
-  }
-  return 0;
-}
-
 SceneObject* SceneObject::Find(std::string_view path) const {
   const SceneObject* at = this;
   while (!path.empty()) {

@@ -36,7 +36,6 @@ class SceneObject : public Object {
   size_t ChildCount() const { return children.size(); }
   SceneObject* Child(size_t index) const { return children[index].get(); }
   void SetParent(SceneObject* newParent, bool keepWorldPosition = true);
-  size_t SiblingIndex() const;
   // A descendant by a path of names, "Arm/Hand"; null when there is none.
   SceneObject* Find(std::string_view path) const;
   // Names from the scene root down to this object, joined by '/'.

@@ -9,7 +9,6 @@ static Clock& CurrentClock() { return World::Current().GetClock(); }
 float Time::DeltaTime() { return CurrentClock().DeltaTime; }
 float Time::UnscaledDeltaTime() { return CurrentClock().UnscaledDeltaTime; }
 double Time::TimeSinceStart() { return CurrentClock().Time; }
-double Time::UnscaledTimeSinceStart() { return CurrentClock().UnscaledTime; }
 double Time::RealTimeSinceStart() { return CurrentClock().RealTime; }
 float Time::TimeScale() { return CurrentClock().TimeScale; }
 void Time::SetTimeScale(float scale) { CurrentClock().TimeScale = scale < 0 ? 0 : scale; }

@@ -23,7 +23,6 @@ class Time {
   static float DeltaTime();
   static float UnscaledDeltaTime();
   static double TimeSinceStart();
-  static double UnscaledTimeSinceStart();
   static double RealTimeSinceStart();
   static float TimeScale();
   static void SetTimeScale(float scale);

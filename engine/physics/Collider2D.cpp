@@ -39,16 +39,6 @@ void Collider2D::SetIsTrigger(bool value) {
   Rebuild();  // what touches it now starts again as the other kind of contact
 }
 
-void Collider2D::SetFriction(float value) {
-  friction = value;
-  for (b2Fixture* fixture : fixtures) fixture->SetFriction(value);
-}
-
-void Collider2D::SetBounciness(float value) {
-  bounciness = value;
-  for (b2Fixture* fixture : fixtures) fixture->SetRestitution(value);
-}
-
 void Collider2D::SetDensity(float value) {
   density = value;
   for (b2Fixture* fixture : fixtures) fixture->SetDensity(value);

@@ -30,11 +30,6 @@ class Collider2D : public Component {
 
   bool IsTrigger() const { return isTrigger; }
   void SetIsTrigger(bool value);
-  float Friction() const { return friction; }
-  void SetFriction(float value);
-  // Restitution: 0 stops dead, 1 bounces back as fast as it came.
-  float Bounciness() const { return bounciness; }
-  void SetBounciness(float value);
   // Counts towards a body's mass only when the body uses automatic mass.
   float Density() const { return density; }
   void SetDensity(float value);
@@ -66,7 +61,7 @@ class Collider2D : public Component {
 
   bool isTrigger = false;
   float friction = 0.4f;
-  float bounciness = 0;
+  float bounciness = 0;  // restitution: 0 stops dead, 1 bounces back as fast as it came
   float density = 1;
   Vec2 offset;
 

@@ -87,11 +87,6 @@ Physics2D& Physics2D::Of(World& world) {
   return world.AddSystem<Physics2D>(world);
 }
 
-Vec2 Physics2D::Gravity() const {
-  b2Vec2 g = simulation->GetGravity();
-  return {g.x, g.y};
-}
-
 void Physics2D::SetGravity(Vec2 gravity) { simulation->SetGravity({gravity.X, gravity.Y}); }
 
 int Physics2D::BodyCount() const { return simulation->GetBodyCount(); }

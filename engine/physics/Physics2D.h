@@ -46,7 +46,6 @@ class Physics2D : public FrameSystem {
   static Physics2D& Of(World& world);
 
   // World units per second squared; (0, -9.81) unless changed.
-  Vec2 Gravity() const;
   void SetGravity(Vec2 gravity);
 
   void Step(FramePhase phase) override;

@@ -105,16 +105,6 @@ void Rigidbody2D::SetGravityScale(float scale) {
   if (link.Body) link.Body->SetGravityScale(scale);
 }
 
-void Rigidbody2D::SetLinearDrag(float drag) {
-  linearDrag = drag;
-  if (link.Body) link.Body->SetLinearDamping(drag);
-}
-
-void Rigidbody2D::SetAngularDrag(float drag) {
-  angularDrag = drag;
-  if (link.Body) link.Body->SetAngularDamping(drag);
-}
-
 void Rigidbody2D::SetFreezeRotation(bool value) {
   freezeRotation = value;
   if (value) angularVelocity = 0;
@@ -166,12 +156,6 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     link.Body->ApplyLinearImpulseToCenter(f, true);
   else
     link.Body->ApplyForceToCenter(f, true);
-}
-
-bool Rigidbody2D::IsAwake() const { return link.Body && link.Body->IsAwake(); }
-
-void Rigidbody2D::WakeUp() {
-  if (link.Body) link.Body->SetAwake(true);
 }
 
 }  // namespace engine

@@ -46,10 +46,6 @@ class Rigidbody2D : public Component {
   void SetUseAutoMass(bool value);
   float GravityScale() const { return gravityScale; }
   void SetGravityScale(float scale);
-  float LinearDrag() const { return linearDrag; }
-  void SetLinearDrag(float drag);
-  float AngularDrag() const { return angularDrag; }
-  void SetAngularDrag(float drag);
   bool FreezeRotation() const { return freezeRotation; }
   void SetFreezeRotation(bool value);
   // A body that is not simulated neither moves nor touches anything.
@@ -67,8 +63,6 @@ class Rigidbody2D : public Component {
   float Rotation() const;  // degrees
   // A force acts over the next step; an impulse changes the velocity at once.
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
-  bool IsAwake() const;
-  void WakeUp();
   // True while the body is in the simulation (enabled, on an active object).
   bool HasBody() const { return link.Body != nullptr; }
 

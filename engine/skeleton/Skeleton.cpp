@@ -42,8 +42,6 @@ Vec3 Bone::WorldPosition(const Transform& object) const { return object.Transfor
 
 float Bone::WorldRotation() const { return std::atan2(c, a) * RadToDeg; }
 
-Mat4 Bone::WorldMatrix() const { return Affine{a, b, c, d, worldX, worldY}.ToMat4(); }
-
 void Slot::SetToSetupPose() {
   SlotColor = data->SetupColor;
   AttachmentName = data->SetupAttachment;

@@ -36,8 +36,6 @@ class Bone {
   Vec3 WorldPosition(const Transform& object) const;
   // The bone's rotation in skeleton space, degrees.
   float WorldRotation() const;
-  // Bone space to skeleton space.
-  Mat4 WorldMatrix() const;
 
  private:
   friend class Skeleton;

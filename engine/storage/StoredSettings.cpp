@@ -276,12 +276,6 @@ void StoredSettings::DeleteKey(const std::string& key) {
   if (values.erase(key) > 0 && !frozenKeys.count(key)) pendingKeys.insert(key);
 }
 
-void StoredSettings::DeleteAll() {
-  values.clear();
-  pendingKeys.clear();
-  clearPending = true;
-}
-
 std::vector<StoredSettings::Entry> StoredSettings::Entries() const {
   std::vector<Entry> entries;
   entries.reserve(values.size());
@@ -316,7 +310,6 @@ void StoredSettings::Flush() {
   }
   if (!written) return;
   pendingKeys.clear();
-  clearPending = false;
   retryPending = false;
   if (saveFailureLogged) Log::Info("stored settings: saving to " + filePath + " works again");
   saveFailureLogged = false;
@@ -347,13 +340,12 @@ void StoredSettings::Adopt(const Rows& rows) {
     const auto read = readFromFile.find(key);
     if (readAtStart && read != readFromFile.end() && read->second == value) continue;  // as this run read it
     const auto mine = values.find(key);
-    const bool changed = pendingKeys.count(key) > 0 || clearPending;
+    const bool changed = pendingKeys.count(key) > 0;
     if (changed && !(mine != values.end() && mine->second == value)) kept += (kept.empty() ? "" : ", ") + key;
     values[key] = value;
     pendingKeys.erase(key);
     frozenKeys.insert(key);
   }
-  if (clearPending && !rows.empty()) clearPending = false;
   readFromFile = rows;
   if (!kept.empty())
     Log::Warning("stored settings: " + filePath + " can be read now; it holds values this run never read, kept as " +
@@ -369,7 +361,6 @@ void StoredSettings::LogSaveFailure(const std::string& why) {
 
 bool StoredSettings::WritePending() {
   std::string error = ExecuteSql(db, "BEGIN IMMEDIATE");
-  if (error.empty() && clearPending) error = ExecuteSql(db, "DELETE FROM settings");
   if (error.empty()) {
     SqliteStatement upsert(db, "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)");
     SqliteStatement remove(db, "DELETE FROM settings WHERE key = ?1");

@@ -73,7 +73,6 @@ class StoredSettings : public FrameSystem {
   const SettingValue* ValueOf(const std::string& key) const;
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
-  void DeleteAll();
 
   // Commits every pending write and delete in one durable transaction, so
   // changes made together reach the disk together. It never waits for another
@@ -83,7 +82,7 @@ class StoredSettings : public FrameSystem {
   void Flush();
   // At the end of a frame: the retry of a flush that could not write.
   void Step(FramePhase phase) override;
-  bool HasPendingWrites() const { return clearPending || !pendingKeys.empty(); }
+  bool HasPendingWrites() const { return !pendingKeys.empty(); }
 
   enum class Access {
     Writable,  // read, and writes reach the file
@@ -142,7 +141,6 @@ class StoredSettings : public FrameSystem {
   Rows readFromFile;                 // what the file held when this run read it
   std::set<std::string> pendingKeys;  // set or deleted since the last flush
   std::set<std::string> frozenKeys;   // held by the file, never read by this run: not written
-  bool clearPending = false;          // DeleteAll since the last flush
   bool saveFailureLogged = false;     // one log line per run of failing saves
   int lastWriteCode = 0;              // SQLite code of the last failed write
   int busyWaitMs = 0;                 // how long SQLite waits for another program's lock

@@ -61,16 +61,11 @@ TweenManager* CurrentManager() { return World::HasCurrent() ? World::Current().F
 }  // namespace
 
 TweenHandle Move(Transform& t, Vec3 to, float d) { return TransformTween(TweenKind::Position, t, ValueOf(to), d); }
-TweenHandle MoveX(Transform& t, float to, float d) { return AxisMove(TweenKind::Position, t, 0, to, d); }
-TweenHandle MoveY(Transform& t, float to, float d) { return AxisMove(TweenKind::Position, t, 1, to, d); }
-TweenHandle MoveZ(Transform& t, float to, float d) { return AxisMove(TweenKind::Position, t, 2, to, d); }
 
 TweenHandle LocalMove(Transform& t, Vec3 to, float d) {
   return TransformTween(TweenKind::LocalPosition, t, ValueOf(to), d);
 }
-TweenHandle LocalMoveX(Transform& t, float to, float d) { return AxisMove(TweenKind::LocalPosition, t, 0, to, d); }
 TweenHandle LocalMoveY(Transform& t, float to, float d) { return AxisMove(TweenKind::LocalPosition, t, 1, to, d); }
-TweenHandle LocalMoveZ(Transform& t, float to, float d) { return AxisMove(TweenKind::LocalPosition, t, 2, to, d); }
 
 TweenHandle Scale(Transform& t, Vec3 to, float d) { return TransformTween(TweenKind::Scale, t, ValueOf(to), d); }
 TweenHandle Rotate(Transform& t, Vec3 to, float d) { return TransformTween(TweenKind::Rotation, t, ValueOf(to), d); }

@@ -23,16 +23,11 @@ class SceneObject;
 
 namespace Tween {
 
-// World position, all axes or one.
+// World position.
 TweenHandle Move(Transform& transform, Vec3 to, float duration);
-TweenHandle MoveX(Transform& transform, float to, float duration);
-TweenHandle MoveY(Transform& transform, float to, float duration);
-TweenHandle MoveZ(Transform& transform, float to, float duration);
-// Local position, all axes or one.
+// Local position, all axes or the height alone.
 TweenHandle LocalMove(Transform& transform, Vec3 to, float duration);
-TweenHandle LocalMoveX(Transform& transform, float to, float duration);
 TweenHandle LocalMoveY(Transform& transform, float to, float duration);
-TweenHandle LocalMoveZ(Transform& transform, float to, float duration);
 // Local scale.
 TweenHandle Scale(Transform& transform, Vec3 to, float duration);
 // Euler angles in degrees, world or local; each axis turns the short way round.

@@ -11,12 +11,6 @@ void Graphic::Fields(FieldVisitor& v) {
   v.Field("raycastTarget", RaycastTarget);
 }
 
-Color Graphic::EffectiveColor() const {
-  Color c = color;
-  c.A *= EffectiveAlpha(GetSceneObject());
-  return c;
-}
-
 bool Graphic::IsInteractable() const { return engine::IsInteractable(GetSceneObject()); }
 
 RectTransform* Graphic::GetRectTransform() const { return GetSceneObject().GetComponent<RectTransform>(); }

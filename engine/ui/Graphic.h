@@ -18,8 +18,6 @@ class Graphic : public Component, public Tintable {
 
   Color GetColor() const override { return color; }
   void SetColor(Color value) override { color = value; }
-  // The colour with the alpha of the groups above it.
-  Color EffectiveColor() const;
   // False inside a group that is not interactable.
   bool IsInteractable() const;
 

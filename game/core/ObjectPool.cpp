@@ -36,16 +36,6 @@ engine::SceneObject* ObjectPool::Spawn(engine::SceneObject& prefab, engine::Scen
   return object;
 }
 
-void ObjectPool::Despawn(engine::SceneObject& instance) {
-  for (auto& [prefab, pool] : pools)
-    for (Copy& c : pool)
-      if (c.Object.Get() == &instance) {
-        c.Spawned = false;
-        instance.SetActive(false);
-        return;
-      }
-}
-
 std::vector<engine::SceneObject*> ObjectPool::Instances(const engine::SceneObject& prefab) const {
   std::vector<engine::SceneObject*> out;
   const auto found = pools.find(&prefab);

@@ -1,7 +1,7 @@
 #pragma once
 // Copies of a template object kept for reuse: Create makes a pool of a size
 // (inactive copies), Spawn hands out an unused copy under a parent, active,
-// and makes a new one when every copy is out; Despawn takes one back.
+// and makes a new one when every copy is out.
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +14,6 @@ class ObjectPool {
  public:
   void Create(engine::SceneObject& prefab, int size);
   engine::SceneObject* Spawn(engine::SceneObject& prefab, engine::SceneObject* parent);
-  void Despawn(engine::SceneObject& instance);
   // The live copies of `prefab`, spawned or not.
   std::vector<engine::SceneObject*> Instances(const engine::SceneObject& prefab) const;
 

@@ -42,7 +42,10 @@ TEST(CommandLineEdges, ScriptsThatCannotBeReadOrCarriedOutExitWithTwoAndSayWhy) 
   fs::create_directories(scripts / "a-folder");
   ASSERT_EQ(mkfifo((scripts / "no-writer").c_str(), 0600), 0);
   std::ofstream(scripts / "too-long.txt") << std::string(4 * 1024 * 1024 + 1, '#');
-  std::ofstream(scripts / "shot-nowhere.txt") << "frames 2\nscreenshot /proc/no-such-place/shot.png\n";
+  // A screenshot that cannot be written: its folder is a file, inside the test's own folder.
+  std::ofstream(scripts / "a-file") << "not a folder";
+  std::ofstream(scripts / "shot-nowhere.txt") << "frames 2\nscreenshot " << (scripts / "a-file" / "shot.png").string()
+                                             << "\n";
   struct Case {
     std::string arguments;
     std::string says;

@@ -15,12 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreshFolder(const std::string& name) {
-  fs::path dir = fs::path(::testing::TempDir()) / ("rubout-" + name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+// A fresh folder of the test's own, removed when the test passes (kept to look into when it fails).
+struct TestFolder {
+  explicit TestFolder(const std::string& name)
+      : path(fs::path(::testing::TempDir()) / ("rubout-" + name + "-" + std::to_string(getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TestFolder() {
+    if (!::testing::Test::HasFailure()) fs::remove_all(path);
+  }
+  const fs::path path;
+};
 
 int RunRubout(const std::string& arguments) {
   std::string command = std::string(RUBOUT_BINARY) + " " + arguments + " 2>/dev/null";
@@ -36,7 +42,8 @@ nlohmann::json ReadJson(const fs::path& file) {
 }  // namespace
 
 TEST(Headless, ScriptRunsAndWritesItsDump) {
-  fs::path dir = FreshFolder("headless");
+  const TestFolder folder("headless");
+  const fs::path& dir = folder.path;
   std::ofstream(dir / "play.txt") << "wait 8\npress 540 960\nrelease\ndump " << (dir / "state.json").string()
                                   << "\nquit\nwait 100\n";
   ASSERT_EQ(RunRubout("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "play.txt").string() +
@@ -52,7 +59,8 @@ TEST(Headless, ScriptRunsAndWritesItsDump) {
 }
 
 TEST(Headless, BadScriptLineStopsTheRunWithItsLine) {
-  fs::path dir = FreshFolder("badscript");
+  const TestFolder folder("badscript");
+  const fs::path& dir = folder.path;
   std::ofstream(dir / "bad.txt") << "wait 1\nfly 3 4\n";
   EXPECT_EQ(RunRubout("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "bad.txt").string()),
             2);
@@ -63,7 +71,8 @@ TEST(Headless, BadScriptLineStopsTheRunWithItsLine) {
 }
 
 TEST(Headless, DumpListsEveryStoredSetting) {
-  fs::path dir = FreshFolder("dumpsettings");
+  const TestFolder folder("dumpsettings");
+  const fs::path& dir = folder.path;
   app::Options options;
   options.Headless = true;
   options.DataDir = (dir / "data").string();
@@ -86,7 +95,8 @@ TEST(Headless, DumpListsEveryStoredSetting) {
 }
 
 TEST(Headless, GoingToTheBackgroundPutsTheStoredSettingsOnDisk) {
-  fs::path dir = FreshFolder("background");
+  const TestFolder folder("background");
+  const fs::path& dir = folder.path;
   app::Options options;
   options.Headless = true;
   options.DataDir = (dir / "data").string();
@@ -105,7 +115,8 @@ TEST(Headless, GoingToTheBackgroundPutsTheStoredSettingsOnDisk) {
 // The first launch plays level 1 at once: its rain cloud, the result's titles
 // before and after the win, and the Next button's rectangle, seen by inspect.
 TEST(Headless, InspectWritesAnObjectsPlaceColourAndRectangle) {
-  fs::path dir = FreshFolder("inspect");
+  const TestFolder folder("inspect");
+  const fs::path& dir = folder.path;
   const auto file = [&](const char* name) { return (dir / name).string(); };
   std::ofstream(dir / "inspect.txt") << "wait 8\n"
                                         "inspect card:right:0 " << file("cloud.json") << "\n"

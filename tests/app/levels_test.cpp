@@ -107,12 +107,9 @@ Json ReadContent(const std::string& name) {
 
 // The plan of the level template `name` ("StageLevel/Level_3").
 LevelPlan ReadPlan(const std::string& name) {
-  const std::string file = std::string(RUBOUT_SOURCE_DIR) + "/content/" + name + ".json";
-  std::ifstream in(file);
-  EXPECT_TRUE(in.good()) << "cannot read " << file;
   LevelPlan plan;
-  if (!in) return plan;
-  const Json root = Json::parse(in);
+  const Json root = ReadContent(name);
+  if (root.is_null()) return plan;
   if (const Json* level = FindComponent(root, "SingleLevelController")) plan.coinReward = level->value("coinReward", 0);
   if (const Json* rules = FindComponent(root, "GamePlayController")) {
     plan.rightCards = static_cast<int>(rules->value("scratchCardManagers_right", Json::array()).size());
@@ -248,74 +245,62 @@ Json PlaySpecialLevel(int index, const std::string& cards, const std::string& na
 
 }  // namespace
 
-TEST(Levels, EveryMainLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
-  const int limit = LevelLimit();
-  ASSERT_GE(limit, 8);
-  for (int level = 1; level <= limit; ++level) {
-    SCOPED_TRACE("level " + std::to_string(level));
-    const LevelPlan plan = ReadPlan(level);
-    if (plan.painting) {
-      ASSERT_FALSE(plan.skins.empty());
+// One way a level ends, tried on every level of a kind that can end so.
+struct Ending {
+  const char* Name;
+  bool Special;
+  bool Win;
+  size_t AtLeast;  // levels that must end so
+};
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.Name; }
+
+class LevelEndings : public testing::TestWithParam<Ending> {};
+
+// A win rubs the right areas (or paints the right skins back) and pays coins; a
+// loss uncovers a lose area (every one, on a special level). Four seconds later
+// each figure has settled on its chain's looping end; on a main level after a
+// win every figure with a happy face wears it, and after a loss none smiles.
+TEST_P(LevelEndings, EveryLevelEndsSoAndItsFiguresReact) {
+  const Ending& e = GetParam();
+  const std::vector<std::string> specials = e.Special ? SpecialLevels() : std::vector<std::string>();
+  const int count = e.Special ? static_cast<int>(specials.size()) : LevelLimit();
+  size_t played = 0;
+  for (int index = 0; index < count; ++index) {
+    const int level = index + 1;
+    SCOPED_TRACE(e.Special ? "special level " + std::to_string(index) + " (" + specials[index] + ")"
+                           : "level " + std::to_string(level));
+    const LevelPlan plan = e.Special ? ReadPlan(specials[index]) : ReadPlan(level);
+    std::string play;
+    if (e.Win) {
+      if (plan.painting) {
+        ASSERT_FALSE(plan.skins.empty());
+      } else {
+        ASSERT_GT(plan.rightCards, 0);
+      }
+      EXPECT_GT(plan.coinReward, 0) << "a win pays no coins";
+      play = plan.painting ? PaintSkins(plan, true) : ScratchEach("right", plan.rightCards, 0.8);
     } else {
-      ASSERT_GT(plan.rightCards, 0);
+      if (!e.Special && plan.loseCards == 0) continue;  // a main level need not be losable
+      ASSERT_GT(plan.loseCards, 0);
+      play = ScratchEach("lose", e.Special ? plan.loseCards : 1, 0.5);
     }
-    EXPECT_GT(plan.coinReward, 0) << "a win pays no coins";
-    const std::string play = plan.painting ? PaintSkins(plan, true) : ScratchEach("right", plan.rightCards, 0.8);
-    const Json end = PlayLevel(level, play, "win-" + std::to_string(level));
+    ++played;
+    const std::string run = std::string(e.Name) + "-" + std::to_string(index);
+    const Json end = e.Special ? PlaySpecialLevel(index, play, run) : PlayLevel(level, play, run);
     EXPECT_EQ(end["isOver"], true);
-    EXPECT_EQ(end["isWin"], true);
-    ExpectFiguresSettled(end, plan.winTails);
-    ExpectFaces(end, plan, true);
+    EXPECT_EQ(end["isWin"], e.Win);
+    ExpectFiguresSettled(end, e.Win ? plan.winTails : plan.loseTails);
+    if (!e.Special) ExpectFaces(end, plan, e.Win);
   }
+  EXPECT_GE(played, e.AtLeast);
 }
 
-TEST(Levels, EveryMainLevelWithALoseAreaIsLostByUncoveringItAndItsFiguresReact) {
-  const int limit = LevelLimit();
-  int losable = 0;
-  for (int level = 1; level <= limit; ++level) {
-    const LevelPlan plan = ReadPlan(level);
-    if (plan.loseCards == 0) continue;
-    SCOPED_TRACE("level " + std::to_string(level));
-    ++losable;
-    const Json end = PlayLevel(level, ScratchEach("lose", 1, 0.5), "lose-" + std::to_string(level));
-    EXPECT_EQ(end["isOver"], true);
-    EXPECT_EQ(end["isWin"], false);
-    ExpectFiguresSettled(end, plan.loseTails);
-    ExpectFaces(end, plan, false);
-  }
-  EXPECT_GE(losable, 3);  // levels 3, 5 and 8 at least
-}
-
-TEST(Levels, EverySpecialLevelIsWonByRubbingItsRightAreasAndItsFiguresCelebrate) {
-  const std::vector<std::string> specials = SpecialLevels();
-  ASSERT_GE(specials.size(), 4u);
-  for (size_t index = 0; index < specials.size(); ++index) {
-    SCOPED_TRACE("special level " + std::to_string(index) + " (" + specials[index] + ")");
-    const LevelPlan plan = ReadPlan(specials[index]);
-    ASSERT_GT(plan.rightCards, 0);
-    EXPECT_GT(plan.coinReward, 0) << "a win pays no coins";
-    const Json end = PlaySpecialLevel(static_cast<int>(index), ScratchEach("right", plan.rightCards, 0.8),
-                                      "special-win-" + std::to_string(index));
-    EXPECT_EQ(end["isOver"], true);
-    EXPECT_EQ(end["isWin"], true);
-    ExpectFiguresSettled(end, plan.winTails);
-  }
-}
-
-TEST(Levels, EverySpecialLevelIsLostByUncoveringItsLoseAreasAndItsFiguresReact) {
-  const std::vector<std::string> specials = SpecialLevels();
-  ASSERT_GE(specials.size(), 4u);
-  for (size_t index = 0; index < specials.size(); ++index) {
-    SCOPED_TRACE("special level " + std::to_string(index) + " (" + specials[index] + ")");
-    const LevelPlan plan = ReadPlan(specials[index]);
-    ASSERT_GT(plan.loseCards, 0);
-    const Json end = PlaySpecialLevel(static_cast<int>(index), ScratchEach("lose", plan.loseCards, 0.5),
-                                      "special-lose-" + std::to_string(index));
-    EXPECT_EQ(end["isOver"], true);
-    EXPECT_EQ(end["isWin"], false);
-    ExpectFiguresSettled(end, plan.loseTails);
-  }
-}
+// Main levels: eight at least, of which levels 3, 5 and 8 at least can be lost.
+INSTANTIATE_TEST_SUITE_P(Endings, LevelEndings,
+                         testing::Values(Ending{"MainWin", false, true, 8}, Ending{"MainLoss", false, false, 3},
+                                         Ending{"SpecialWin", true, true, 4}, Ending{"SpecialLoss", true, false, 4}),
+                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.Name); });
 
 TEST(Levels, StartLevelPlaysTheNamedLevelAtOnceAndNamesOnesThatAreNotThere) {
   struct Case {

@@ -146,26 +146,6 @@ TEST(LevelSelector, ALockedCellIgnoresATapAndItsVideoThatNeverComesUnlocksNothin
   EXPECT_EQ(Cell(watched, "main", 12)["lock"], true);
 }
 
-TEST(LevelSelector, InATestBuildEveryCellIsCheckedAndPlayable) {
-  FlowRun run("level-testbuild");
-  run.SeedSettings(PlayerAt(3));
-  ASSERT_EQ(run.Play("wait 7\n"
-                     "tap action:StageController.GetBackToLevelSelector\n"
-                     "wait 1\n"
-                     "DUMP open\n",
-                     "--today 2026-12-22 --for-testing"),
-            0)
-      << run.Output();
-  const Json open = run.Dump("open");
-  ASSERT_EQ(open["selectors"]["main"]["cells"].size(), open["levelLimit"].get<size_t>());
-  for (const Json& cell : open["selectors"]["main"]["cells"]) {
-    EXPECT_EQ(cell["check"], true) << cell;
-    EXPECT_EQ(cell["lock"], false) << cell;
-    EXPECT_EQ(cell["current"], false) << cell;
-    EXPECT_EQ(cell["playable"], true) << cell;
-  }
-}
-
 TEST(LevelWidget, TypedNumbersLoadTheirLevelAndBadInputLoadsLevelOneWithoutSavingIt) {
   struct Case {
     const char* Typed;
@@ -276,25 +256,44 @@ TEST(SpecialSelector, ShowsTheUnlockLevelsOpensAnUnplayedLevelByVideoAndReplaysA
   EXPECT_EQ(replay["popups"], Json::array());
 }
 
-TEST(SpecialSelector, InATestBuildEverySpecialLevelPlaysWithATap) {
-  FlowRun run("special-video");
-  run.SeedSettings(PlayerAt(1));
-  ASSERT_EQ(run.Play("wait 7\n"
-                     "tap action:StageController.ShowLevelSpecialSelector\n"
-                     "wait 1\n"
-                     "DUMP open\n"
-                     "tap " + SpecialGrid + "Special_3\n"
-                     "wait 1.5\n"
-                     "DUMP played\n",
-                     "--today 2026-12-22 --for-testing"),
-            0)
-      << run.Output();
-  const Json open = run.Dump("open");
-  const Json& cell = Cell(open, "special", 3);
-  EXPECT_EQ(cell["check"], true);
-  EXPECT_EQ(cell["alert"], nullptr);
-  EXPECT_EQ(cell["playNow"], false);
-  EXPECT_EQ(run.Dump("played")["level"], "special:2");
+// A test build opens every level of both selectors: each cell is checked, none is
+// locked or waits for a video, and a tap on a level never played plays it.
+TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
+  struct Case {
+    const char* Selector;
+    int PlayerLevel;
+    std::string Open, Tap;
+    const char* Plays;
+    Json EveryCell;
+    size_t Cells;  // 0: as many as the game has levels
+  };
+  const Case cases[] = {
+      {"main", 3, "StageController.GetBackToLevelSelector", Grid + "Level_5", "StageLevel/Level_5",
+       {{"check", true}, {"lock", false}, {"current", false}, {"playable", true}}, 0},
+      {"special", 1, "StageController.ShowLevelSpecialSelector", SpecialGrid + "Special_3", "special:2",
+       {{"check", true}, {"lock", false}, {"playNow", false}, {"alert", nullptr}, {"playable", true}}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Selector);
+    FlowRun run(std::string("testbuild-") + c.Selector);
+    run.SeedSettings(PlayerAt(c.PlayerLevel));
+    ASSERT_EQ(run.Play("wait 7\n"
+                       "tap action:" + c.Open + "\n"
+                       "wait 1\n"
+                       "DUMP open\n"
+                       "tap " + c.Tap + "\n"
+                       "wait 1.5\n"
+                       "DUMP played\n",
+                       "--today 2026-12-22 --for-testing"),
+              0)
+        << run.Output();
+    const Json open = run.Dump("open");
+    const Json& cells = open["selectors"][c.Selector]["cells"];
+    ASSERT_EQ(cells.size(), c.Cells ? c.Cells : open["levelLimit"].get<size_t>());
+    for (const Json& cell : cells)
+      for (const auto& [key, value] : c.EveryCell.items()) EXPECT_EQ(cell[key], value) << key << " of " << cell;
+    EXPECT_EQ(run.Dump("played")["level"], c.Plays);
+  }
 }
 
 TEST(SettingsPopup, TogglesChangeAndStoreTheFlagsAndTheCloseButtonHidesIt) {

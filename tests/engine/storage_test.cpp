@@ -167,10 +167,6 @@ TEST_F(StoredSettingsTest, GettersReturnTheDefaultWhenAbsentOrOfAnotherType) {
   EXPECT_EQ(entries[0].Type, "string");
   EXPECT_EQ(std::get<std::string>(entries[0].Value), "three");
   EXPECT_EQ(entries[1].Key, "doc");
-
-  settings.DeleteAll();
-  EXPECT_TRUE(settings.Entries().empty());
-  EXPECT_FALSE(settings.HasKey("doc"));
 }
 
 TEST_F(StoredSettingsTest, WritesAreVisibleAtOnceAndReachTheDiskOnlyOnFlush) {
@@ -190,12 +186,6 @@ TEST_F(StoredSettingsTest, WritesAreVisibleAtOnceAndReachTheDiskOnlyOnFlush) {
   EXPECT_EQ(DiskRows(file).size(), 2u);
   settings.Flush();
   EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"LastLogin|string|'01/02/2024 00:00:00'"}));
-
-  // Deleting everything and setting again before one flush keeps only the new value.
-  settings.DeleteAll();
-  settings.SetInt("TutDone", 1);
-  settings.Flush();
-  EXPECT_EQ(DiskRows(file), (std::vector<std::string>{"TutDone|int|1"}));
 }
 
 TEST_F(StoredSettingsTest, FileUsesTheSharedSchemaAndWriteAheadLog) {

@@ -320,12 +320,6 @@ TEST_F(TweenTest, MovesOfOneAxisLeaveTheOthersToOtherTweens) {
   EXPECT_NEAR(X(), 5, 1e-3f);
   Tick(30);
   EXPECT_EQ(transform.LocalPosition, Vec3(10, -5, 0));
-
-  SceneObject& child = world.Scenes().ActiveScene().CreateObject("Child", &object);
-  child.GetTransform().LocalPosition = {1, 2, 3};
-  Tween::MoveY(child.GetTransform(), 0, 0.5f);
-  Tick(30);
-  ExpectNear(child.GetTransform().Position(), {11, 0, 3});
 }
 
 TEST_F(TweenTest, ValueTweensWriteThroughTheirSetter) {

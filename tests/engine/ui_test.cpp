@@ -295,13 +295,10 @@ TEST_F(UiTest, GroupAlphaMultipliesDownTheTree) {
   SceneObject& inner = MakeRect(outer, "Inner", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
   CanvasGroup& innerGroup = inner.AddComponent<CanvasGroup>();
   Image& image = MakeImage(inner, "Image", {}, {10, 10});
-  image.SetColor({1, 0, 0, 0.8f});
   outerGroup.Alpha = 0.5f;
   innerGroup.SetAlpha(0.5f);
 
   EXPECT_FLOAT_EQ(0.25f, EffectiveAlpha(image.GetSceneObject()));
-  EXPECT_FLOAT_EQ(0.2f, image.EffectiveColor().A);
-  EXPECT_FLOAT_EQ(1, image.EffectiveColor().R);
   innerGroup.IgnoreParentGroups = true;
   EXPECT_FLOAT_EQ(0.5f, EffectiveAlpha(image.GetSceneObject()));
 

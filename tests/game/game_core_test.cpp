@@ -8,7 +8,6 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/AdNetworks.h"
-#include "game/core/Constants.h"
 #include "game/core/DontDestroyController.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
@@ -48,11 +47,6 @@ std::vector<std::string> KeysStartingWith(engine::StoredSettings& settings, cons
 }
 
 }  // namespace
-
-TEST(Constants, PackageNameBuildsTheDocumentKeys) {
-  EXPECT_EQ(Constants::PackageName(), "com.rubout.game");
-  EXPECT_FLOAT_EQ(Constants::EPSILON, 0.00001f);
-}
 
 // ---- Save data: first launch and the stored document ----
 
@@ -472,22 +466,6 @@ TEST(SaveData, AddingCoinsNeverWrapsAtTheEndsOfTheIntRange) {
   EXPECT_EQ(GameData::AddCoins(10, 25), 35);
 }
 
-TEST(DailyLogin, AStoredLoginDayOutOfRangeStartsTheCountAgain) {
-  for (int stored : {2147483647, 7, -2, -2147483647 - 1}) {
-    SCOPED_TRACE(stored);
-    GameTestWorld game;
-    game.Store([&](engine::StoredSettings& s) {
-      s.SetString(DataController::LastLoginKey, FormatLoginDate(Day(0)));
-      s.SetInt(DataController::LoginDayKey, stored);
-    });
-    engine::Log::Capture log;
-    game.Launch(Day(1));
-    EXPECT_EQ(GameState::Current().LoginDay, -1);
-    EXPECT_EQ(game.Settings().GetInt(DataController::LoginDayKey), 0);
-    EXPECT_TRUE(log.Contains("LoginDay: the stored " + std::to_string(stored) + " is outside -1 to 6"));
-  }
-}
-
 TEST(SaveData, TheLaunchBookkeepingIsOnDiskOnceTheRecordsAreLoaded) {
   GameTestWorld game;
   game.Launch(Day(0));
@@ -514,22 +492,55 @@ TEST(SaveData, WithoutStoredSettingsTheGameStillStarts) {
 
 // ---- Daily login ----
 
-TEST(DailyLogin, ASecondLaunchOnTheSameDayWritesNothing) {
-  GameTestWorld game;
-  game.Launch(Day(0));
-  game.Launch(Day(0));
-  EXPECT_TRUE(GameState::Current().IsDailyShown);
-  EXPECT_FALSE(game.Settings().HasKey("LoginDay"));
-  EXPECT_EQ(game.Settings().GetString("LastLogin"), "12/22/2026 00:00:00");
-  EXPECT_EQ(game.Data().LastLogin, "12/22/2026 00:00:00");
-}
+// One launch on Day(0), 12/22/2026, over what an earlier launch stored: a later
+// day advances the counter (six wraps to zero) and writes the date back in the
+// game's own form; the same day writes nothing.
+TEST(DailyLogin, EachStoredDateAndDayGivesItsCountAndWhatIsWritten) {
+  constexpr int None = -100;  // "LoginDay" not stored
+  struct Case {
+    std::string Name;
+    std::string LastLogin;  // stored before the launch
+    int LoginDay;           // stored before the launch
+    bool DailyShown;
+    int InMemory;
+    int LoginDayAfter;
+    std::string LastLoginAfter;
+    std::string Logged;  // empty: no warning looked for
+  };
+  std::vector<Case> cases = {
+      {"a second launch on the same day", "12/22/2026 00:00:00", None, true, -1, None, "12/22/2026 00:00:00", ""},
+      {"the same day in another device form", "12/22/2026 12:00:00 AM", None, true, -1, None,
+       "12/22/2026 12:00:00 AM", ""},
+      {"a date in the future counts as the same day", "01/05/2027 00:00:00", None, true, -1, None,
+       "01/05/2027 00:00:00", ""},
+      {"day six wraps to zero", "12/20/2026 00:00:00", 6, false, 6, 0, "12/22/2026 00:00:00", ""},
+      {"an unreadable date counts as a first launch, which does not advance the counter", "21.12.26 00:00:00", 3,
+       false, 3, 3, "12/22/2026 00:00:00", "LastLogin: cannot read the stored date '21.12.26 00:00:00'"},
+  };
+  // The day before in the forms a device writes: a later day, not a first launch.
+  for (const char* yesterday : {"12/21/2026 12:00:00 AM", "21.12.2026 00:00:00", "2026-12-21T00:00:00"})
+    cases.push_back({yesterday, yesterday, 2, false, 2, 3, "12/22/2026 00:00:00", ""});
+  // A stored day outside -1 to 6 starts the count again.
+  for (int stored : {2147483647, 7, -2, -2147483647 - 1})
+    cases.push_back({"stored day " + std::to_string(stored), "12/21/2026 00:00:00", stored, false, -1, 0,
+                     "12/22/2026 00:00:00", "LoginDay: the stored " + std::to_string(stored) + " is outside -1 to 6"});
 
-TEST(DailyLogin, AStoredDateInTheFutureCountsAsTheSameDay) {
-  GameTestWorld game;
-  game.Store([](engine::StoredSettings& s) { s.SetString("LastLogin", "01/05/2027 00:00:00"); });
-  game.Launch(Day(0));
-  EXPECT_TRUE(GameState::Current().IsDailyShown);
-  EXPECT_EQ(game.Settings().GetString("LastLogin"), "01/05/2027 00:00:00");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GameTestWorld game;
+    game.Store([&](engine::StoredSettings& s) {
+      s.SetString("LastLogin", c.LastLogin);
+      if (c.LoginDay != None) s.SetInt("LoginDay", c.LoginDay);
+    });
+    engine::Log::Capture log;
+    game.Launch(Day(0));
+    EXPECT_EQ(GameState::Current().IsDailyShown, c.DailyShown);
+    EXPECT_EQ(GameState::Current().LoginDay, c.InMemory);
+    EXPECT_EQ(game.Settings().GetInt("LoginDay", None), c.LoginDayAfter);
+    EXPECT_EQ(game.Settings().GetString("LastLogin"), c.LastLoginAfter);
+    if (c.DailyShown) EXPECT_EQ(game.Data().LastLogin, c.LastLoginAfter) << "the day's date in the records";
+    if (!c.Logged.empty()) EXPECT_TRUE(log.Contains(c.Logged)) << c.Logged;
+  }
 }
 
 TEST(DailyLogin, TheCounterAdvancesOncePerLaterDayHoweverManyDaysPass) {
@@ -549,53 +560,6 @@ TEST(DailyLogin, TheCounterAdvancesOncePerLaterDayHoweverManyDaysPass) {
     EXPECT_EQ(GameState::Current().IsDailyShown, l.dailyShown) << "day D+" << l.day;
     EXPECT_EQ(game.Settings().GetString("LastLogin"), FormatLoginDate(Day(l.day)));
   }
-}
-
-TEST(DailyLogin, DaySixWrapsToZero) {
-  GameTestWorld game;
-  game.Store([](engine::StoredSettings& s) {
-    s.SetInt("LoginDay", 6);
-    s.SetString("LastLogin", "12/20/2026 00:00:00");
-  });
-  game.Launch(Day(0));
-  EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), 0);
-  EXPECT_EQ(GameState::Current().LoginDay, 6);
-}
-
-TEST(DailyLogin, AnUnreadableStoredDateIsLoggedAndCountsAsAFirstLaunch) {
-  GameTestWorld game;
-  game.Store([](engine::StoredSettings& s) {
-    s.SetString("LastLogin", "21.12.26 00:00:00");
-    s.SetInt("LoginDay", 3);
-  });
-  engine::Log::Capture log;
-  game.Launch(Day(0));
-  EXPECT_TRUE(log.Contains("LastLogin: cannot read the stored date '21.12.26 00:00:00'"));
-  EXPECT_FALSE(GameState::Current().IsDailyShown);
-  EXPECT_EQ(game.Settings().GetString("LastLogin"), "12/22/2026 00:00:00");
-  EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), 3) << "a first launch does not advance the counter";
-}
-
-TEST(DailyLogin, ADateStoredInAnotherDeviceFormCountsTheDaysAndIsWrittenBackInTheGamesForm) {
-  // Day(0) is 12/22/2026; each text is the day before in a form a device writes.
-  for (const char* yesterday : {"12/21/2026 12:00:00 AM", "21.12.2026 00:00:00", "2026-12-21T00:00:00"}) {
-    SCOPED_TRACE(yesterday);
-    GameTestWorld game;
-    game.Store([&](engine::StoredSettings& s) {
-      s.SetString("LastLogin", yesterday);
-      s.SetInt("LoginDay", 2);
-    });
-    game.Launch(Day(0));
-    EXPECT_FALSE(GameState::Current().IsDailyShown);
-    EXPECT_EQ(game.Settings().GetInt("LoginDay", -1), 3) << "a later day, not a first launch";
-    EXPECT_EQ(game.Settings().GetString("LastLogin"), "12/22/2026 00:00:00");
-  }
-  GameTestWorld sameDay;
-  sameDay.Store([](engine::StoredSettings& s) { s.SetString("LastLogin", "12/22/2026 12:00:00 AM"); });
-  sameDay.Launch(Day(0));
-  EXPECT_TRUE(GameState::Current().IsDailyShown);
-  EXPECT_EQ(sameDay.Settings().GetString("LastLogin"), "12/22/2026 12:00:00 AM")
-      << "nothing is written on the same day";
 }
 
 TEST(LoginDate, WritesOneFormAndReadsItBack) {

@@ -27,9 +27,7 @@
 #include "game/stage/StageController.h"
 #include "game/core/GameState.h"
 
-using game::GameState;
 using game::GamePlayController;
-using gametest::Frame;
 
 namespace {
 
@@ -226,101 +224,106 @@ TEST(GamePlayJudging, AReleaseOverAHudControlIsNotJudged) {
   EXPECT_EQ(end.Requests, 1);
 }
 
-TEST(GamePlayEnd, AWinAppliesTheWinListsOnce) {
-  Level level;
-  GamePlayController& gp = *level.controller;
-  gp.scratchCardManagers_right = level.Cards({0.8f});
-  engine::SceneObject& shown = level.Object("Shown");
-  shown.SetActive(false);
-  engine::SceneObject& hidden = level.Object("Hidden");
-  engine::SceneObject& grown = level.Object("Grown");
-  grown.GetTransform().LocalScale = {0, 0, 0};
-  engine::SceneObject& shrunk = level.Object("Shrunk");
-  engine::SceneObject& fadedIn = level.Object("FadedIn");
-  auto& inRenderer = fadedIn.AddComponent<engine::SpriteRenderer>();
-  inRenderer.SetColor({1, 1, 1, 0});
-  engine::SceneObject& fadedOut = level.Object("FadedOut");
-  auto& outRenderer = fadedOut.AddComponent<engine::SpriteRenderer>();
-  engine::SceneObject& loseOnly = level.Object("LoseOnly");
-  auto& body = level.Object("Body").AddComponent<engine::Rigidbody2D>();
-  body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-  engine::SceneObject& tutorial = level.Object("Tutorial");
-  engine::SceneObject& hand = level.Object("Hand");
-  gp.lsEnable = {&shown};
-  gp.lsDisable = {&hidden};
-  gp.lsScaleUpWin = {&grown};
-  gp.lsScaleDownWin = {&shrunk};
-  gp.lsFadeIn = {&fadedIn};
-  gp.lsFadeOut = {&fadedOut};
-  gp.lsDisableLose = {&loseOnly};
-  gp.lsRigid = {&body};
-  gp.hasTutorial = true;
-  gp.tutorial = &tutorial;
-  gp.handMove = &hand;
-  level.Tick();
-  EXPECT_TRUE(tutorial.ActiveSelf());
+// One outcome's switch, scale and fade lists, each holding one object.
+struct EndLists {
+  GamePlayController::ObjectList GamePlayController::*Enable;
+  GamePlayController::ObjectList GamePlayController::*Disable;
+  GamePlayController::ObjectList GamePlayController::*ScaleUp;
+  GamePlayController::ObjectList GamePlayController::*ScaleDown;
+};
 
-  level.Release();
-  EXPECT_TRUE(level.stage->IsOver);
-  EXPECT_TRUE(gp.isWin);
-  EXPECT_TRUE(shown.ActiveSelf());
-  EXPECT_FALSE(hidden.ActiveSelf());
-  EXPECT_EQ(grown.GetTransform().LocalScale, engine::Vec3::One());
-  EXPECT_EQ(shrunk.GetTransform().LocalScale, engine::Vec3());
-  EXPECT_TRUE(loseOnly.ActiveSelf());
-  EXPECT_EQ(body.BodyType(), engine::RigidbodyType2D::Dynamic);
-  EXPECT_FALSE(tutorial.ActiveSelf());
-  EXPECT_EQ(hand.GetTransform().LocalScale, engine::Vec3());
-  level.Tick(60);
-  EXPECT_FLOAT_EQ(inRenderer.GetColor().A, 1);
-  EXPECT_FLOAT_EQ(outRenderer.GetColor().A, 0);
-  // What was left of the rubbed-out right area has faded away with the win.
-  EXPECT_FLOAT_EQ(gp.scratchCardManagers_right[0]->GetSceneObject().GetComponent<engine::SpriteRenderer>()->GetColor().A, 0);
+const EndLists WinLists{&GamePlayController::lsEnable, &GamePlayController::lsDisable,
+                        &GamePlayController::lsScaleUpWin, &GamePlayController::lsScaleDownWin};
+const EndLists LossLists{&GamePlayController::lsEnableLose, &GamePlayController::lsDisableLose,
+                         &GamePlayController::lsScaleUpLose, &GamePlayController::lsScaleDownLose};
 
-  // Decided: later releases change nothing and the lists never run again.
-  hidden.SetActive(true);
-  gp.scratchCardManagers_right[0]->ScratchTo(0.9f);
-  gp.scratchCardManagers = level.Cards({0.5f});
-  level.Release();
-  level.Tick(5);
-  EXPECT_TRUE(hidden.ActiveSelf());
-  EXPECT_EQ(gp.scratchCardManagers[0]->Progress(), 0.5f);
-}
+// The objects of one outcome's lists, each the other way round from what its list makes it.
+struct EndObjects {
+  EndObjects(Level& level, const std::string& outcome, const EndLists& lists)
+      : shown(level.Object(outcome + "Shown")),
+        hidden(level.Object(outcome + "Hidden")),
+        grown(level.Object(outcome + "Grown")),
+        shrunk(level.Object(outcome + "Shrunk")) {
+    shown.SetActive(false);
+    grown.GetTransform().LocalScale = {0, 0, 0};
+    GamePlayController& gp = *level.controller;
+    (gp.*lists.Enable) = {&shown};
+    (gp.*lists.Disable) = {&hidden};
+    (gp.*lists.ScaleUp) = {&grown};
+    (gp.*lists.ScaleDown) = {&shrunk};
+  }
+  void ExpectApplied(bool applied) const {
+    EXPECT_EQ(shown.ActiveSelf(), applied);
+    EXPECT_EQ(hidden.ActiveSelf(), !applied);
+    EXPECT_EQ(grown.GetTransform().LocalScale, applied ? engine::Vec3::One() : engine::Vec3());
+    EXPECT_EQ(shrunk.GetTransform().LocalScale, applied ? engine::Vec3() : engine::Vec3::One());
+  }
+  engine::SceneObject &shown, &hidden, &grown, &shrunk;
+};
 
-TEST(GamePlayEnd, ALossAppliesTheLossLists) {
-  Level level;
-  GamePlayController& gp = *level.controller;
-  gp.scratchCardManagers_lose = level.Cards({0.5f});
-  engine::SceneObject& shown = level.Object("Shown");
-  shown.SetActive(false);
-  engine::SceneObject& hidden = level.Object("Hidden");
-  engine::SceneObject& grown = level.Object("Grown");
-  grown.GetTransform().LocalScale = {0, 0, 0};
-  engine::SceneObject& shrunk = level.Object("Shrunk");
-  engine::SceneObject& winOnly = level.Object("WinOnly");
-  auto& body = level.Object("Body").AddComponent<engine::Rigidbody2D>();
-  body.SetBodyType(engine::RigidbodyType2D::Static);
-  gp.scratchCardManagers_right = level.Cards({0.2f});
-  gp.lsEnableLose = {&shown};
-  gp.lsDisableLose = {&hidden};
-  gp.lsScaleUpLose = {&grown};
-  gp.lsScaleDownLose = {&shrunk};
-  gp.lsDisable = {&winOnly};
-  gp.lsRigid = {&body};
-  level.Tick();
+// Each outcome applies its own lists once and leaves the other outcome's alone;
+// the bodies turn dynamic either way. A win also fades its lists, fades away what
+// is left of the rubbed-out right area and hides the tutorial; a loss leaves the
+// right area as it is.
+TEST(GamePlayEnd, EachOutcomeAppliesItsOwnListsOnce) {
+  struct Case {
+    const char* Name;
+    bool Win;
+    const EndLists& Own;
+    const EndLists& Other;
+  };
+  const Case cases[] = {{"win", true, WinLists, LossLists}, {"loss", false, LossLists, WinLists}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Level level;
+    GamePlayController& gp = *level.controller;
+    gp.scratchCardManagers_right = level.Cards({c.Win ? 0.8f : 0.2f});
+    if (!c.Win) gp.scratchCardManagers_lose = level.Cards({0.5f});
+    const EndObjects own(level, "Own", c.Own);
+    const EndObjects other(level, "Other", c.Other);
+    auto& inRenderer = level.Object("FadedIn").AddComponent<engine::SpriteRenderer>();
+    inRenderer.SetColor({1, 1, 1, 0});
+    auto& outRenderer = level.Object("FadedOut").AddComponent<engine::SpriteRenderer>();
+    gp.lsFadeIn = {&inRenderer.GetSceneObject()};
+    gp.lsFadeOut = {&outRenderer.GetSceneObject()};
+    auto& body = level.Object("Body").AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(c.Win ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Static);
+    gp.lsRigid = {&body};
+    engine::SceneObject& tutorial = level.Object("Tutorial");
+    engine::SceneObject& hand = level.Object("Hand");
+    if (c.Win) {
+      gp.hasTutorial = true;
+      gp.tutorial = &tutorial;
+      gp.handMove = &hand;
+    }
+    level.Tick();
+    if (c.Win) EXPECT_TRUE(tutorial.ActiveSelf()) << "kept in the first levels";
 
-  level.Release();
-  EXPECT_TRUE(level.stage->IsOver);
-  EXPECT_FALSE(gp.isWin);
-  EXPECT_TRUE(shown.ActiveSelf());
-  EXPECT_FALSE(hidden.ActiveSelf());
-  EXPECT_EQ(grown.GetTransform().LocalScale, engine::Vec3::One());
-  EXPECT_EQ(shrunk.GetTransform().LocalScale, engine::Vec3());
-  EXPECT_TRUE(winOnly.ActiveSelf());
-  EXPECT_EQ(body.BodyType(), engine::RigidbodyType2D::Dynamic);
-  // A loss leaves the right area as it is.
-  level.Tick(60);
-  EXPECT_FLOAT_EQ(gp.scratchCardManagers_right[0]->GetSceneObject().GetComponent<engine::SpriteRenderer>()->GetColor().A, 1);
+    level.Release();
+    EXPECT_TRUE(level.stage->IsOver);
+    EXPECT_EQ(gp.isWin, c.Win);
+    own.ExpectApplied(true);
+    other.ExpectApplied(false);
+    EXPECT_EQ(body.BodyType(), engine::RigidbodyType2D::Dynamic);
+    if (c.Win) {
+      EXPECT_FALSE(tutorial.ActiveSelf());
+      EXPECT_EQ(hand.GetTransform().LocalScale, engine::Vec3());
+    }
+    level.Tick(60);
+    EXPECT_FLOAT_EQ(inRenderer.GetColor().A, c.Win ? 1 : 0);
+    EXPECT_FLOAT_EQ(outRenderer.GetColor().A, c.Win ? 0 : 1);
+    EXPECT_FLOAT_EQ(gp.scratchCardManagers_right[0]->GetSceneObject().GetComponent<engine::SpriteRenderer>()->GetColor().A,
+                    c.Win ? 0 : 1);
+
+    // Decided: later releases change nothing and the lists never run again.
+    own.hidden.SetActive(true);
+    gp.scratchCardManagers_right[0]->ScratchTo(0.9f);
+    gp.scratchCardManagers = level.Cards({0.5f});
+    level.Release();
+    level.Tick(5);
+    EXPECT_TRUE(own.hidden.ActiveSelf());
+    EXPECT_EQ(gp.scratchCardManagers[0]->Progress(), 0.5f);
+  }
 }
 
 TEST(GamePlayEnd, MoversStartAfterTheirDelays) {

@@ -131,38 +131,36 @@ TEST_F(UiPopupsTest, RateUsPopsInAndTakesTouchesAfterItsFade) {
   EXPECT_FLOAT_EQ(1, rate->content->GetTransform().LocalScale.X);
 }
 
-TEST_F(UiPopupsTest, HighRatingClosesAfterPointFourSecondsAndRunsThePositiveAction) {
-  Opened();
-  rate->OnStarChosen(5);
-  EXPECT_TRUE(GameState::Current().IsRated);
-  EXPECT_EQ(1, game.Settings().GetInt("RateUs", 0));
-  EXPECT_EQ(5, ActiveStars());
-  Tick(23);
-  EXPECT_TRUE(closed.empty());
-  EXPECT_GT(rate->canvas->Alpha, 0.0f);
-  Tick();
-  EXPECT_EQ(std::vector<std::string>{"positive"}, closed);
-  EXPECT_FLOAT_EQ(0, rate->canvas->Alpha);
-  EXPECT_FALSE(rate->GetSceneObject().ActiveSelf());
-}
-
-TEST_F(UiPopupsTest, LowRatingThanksThePlayerAndRunsTheCloseAction) {
-  Opened();
-  rate->OnStarChosen(3);
-  EXPECT_EQ("Thank you for your rating!", rate->txtSay->GetText());
-  EXPECT_FALSE(rate->canvas->BlocksRaycasts);
-  EXPECT_EQ(3, ActiveStars());
-  Tick(24);
-  EXPECT_EQ(std::vector<std::string>{"close"}, closed);
-  EXPECT_EQ(1, game.Settings().GetInt("RateUs", 0));
-}
-
-TEST_F(UiPopupsTest, RatingOfZeroClosesAsLowAndHidesEveryStar) {
-  Opened();
-  rate->OnStarChosen(0);
-  EXPECT_EQ(0, ActiveStars());
-  Tick(24);
-  EXPECT_EQ(std::vector<std::string>{"close"}, closed);
+// Four and five stars are a positive rating, none to three a negative one; either
+// way the popup closes 0.4 s after the tap with the chosen stars shown.
+TEST_F(UiPopupsTest, EachRatingClosesAfterPointFourSecondsWithItsAction) {
+  const struct {
+    int stars;
+    const char* action;
+  } cases[] = {{0, "close"}, {1, "close"}, {2, "close"}, {3, "close"}, {4, "positive"}, {5, "positive"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stars) + " stars");
+    const bool positive = std::string(c.action) == "positive";
+    GameState::Current().IsRated = false;
+    game.Settings().DeleteKey("RateUs");
+    closed.clear();
+    rate->txtSay->SetText("");
+    rate->GetSceneObject().SetActive(true);
+    Opened();
+    rate->OnStarChosen(c.stars);
+    EXPECT_TRUE(GameState::Current().IsRated);
+    EXPECT_EQ(1, game.Settings().GetInt("RateUs", 0));
+    EXPECT_EQ(c.stars, ActiveStars());
+    EXPECT_EQ(positive ? "" : "Thank you for your rating!", rate->txtSay->GetText());
+    EXPECT_EQ(positive, rate->canvas->BlocksRaycasts) << "a negative rating takes no more touches";
+    Tick(23);
+    EXPECT_TRUE(closed.empty());
+    EXPECT_GT(rate->canvas->Alpha, 0.0f);
+    Tick();
+    EXPECT_EQ(std::vector<std::string>{c.action}, closed);
+    EXPECT_FLOAT_EQ(0, rate->canvas->Alpha);
+    EXPECT_FALSE(rate->GetSceneObject().ActiveSelf());
+  }
 }
 
 // A second star tapped while the popup fades out changes nothing: one action, the first rating's stars.

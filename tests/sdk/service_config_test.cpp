@@ -2,6 +2,10 @@
 // name the key.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 
 #include "sdk/ServiceConfig.h"
@@ -136,11 +140,30 @@ TEST(ServiceConfig, DefaultsMustGiveEveryKey) {
   EXPECT_EQ(result.Error, "services.json: mediation.rewarded.rewardAtSeconds: missing");
 }
 
-TEST(ServiceConfig, FilesThatCannotBeReadAreNamed) {
-  ServiceConfig::LoadResult result =
-      ServiceConfig::LoadFiles(std::string(RUBOUT_SOURCE_DIR) + "/content/config/services.json", "/nonexistent.json");
-  EXPECT_FALSE(result.Config);
-  EXPECT_EQ(result.Error, "/nonexistent.json: cannot be read");
+// Only a regular file of a sensible size is read: a FIFO with no writer would
+// hang the start, a device such as /dev/zero would be read for ever.
+TEST(ServiceConfig, FilesThatCannotBeReadAreNamedAndNeitherWaitedOnNorReadForEver) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("rubout-services-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+  std::ofstream(dir / "huge.json") << std::string(2 * 1024 * 1024, ' ');
+  const struct {
+    std::filesystem::path path;
+    std::string why;
+  } cases[] = {
+      {dir / "missing.json", "No such file or directory"},
+      {dir / "fifo.json", "it is a FIFO, not a regular file"},
+      {dir, "it is a folder, not a regular file"},
+      {dir / "huge.json", "longer than 1 MB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    ServiceConfig::LoadResult result =
+        ServiceConfig::LoadFiles(std::string(RUBOUT_SOURCE_DIR) + "/content/config/services.json", c.path.string());
+    EXPECT_FALSE(result.Config);
+    EXPECT_EQ(result.Error, c.path.string() + ": cannot be read (" + c.why + ")");
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ServiceConfig, ANewSectionIsDeclaredOnceAndCheckedLikeTheOthers) {
