@@ -368,7 +368,8 @@ void StageController::ReportLevelAchieved(int level) {
   }
   if (AppsflyerController* attribution = AppsflyerController::Instance()) {
     attribution->LogCustomEvent("af_level_achieved", "af_level", text);
-    if (FlowCadence::IsMilestone(level)) attribution->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", text);
+    if (FlowCadence::IsMilestone(level))
+      attribution->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", text);
   }
 }
 

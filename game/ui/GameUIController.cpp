@@ -393,7 +393,8 @@ bool GameUIController::ShowsInLevel(const engine::SceneObject& widget, LevelType
   if (is(btnSkip.Get()) || (levelCurrent && is(&levelCurrent->GetSceneObject()))) return ShowsLevelButtons(type);
   const size_t placements = std::min<size_t>(btnSpecialLevelSelectors.size(), 2);
   for (size_t i = 0; i < placements; ++i)
-    if (is(btnSpecialLevelSelectors[i].Get())) return ShowsLevelButtons(type) && i == SpecialButtonPlacement(specialButtonLeft);
+    if (is(btnSpecialLevelSelectors[i].Get()))
+      return ShowsLevelButtons(type) && i == SpecialButtonPlacement(specialButtonLeft);
   return widget.ActiveSelf();
 }
 

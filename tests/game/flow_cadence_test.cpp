@@ -17,11 +17,11 @@ TEST(FlowCadence, EachLevelBringsItsScreens) {
     bool BonusRound;
   };
   const Case cases[] = {
-      {1, false, false, false, -1, false},  {3, false, false, false, 0, false},  // no offer before saved level 4
-      {4, false, true, false, -1, false},   {5, false, false, false, -1, true},  {6, false, false, true, 1, false},
-      {7, false, false, false, -1, false},  {8, false, true, false, -1, false},  {9, false, false, true, 2, false},
-      {10, true, false, false, -1, true},   {12, false, true, true, 3, false},   {15, false, false, true, 4, true},
-      {20, true, true, false, -1, true},    {30, true, false, true, 9, true},
+      {1, false, false, false, -1, false}, {3, false, false, false, 0, false},  // no offer before saved level 4
+      {4, false, true, false, -1, false},  {5, false, false, false, -1, true}, {6, false, false, true, 1, false},
+      {7, false, false, false, -1, false}, {8, false, true, false, -1, false}, {9, false, false, true, 2, false},
+      {10, true, false, false, -1, true},  {12, false, true, true, 3, false},  {15, false, false, true, 4, true},
+      {20, true, true, false, -1, true},   {30, true, false, true, 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Level);

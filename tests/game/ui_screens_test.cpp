@@ -321,9 +321,12 @@ TEST_F(UiScreensTest, TheHudWidgetsALevelShowsAreTheOnesItsStartShows) {
     ui->SetSideButtonSelectSpecialLevel(c.Left);
     ui->SwitchStageUI(false);
     const std::pair<const engine::SceneObject*, bool> widgets[] = {
-        {&ui->levelCurrent->GetSceneObject(), c.Label},  {ui->btnSkip.Get(), c.Skip},
-        {ui->btnSpecialLevelSelectors[0].Get(), c.SpecialRight}, {ui->btnSpecialLevelSelectors[1].Get(), c.SpecialLeft},
-        {ui->btnHint.Get(), false},                       {&ui->txtCoin->GetSceneObject(), true}};
+        {&ui->levelCurrent->GetSceneObject(), c.Label},
+        {ui->btnSkip.Get(), c.Skip},
+        {ui->btnSpecialLevelSelectors[0].Get(), c.SpecialRight},
+        {ui->btnSpecialLevelSelectors[1].Get(), c.SpecialLeft},
+        {ui->btnHint.Get(), false},
+        {&ui->txtCoin->GetSceneObject(), true}};
     for (const auto& [widget, shown] : widgets) {
       SCOPED_TRACE(widget->Name);
       EXPECT_EQ(shown, ui->ShowsInLevel(*widget, c.Type, c.Left));
