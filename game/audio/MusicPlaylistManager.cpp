@@ -21,6 +21,7 @@ void MusicPlaylistManager::Fields(engine::FieldVisitor& v) {
 }
 
 void MusicPlaylistManager::Start() {
+  stage.Resolve();
   audioSource = GetSceneObject().GetComponent<engine::AudioSource>();
   if (audioSource) {
     audioSource->SetLoop(false);
@@ -38,8 +39,8 @@ void MusicPlaylistManager::Update() {
 }
 
 void MusicPlaylistManager::PlayNextTrack() {
-  const StageFlow* stage = Registered<StageFlow>();
-  const bool over = stage && stage->IsLevelOver();
+  const StageFlow* flow = stage.Get();
+  const bool over = flow && flow->IsLevelOver();
   if (currentTrackIndex >= static_cast<int>(tracksStart.size()) || !GameState::Current().IsSoundOn || over) return;
   Play(tracksStart[currentTrackIndex]);
   engine::Tasks::Start(*this, WaitForTrackToEnd());

@@ -14,8 +14,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class StageFlow;
 
 class MusicPlaylistManager : public engine::Component {
   RUBOUT_COMPONENT(MusicPlaylistManager)
@@ -49,6 +52,7 @@ class MusicPlaylistManager : public engine::Component {
   void Update() override;
 
  private:
+  Collaborator<StageFlow> stage{*this, "its tracks play on after the level ends"};
   float authoredVolume = 1;
   // Length of the clip on the source now; 0 without one.
   float CurrentClipLength() const;

@@ -47,15 +47,16 @@ void SoundManager::Update() {
 }
 
 void SoundManager::ChooseLevelLoops() {
-  const LevelLoops* level = Registered<LevelLoops>();
-  if (isRunLevelMusic || !level) return;
+  if (isRunLevelMusic) return;
+  const LevelLoops* rules = level.Get();
+  if (!rules) return;
   isRunMainMusic = false;
   isRunLevelMusic = true;
-  if (level->PlaysSecondLoop()) {
+  if (rules->PlaysSecondLoop()) {
     FadeOutIfFull(audioSourceLevel.Get());
     if (audioSource) StartLoop(*audioSource, ClipAt(1));
   }
-  if (level->PlaysFirstLoop()) {
+  if (rules->PlaysFirstLoop()) {
     FadeOutIfFull(audioSource.Get());
     if (audioSourceLevel) StartLoop(*audioSourceLevel, ClipAt(0));
   }
@@ -89,13 +90,13 @@ void SoundManager::DeleteSound() {
 }
 
 void SoundManager::FireWork() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(firework.Asset, 1, false, 1);
+  if (SoundController* player = sound.Get()) player->PlaySingle(firework.Asset, 1, false, 1);
 }
 
 void SoundManager::ButtonClick() {
   // The kept manager's clip, whichever manager is asked.
   const SoundManager* kept = Instance() ? Instance() : this;
-  if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(kept->buttonClick.Asset, 1, false, 1);
+  if (SoundController* player = sound.Get()) player->PlaySingle(kept->buttonClick.Asset, 1, false, 1);
 }
 
 void SoundManager::SilenceMusic() {

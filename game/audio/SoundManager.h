@@ -13,9 +13,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 
 namespace game {
+
+class LevelLoops;
+class SoundController;
 
 class SoundManager : public Singleton<SoundManager> {
   RUBOUT_COMPONENT(SoundManager)
@@ -66,6 +70,9 @@ class SoundManager : public Singleton<SoundManager> {
   void FadeOutIfFull(engine::AudioSource* audio);
   void Fade(engine::AudioSource* audio, float from, float to, float seconds);
 
+  // The manager is kept across loads; each level brings its own rules.
+  Collaborator<LevelLoops> level{*this, "the level's background loops wait for a level"};
+  Collaborator<SoundController> sound{*this, "its firework and button sounds are skipped"};
   long long seenSceneLoads = 0;
 };
 

@@ -20,6 +20,7 @@ class NativeAdsObject;  // the frame a screen shows one native ad in (game/servi
 // one region, app-open ads.
 class AdMediation {
  public:
+  static constexpr const char* InterfaceName = "AdMediation";
   virtual ~AdMediation() = default;
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
@@ -38,6 +39,7 @@ class AdMediation {
 // mediation network serves it in.
 class AppOpenAdNetwork {
  public:
+  static constexpr const char* InterfaceName = "AppOpenAdNetwork";
   virtual ~AppOpenAdNetwork() = default;
   virtual bool IsShowingAOAAd() const = 0;
   // True when an app-open ad was put on screen; `onClose` runs when it closes.
@@ -47,6 +49,7 @@ class AppOpenAdNetwork {
 // The interstitial shown instead when the mediation interstitial fails to display.
 class StandbyInterstitial {
  public:
+  static constexpr const char* InterfaceName = "StandbyInterstitial";
   virtual ~StandbyInterstitial() = default;
   virtual void ShowInterstitialAd() = 0;
 };
@@ -56,6 +59,7 @@ enum class NativeAdSlot { Level, LevelSelector, SpecialPopup, SpecialSelector };
 // Native ads, fetched and held by slot and drawn into the frames the screens hand over.
 class NativeAds {
  public:
+  static constexpr const char* InterfaceName = "NativeAds";
   virtual ~NativeAds() = default;
   virtual void RequestNativeAdFor(NativeAdSlot slot) = 0;
   virtual bool HasNativeAd(NativeAdSlot slot) const = 0;

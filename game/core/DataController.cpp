@@ -114,11 +114,10 @@ void DataController::Awake() {
 }
 
 void DataController::LoadData() {
-  const ItemCatalogue* catalogue = Registered<ItemCatalogue>();
-  if (!catalogue) engine::Log::Warning("DataController: no item catalogue yet; progress lists are not sized to it");
-  const size_t skins = catalogue ? catalogue->SkinCount() : 0;
-  const size_t weapons = catalogue ? catalogue->WeaponCount() : 0;
-  const size_t decoSlots = catalogue ? catalogue->DecoSlotCount() : 0;
+  const ItemCatalogue* items = catalogue.Get();
+  const size_t skins = items ? items->SkinCount() : 0;
+  const size_t weapons = items ? items->WeaponCount() : 0;
+  const size_t decoSlots = items ? items->DecoSlotCount() : 0;
 
   engine::StoredSettings* settings = engine::StoredSettings::Find();
   if (!settings) {
@@ -238,25 +237,25 @@ void DataController::RepairProgress() {
 }
 
 void DataController::RestoreCatalogueProgress() {
-  ItemCatalogue* catalogue = Registered<ItemCatalogue>();
-  if (!catalogue) return;
+  ItemCatalogue* items = catalogue.Get();
+  if (!items) return;
 
-  PadTo(Data.SkinUnlockProgress, catalogue->SkinCount(), 0);
+  PadTo(Data.SkinUnlockProgress, items->SkinCount(), 0);
   BoundUnlockProgress(Data.SkinUnlockProgress, "SkinUnlockProgress",
-                      [&](int id) { return catalogue->SkinUnlockTotal(id); });
+                      [&](int id) { return items->SkinUnlockTotal(id); });
   for (size_t id = 0; id < Data.SkinUnlockProgress.size(); ++id)
-    catalogue->UpdateSkinItemUC(static_cast<int>(id), Data.SkinUnlockProgress[id], false);
+    items->UpdateSkinItemUC(static_cast<int>(id), Data.SkinUnlockProgress[id], false);
 
-  PadTo(Data.WeaponUnlockProgress, catalogue->WeaponCount(), 0);
+  PadTo(Data.WeaponUnlockProgress, items->WeaponCount(), 0);
   BoundUnlockProgress(Data.WeaponUnlockProgress, "WeaponUnlockProgress",
-                      [&](int id) { return catalogue->WeaponUnlockTotal(id); });
+                      [&](int id) { return items->WeaponUnlockTotal(id); });
   for (size_t id = 0; id < Data.WeaponUnlockProgress.size(); ++id)
-    catalogue->UpdateWeaponItemUC(static_cast<int>(id), Data.WeaponUnlockProgress[id], false);
+    items->UpdateWeaponItemUC(static_cast<int>(id), Data.WeaponUnlockProgress[id], false);
 
-  PadTo(Data.DecoItemIDs, catalogue->DecoSlotCount(), std::string("0"));
+  PadTo(Data.DecoItemIDs, items->DecoSlotCount(), std::string("0"));
   for (size_t slot = 0; slot < Data.DecoItemIDs.size(); ++slot) {
     const std::string field = "DecoItemIDs[" + std::to_string(slot) + "]";
-    std::vector<int>* unlocked = catalogue->UnlockedDecoItems(static_cast<int>(slot));
+    std::vector<int>* unlocked = items->UnlockedDecoItems(static_cast<int>(slot));
     if (!unlocked) {
       engine::Log::Warning(field + ": the catalogue has no such decoration slot; its items are not restored");
       continue;
@@ -264,7 +263,7 @@ void DataController::RestoreCatalogueProgress() {
     for (int id : ParseItemIds(Data.DecoItemIDs[slot], field)) unlocked->push_back(id);
   }
 
-  PadTo(Data.DecoItemInUseIDs, catalogue->DecoSlotCount(), 0);
+  PadTo(Data.DecoItemInUseIDs, items->DecoSlotCount(), 0);
 }
 
 void DataController::RestoreSettingsFlags(const engine::StoredSettings& settings) {

@@ -21,8 +21,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 #include "game/core/GameData.h"
 #include "game/core/GameStats.h"
+#include "game/core/ItemCatalogue.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -80,6 +82,8 @@ class DataController : public Singleton<DataController> {
   void Awake() override;
 
  private:
+  Collaborator<ItemCatalogue> catalogue{*this, "progress lists are not sized to it", Need::Required};
+
   // Reads the document under `key` into `record`; false when there is none,
   // or when it is not a JSON object at all (then kept aside and logged). A
   // document with members that cannot be read is kept aside too, and those

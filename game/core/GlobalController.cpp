@@ -22,9 +22,6 @@ namespace {
 constexpr const char* Sent = "sent";
 constexpr const char* NoController = "no ad controller";
 
-AdMediation* Mediation() { return Registered<AdMediation>(); }
-AppOpenAdNetwork* SecondNetwork() { return Registered<AppOpenAdNetwork>(); }
-
 }  // namespace
 
 float GlobalController::ScreenRatio() {
@@ -62,9 +59,9 @@ void GlobalController::Awake() {
 
 void GlobalController::Start() {
   engine::Log::Info("Country Code: " + engine::Device::Region());
-  if (DataController* data = DataController::Instance()) {
-    if (data->Data.LevelIndex <= 0) data->Data.LevelIndex = 1;  // written at the next save
-    GameState::Current().CurrentLevelIndex = data->Data.LevelIndex;
+  if (DataController* saved = data.Get()) {
+    if (saved->Data.LevelIndex <= 0) saved->Data.LevelIndex = 1;  // written at the next save
+    GameState::Current().CurrentLevelIndex = saved->Data.LevelIndex;
   }
 }
 
@@ -84,12 +81,11 @@ void GlobalController::ShowLeaderboard() {
 }
 
 void GlobalController::PurchaseNoAds(std::function<void()> onComplete) {
-  if (Purchases* purchases = Registered<Purchases>())
-    purchases->BuyNoAds(std::move(onComplete));
+  if (Purchases* store = purchases.Get()) store->BuyNoAds(std::move(onComplete));
 }
 
 void GlobalController::RestorePurchase() {
-  if (Purchases* purchases = Registered<Purchases>()) purchases->RestorePurchases();
+  if (Purchases* store = purchases.Get()) store->RestorePurchases();
 }
 
 void GlobalController::LikePageInstagram(MissionSuccessEvent* e) {
@@ -105,9 +101,9 @@ void GlobalController::LikePageFacebook(MissionSuccessEvent* e) {
   if (e) e->Invoke(3);
 }
 
-bool GlobalController::AdsRemoved() {
-  const DataController* data = DataController::Instance();
-  return data && data->Stats.NoAds;
+bool GlobalController::AdsRemoved() const {
+  const DataController* saved = data.Get();
+  return saved && saved->Stats.NoAds;
 }
 
 const char* GlobalController::Gate() const {
@@ -124,7 +120,7 @@ void GlobalController::Record(const std::string& event, nlohmann::ordered_json p
 void GlobalController::SendGated(const std::string& event, nlohmann::ordered_json params,
                                   const std::function<void(AdMediation&)>& send) {
   const char* gate = Gate();
-  AdMediation* ads = gate ? nullptr : Mediation();
+  AdMediation* ads = gate ? nullptr : mediation.Get();
   if (ads) send(*ads);
   Record(event, std::move(params), gate ? gate : ads ? Sent : NoController);
 }
@@ -134,7 +130,7 @@ void GlobalController::ShowBanner() {
 }
 
 void GlobalController::HideBanner() {
-  AdMediation* ads = Mediation();
+  AdMediation* ads = mediation.Get();
   if (ads) ads->HideBanner();
   Record("banner hide", nlohmann::ordered_json::object(), ads ? Sent : NoController);
 }
@@ -160,7 +156,7 @@ void GlobalController::ShowRewardedVideo(std::function<void()> callback, const s
     if (callback) callback();
     return;
   }
-  AdMediation* ads = Mediation();
+  AdMediation* ads = mediation.Get();
   Record("rewarded show", params, ads ? Sent : NoController);
   if (ads) ads->ShowRewarded(std::move(callback), placement);
 }
@@ -171,11 +167,11 @@ bool GlobalController::ShowAOA(std::function<void()> onClose) {
   std::string outcome = gate ? gate : NoController;
   if (!gate) {
     if (IsRu()) {
-      if (AdMediation* ads = Mediation()) {
+      if (AdMediation* ads = mediation.Get()) {
         shown = ads->ShowAOA(std::move(onClose));
         outcome = Sent;
       }
-    } else if (AppOpenAdNetwork* second = SecondNetwork()) {
+    } else if (AppOpenAdNetwork* second = secondNetwork.Get()) {
       shown = second->ShowAOAAdIfAvailable(std::move(onClose));
       outcome = Sent;
     }

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 #include "game/core/EventSink.h"
 #include "game/core/MissionSuccessEvent.h"
 #include "game/core/Singleton.h"
@@ -25,6 +26,9 @@ class CanvasScaler;
 namespace game {
 
 class AdMediation;
+class AppOpenAdNetwork;
+class DataController;
+class Purchases;
 
 class GlobalController : public Singleton<GlobalController> {
   RUBOUT_COMPONENT(GlobalController)
@@ -95,13 +99,20 @@ class GlobalController : public Singleton<GlobalController> {
 
  private:
   // The persisted no-ads flag; false before the save data exists.
-  static bool AdsRemoved();
+  bool AdsRemoved() const;
   // Why a gated request goes no further, or nothing when it may pass.
   const char* Gate() const;
   // A gated request: sent to the mediation controller when the gate lets it
   // pass and the controller exists, and recorded with what became of it.
   void SendGated(const std::string& event, nlohmann::ordered_json params, const std::function<void(AdMediation&)>& send);
   void Record(const std::string& event, nlohmann::ordered_json params, const std::string& outcome);
+
+  Collaborator<DataController> data{*this, "the saved level is not read and ads are not known removed", Need::Required};
+  // The ad and purchase controllers may come later than the core object, so
+  // they are found when asked for.
+  Collaborator<AdMediation> mediation{*this, "ads are recorded as not sent"};
+  Collaborator<AppOpenAdNetwork> secondNetwork{*this, "app-open ads outside Russia are recorded as not sent"};
+  Collaborator<Purchases> purchases{*this, "the remove-ads purchase is not offered"};
 
   EventSink adsLog{"ads.jsonl"};
   std::string lastAoaOutcome;  // of the last app-open request that showed nothing

@@ -11,6 +11,7 @@ namespace game {
 
 class ItemCatalogue {
  public:
+  static constexpr const char* InterfaceName = "ItemCatalogue";
   virtual size_t SkinCount() const = 0;
   virtual size_t WeaponCount() const = 0;
   virtual size_t DecoSlotCount() const = 0;

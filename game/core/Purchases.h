@@ -9,6 +9,7 @@ namespace game {
 
 class Purchases {
  public:
+  static constexpr const char* InterfaceName = "Purchases";
   virtual ~Purchases() = default;
   // Buys the remove-ads product. Once it is delivered the controller sets and
   // saves the no-ads flag itself, then runs `onSuccess` (which may outlive the

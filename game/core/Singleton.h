@@ -18,6 +18,9 @@
 // interface the controller implements (StageLinks.h):
 //
 //   if (StageFlow* stage = Registered<StageFlow>()) stage->End(true);
+//
+// A component keeps what it works with as a Collaborator (Collaborator.h),
+// which finds it through these and says once when it is missing.
 #include <typeindex>
 
 #include "engine/core/Component.h"

@@ -7,7 +7,8 @@
 //   if (StageFlow* stage = Registered<StageFlow>()) stage->End(true);
 //
 // Each reads as absent (null) where its controller does not exist, so a test
-// or a scene without it simply skips the call.
+// or a scene without it skips the call; a component holds it as a
+// Collaborator (Collaborator.h), which says so once.
 
 namespace engine {
 class Camera;
@@ -18,6 +19,7 @@ namespace game {
 // The stage flow (StageController).
 class StageFlow {
  public:
+  static constexpr const char* InterfaceName = "StageFlow";
   // The level has been decided (the stage flow's IsOver).
   virtual bool IsLevelOver() const = 0;
   // Ends the level; IsLevelOver holds before it returns.
@@ -30,6 +32,7 @@ class StageFlow {
 // The level loader (LevelController).
 class LevelLoading {
  public:
+  static constexpr const char* InterfaceName = "LevelLoading";
   // A level template is loaded (to be set up, or in play).
   virtual bool HasLoadedLevel() const = 0;
 
@@ -40,6 +43,7 @@ class LevelLoading {
 // The camera rig (CameraController).
 class StageCamera {
  public:
+  static constexpr const char* InterfaceName = "StageCamera";
   // The camera that shows the level; null when the rig has none.
   virtual engine::Camera* LevelCamera() const = 0;
 
@@ -51,6 +55,7 @@ class StageCamera {
 // sees them: which of the two background loops the level plays.
 class LevelLoops {
  public:
+  static constexpr const char* InterfaceName = "LevelLoops";
   virtual bool PlaysFirstLoop() const = 0;
   virtual bool PlaysSecondLoop() const = 0;
 

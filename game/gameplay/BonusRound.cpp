@@ -92,9 +92,9 @@ void BonusRound::End(Outcome outcome) {
   for (const auto& object : lsHideAtEnd)
     if (object) object->SetActive(false);
   if (outcome == Outcome::Won) {
-    if (DataController* data = DataController::Instance()) {
-      data->Data.Coin += reward;
-      data->SaveData();
+    if (DataController* saved = data.Get()) {
+      saved->Data.Coin += reward;
+      saved->SaveData();
     }
     if (title) title->SetText("+" + std::to_string(reward) + " coins!");
     Celebrate();
@@ -113,8 +113,8 @@ void BonusRound::End(Outcome outcome) {
 
 void BonusRound::Celebrate() {
   if (backdrop) engine::Tween::Fade(*backdrop, LiftedBackdropAlpha, 0.3f);
-  if (ObjectPoolManager* pools = ObjectPoolManager::Instance(); pools && confettiPrefab)
-    for (engine::SceneObject* burst : pools->Pool.Instances(*confettiPrefab))
+  if (ObjectPoolManager* confetti = pools.Get(); confetti && confettiPrefab)
+    for (engine::SceneObject* burst : confetti->Pool.Instances(*confettiPrefab))
       if (auto* effect = burst->GetComponent<engine::ParticleSystem>()) {
         effect->Stop();
         effect->Clear();

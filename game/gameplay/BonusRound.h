@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ class Text;
 }  // namespace engine
 
 namespace game {
+
+class DataController;
+class ObjectPoolManager;
 
 class Scratch;
 
@@ -68,6 +72,9 @@ class BonusRound : public Singleton<BonusRound> {
   void Update() override;
 
  private:
+  Collaborator<DataController> data{*this, "a won round's coins are not paid", Need::Required};
+  Collaborator<ObjectPoolManager> pools{*this, "a won round has no confetti"};
+
   void End(Outcome outcome);
   void Celebrate();
   void Done();

@@ -135,6 +135,7 @@ void GamePlayController::Fields(engine::FieldVisitor& v) {
 }
 
 void GamePlayController::Start() {
+  stage.Resolve();
   playlistManager = GetSceneObject().GetWorld().FindFirstObjectOfType<MusicPlaylistManager>();
   if (!playlistManager) engine::Log::Warning("GamePlayController: the level has no MusicPlaylistManager");
   StartActive();
@@ -144,23 +145,23 @@ void GamePlayController::Start() {
 void GamePlayController::Update() {
   if (engine::Input::GetGamePointer()) RequestEraseSound();
   if (engine::Input::GetGamePointerUp() && !isDone && !isPaintingLevel) CheckWin();
-  const StageFlow* stage = Registered<StageFlow>();
-  if (stage && stage->IsLevelOver() && !isDone) {
+  const StageFlow* flow = stage.Get();
+  if (flow && flow->IsLevelOver() && !isDone) {
     isDone = true;
     ApplyEndLists();
   }
 }
 
 void GamePlayController::RequestEraseSound() {
-  const StageCamera* rig = Registered<StageCamera>();
-  engine::Camera* camera = rig ? rig->LevelCamera() : nullptr;
+  const StageCamera* cameras = rig.Get();
+  engine::Camera* camera = cameras ? cameras->LevelCamera() : nullptr;
   if (!camera) return;
   engine::Vec2 screen = engine::Input::PointerPosition();
   engine::Vec2 point = camera->ScreenToWorldPoint({screen.X, screen.Y, 0}).XY();
   engine::Vec2 d = point - lastPos;
   if (d.X * d.X + d.Y * d.Y < SamePointSqrDistance) return;
   lastPos = point;
-  if (SoundManager* sound = SoundManager::Instance()) sound->DeleteSound();
+  if (SoundManager* player = sound.Get()) player->DeleteSound();
 }
 
 void GamePlayController::CheckWin() {
@@ -199,7 +200,7 @@ bool GamePlayController::CheckSecondaryItems() const {
 
 void GamePlayController::Win() {
   isWin = true;
-  if (StageFlow* stage = Registered<StageFlow>()) stage->End(true);
+  if (StageFlow* flow = stage.Get()) flow->End(true);
   if (playlistManager) playlistManager->PlayWinTrack();
   ResetFailItems();
   ResetLoseItems();
@@ -210,7 +211,7 @@ void GamePlayController::Win() {
 void GamePlayController::Lose() {
   ResetRightItems();
   ResetFailItems();
-  if (StageFlow* stage = Registered<StageFlow>()) stage->End(false);
+  if (StageFlow* flow = stage.Get()) flow->End(false);
   isWin = false;
   if (playlistManager) playlistManager->PlayLoseTrack();
 }
@@ -228,9 +229,8 @@ void GamePlayController::ResetItem() {
 }
 
 void GamePlayController::StartActive() {
-  DataController* data = DataController::Instance();
-  if (data && data->Data.LevelIndex > LastTutorialLevelIndex)
-    hasTutorial = false;
+  const DataController* saved = data.Get();
+  if (saved && saved->Data.LevelIndex > LastTutorialLevelIndex) hasTutorial = false;
   else if (hasTutorial)
     return;
   if (tutorial) tutorial->SetActive(false);

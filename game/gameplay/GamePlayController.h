@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/Task.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
 
@@ -31,11 +32,13 @@ class ScratchCard;
 
 namespace game {
 
+class DataController;
 class MusicPlaylistManager;
 class Movement;
 class MovementLose;
 class MovePingPong;
 class SetAnimEnd;
+class SoundManager;
 
 class GamePlayController : public Singleton<GamePlayController>, public LevelLoops {
   RUBOUT_COMPONENT(GamePlayController)
@@ -136,6 +139,10 @@ class GamePlayController : public Singleton<GamePlayController>, public LevelLoo
   void RequestEraseSound();
   void ApplyEndLists();
 
+  Collaborator<StageFlow> stage{*this, "the level never ends", Need::Required};
+  Collaborator<StageCamera> rig{*this, "the erase sound is not played"};
+  Collaborator<SoundManager> sound{*this, "the erase sound is not played"};
+  Collaborator<DataController> data{*this, "the tutorial shows on every level"};
 };
 
 }  // namespace game

@@ -38,9 +38,14 @@ void SetAnimEnd::Fields(engine::FieldVisitor& v) {
   v.Field("listDisableAfter_whenrunSecondaryAnim", listDisableAfter_whenrunSecondaryAnim);
 }
 
+void SetAnimEnd::Start() {
+  stage.Resolve();
+  rules.Resolve();
+}
+
 void SetAnimEnd::Update() {
-  const StageFlow* stage = Registered<StageFlow>();
-  if (!stage || !stage->IsLevelOver() || isDone) return;
+  const StageFlow* flow = stage.Get();
+  if (!flow || !flow->IsLevelOver() || isDone) return;
   isDone = true;
   engine::Ref<SetAnimEnd> self(this);
   engine::Tween::DelayedCall(delayTime, [self] {
@@ -49,7 +54,7 @@ void SetAnimEnd::Update() {
 }
 
 void SetAnimEnd::RunAnim() {
-  GamePlayController* play = GamePlayController::Instance();
+  const GamePlayController* play = rules.Get();
   if (play && play->isWin)
     RunWin();
   else

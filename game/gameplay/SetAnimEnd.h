@@ -16,9 +16,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/Collaborator.h"
 #include "game/gameplay/FigureAnimations.h"
 
 namespace game {
+
+class GamePlayController;
+class StageFlow;
 
 class SpineAnimController;
 
@@ -55,11 +59,15 @@ class SetAnimEnd : public engine::Component, public NamesFigureAnimations {
   void RunAnim();
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
   void RunWin();
   void RunLose();
+
+  Collaborator<StageFlow> stage{*this, "its ending never plays"};
+  Collaborator<GamePlayController> rules{*this, "its ending plays as a loss"};
 };
 
 }  // namespace game

@@ -18,11 +18,16 @@ void SetRotateEnd::Fields(engine::FieldVisitor& v) {
   v.Field("timeToZ", timeToZ);
 }
 
+void SetRotateEnd::Start() {
+  stage.Resolve();
+  rules.Resolve();
+}
+
 void SetRotateEnd::Update() {
-  const StageFlow* stage = Registered<StageFlow>();
-  if (!stage || !stage->IsLevelOver() || isDone) return;
+  const StageFlow* flow = stage.Get();
+  if (!flow || !flow->IsLevelOver() || isDone) return;
   isDone = true;
-  GamePlayController* play = GamePlayController::Instance();
+  GamePlayController* play = rules.Get();
   const bool win = play && play->isWin;
   engine::Ref<SetRotateEnd> self(this);
   engine::Tween::DelayedCall(delayTime, [self, win] {

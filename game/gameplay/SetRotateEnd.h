@@ -5,8 +5,12 @@
 // stage is found over.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class GamePlayController;
+class StageFlow;
 
 class SetRotateEnd : public engine::Component {
   RUBOUT_COMPONENT(SetRotateEnd)
@@ -23,10 +27,14 @@ class SetRotateEnd : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
   void Rotate(bool win);
+
+  Collaborator<StageFlow> stage{*this, "it never turns at the level's end"};
+  Collaborator<GamePlayController> rules{*this, "it turns as at a loss"};
 };
 
 }  // namespace game

@@ -18,8 +18,8 @@ void UIMiniGameBase::Fields(engine::FieldVisitor& v) {
 void UIMiniGameBase::Start() {
   canvas = GetSceneObject().GetComponent<engine::Canvas>();
   GlobalController::MatchCanvases(canvasScalers);
-  const StageCamera* rig = Registered<StageCamera>();
-  if (canvas && rig) canvas->WorldCamera = rig->LevelCamera();
+  const StageCamera* cameras = rig.Get();
+  if (canvas && cameras) canvas->WorldCamera = cameras->LevelCamera();
 }
 
 }  // namespace game

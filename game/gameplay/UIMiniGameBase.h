@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvent.h"
+#include "game/core/Collaborator.h"
 
 namespace engine {
 class Canvas;
@@ -16,6 +17,8 @@ class CanvasScaler;
 }  // namespace engine
 
 namespace game {
+
+class StageCamera;
 
 class UIMiniGameBase : public engine::Component,
                        public engine::BeginDragHandler,
@@ -41,6 +44,9 @@ class UIMiniGameBase : public engine::Component,
 
  protected:
   void Start() override;
+
+ private:
+  Collaborator<StageCamera> rig{*this, "its canvas keeps its own camera"};
 };
 
 }  // namespace game

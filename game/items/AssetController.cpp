@@ -63,29 +63,29 @@ const CollectionDecoData* AssetController::DecoSlot(int decoID) const {
 
 void AssetController::ClaimSkinID(int id) {
   const ShopItemData* item = SkinItem(id);
-  DataController* data = DataController::Instance();
-  if (item && item->IsUnlocked() && data) data->Data.SkinIDs.push_back(id);
+  DataController* saved = data.Get();
+  if (item && item->IsUnlocked() && saved) saved->Data.SkinIDs.push_back(id);
 }
 
 void AssetController::ClaimWeaponID(int id) {
   const ShopItemData* item = WeaponItem(id);
-  DataController* data = DataController::Instance();
-  if (item && item->IsUnlocked() && data) data->Data.WeaponIDs.push_back(id);
+  DataController* saved = data.Get();
+  if (item && item->IsUnlocked() && saved) saved->Data.WeaponIDs.push_back(id);
 }
 
 void AssetController::UpdateItemUC(std::map<int, size_t>& index, std::vector<ShopItemData>& list,
                                    std::vector<int> GameData::*progress, int id, int current, bool saveData) {
   ShopItemData* item = Find(index, list, id);
   if (!item) return;
-  DataController* data = DataController::Instance();
-  std::vector<int>* stored = data ? &(data->Data.*progress) : nullptr;
+  DataController* saved = data.Get();
+  std::vector<int>* stored = saved ? &(saved->Data.*progress) : nullptr;
   const size_t position = static_cast<size_t>(id);  // IDs equal positions, so id >= 0 here
   if (stored && position < stored->size() && current < (*stored)[position]) return;  // never down
   item->SetUCCurrent(current);
   if (!saveData || !stored) return;
   if (stored->size() <= position) stored->resize(position + 1, 0);
   (*stored)[position] = current;
-  data->SaveData();
+  saved->SaveData();
 }
 
 void AssetController::UpdateSkinItemUC(int id, int current, bool saveData) {
@@ -103,7 +103,7 @@ void AssetController::UnlockSkin(int id) {
     return;
   }
   UpdateSkinItemUC(id, item->UCTotal, true);
-  if (DataController* data = DataController::Instance()) data->Data.SkinID = id;
+  if (DataController* saved = data.Get()) saved->Data.SkinID = id;
 }
 
 void AssetController::UnlockWeapon(int id) {
@@ -113,7 +113,7 @@ void AssetController::UnlockWeapon(int id) {
     return;
   }
   UpdateWeaponItemUC(id, item->UCTotal, true);
-  if (DataController* data = DataController::Instance()) data->Data.WeaponID = id;
+  if (DataController* saved = data.Get()) saved->Data.WeaponID = id;
 }
 
 void AssetController::UnlockItem(const ShopItemData& item) {
@@ -137,8 +137,8 @@ void AssetController::ClaimDecoItemID(int decoID, int itemID) {
   }
   ShopItemData& item = slot.ListDecoItems[static_cast<size_t>(itemID)];
   item.SetUCCurrent(item.UCTotal);
-  if (DataController* data = DataController::Instance()) {
-    std::vector<std::string>& ids = data->Data.DecoItemIDs;
+  if (DataController* saved = data.Get()) {
+    std::vector<std::string>& ids = saved->Data.DecoItemIDs;
     if (ids.size() <= static_cast<size_t>(decoID)) ids.resize(static_cast<size_t>(decoID) + 1, "0");
     ids[static_cast<size_t>(decoID)] += "," + std::to_string(itemID);
   }

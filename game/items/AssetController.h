@@ -17,13 +17,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Collaborator.h"
 #include "game/core/GameData.h"
-#include "game/items/CollectionDecoData.h"
-#include "game/items/ShopItemData.h"
 #include "game/core/ItemCatalogue.h"
 #include "game/core/Singleton.h"
+#include "game/items/CollectionDecoData.h"
+#include "game/items/ShopItemData.h"
 
 namespace game {
+
+class DataController;
 
 class AssetController : public Singleton<AssetController>, public ItemCatalogue {
   RUBOUT_COMPONENT(AssetController)
@@ -87,6 +90,7 @@ class AssetController : public Singleton<AssetController>, public ItemCatalogue 
   void Awake() override;
 
  private:
+  Collaborator<DataController> data{*this, "unlocks and choices are not saved", Need::Required};
   // The progress update shared by skins and weapons.
   void UpdateItemUC(std::map<int, size_t>& index, std::vector<ShopItemData>& list, std::vector<int> GameData::*progress,
                     int id, int current, bool saveData);

@@ -50,11 +50,11 @@ void CharacterLiveAssetController::ChangeSkin(int id) {
 
 void CharacterLiveAssetController::WearPlayerChoice() {
   if (!wearPlayerChoice) return;
-  const DataController* data = DataController::Instance();
-  AssetController* catalogue = AssetController::Instance();
-  if (!data || !catalogue) return;
-  const ShopItemData* skin = catalogue->SkinItem(data->Data.SkinID);
-  const ShopItemData* weapon = catalogue->WeaponItem(data->Data.WeaponID);
+  const DataController* saved = data.Get();
+  AssetController* items = catalogue.Get();
+  if (!saved || !items) return;
+  const ShopItemData* skin = items->SkinItem(saved->Data.SkinID);
+  const ShopItemData* weapon = items->WeaponItem(saved->Data.WeaponID);
   const int skinID = skin && skin->IsUnlocked() ? skin->ID : 0;
   const int weaponID = weapon && weapon->IsUnlocked() ? weapon->ID : -1;
   if (choiceWorn && skinID == wornChoiceSkin && weaponID == wornChoiceWeapon) return;

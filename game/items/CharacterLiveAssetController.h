@@ -15,8 +15,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class AssetController;
+class DataController;
 
 class CharacterLiveAssetController : public engine::Component {
   RUBOUT_COMPONENT(CharacterLiveAssetController)
@@ -48,6 +52,8 @@ class CharacterLiveAssetController : public engine::Component {
   void Update() override { WearPlayerChoice(); }
 
  private:
+  Collaborator<DataController> data{*this, "the player's skin and weapon are not worn"};
+  Collaborator<AssetController> catalogue{*this, "the player's skin and weapon are not worn"};
   bool HasWeapon(int id) const;
   void ShowOnly(int id);
   void WearPlayerChoice();

@@ -12,22 +12,22 @@
 namespace game {
 namespace {
 
-bool AdsRemoved() {
-  const DataController* data = DataController::Instance();
-  return data && data->Stats.NoAds;
-}
-
-bool Testing() {
-  const GlobalController* global = GlobalController::Instance();
-  return global && global->ForTesting;
-}
-
 double UtcSeconds() {
   using namespace std::chrono;
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
+
+bool GoogleAdsController::AdsRemoved() const {
+  const DataController* saved = data.Get();
+  return saved && saved->Stats.NoAds;
+}
+
+bool GoogleAdsController::Testing() const {
+  const GlobalController* core = global.Get();
+  return core && core->ForTesting;
+}
 
 void GoogleAdsController::Fields(engine::FieldVisitor& v) {
   v.Field("app_id", app_id);
@@ -65,6 +65,8 @@ const std::shared_ptr<sdk::NativeAd>& GoogleAdsController::Slot(NativeAdSlot slo
 }
 
 void GoogleAdsController::Start() {
+  data.Resolve();
+  global.Resolve();
   AOAEnable = !GlobalController::IsRu();
   sdk::SecondNetworkSdk* network = Sdk();
   if (!network) return;
@@ -105,8 +107,7 @@ void GoogleAdsController::LoadAOA() {
 
 bool GoogleAdsController::ShowAOAAdIfAvailable(std::function<void()> onClose) {
   if (AdsRemoved() || Testing() || !aoaAd || isShowingAOAAd || !AOAEnable) return false;
-  if (const AdMediation* mediation = Registered<AdMediation>(); mediation && mediation->IsShowingFullscreenAds())
-    return false;
+  if (const AdMediation* first = mediation.Get(); first && first->IsShowingFullscreenAds()) return false;
   onAOADismissed = std::move(onClose);
   engine::Ref<GoogleAdsController> self = this;
   sdk::FullScreenAd::Events events;

@@ -21,6 +21,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "game/core/AdNetworks.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/NativeAdsObject.h"
@@ -32,6 +33,9 @@ class SecondNetworkSdk;
 }  // namespace sdk
 
 namespace game {
+
+class DataController;
+class GlobalController;
 
 class GoogleAdsController : public Singleton<GoogleAdsController>,
                             public AppOpenAdNetwork,
@@ -85,6 +89,14 @@ class GoogleAdsController : public Singleton<GoogleAdsController>,
   void LoadInterstitial();
   void OnAOAClosed();
   static sdk::SecondNetworkSdk* Sdk();
+  // The persisted no-ads flag; false before the save data exists.
+  bool AdsRemoved() const;
+  // A test build: no app-open ad or interstitial is loaded or shown.
+  bool Testing() const;
+
+  Collaborator<DataController> data{*this, "ads are never known removed", Need::Required};
+  Collaborator<GlobalController> global{*this, "it cannot tell a test build"};
+  Collaborator<AdMediation> mediation{*this, "an app-open ad may cover a full-screen ad of the mediation"};
 
   std::shared_ptr<sdk::FullScreenAd> aoaAd;
   std::shared_ptr<sdk::NativeAd> nativeAd;

@@ -21,6 +21,7 @@ sdk::StoreSdk* Store() {
 
 void IAPController::Start() {
   if (!IsRegistered()) return;  // a duplicate, on its way out
+  data.Resolve();
   ProductInfo.clear();
   InitializePurchasing();
   if (IsInitialized()) OnInitialized();  // set up by an earlier controller of this run
@@ -86,10 +87,10 @@ sdk::PurchaseProcessingResult IAPController::ProcessPurchase(const sdk::StorePro
   const bool saved = RemoveAds();
   if (purchaseSuccessNoAds) purchaseSuccessNoAds();
   const bool boughtNow = !product.AppleRestored && !product.ReportedOwned;
-  if (AppsflyerController* attribution = AppsflyerController::Instance(); attribution && boughtNow)
-    attribution->LogCustomEvent("af_purchase", {{"af_content_id", product.Id},
-                                                {"af_purchase", AttributedAmount(product.LocalizedPrice)},
-                                                {"af_currency", product.IsoCurrencyCode}});
+  if (AppsflyerController* appsflyer = attribution.Get(); appsflyer && boughtNow)
+    appsflyer->LogCustomEvent("af_purchase", {{"af_content_id", product.Id},
+                                              {"af_purchase", AttributedAmount(product.LocalizedPrice)},
+                                              {"af_currency", product.IsoCurrencyCode}});
   if (saved) return sdk::PurchaseProcessingResult::Complete;
   engine::Log::Warning("ProcessPurchase: the no-ads flag is not on disk yet; the store keeps the purchase of '" +
                        product.Id + "' and delivers it again at its next start");
@@ -97,11 +98,11 @@ sdk::PurchaseProcessingResult IAPController::ProcessPurchase(const sdk::StorePro
 }
 
 bool IAPController::RemoveAds() {
-  DataController* data = DataController::Instance();
-  if (!data) return false;
-  data->Stats.NoAds = true;
-  data->SaveStats();
-  if (GlobalController* global = GlobalController::Instance()) global->HideBanner();
+  DataController* saved = data.Get();
+  if (!saved) return false;
+  saved->Stats.NoAds = true;
+  saved->SaveStats();
+  if (GlobalController* core = global.Get()) core->HideBanner();
   // A save that could not reach the file (locked, read-only, full) stays pending.
   const engine::StoredSettings* settings = engine::StoredSettings::Find();
   return settings && !settings->HasPendingWrites();

@@ -18,11 +18,16 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Purchases.h"
 #include "game/core/Singleton.h"
 #include "sdk/store/StoreSdk.h"
 
 namespace game {
+
+class AppsflyerController;
+class DataController;
+class GlobalController;
 
 enum class PurchaseID { NO_ADS = 0 };
 
@@ -60,7 +65,11 @@ class IAPController : public Singleton<IAPController>, public Purchases, public 
 
  private:
   // Sets and saves the no-ads flag and hides the banner; true once the flag is on disk.
-  static bool RemoveAds();
+  bool RemoveAds();
+
+  Collaborator<DataController> data{*this, "a purchase is not saved and the store keeps it", Need::Required};
+  Collaborator<GlobalController> global{*this, "the banner is not hidden after a purchase"};
+  Collaborator<AppsflyerController> attribution{*this, "purchases are not sent to attribution"};
 };
 
 }  // namespace game

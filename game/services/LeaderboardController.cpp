@@ -27,8 +27,9 @@ void LeaderboardController::SignIn(std::function<void()> callback) {
 
 void LeaderboardController::ReportScore() {
   sdk::LeaderboardSdk* leaderboard = engine::World::Current().FindSystem<sdk::LeaderboardSdk>();
-  const DataController* data = DataController::Instance();
-  if (leaderboard && data && leaderboard->IsAuthenticated()) leaderboard->ReportScore(data->Data.FinishedLevelCount());
+  const DataController* saved = data.Get();
+  if (leaderboard && saved && leaderboard->IsAuthenticated())
+    leaderboard->ReportScore(saved->Data.FinishedLevelCount());
 }
 
 }  // namespace game

@@ -7,9 +7,12 @@
 #include <functional>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 
 namespace game {
+
+class DataController;
 
 class LeaderboardController : public Singleton<LeaderboardController> {
   RUBOUT_COMPONENT(LeaderboardController)
@@ -22,6 +25,9 @@ class LeaderboardController : public Singleton<LeaderboardController> {
 
  protected:
   void Start() override;
+
+ private:
+  Collaborator<DataController> data{*this, "no score is reported", Need::Required};
 };
 
 }  // namespace game

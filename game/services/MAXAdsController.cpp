@@ -18,19 +18,6 @@ namespace {
 
 using sdk::FullScreenFormat;
 
-void Attribution(const std::string& event) {
-  if (AppsflyerController* attribution = AppsflyerController::Instance()) attribution->LogEvent(event);
-}
-
-void Analytics(const std::string& event, const std::string& param, const std::string& value) {
-  if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->LogCustomEvent(event, param, value);
-}
-
-bool Testing() {
-  const GlobalController* global = GlobalController::Instance();
-  return global && global->ForTesting;
-}
-
 std::string Text(double value) {
   std::ostringstream out;
   out << value;
@@ -38,6 +25,19 @@ std::string Text(double value) {
 }
 
 }  // namespace
+
+void MAXAdsController::Attribution(const std::string& event) const {
+  if (AppsflyerController* appsflyer = attribution.Get()) appsflyer->LogEvent(event);
+}
+
+void MAXAdsController::Analytics(const std::string& event, const std::string& param, const std::string& value) const {
+  if (AnalyticsController* events = analytics.Get()) events->LogCustomEvent(event, param, value);
+}
+
+bool MAXAdsController::Testing() const {
+  const GlobalController* core = global.Get();
+  return core && core->ForTesting;
+}
 
 void MAXAdsController::Fields(engine::FieldVisitor& v) {
   v.Field("sdkKey", sdkKey);
@@ -66,6 +66,9 @@ void MAXAdsController::ApplyRemote(const RemoteValues& values) {
 }
 
 void MAXAdsController::Start() {
+  global.Resolve();
+  analytics.Resolve();
+  attribution.Resolve();
   UseAOA = GlobalController::IsRu();
   sdk::MediationSdk* network = Sdk();
   if (!network) return;
@@ -81,8 +84,8 @@ void MAXAdsController::OnInitialized(const sdk::SdkConfiguration& sdkConfigurati
   adsAllowed = configuration.HasUserConsent || !configuration.IsGdprRegion;
   if (MayLoad()) LoadAllAds();
   // Analytics and attribution start with the network, whether or not ads load.
-  if (AnalyticsController* analytics = AnalyticsController::Instance()) analytics->Init();
-  if (AppsflyerController* attribution = AppsflyerController::Instance()) attribution->Init();
+  if (AnalyticsController* events = analytics.Get()) events->Init();
+  if (AppsflyerController* appsflyer = attribution.Get()) appsflyer->Init();
   // The app-open ad's hidden callback, in every case.
   engine::Ref<MAXAdsController> self = this;
   sdk::FullScreenCallbacks appOpen;
@@ -112,28 +115,32 @@ void MAXAdsController::LoadAllAds() {
 
   sdk::FullScreenCallbacks inter;
   inter.Loaded = [self](const std::string&, const sdk::AdInfo& ad) {
-    Attribution("af_inters_successfullyloaded");
-    Analytics("ad_inter_load", "placement", ad.Placement);
-    if (self) self->retryAttemptInter = 0;
+    if (!self) return;
+    self->Attribution("af_inters_successfullyloaded");
+    self->Analytics("ad_inter_load", "placement", ad.Placement);
+    self->retryAttemptInter = 0;
   };
   inter.LoadFailed = [self](const std::string&, const std::string& error) {
     if (!self) return;
     ++self->retryAttemptInter;
-    Analytics("ad_inter_fail", "placement", error);
+    self->Analytics("ad_inter_fail", "placement", error);
     engine::Tasks::Invoke(*self, RetryDelay(self->retryAttemptInter), [self] {
       if (self) self->LoadInterstitial();
     });
   };
   inter.Displayed = [self](const std::string&, const sdk::AdInfo& ad) {
-    Attribution("af_inters_displayed");
-    Analytics("ad_inter_show", "placement", ad.Placement);
-    if (self) self->isInterShowing = true;
+    if (!self) return;
+    self->Attribution("af_inters_displayed");
+    self->Analytics("ad_inter_show", "placement", ad.Placement);
+    self->isInterShowing = true;
   };
-  inter.Clicked = [](const std::string&, const sdk::AdInfo& ad) { Analytics("ad_inter_click", "placement", ad.Placement); };
+  inter.Clicked = [self](const std::string&, const sdk::AdInfo& ad) {
+    if (self) self->Analytics("ad_inter_click", "placement", ad.Placement);
+  };
   inter.DisplayFailed = [self](const std::string&, const std::string&, const sdk::AdInfo&) {
     if (!self) return;
     self->LoadInterstitial();
-    if (StandbyInterstitial* standby = Registered<StandbyInterstitial>()) standby->ShowInterstitialAd();
+    if (StandbyInterstitial* second = self->standby.Get()) second->ShowInterstitialAd();
     self->isInterShowing = false;
   };
   inter.Hidden = [self](const std::string&, const sdk::AdInfo&) {
@@ -147,28 +154,31 @@ void MAXAdsController::LoadAllAds() {
 
   sdk::FullScreenCallbacks rewarded;
   rewarded.Loaded = [self](const std::string&, const sdk::AdInfo&) {
-    Attribution("af_rewarded_successfullyloaded");
-    if (self) self->retryAttemptReward = 0;
+    if (!self) return;
+    self->Attribution("af_rewarded_successfullyloaded");
+    self->retryAttemptReward = 0;
   };
   rewarded.LoadFailed = [self](const std::string&, const std::string& error) {
     if (!self) return;
     ++self->retryAttemptReward;
-    Analytics("ad_reward_failed", "errormsg", error);
+    self->Analytics("ad_reward_failed", "errormsg", error);
     engine::Tasks::Invoke(*self, RetryDelay(self->retryAttemptReward), [self] {
       if (self) self->LoadRewardedAd();
     });
   };
   rewarded.Displayed = [self](const std::string&, const sdk::AdInfo& ad) {
-    Attribution("af_rewarded_displayed");
-    Analytics("ad_reward_show", "placement", ad.Placement);
-    if (self) self->isRewardShowing = true;
+    if (!self) return;
+    self->Attribution("af_rewarded_displayed");
+    self->Analytics("ad_reward_show", "placement", ad.Placement);
+    self->isRewardShowing = true;
   };
-  rewarded.Clicked = [](const std::string&, const sdk::AdInfo& ad) {
-    Analytics("ad_reward_click", "placement", ad.Placement);
+  rewarded.Clicked = [self](const std::string&, const sdk::AdInfo& ad) {
+    if (self) self->Analytics("ad_reward_click", "placement", ad.Placement);
   };
   rewarded.RewardReceived = [self](const std::string&, const sdk::AdInfo& ad) {
-    if (self && self->onRewarded) self->onRewarded();  // kept: the next request replaces it
-    Analytics("ad_reward_complete", "placement", ad.Placement);
+    if (!self) return;
+    if (self->onRewarded) self->onRewarded();  // kept: the next request replaces it
+    if (self) self->Analytics("ad_reward_complete", "placement", ad.Placement);
   };
   rewarded.DisplayFailed = [self](const std::string&, const std::string&, const sdk::AdInfo&) {
     if (!self) return;
@@ -232,7 +242,7 @@ float MAXAdsController::GetAdPixelPosition(float pixelSize) const {
 
 void MAXAdsController::InitializeMRecAds() {
   // Not before the screens exist, and never without consent where it is needed.
-  if (!Registered<GameScreens>()) return;
+  if (!screens.Get()) return;
   sdk::MediationSdk* network = Sdk();
   if (!network || !MayLoad()) return;
   const float x = GetAdPixelPosition(static_cast<float>(engine::Screen::SafeWidth()) * 0.5f) - 150;
@@ -248,16 +258,18 @@ void MAXAdsController::InitializeMRecAds() {
   engine::Ref<MAXAdsController> self = this;
   sdk::ViewCallbacks mrec;
   mrec.Loaded = [self](const std::string&, const sdk::AdInfo& ad) {
-    Attribution("af_mrec_successfullyloaded");
-    Analytics("ad_mrec_load", "placement", ad.Placement);
-    if (self) self->isMRECAdReady = true;
+    if (!self) return;
+    self->Attribution("af_mrec_successfullyloaded");
+    self->Analytics("ad_mrec_load", "placement", ad.Placement);
+    self->isMRECAdReady = true;
   };
   mrec.LoadFailed = [self](const std::string&, const std::string&) {
     if (self) self->isMRECAdReady = false;
   };
-  mrec.Expanded = [](const std::string&, const sdk::AdInfo& ad) {
-    Attribution("af_mrec_displayed");
-    Analytics("ad_mrec_show", "placement", ad.Placement);
+  mrec.Expanded = [self](const std::string&, const sdk::AdInfo& ad) {
+    if (!self) return;
+    self->Attribution("af_mrec_displayed");
+    self->Analytics("ad_mrec_show", "placement", ad.Placement);
   };
   mrec.RevenuePaid = [self](const std::string& adUnit, const sdk::AdInfo& ad) {
     if (self) self->OnAdRevenuePaidEvent(adUnit, ad);
@@ -294,7 +306,7 @@ void MAXAdsController::HideMREC() {
 
 void MAXAdsController::ShowInter(const std::string& placement, bool switchApp) {
   if (noInter || isShowingAOA) return;
-  if (const AppOpenAdNetwork* appOpen = Registered<AppOpenAdNetwork>(); appOpen && appOpen->IsShowingAOAAd()) return;
+  if (const AppOpenAdNetwork* second = appOpen.Get(); second && second->IsShowingAOAAd()) return;
   ++interShowTime;
   const double gap = switchApp ? TimeShowSwitchAppAds : TimeShowAds;
   if (engine::Time::TimeSinceStart() - lastTimeShowAd < gap && interShowTime != 2) return;
@@ -335,19 +347,19 @@ void MAXAdsController::OnAdRevenuePaidEvent(const std::string& adUnit, const sdk
                                          {"ad_unit_name", adUnit}, {"ad_format", ad.Placement},
                                          {"currency", "USD"},      {"country", configuration.CountryCode},
                                          {"value", ad.Revenue}};
-  if (AnalyticsController* analytics = AnalyticsController::Instance()) {
-    analytics->LogEvent("ad_impression", params);
-    analytics->LogEvent("ad_impression_abi", params);
+  if (AnalyticsController* events = analytics.Get()) {
+    events->LogEvent("ad_impression", params);
+    events->LogEvent("ad_impression_abi", params);
   }
-  if (AppsflyerController* attribution = AppsflyerController::Instance())
-    attribution->LogAdRevenue(ad.NetworkName, "applovinmax", ad.Revenue, "USD",
-                              {{"ad_platform", "applovin"},
-                               {"ad_source", ad.NetworkName},
-                               {"ad_unit_name", adUnit},
-                               {"ad_format", ad.AdFormat},
-                               {"placement", ad.Placement},
-                               {"value", Text(ad.Revenue)},
-                               {"currency", "USD"}});
+  if (AppsflyerController* appsflyer = attribution.Get())
+    appsflyer->LogAdRevenue(ad.NetworkName, "applovinmax", ad.Revenue, "USD",
+                            {{"ad_platform", "applovin"},
+                             {"ad_source", ad.NetworkName},
+                             {"ad_unit_name", adUnit},
+                             {"ad_format", ad.AdFormat},
+                             {"placement", ad.Placement},
+                             {"value", Text(ad.Revenue)},
+                             {"currency", "USD"}});
 }
 
 }  // namespace game

@@ -11,12 +11,16 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/core/AdNetworks.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/MrecPlacement.h"
 #include "sdk/ads/MediationSdk.h"
 
 namespace game {
+
+class AppsflyerController;
+class GlobalController;
 
 class MAXAdsController : public Singleton<MAXAdsController>,
                          public AdMediation,
@@ -94,6 +98,19 @@ class MAXAdsController : public Singleton<MAXAdsController>,
   void OnAdRevenuePaidEvent(const std::string& adUnit, const sdk::AdInfo& ad);
   // Clears a full-screen flag `adHiddenDelay` seconds after its ad closed.
   void ClearAfterDelay(bool MAXAdsController::*flag);
+  void Attribution(const std::string& event) const;
+  void Analytics(const std::string& event, const std::string& param, const std::string& value) const;
+  // A test build: no ad loads.
+  bool Testing() const;
+
+  Collaborator<GlobalController> global{*this, "it cannot tell a test build"};
+  Collaborator<AnalyticsController> analytics{*this, "its ad events are not sent to analytics"};
+  Collaborator<AppsflyerController> attribution{*this, "its ad events are not sent to attribution"};
+  // The second network and the screens may come after the mediation starts.
+  Collaborator<AppOpenAdNetwork> appOpen{*this,
+                                         "an app-open ad of the second network does not hold interstitials back"};
+  Collaborator<StandbyInterstitial> standby{*this, "a failed interstitial has no stand-in"};
+  Collaborator<GameScreens> screens{*this, "the MREC is placed when the screens ask for it"};
 
   std::function<void()> onRewarded;
   std::function<void()> onAOADismissed;

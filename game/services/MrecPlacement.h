@@ -10,6 +10,7 @@ namespace game {
 
 class MrecPlacement {
  public:
+  static constexpr const char* InterfaceName = "MrecPlacement";
   virtual ~MrecPlacement() = default;
   // The MREC has been created at its computed position.
   virtual bool IsMRECAdsResizedByUI() const = 0;
@@ -23,6 +24,7 @@ class MrecPlacement {
 // The game's screens controller: the MREC sits where its layout leaves room.
 class GameScreens {
  public:
+  static constexpr const char* InterfaceName = "GameScreens";
   virtual ~GameScreens() = default;
 };
 

@@ -58,8 +58,8 @@ void NativeAdsObject::Awake() {
 }
 
 void NativeAdsObject::Start() {
-  const StageCamera* cameras = Registered<StageCamera>();
-  if (canvas && cameras && cameras->LevelCamera()) canvas->WorldCamera = cameras->LevelCamera();
+  const StageCamera* rig = cameras.Get();
+  if (canvas && rig && rig->LevelCamera()) canvas->WorldCamera = rig->LevelCamera();
   MatchScreen();
 }
 

@@ -15,12 +15,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "game/core/Collaborator.h"
 
 namespace sdk {
 class NativeAd;
 }
 
 namespace game {
+
+class StageCamera;
 
 class NativeAdsObject : public engine::Component {
   RUBOUT_COMPONENT(NativeAdsObject)
@@ -66,6 +69,7 @@ class NativeAdsObject : public engine::Component {
   void Start() override;
 
  private:
+  Collaborator<StageCamera> cameras{*this, "its canvas keeps its own camera"};
   std::shared_ptr<sdk::NativeAd> shownAd;
 };
 

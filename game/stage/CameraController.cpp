@@ -41,7 +41,7 @@ void CameraController::FitToScreen() {
 }
 
 void CameraController::EndCam(const std::function<void()>& onComplete) {
-  const GamePlayController* gameplay = GamePlayController::Instance();
+  const GamePlayController* gameplay = rules.Get();
   const engine::SceneObject* finish = gameplay ? gameplay->finish.Get() : nullptr;
   if (!finish) {
     engine::Log::Warning("end camera: the level has no finish point; the camera stays");

@@ -11,10 +11,13 @@
 #include "engine/core/Ref.h"
 #include "engine/fx/Animator.h"
 #include "engine/render/Camera.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
 
 namespace game {
+
+class GamePlayController;
 
 // What the rig asks of its follow component.
 class CameraFollow {
@@ -71,6 +74,10 @@ class CameraController : public Singleton<CameraController>, public StageCamera 
 
  protected:
   void Start() override { FitToScreen(); }
+
+ private:
+  // The rules come with each level.
+  Collaborator<GamePlayController> rules{*this, "the end camera stays"};
 };
 
 }  // namespace game

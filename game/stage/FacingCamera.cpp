@@ -7,11 +7,13 @@
 
 namespace game {
 
+void FacingCamera::Start() { rig.Resolve(); }
+
 void FacingCamera::Update() {
-  CameraController* rig = CameraController::Instance();
-  if (!rig) return;
+  const CameraController* camera = rig.Get();
+  if (!camera) return;
   engine::Transform& self = GetTransform();
-  self.SetRotation(LookRotation(rig->GetTransform().Position() - self.Position()));
+  self.SetRotation(LookRotation(camera->GetTransform().Position() - self.Position()));
 }
 
 void CameraFacingBillboard::Fields(engine::FieldVisitor& v) {
@@ -23,7 +25,7 @@ void CameraFacingBillboard::Fields(engine::FieldVisitor& v) {
 
 void CameraFacingBillboard::Start() {
   if (autoInit) {
-    if (CameraController* rig = CameraController::Instance()) m_Camera = rig->GameCamera;
+    if (const CameraController* camera = rig.Get()) m_Camera = camera->GameCamera;
     amActive = true;
   }
   engine::SceneObject& self = GetSceneObject();

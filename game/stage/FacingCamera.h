@@ -7,14 +7,21 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class CameraController;
 
 class FacingCamera : public engine::Component {
   RUBOUT_COMPONENT(FacingCamera)
 
  protected:
+  void Start() override;
   void Update() override;
+
+ private:
+  Collaborator<CameraController> rig{*this, "it does not turn to the camera"};
 };
 
 class CameraFacingBillboard : public engine::Component {
@@ -31,6 +38,9 @@ class CameraFacingBillboard : public engine::Component {
  protected:
   void Start() override;
   void LateUpdate() override;
+
+ private:
+  Collaborator<CameraController> rig{*this, "autoInit finds no camera"};
 };
 
 }  // namespace game

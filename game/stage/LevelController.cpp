@@ -94,11 +94,11 @@ void LevelController::SetUpLevel() {
 }
 
 int LevelController::GetNextLevelInOrder() {
-  const GlobalController* global = GlobalController::Instance();
-  if (global && global->ForTesting) return GameData::LevelAfter(GameState::Current().CurrentLevelIndex);
-  DataController* data = DataController::Instance();
-  if (!data) return 1;
-  std::vector<int>& levels = data->Data.Levels;
+  const GlobalController* core = global.Get();
+  if (core && core->ForTesting) return GameData::LevelAfter(GameState::Current().CurrentLevelIndex);
+  DataController* saved = data.Get();
+  if (!saved) return 1;
+  std::vector<int>& levels = saved->Data.Levels;
   std::sort(levels.begin(), levels.end(), [](int x, int y) { return SortLevelsAccending(x, y) < 0; });
   int candidate = 1;
   for (int finished : levels) {

@@ -11,12 +11,16 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
+#include "game/core/StageLinks.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/SingleLevelController.h"
-#include "game/core/StageLinks.h"
 
 namespace game {
+
+class DataController;
+class GlobalController;
 
 class LevelController : public Singleton<LevelController>, public LevelLoading {
   RUBOUT_COMPONENT(LevelController)
@@ -52,6 +56,10 @@ class LevelController : public Singleton<LevelController>, public LevelLoading {
   int GetNextLevelInOrder();
   // -1 when x < y, otherwise 1: the order GameData::Levels is sorted in.
   static int SortLevelsAccending(int x, int y) { return x < y ? -1 : 1; }
+
+ private:
+  Collaborator<GlobalController> global{*this, "it cannot tell a test build"};
+  Collaborator<DataController> data{*this, "the next level is always level 1", Need::Required};
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ namespace game {
 
 class SkinPainter {
  public:
+  static constexpr const char* InterfaceName = "SkinPainter";
   virtual ~SkinPainter() = default;
   // The paintable character skins of the level just set up.
   virtual void SetSkinTargets(const std::vector<engine::Ref<engine::Component>>& skins) = 0;

@@ -23,10 +23,10 @@ void MoveOnMouse::Update() {
 
 void MoveOnMouse::UpdateMovePos(engine::Vec3 inPoint, bool withEase) {
   plane = {{0, 1, 0}, engine::Dot({0, 1, 0}, inPoint)};
-  CameraController* rig = CameraController::Instance();
-  if (!rig || !rig->GameCamera) return;
+  const CameraController* cameras = rig.Get();
+  if (!cameras || !cameras->GameCamera) return;
   const engine::Vec2 pointer = engine::Input::PointerPosition();
-  ray = rig->GameCamera->ScreenPointToRay({pointer.X, pointer.Y, 0});
+  ray = cameras->GameCamera->ScreenPointToRay({pointer.X, pointer.Y, 0});
   const float along = engine::Dot(plane.Normal, ray.Direction);
   if (std::fabs(along) < 1e-6f) {
     distance = 0;  // parallel: the point stays where it was

@@ -6,8 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Ray.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class CameraController;
 
 class MoveOnMouse : public engine::Component {
   RUBOUT_COMPONENT(MoveOnMouse)
@@ -33,6 +36,9 @@ class MoveOnMouse : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  Collaborator<CameraController> rig{*this, "it does not follow the pointer"};
 };
 
 }  // namespace game

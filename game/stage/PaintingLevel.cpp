@@ -21,6 +21,7 @@ void PaintingLevel::Fields(engine::FieldVisitor& v) {
 }
 
 void PaintingLevel::Start() {
+  skinPainter.Resolve();
   if (!gamePlay) gamePlay = GetSceneObject().GetComponent<GamePlayController>();
 }
 
@@ -55,8 +56,8 @@ bool PaintingLevel::BrushPoint(const SkinPainterController& painter, engine::Vec
     world = painter.cursor->Pointer->GetTransform().Position();
     return true;
   }
-  const StageCamera* rig = Registered<StageCamera>();
-  engine::Camera* camera = rig ? rig->LevelCamera() : nullptr;
+  const StageCamera* cameras = rig.Get();
+  engine::Camera* camera = cameras ? cameras->LevelCamera() : nullptr;
   if (!camera) return false;
   const engine::Vec2 screen = engine::Input::PointerPosition();
   world = camera->ScreenToWorldPoint({screen.X, screen.Y, 0});
@@ -87,9 +88,9 @@ void PaintingLevel::Stroke(SkinPainterController& painter) {
 }
 
 void PaintingLevel::Update() {
-  const StageFlow* stage = Registered<StageFlow>();
-  if (stage && stage->IsLevelOver()) return;
-  SkinPainterController* painter = SkinPainterController::Instance();
+  const StageFlow* flow = stage.Get();
+  if (flow && flow->IsLevelOver()) return;
+  SkinPainterController* painter = skinPainter.Get();
   if (!painter || painter->paintingSkins.empty()) return;
   if (engine::Input::GetGamePointer()) Stroke(*painter);
   if (!engine::Input::GetGamePointerUp()) return;

@@ -14,8 +14,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class StageCamera;
+class StageFlow;
 
 class GamePlayController;
 class SkinPainterController;
@@ -47,6 +51,9 @@ class PaintingLevel : public engine::Component {
   bool BrushPoint(const SkinPainterController& painter, engine::Vec3& world) const;
   void Stroke(SkinPainterController& painter);
 
+  Collaborator<StageFlow> stage{*this, "it paints on after the level ends"};
+  Collaborator<SkinPainterController> skinPainter{*this, "nothing is painted", Need::Required};
+  Collaborator<StageCamera> rig{*this, "without a cursor nothing is painted"};
   engine::Vec3 lastPoint;
   bool stroking = false;
 };

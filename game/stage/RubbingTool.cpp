@@ -17,28 +17,36 @@ void RubbingTool::Fields(engine::FieldVisitor& v) {
   v.Field("trailEffects", trailEffects);
 }
 
+void RubbingTool::Start() {
+  data.Resolve();
+  catalogue.Resolve();
+  stage.Resolve();
+  rig.Resolve();
+}
+
 int RubbingTool::WeaponInUse() const {
-  const DataController* data = DataController::Instance();
-  AssetController* catalogue = AssetController::Instance();
-  if (!data || !catalogue) return -1;
-  const ShopItemData* weapon = catalogue->WeaponItem(data->Data.WeaponID);
+  const DataController* saved = data.Get();
+  AssetController* items = catalogue.Get();
+  if (!saved || !items) return -1;
+  const ShopItemData* weapon = items->WeaponItem(saved->Data.WeaponID);
   if (!weapon || !weapon->IsUnlocked()) return -1;
   const size_t id = static_cast<size_t>(weapon->ID);
-  return id < catalogue->ListHeadsetSprites.size() && catalogue->ListHeadsetSprites[id] ? weapon->ID : -1;
+  return id < items->ListHeadsetSprites.size() && items->ListHeadsetSprites[id] ? weapon->ID : -1;
 }
 
 void RubbingTool::Update() {
-  const StageController* stage = StageController::Instance();
-  const GamePlayController* rules = GamePlayController::Instance();
+  const StageController* flow = stage.Get();
   // Rubbing: the finger is down on a level that is running and takes input,
   // and not on a HUD control. A painting level is painted with the painter's brush instead.
-  const bool rubbing = engine::Input::GetGamePointer() && GameState::Current().CurrentStage == StageScreen::InGame &&
-                       stage && !stage->IsOver && rules && rules->IsActiveAndEnabled() && !rules->isPaintingLevel &&
-                       !GamePlayController::IsOverButtons();
+  const bool inPlay = engine::Input::GetGamePointer() && GameState::Current().CurrentStage == StageScreen::InGame &&
+                      flow && !flow->IsOver;
+  const GamePlayController* play = inPlay ? rules.Get() : nullptr;  // asked only while a level is on
+  const bool rubbing =
+      play && play->IsActiveAndEnabled() && !play->isPaintingLevel && !GamePlayController::IsOverButtons();
   Show(rubbing ? WeaponInUse() : -1);
   if (shownWeapon < 0) return;
-  const CameraController* rig = CameraController::Instance();
-  const engine::Camera* camera = rig ? rig->GameCamera.Get() : nullptr;
+  const CameraController* cameras = rig.Get();
+  const engine::Camera* camera = cameras ? cameras->GameCamera.Get() : nullptr;
   if (!camera) return;
   const engine::Vec2 screen = engine::Input::PointerPosition();
   engine::Vec3 point = camera->ScreenToWorldPoint({screen.X, screen.Y, 0});
@@ -52,7 +60,7 @@ void RubbingTool::Show(int weapon) {
   if (weapon >= 0 && weapon != dressedWeapon) {
     dressedWeapon = weapon;
     const size_t id = static_cast<size_t>(weapon);
-    if (tool) tool->SetSprite(AssetController::Instance()->ListHeadsetSprites[id].Asset);
+    if (tool) tool->SetSprite(catalogue.Get()->ListHeadsetSprites[id].Asset);  // WeaponInUse found it
     if (trail && id < trailEffects.size() && trailEffects[id]) trail->SetEffect(*trailEffects[id].Get());
   }
   if (tool) tool->SetEnabled(weapon >= 0);

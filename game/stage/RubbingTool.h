@@ -11,8 +11,15 @@
 #include "engine/fx/ParticleEffect.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class AssetController;
+class CameraController;
+class DataController;
+class GamePlayController;
+class StageController;
 
 class RubbingTool : public engine::Component {
   RUBOUT_COMPONENT(RubbingTool)
@@ -28,9 +35,17 @@ class RubbingTool : public engine::Component {
   int ShownWeapon() const { return shownWeapon; }
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
+  Collaborator<DataController> data{*this, "no weapon is shown under the finger"};
+  Collaborator<AssetController> catalogue{*this, "no weapon is shown under the finger"};
+  Collaborator<StageController> stage{*this, "no weapon is shown under the finger"};
+  Collaborator<CameraController> rig{*this, "the weapon does not follow the finger"};
+  // The rules come with each level.
+  Collaborator<GamePlayController> rules{*this, "no weapon is shown under the finger"};
+
   // The weapon to rub with now, -1 for none.
   int WeaponInUse() const;
   void Show(int weapon);

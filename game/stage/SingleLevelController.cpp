@@ -19,13 +19,13 @@ void SingleLevelController::Fields(engine::FieldVisitor& v) {
 }
 
 void SingleLevelController::SetUp() {
-  if (SkinPainter* painter = Registered<SkinPainter>()) painter->SetSkinTargets(listSkins);
-  if (StageScreens* ui = Registered<StageScreens>()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
+  if (SkinPainter* skins = painter.Get()) skins->SetSkinTargets(listSkins);
+  if (StageScreens* ui = screens.Get()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
 }
 
 void SingleLevelController::StartLevel() {
   if (!nao) return;
-  if (NativeAds* ads = Registered<NativeAds>()) ads->ParseNativeAdsObject(*nao);
+  if (NativeAds* network = ads.Get()) network->ParseNativeAdsObject(*nao);
 }
 
 void SingleLevelController::DisableNativeObject() {

@@ -9,10 +9,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/services/NativeAdsObject.h"
 
 namespace game {
+
+class NativeAds;
+class SkinPainter;
+class StageScreens;
 
 struct ShopItemData;
 
@@ -52,6 +57,11 @@ class SingleLevelController : public Singleton<SingleLevelController> {
   void DisableNativeObject();
   // Shows or hides the hint object, and enables its Hint component to match.
   void Hint(bool show);
+
+ private:
+  Collaborator<SkinPainter> painter{*this, "its skins are not handed to a painter"};
+  Collaborator<StageScreens> screens{*this, "the side button is not changed"};
+  Collaborator<NativeAds> ads{*this, "its native-ad frame stays empty"};
 };
 
 }  // namespace game

@@ -48,13 +48,13 @@ void SkinPainterController::SetCursorShown(bool shown) {
 void SkinPainterController::Start() { SetCursorShown(false); }
 
 void SkinPainterController::Update() {
-  const StageFlow* stage = Registered<StageFlow>();
-  if (stage && stage->IsLevelOver()) return;
+  const StageFlow* flow = stage.Get();
+  if (flow && flow->IsLevelOver()) return;
   if (cursor) {
     engine::Transform& t = cursor->GetTransform();
     lastCursorPos = t.Position();
-    const StageCamera* rig = Registered<StageCamera>();
-    if (engine::Camera* camera = rig ? rig->LevelCamera() : nullptr) {
+    const StageCamera* cameras = rig.Get();
+    if (engine::Camera* camera = cameras ? cameras->LevelCamera() : nullptr) {
       const engine::Vec2 screen = engine::Input::PointerPosition();
       cursorPos = camera->ScreenToWorldPoint({screen.X, screen.Y, 0});
       t.SetPosition(cursorPos);

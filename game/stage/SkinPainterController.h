@@ -10,12 +10,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Collaborator.h"
 #include "game/core/Singleton.h"
 #include "game/stage/Cursor.h"
-#include "game/stage/StencilSkin.h"
 #include "game/stage/LevelServices.h"
+#include "game/stage/StencilSkin.h"
 
 namespace game {
+
+class StageCamera;
+class StageFlow;
 
 enum class ToolType { Stamp = 0, Rotate = 1, Add = 2, Scale = 3, Erase = 4, Move = 5, Outline = 6 };
 
@@ -54,6 +58,9 @@ class SkinPainterController : public Singleton<SkinPainterController>, public Sk
 
  private:
   void SetCursorShown(bool shown);
+
+  Collaborator<StageFlow> stage{*this, "its cursor moves on after the level ends"};
+  Collaborator<StageCamera> rig{*this, "its cursor does not follow the finger"};
 };
 
 }  // namespace game

@@ -34,16 +34,16 @@ bool Contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-GameData* SavedData() {
-  DataController* data = DataController::Instance();
+}  // namespace
+
+GameData* StageController::SavedData() const {
+  DataController* data = saveData.Get();
   return data ? &data->Data : nullptr;
 }
 
-void SaveData() {
-  if (DataController* data = DataController::Instance()) data->SaveData();
+void StageController::SaveData() const {
+  if (DataController* data = saveData.Get()) data->SaveData();
 }
-
-}  // namespace
 
 void StageController::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
@@ -57,7 +57,7 @@ void StageController::Fields(engine::FieldVisitor& v) {
 // ---- Scene start ----
 
 void StageController::Awake() {
-  if (LevelController* levels = LevelController::Instance())
+  if (LevelController* levels = levelLoader.Get())
     for (size_t i = 0; i < levels->ListLevelSpecials.size(); ++i) listLevelSpecialIndexes.push_back(static_cast<int>(i));
 
   Singleton::Awake();
@@ -71,6 +71,11 @@ void StageController::Awake() {
 
 void StageController::Start() {
   if (handedToStartUp || !IsRegistered()) return;
+  saveData.Resolve();
+  levelLoader.Resolve();
+  screens.Resolve();
+  globalController.Resolve();
+  soundPlayer.Resolve();
   showingInter = true;
   engine::Tasks::Start(*this, CoStart());
 }
@@ -80,7 +85,7 @@ engine::Task StageController::CoStart() {
   const bool entered = settings && settings->GetInt(PlayerEnteredKey, 0) == 1;
   co_await engine::NextFrame();
   IsOver = false;
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (TakeLaunchLevel()) {
     StartLevel();
   } else if (noHomeScreen) {
@@ -104,14 +109,14 @@ engine::Task StageController::CoStart() {
     if (ui) ui->SwitchStageUI(true);
   }
   co_await engine::NextFrame();
-  if (GlobalController* global = GlobalController::Instance()) {
+  if (GlobalController* global = globalController.Get()) {
     global->ShowBanner();
     global->HideMREC();
   }
 }
 
 int StageController::LevelReward() const {
-  const LevelController* levels = LevelController::Instance();
+  const LevelController* levels = levelLoader.Get();
   return levels && levels->Level ? std::max(levels->Level->coinReward, 0) : 0;
 }
 
@@ -145,21 +150,20 @@ bool StageController::TakeLaunchLevel() {
 
 void StageController::StartLevel() {
   if (useSavedLevel) {
-    if (!DataController::Instance())
-      GameState::Current().CurrentLevelIndex = 1;
+    if (!saveData.Get()) GameState::Current().CurrentLevelIndex = 1;
     else if (GameState::Current().ReplayingLevel >= 1)
       GameState::Current().CurrentLevelIndex = GameState::Current().ReplayingLevel;
   }
-  if (LevelController* levels = LevelController::Instance())
+  if (LevelController* levels = levelLoader.Get())
     mapIndex = levels->LoadLevel(GameState::Current().CurrentLevelIndex, LevelLimit, false);
   CheckWillShowSpecialLevelPopup();
   if (willShowSpecialPopupIfAny)
-    if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAdForSpecialLevelPopup();
+    if (NativeAds* ads = nativeAds.Get()) ads->RequestNativeAdForSpecialLevelPopup();
   engine::Tasks::Start(*this, CoStartLevel());
 }
 
 engine::Task StageController::CoStartLevel() {
-  LevelController* levels = LevelController::Instance();
+  LevelController* levels = levelLoader.Get();
   if (!levels) co_return;
   levels->SetUpLevel();
   if (!levels->Level) {
@@ -168,7 +172,7 @@ engine::Task StageController::CoStartLevel() {
   }
   levels->Level->SetUp();
   playingLevel = GameState::Current().CurrentLevelIndex;
-  if (StageScreens* ui = Registered<StageScreens>()) {
+  if (StageScreens* ui = screens.Get()) {
     ui->UpdateLevelProgress(0);
     ui->ShowInGameUI(GameState::Current().CurrentLevelIndex);
   }
@@ -179,7 +183,7 @@ engine::Task StageController::CoStartLevel() {
 }
 
 bool StageController::PassOverBrokenLevel() {
-  LevelController* levels = LevelController::Instance();
+  LevelController* levels = levelLoader.Get();
   if (GameState::Current().CurrentLevelType == LevelType::Special) {
     engine::Log::Error("special level " + std::to_string(GameState::Current().CurrentLevelSpecialIndex) +
                        " cannot be played (its template did not load, see above); playing main level " +
@@ -240,7 +244,7 @@ void StageController::ForceStart(LevelType type, int index) {
   GameState& state = GameState::Current();
   state.LevelAfterReplay = 0;
   state.IsStart = true;
-  if (StageScreens* ui = Registered<StageScreens>()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
+  if (StageScreens* ui = screens.Get()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
   state.ReplayingLevel = 0;
   state.CurrentStage = StageScreen::InGame;
   state.CurrentLevelType = type;
@@ -248,7 +252,7 @@ void StageController::ForceStart(LevelType type, int index) {
   RequestNativeAd();
   LevelBreak([this, special] {
     const GameState& now = GameState::Current();
-    if (LevelController* levels = LevelController::Instance())
+    if (LevelController* levels = levelLoader.Get())
       mapIndex = special ? levels->LoadLevel(now.CurrentLevelSpecialIndex, SpecialLevelLimit(), false)
                          : levels->LoadLevel(now.CurrentLevelIndex, LevelLimit, false);
     engine::Tasks::Start(*this, CoStartLevel());
@@ -270,8 +274,8 @@ void StageController::OpenSelector(void (*show)(StageScreens&)) {
   GameState::Current().IsStart = false;
   IsOver = false;
   GameState::Current().CurrentStage = StageScreen::LevelSelector;
-  LeaveLevel([show] {
-    if (StageScreens* ui = Registered<StageScreens>()) show(*ui);
+  LeaveLevel([this, show] {  // runs only while this flow lives (LevelBreak)
+    if (StageScreens* ui = screens.Get()) show(*ui);
   });
   ButtonClick();
 }
@@ -282,7 +286,7 @@ void StageController::GetBackHome() {
   const StageScreen previous = GameState::Current().CurrentStage;
   GameState::Current().CurrentStage = StageScreen::Home;
   if (previous == StageScreen::LevelSelector) {
-    if (StageScreens* ui = Registered<StageScreens>()) {
+    if (StageScreens* ui = screens.Get()) {
       ui->HideLevelSelector();
       ui->SwitchStageUI(true);
     }
@@ -291,15 +295,15 @@ void StageController::GetBackHome() {
   }
   ButtonClick();
   if (showingInter)
-    if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("GetBackHome", false);
+    if (GlobalController* global = globalController.Get()) global->ShowInterstitial("GetBackHome", false);
 }
 
 void StageController::LeaveLevel(std::function<void()> show) {
   HideResultMrec();
-  LevelBreak([show = std::move(show)] {
-    StageScreens* ui = Registered<StageScreens>();
+  LevelBreak([this, show = std::move(show)] {
+    StageScreens* ui = screens.Get();
     if (ui) ui->ClearResultScreen();
-    LevelController* levels = LevelController::Instance();
+    LevelController* levels = levelLoader.Get();
     if (levels && levels->Level) engine::Destroy(levels->Level->GetSceneObject());
     if (ui) ui->SwitchStageUI(true);
     show();
@@ -314,16 +318,16 @@ void StageController::End(bool win) {
   resultPending = true;
   bonusPaid = false;
   // A granted hint would cover the ending and the result.
-  if (LevelController* levels = LevelController::Instance())
+  if (LevelController* levels = levelLoader.Get())
     if (levels->Level) levels->Level->Hint(false);
-  if (StageScreens* ui = Registered<StageScreens>()) ui->SwitchStageUI(false);
+  if (StageScreens* ui = screens.Get()) ui->SwitchStageUI(false);
   engine::Tasks::Start(*this, CoEnd(win));
 }
 
 engine::Task StageController::CoEnd(bool win) {
   if (!win) {
     co_await engine::Wait(1);
-    if (AnalyticsController* analytics = AnalyticsController::Instance())
+    if (AnalyticsController* analytics = analyticsController.Get())
       analytics->LogLevelFail(GameState::Current().CurrentLevelIndex, LevelDurationSeconds(), GameState::Current().ReplayCount);
     engine::Tasks::Start(*this, CoResult(false, 0));
     co_return;
@@ -345,7 +349,7 @@ engine::Task StageController::CoEnd(bool win) {
     if (state.CurrentLevelType == LevelType::Special &&
         !Contains(data->ListLevelSpecialPlayed, state.CurrentLevelSpecialIndex))
       data->ListLevelSpecialPlayed.push_back(state.CurrentLevelSpecialIndex);
-    if (LevelController* levels = LevelController::Instance()) {
+    if (LevelController* levels = levelLoader.Get()) {
       const int next = levels->GetNextLevelInOrder();
       GameState::Current().CurrentLevelIndex = next;
       data->LevelIndex = next;
@@ -354,7 +358,7 @@ engine::Task StageController::CoEnd(bool win) {
     previousBalance = data->Coin;
     data->Coin = GameData::AddCoins(data->Coin, earning);
     SaveData();
-    if (LeaderboardController* leaderboard = LeaderboardController::Instance()) leaderboard->ReportScore();
+    if (LeaderboardController* leaderboard = leaderboardController.Get()) leaderboard->ReportScore();
   }
   engine::Tasks::Start(*this, CoResult(true, previousBalance));
   GameState::Current().ReplayCount = 0;
@@ -362,11 +366,11 @@ engine::Task StageController::CoEnd(bool win) {
 
 void StageController::ReportLevelAchieved(int level) {
   const std::string text = LevelText(level);
-  if (AnalyticsController* analytics = AnalyticsController::Instance()) {
+  if (AnalyticsController* analytics = analyticsController.Get()) {
     analytics->LogLevelComplete(level, LevelDurationSeconds(), GameState::Current().ReplayCount);
     analytics->LogCustomEvent("checkpoint_" + text, "", "");
   }
-  if (AppsflyerController* attribution = AppsflyerController::Instance()) {
+  if (AppsflyerController* attribution = attributionController.Get()) {
     attribution->LogCustomEvent("af_level_achieved", "af_level", text);
     if (FlowCadence::IsMilestone(level))
       attribution->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", text);
@@ -374,20 +378,20 @@ void StageController::ReportLevelAchieved(int level) {
 }
 
 engine::Task StageController::CoResult(bool win, int previousBalance) {
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (win) {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
+    if (SoundController* sound = soundPlayer.Get()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
     if (ui) ui->ShowConfetti();
   }
   co_await engine::Wait(0.5f);
-  ui = Registered<StageScreens>();
+  ui = screens.Get();
   if (ui) ui->ShowGameEnd(win);
   if (ui && win) {
     ui->ShowEarning(0, earning);
     if (const GameData* data = SavedData()) ui->ShowCoinsPaid(previousBalance, data->Coin);
   }
   const engine::Ref<StageController> self(this);
-  if (CameraController* camera = CameraController::Instance())
+  if (CameraController* camera = cameraRig.Get())
     camera->EndCam([self] {
       if (self) self->ShowEndAds();
     });
@@ -398,11 +402,11 @@ engine::Task StageController::CoResult(bool win, int previousBalance) {
 void StageController::ShowEndAds() {
   // The player may have left the result before the camera got there.
   if (!ResultOpen()) return;
-  if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+  if (GlobalController* global = globalController.Get()) global->ShowMREC();
 }
 
 void StageController::HideResultMrec() {
-  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
+  if (GlobalController* global = globalController.Get()) global->HideMREC();
 }
 
 bool StageController::LeaveResult() {
@@ -420,7 +424,7 @@ void StageController::NextLevel() {
   GameState::Current().LevelAfterReplay = 0;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
-    if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("NextLevel", false);
+    if (GlobalController* global = globalController.Get()) global->ShowInterstitial("NextLevel", false);
 }
 
 void StageController::Restart() {
@@ -436,7 +440,7 @@ void StageController::Restart() {
   GameState::Current().ReplayCount += 1;
   LevelBreak([this] { ReloadScene(); });
   if (showingInter)
-    if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("Restart", false);
+    if (GlobalController* global = globalController.Get()) global->ShowInterstitial("Restart", false);
 }
 
 void StageController::ReloadScene() {
@@ -456,7 +460,7 @@ void StageController::Next() {
   // also when the rating request comes first.
   const bool wonSpecial = GameState::Current().CurrentLevelType == LevelType::Special;
   if (wonSpecial) GameState::Current().CurrentLevelType = LevelType::Main;
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   const engine::Ref<StageController> self(this);
   const auto nextLevel = [self] {
     if (self) self->NextLevel();
@@ -476,13 +480,13 @@ void StageController::Next() {
   if (!wonSpecial && willShowSpecialPopupIfAny) {
     GameState::Current().CurrentLevelSpecialIndex = GetRandomSpecialLevelID();
     const int special = GameState::Current().CurrentLevelSpecialIndex;
-    LevelController* levels = LevelController::Instance();
+    LevelController* levels = levelLoader.Get();
     if (special >= 0 && levels) {
       if (ui)
         ui->ShowSpecialLevelOffer(levels->ListLevelSpecials[special], nextLevel);
       else
         NextLevel();
-      if (AnalyticsController* analytics = AnalyticsController::Instance())
+      if (AnalyticsController* analytics = analyticsController.Get())
         analytics->LogCustomEvent("special_level_show_" + LevelText(special), "level", LevelText(special));
       SaveData();
       return;
@@ -499,11 +503,11 @@ void StageController::Next() {
 }
 
 bool StageController::OfferBonusRound() {
-  BonusRound* bonus = BonusRound::Instance();
+  BonusRound* bonus = bonusRound.Get();
   // The level's own number: past the last template the numbers go on while the templates wrap.
   if (!bonus || !FlowCadence::BringsBonusRound(playingLevel)) return false;
   // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
-  if (GlobalController* global = GlobalController::Instance()) {
+  if (GlobalController* global = globalController.Get()) {
     global->HideMREC();
     global->HideBanner();
   }
@@ -527,7 +531,7 @@ void StageController::EarnRewardX() {
   // difference, once per result.
   if (bonusPaid) return;
   bonusPaid = true;
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (ui) ui->ShowBonusPaid();
   if (GameData* data = SavedData(); data && earningX > earning) {
     const int previousBalance = data->Coin;
@@ -538,7 +542,7 @@ void StageController::EarnRewardX() {
     }
   }
   earning = earningX;
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogEarnCurrency("cash", earningX, "x5watchads");
   SaveData();
   showingInter = false;
@@ -548,7 +552,7 @@ void StageController::WatchAdsSkipLevel() {
   if (IsOver && !resultPending) return;  // the player has left this result
   ShowRewardedVideoFor(*this, "SkipLevel", [this] { SkipLevel(); });
   const std::string text = LevelText(GameState::Current().CurrentLevelIndex);
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("skip_level_" + text, "level", text);
   ButtonClick();
 }
@@ -557,7 +561,7 @@ void StageController::SkipLevel() {
   if (!LeaveResult()) return;
   showingInter = false;
   GameData* data = SavedData();
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogLevelSkip(data ? data->LevelIndex : 0, LevelDurationSeconds(), GameState::Current().ReplayCount);
   if (data && !Contains(data->Levels, data->LevelIndex)) data->Levels.push_back(data->LevelIndex);
   const int next = GameData::LevelAfter(GameState::Current().CurrentLevelIndex);
@@ -578,7 +582,7 @@ void StageController::CheckWillShowSpecialLevelPopup() {
 
 int StageController::GetRandomSpecialLevelID() {
   const GameData* data = SavedData();
-  const LevelController* levels = LevelController::Instance();
+  const LevelController* levels = levelLoader.Get();
   if (!data || !levels) return -1;
   const std::vector<int>& played = data->ListLevelSpecialPlayed;
   const int specialCount = static_cast<int>(levels->ListLevelSpecials.size());
@@ -604,7 +608,7 @@ int StageController::GetRandomSpecialLevelID() {
 int StageController::FindDivisibleNumber(int dividend) { return FlowCadence::SpecialLevelInTurn(dividend); }
 
 int StageController::SpecialLevelLimit() const {
-  const LevelController* levels = LevelController::Instance();
+  const LevelController* levels = levelLoader.Get();
   return levels ? static_cast<int>(levels->ListLevelSpecials.size()) : 0;
 }
 
@@ -615,7 +619,7 @@ int StageController::LevelDurationSeconds() const {
 // ---- Helpers ----
 
 void StageController::LevelBreak(std::function<void()> action) {
-  StageScreens* ui = Registered<StageScreens>();
+  StageScreens* ui = screens.Get();
   if (!ui) {
     action();  // no interface to fade: act at once
     return;
@@ -629,11 +633,11 @@ void StageController::LevelBreak(std::function<void()> action) {
 }
 
 void StageController::ButtonClick() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
+  if (SoundManager* sound = soundManager.Get()) sound->ButtonClick();
 }
 
 void StageController::RequestNativeAd() {
-  if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAd();
+  if (NativeAds* ads = nativeAds.Get()) ads->RequestNativeAd();
 }
 
 }  // namespace game

@@ -21,13 +21,26 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "game/core/Singleton.h"
+#include "game/core/Collaborator.h"
 #include "game/core/LevelType.h"
+#include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
 
 namespace game {
 
+class AnalyticsController;
+class AppsflyerController;
+class BonusRound;
+class CameraController;
+class DataController;
+class GlobalController;
+class LeaderboardController;
+class LevelController;
+class NativeAds;
+class SoundController;
+class SoundManager;
 class StageScreens;
+struct GameData;
 
 class StageController : public Singleton<StageController>, public StageFlow {
   RUBOUT_COMPONENT(StageController)
@@ -163,6 +176,22 @@ class StageController : public Singleton<StageController>, public StageFlow {
   void OpenSelector(void (*show)(StageScreens&));
   void ButtonClick();
   void RequestNativeAd();
+  // The saved progress; null without the save data.
+  GameData* SavedData() const;
+  void SaveData() const;
+
+  Collaborator<DataController> saveData{*this, "progress is neither read nor saved", Need::Required};
+  Collaborator<LevelController> levelLoader{*this, "no level is loaded", Need::Required};
+  Collaborator<StageScreens> screens{*this, "no screen, HUD or result is shown", Need::Required};
+  Collaborator<GlobalController> globalController{*this, "no ad is asked for", Need::Required};
+  Collaborator<SoundController> soundPlayer{*this, "its sounds are skipped"};
+  Collaborator<SoundManager> soundManager{*this, "its button clicks are silent"};
+  Collaborator<CameraController> cameraRig{*this, "the camera stays at the level's end"};
+  Collaborator<AnalyticsController> analyticsController{*this, "its level events are not sent to analytics"};
+  Collaborator<AppsflyerController> attributionController{*this, "its level events are not sent to attribution"};
+  Collaborator<LeaderboardController> leaderboardController{*this, "no score is reported"};
+  Collaborator<NativeAds> nativeAds{*this, "no native ad is asked for"};
+  Collaborator<BonusRound> bonusRound{*this, "no bonus round is offered"};
 
   // The game scene came first: the start-up scene is loading, this flow never starts.
   bool handedToStartUp = false;

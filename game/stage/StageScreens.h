@@ -11,6 +11,7 @@ struct LevelAsset;
 
 class StageScreens {
  public:
+  static constexpr const char* InterfaceName = "StageScreens";
   // Shows the screens of GameState::CurrentStage; `willFadeCover` fades the cover out.
   virtual void SwitchStageUI(bool willFadeCover) = 0;
   virtual void ShowInGameUI(int level) = 0;

@@ -18,7 +18,7 @@ void CollectionDeco::SetUp(const CollectionDecoData& data, int itemInUseID) {
 }
 
 void CollectionDeco::ShowItem(int itemID) {
-  const AssetController* catalogue = AssetController::Instance();
+  const AssetController* catalogue = itemCatalogue.Get();
   const CollectionDecoData* slot = catalogue ? catalogue->DecoSlot(decoID) : nullptr;
   const bool shown = slot && itemID >= 0 && static_cast<size_t>(itemID) < slot->ListDecoItems.size() &&
                      catalogue->IsDecoItemUnlocked(decoID, itemID);

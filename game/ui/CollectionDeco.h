@@ -7,9 +7,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "game/core/Collaborator.h"
 #include "game/items/CollectionDecoData.h"
 
 namespace game {
+
+class AssetController;
 
 class CollectionRoom;
 
@@ -40,6 +43,8 @@ class CollectionDeco : public engine::Component {
   void ShowItem(int itemID);
   int decoID = -1;
   int shownItem = -1;
+
+  Collaborator<AssetController> itemCatalogue{*this, "its decoration is not shown", Need::Required};
 };
 
 }  // namespace game

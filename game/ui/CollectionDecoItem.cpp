@@ -17,26 +17,26 @@ void CollectionDecoItem::Fields(engine::FieldVisitor& v) {
 }
 
 ShopItemData* CollectionDecoItem::Data() const {
-  AssetController* catalogue = AssetController::Instance();
+  AssetController* catalogue = itemCatalogue.Get();
   CollectionDecoData* slot = catalogue ? catalogue->DecoSlot(DecoID) : nullptr;
   if (!slot || id < 0 || static_cast<size_t>(id) >= slot->ListDecoItems.size()) return nullptr;
   return &slot->ListDecoItems[static_cast<size_t>(id)];
 }
 
 bool CollectionDecoItem::IsUnlocked() const {
-  const AssetController* catalogue = AssetController::Instance();
+  const AssetController* catalogue = itemCatalogue.Get();
   return catalogue && catalogue->IsDecoItemUnlocked(DecoID, id);
 }
 
 bool CollectionDecoItem::IsInUse() const {
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   if (!data || DecoID < 0 || static_cast<size_t>(DecoID) >= data->Data.DecoItemInUseIDs.size()) return false;
   return data->Data.DecoItemInUseIDs[static_cast<size_t>(DecoID)] == id;
 }
 
 CellState CollectionDecoItem::State() const {
   const ShopItemData* item = Data();
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   if (!item || !data) return {};
   return CellStateOf(*item, IsUnlocked(), IsInUse(), data->Data.Coin, data->Data.LevelIndex);
 }
@@ -50,7 +50,7 @@ void CollectionDecoItem::SetUp(const ShopItemData& data, CollectionRoom& room) {
 void CollectionDecoItem::OnSelect() {
   if (IsUnlocked()) {
     if (!IsInUse() && collectionRoom) collectionRoom->OnNewAsset(DecoID, id);
-    DataController* data = DataController::Instance();
+    DataController* data = saveData.Get();
     if (data && DecoID >= 0 && static_cast<size_t>(DecoID) < data->Data.DecoItemInUseIDs.size() && !IsInUse()) {
       data->Data.DecoItemInUseIDs[static_cast<size_t>(DecoID)] = id;
       data->SaveData();
@@ -66,8 +66,8 @@ void CollectionDecoItem::OnSelect() {
 
 void CollectionDecoItem::OnPurchase() {
   const ShopItemData* item = Data();
-  DataController* data = DataController::Instance();
-  AssetController* catalogue = AssetController::Instance();
+  DataController* data = saveData.Get();
+  AssetController* catalogue = itemCatalogue.Get();
   if (!item || !data || !catalogue) return;
   // Only an item on offer can be bought, so nothing is bought twice; a buy
   // button whose price the player no longer has (a stale cell) does nothing.
@@ -93,11 +93,11 @@ void CollectionDecoItem::WatchAds() {
 }
 
 void CollectionDecoItem::OnWatchAds() {
-  AssetController* catalogue = AssetController::Instance();
+  AssetController* catalogue = itemCatalogue.Get();
   if (!catalogue || !Data()) return;
   // A reward for an item unlocked meanwhile claims nothing again.
   if (IsUnlocked()) return;
-  DataController* data = DataController::Instance();
+  DataController* data = saveData.Get();
   if (!data) return;
   DataController::Transaction reward(*data);  // the item and its place in the room together
   catalogue->ClaimDecoItemID(DecoID, id);

@@ -5,10 +5,14 @@
 // unlocked list names it.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 #include "game/items/ShopItemData.h"
 #include "game/ui/ItemCell.h"
 
 namespace game {
+
+class AssetController;
+class DataController;
 
 class CollectionRoom;
 
@@ -34,6 +38,9 @@ class CollectionDecoItem : public ItemCell {
  private:
   bool IsInUse() const;
   int id = 0;
+
+  Collaborator<AssetController> itemCatalogue{*this, "its item is not shown", Need::Required};
+  Collaborator<DataController> saveData{*this, "its item is neither read nor saved", Need::Required};
 };
 
 }  // namespace game

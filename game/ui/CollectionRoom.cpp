@@ -22,8 +22,8 @@ void CollectionRoom::Fields(engine::FieldVisitor& v) {
 }
 
 void CollectionRoom::Show() {
-  const AssetController* catalogue = AssetController::Instance();
-  const DataController* data = DataController::Instance();
+  const AssetController* catalogue = itemCatalogue.Get();
+  const DataController* data = saveData.Get();
   if (catalogue && data) {
     for (size_t i = 0; i < collectionDecos.size() && i < catalogue->ListDecoData.size(); ++i) {
       CollectionDeco* spot = collectionDecos[i].Get();
@@ -53,7 +53,7 @@ void CollectionRoom::SelectDeco(int id) {
       engine::Destroy(cell);
     }
   }
-  AssetController* catalogue = AssetController::Instance();
+  AssetController* catalogue = itemCatalogue.Get();
   CollectionDecoData* slot = catalogue ? catalogue->DecoSlot(id) : nullptr;
   if (!slot) return;
   if (!collectionDecoItemGrid || !decoItemPrefab) {
@@ -74,7 +74,7 @@ void CollectionRoom::SelectDeco(int id) {
     cell->SetUp(item, *this);
     listDecoItems.push_back(cell);
   }
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   const size_t slotIndex = static_cast<size_t>(id);
   if (data && slotIndex < data->Data.DecoItemInUseIDs.size()) {
     const int inUse = data->Data.DecoItemInUseIDs[slotIndex];

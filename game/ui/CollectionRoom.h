@@ -13,11 +13,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/Collaborator.h"
 #include "game/ui/CollectionDeco.h"
 #include "game/ui/CollectionDecoItem.h"
 #include "game/ui/LevelInputHold.h"
 
 namespace game {
+
+class AssetController;
+class DataController;
 
 class CollectionRoom : public engine::Component {
   RUBOUT_COMPONENT(CollectionRoom)
@@ -47,6 +51,9 @@ class CollectionRoom : public engine::Component {
 
  private:
   LevelInputHold levelHold;
+
+  Collaborator<AssetController> itemCatalogue{*this, "its decorations are not shown", Need::Required};
+  Collaborator<DataController> saveData{*this, "its decorations are neither read nor saved", Need::Required};
 };
 
 }  // namespace game

@@ -57,11 +57,6 @@ void StopEffect(const engine::Ref<engine::SceneObject>& effect, bool clear) {
   }
 }
 
-bool LevelIsOver() {
-  StageController* stage = StageController::Instance();
-  return stage && stage->IsOver;
-}
-
 // Whether an item of the list is unlocked and not yet owned.
 bool HasNewItem(const std::vector<ShopItemData>& items, const std::vector<int>& owned) {
   for (const ShopItemData& item : items) {
@@ -120,16 +115,21 @@ void GameUIController::Fields(engine::FieldVisitor& v) {
   v.Field("animateButtonHintDelay", animateButtonHintDelay);
 }
 
+bool GameUIController::LevelIsOver() const {
+  const StageController* stage = stageFlow.Get();
+  return stage && stage->IsOver;
+}
+
 bool GameUIController::IsUIMatchWidth() { return GlobalController::CanvasMatch() == 0; }
 
 void GameUIController::Start() {
-  const GlobalController* global = GlobalController::Instance();
+  const GlobalController* global = globalController.Get();
   const bool forTesting = global && global->ForTesting;
   isUION = !forTesting;
   SetActive(btnToggleUI, forTesting);
 
   // The counter shows what is saved from the first frame on.
-  if (const DataController* data = DataController::Instance())
+  if (const DataController* data = saveData.Get())
     if (txtCoin) txtCoin->SetText(std::to_string(data->Data.Coin));
 
   GlobalController::MatchCanvases(canvasScalers);
@@ -167,7 +167,7 @@ void GameUIController::Update() {
 
 void GameUIController::LateUpdate() {
   if (!engine::World::HasCurrent()) return;
-  if (MrecPlacement* mrec = Registered<MrecPlacement>())
+  if (MrecPlacement* mrec = mrecPlacement.Get())
     if (!mrec->IsMRECAdsResizedByUI()) mrec->InitializeMRecAds();
 }
 
@@ -216,7 +216,7 @@ void GameUIController::ShowInGameUI(int level) {
   SwitchStageUI(true);
   if (levelCurrent) levelCurrent->SetText("Lv." + std::to_string(level));
   if (levelTask) {
-    const LevelController* levels = LevelController::Instance();
+    const LevelController* levels = levelLoader.Get();
     levelTask->SetText(levels && levels->Level ? levels->Level->task : "");
   }
   if (btnHint) engine::Tasks::Start(*this, CoAnimateButtonHint());
@@ -339,14 +339,14 @@ void GameUIController::ClearResultScreen() {
     if (*row) SetTouches(**row, false);
   SetActive(resultLabel, false);
   StopEffect(eVictory, true);
-  if (CameraController* camera = CameraController::Instance()) camera->ResetCam();
+  if (CameraController* camera = cameraRig.Get()) camera->ResetCam();
 }
 
 void GameUIController::ShowConfetti() {
   engine::SceneObject* object = eVictory.Get();
   if (!object) return;
   if (auto* effect = object->GetComponentInChildren<engine::ParticleSystem>(true)) effect->Play();
-  if (SoundManager* sound = SoundManager::Instance()) sound->FireWork();
+  if (SoundManager* sound = soundManager.Get()) sound->FireWork();
 }
 
 void GameUIController::UpdateCoin(int previousValue, int value, float duration, std::function<void()> callback) {
@@ -358,8 +358,8 @@ void GameUIController::UpdateCoin(int previousValue, int value, float duration, 
 }
 
 void GameUIController::UpdateShopNoti() {
-  const AssetController* assets = AssetController::Instance();
-  const DataController* data = DataController::Instance();
+  const AssetController* assets = itemCatalogue.Get();
+  const DataController* data = saveData.Get();
   bool hasNew = false;
   if (assets && data) {
     hasNew = HasNewItem(assets->ListSkinItemData, data->Data.SkinIDs) ||
@@ -369,7 +369,7 @@ void GameUIController::UpdateShopNoti() {
 }
 
 void GameUIController::UpdateNoAdsButtons() {
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   const bool noAds = data && data->Stats.NoAds;
   for (const auto& button : btnNoAds) SetActive(button, !noAds);
 }
@@ -403,7 +403,7 @@ void GameUIController::ShowSpecialLevelOffer(const LevelAsset& level, std::funct
     uiSpecialLevelOffer->OnClose = std::move(onClose);
     uiSpecialLevelOffer->Show(level);
   }
-  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
+  if (GlobalController* global = globalController.Get()) global->HideMREC();
 }
 
 void GameUIController::ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive) {
@@ -424,12 +424,12 @@ void GameUIController::ShowSpecialLevelSelector() {
 void GameUIController::HideLevelSelector() {
   GameState::Current().CurrentStage = StageScreen::Home;
   if (levelSelectorUI) ShowPanel(*levelSelectorUI, false);
-  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  if (GlobalController* global = globalController.Get()) global->ShowBanner();
 }
 
 void GameUIController::HideLevelSpecialSelector() {
   if (specialSelectorUI) ShowPanel(*specialSelectorUI, false);
-  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  if (GlobalController* global = globalController.Get()) global->ShowBanner();
 }
 
 void GameUIController::ShowSettingsFlags() {
@@ -440,13 +440,13 @@ void GameUIController::ShowSettingsFlags() {
 
 void GameUIController::ShowSetting() {
   if (settingUI) SetGroup(*settingUI, 1, true);
-  if (GlobalController* global = GlobalController::Instance()) global->ShowMREC();
+  if (GlobalController* global = globalController.Get()) global->ShowMREC();
   set = SettingsOpen;
 }
 
 void GameUIController::SettingOff() {
   if (settingUI) SetGroup(*settingUI, 0, false);
-  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  if (GlobalController* global = globalController.Get()) global->ShowBanner();
   set = 0;
 }
 
@@ -472,12 +472,12 @@ void GameUIController::ToggleSound(bool) {
 void GameUIController::WatchAdsHint() {
   ShowRewardedVideoFor(*this, "Hint", [this] { ShowHint(); });
   const std::string level = LevelText(GameState::Current().CurrentLevelIndex);
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("hint_level_" + level, "level", level);
 }
 
 void GameUIController::ShowHint() {
-  LevelController* levels = LevelController::Instance();
+  LevelController* levels = levelLoader.Get();
   if (levels && levels->Level) levels->Level->Hint(true);
   SetBtnHintActive(false);
   isHint = true;

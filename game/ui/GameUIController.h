@@ -28,8 +28,18 @@
 #include "game/core/LevelType.h"
 #include "game/core/Singleton.h"
 #include "game/stage/StageScreens.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class AnalyticsController;
+class AssetController;
+class CameraController;
+class DataController;
+class GlobalController;
+class LevelController;
+class SoundManager;
+class StageController;
 
 class GameUIController : public Singleton<GameUIController>, public StageScreens, public GameScreens {
   RUBOUT_COMPONENT(GameUIController)
@@ -158,9 +168,21 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   static bool ShowsLevelButtons(LevelType type) { return type == LevelType::Main; }
   // The element of btnSpecialLevelSelectors a level shows.
   static size_t SpecialButtonPlacement(bool left) { return left ? 1 : 0; }
+  // The stage flow has ended the level in play.
+  bool LevelIsOver() const;
   // The bonus button usable (a new result) or greyed out (paid).
   void SetBonusUsable(bool usable);
   std::vector<engine::Ref<engine::Component>> openScreens;
+
+  Collaborator<StageController> stageFlow{*this, "the result and level state are not read", Need::Required};
+  Collaborator<GlobalController> globalController{*this, "no banner or MREC is asked for", Need::Required};
+  Collaborator<DataController> saveData{*this, "coins and items are not read", Need::Required};
+  Collaborator<MrecPlacement> mrecPlacement{*this, "the MREC is not placed by the screens"};
+  Collaborator<LevelController> levelLoader{*this, "the HUD shows no task line", Need::Required};
+  Collaborator<CameraController> cameraRig{*this, "the camera is not reset"};
+  Collaborator<SoundManager> soundManager{*this, "its fireworks are silent"};
+  Collaborator<AssetController> itemCatalogue{*this, "the shop mark is not shown", Need::Required};
+  Collaborator<AnalyticsController> analyticsController{*this, "its events are not sent to analytics"};
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ void Shop::Show() {
     engine::Tween::Fade(*group, 1, FadeIn);
     SetTouches(*group, true);
   }
-  if (GlobalController* global = GlobalController::Instance()) global->ShowInterstitial("ShowShop", false);
+  if (GlobalController* global = globalController.Get()) global->ShowInterstitial("ShowShop", false);
   Refresh();
 }
 
@@ -86,8 +86,8 @@ void Shop::Build() {
   listWeaponItems.clear();
   CurrentSkinItem.Reset();
   CurrentWeaponItem.Reset();
-  AssetController* catalogue = AssetController::Instance();
-  const DataController* data = DataController::Instance();
+  AssetController* catalogue = itemCatalogue.Get();
+  const DataController* data = saveData.Get();
   if (catalogue && data) {
     BuildCells(catalogue->ListSkinItemData, SkinTab, data->Data.SkinID, listSkinItems);
     BuildCells(catalogue->ListWeaponItemData, WeaponTab, data->Data.WeaponID, listWeaponItems);
@@ -141,10 +141,10 @@ engine::Task Shop::CoReposition() {
 }
 
 void Shop::CollectCoin(int value) {
-  DataController* data = DataController::Instance();
+  DataController* data = saveData.Get();
   const int old = data ? data->Data.Coin : 0;
   const int total = AddCoins(old, value);
-  if (GameUIController* ui = GameUIController::Instance()) ui->UpdateCoin(old, total, CoinCountDuration, nullptr);
+  if (GameUIController* ui = gameUI.Get()) ui->UpdateCoin(old, total, CoinCountDuration, nullptr);
   // The shop's own label follows too, so the total on screen is never stale.
   if (txtCoin && GetSceneObject().ActiveInHierarchy()) AnimateCoinLabel(*txtCoin, old, total, CoinCountDuration, nullptr);
   if (data) {
@@ -152,7 +152,7 @@ void Shop::CollectCoin(int value) {
     data->SaveData();
   }
   Refresh();
-  if (GameUIController* ui = GameUIController::Instance()) ui->UpdateShopNoti();
+  if (GameUIController* ui = gameUI.Get()) ui->UpdateShopNoti();
 }
 
 void Shop::OnCoinPackPurchaseSuccessful(CoinPackID pack) {

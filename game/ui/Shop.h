@@ -16,12 +16,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/items/CoinPack.h"
+#include "game/core/Collaborator.h"
 #include "game/items/CharacterLiveAssetController.h"
+#include "game/items/CoinPack.h"
 #include "game/ui/LevelInputHold.h"
 #include "game/ui/ShopItem.h"
 
 namespace game {
+
+class DataController;
+class GameUIController;
+class GlobalController;
 
 class Shop : public engine::Component {
   RUBOUT_COMPONENT(Shop)
@@ -74,6 +79,11 @@ class Shop : public engine::Component {
   engine::Task CoReposition();
   int currentTab = -1;
   LevelInputHold levelHold;
+
+  Collaborator<GlobalController> globalController{*this, "no interstitial is asked for", Need::Required};
+  Collaborator<AssetController> itemCatalogue{*this, "its items are not listed", Need::Required};
+  Collaborator<DataController> saveData{*this, "its items are neither read nor saved", Need::Required};
+  Collaborator<GameUIController> gameUI{*this, "the HUD coin count and shop mark are not updated"};
 };
 
 }  // namespace game

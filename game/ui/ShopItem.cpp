@@ -16,7 +16,7 @@ void ShopItem::Fields(engine::FieldVisitor& v) {
 }
 
 ShopItemData* ShopItem::Data() const {
-  AssetController* catalogue = AssetController::Instance();
+  AssetController* catalogue = itemCatalogue.Get();
   if (!catalogue) return nullptr;
   return type == ItemType::Weapon ? catalogue->WeaponItem(id) : catalogue->SkinItem(id);
 }
@@ -26,13 +26,13 @@ std::string ShopItem::UnlockAtLevelText(int levelLimit) {
 }
 
 bool ShopItem::IsInUse() const {
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   if (!data) return false;
   return id == (type == ItemType::Weapon ? data->Data.WeaponID : data->Data.SkinID);
 }
 
 void ShopItem::SetInUse() const {
-  DataController* data = DataController::Instance();
+  DataController* data = saveData.Get();
   if (!data) return;
   int& inUse = type == ItemType::Weapon ? data->Data.WeaponID : data->Data.SkinID;
   if (inUse == id) return;  // nothing to store: opening the shop selects the item in use
@@ -42,7 +42,7 @@ void ShopItem::SetInUse() const {
 
 CellState ShopItem::State() const {
   const ShopItemData* item = Data();
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   if (!item || !data) return {};
   return CellStateOf(*item, item->IsUnlocked(), IsInUse(), data->Data.Coin, data->Data.LevelIndex);
 }
@@ -58,7 +58,7 @@ void ShopItem::Refresh() {
   ItemCell::Refresh();
   const ShopItemData* item = Data();
   if (!item) return;
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   if (txtUnlockAtLevel && item->LevelLimit > 0 && !item->IsUnlocked()) {
     txtUnlockAtLevel->GetSceneObject().SetActive(data && data->Data.LevelIndex < item->LevelLimit);
     txtUnlockAtLevel->SetText(UnlockAtLevelText(item->LevelLimit));
@@ -82,7 +82,7 @@ void ShopItem::OnSelect() {
 }
 
 void ShopItem::CompleteAndClaim() const {
-  AssetController* catalogue = AssetController::Instance();
+  AssetController* catalogue = itemCatalogue.Get();
   const ShopItemData* item = Data();
   if (!catalogue || !item) return;
   if (type == ItemType::Weapon) {
@@ -96,7 +96,7 @@ void ShopItem::CompleteAndClaim() const {
 
 void ShopItem::OnPurchase() {
   const ShopItemData* item = Data();
-  DataController* data = DataController::Instance();
+  DataController* data = saveData.Get();
   Shop* s = shop();
   if (!item || !data || !s) return;
   // A stale or hidden button never sells an item twice.
@@ -126,13 +126,13 @@ void ShopItem::WatchAds() {
 }
 
 void ShopItem::OnWatchAds() {
-  AssetController* catalogue = AssetController::Instance();
+  AssetController* catalogue = itemCatalogue.Get();
   const ShopItemData* item = Data();
   if (!catalogue || !item) return;
   // A reward that arrives once the item is already unlocked (bought while the
   // video played) adds nothing and claims nothing again.
   if (item->IsUnlocked()) return;
-  DataController* data = DataController::Instance();
+  DataController* data = saveData.Get();
   if (!data) return;
   // The last unit, the claim and the item's use reach the disk together.
   DataController::Transaction reward(*data);

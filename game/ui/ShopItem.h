@@ -6,11 +6,15 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/core/Collaborator.h"
 #include "game/items/ItemType.h"
 #include "game/items/ShopItemData.h"
 #include "game/ui/ItemCell.h"
 
 namespace game {
+
+class AssetController;
+class DataController;
 
 class Shop;
 
@@ -46,6 +50,9 @@ class ShopItem : public ItemCell {
   void CompleteAndClaim() const;
   engine::Ref<Shop> owner;
   int id = 0;
+
+  Collaborator<AssetController> itemCatalogue{*this, "its item is not shown", Need::Required};
+  Collaborator<DataController> saveData{*this, "its item is neither read nor saved", Need::Required};
 };
 
 }  // namespace game

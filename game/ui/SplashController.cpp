@@ -24,7 +24,7 @@ void SplashController::Start() {
   }
 
   loadSceneAsync = world.Scenes().LoadSceneAsync(sceneToLoad);
-  showAOA = appOpen > 0 && Registered<AppOpenAdNetwork>() != nullptr;
+  showAOA = appOpen > 0 && appOpenAds.Get() != nullptr;
   // Without an app-open ad to wait for, the game scene appears once loaded.
   loadSceneAsync->AllowSceneActivation = !showAOA;
   GameState::Current().StartSceneName = "Splash";
@@ -44,13 +44,13 @@ void SplashController::Start() {
 }
 
 void SplashController::Update() {
-  AppOpenAdNetwork* second = Registered<AppOpenAdNetwork>();
+  AppOpenAdNetwork* second = appOpenAds.Get();
   if (loadSceneAsync && !loadSceneAsync->IsDone() && isDoneLoading && second && !second->IsShowingAOAAd()) {
     loadSceneAsync->AllowSceneActivation = true;
     return;
   }
   if (second && showAOA) {
-    GlobalController* global = GlobalController::Instance();
+    GlobalController* global = globalController.Get();
     engine::Ref<SplashController> self(this);
     // Tried every frame until an ad shows.
     showAOA = !(global && global->ShowAOA([self] {

@@ -15,9 +15,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/core/Collaborator.h"
 #include "game/ui/UIProgress.h"
 
 namespace game {
+
+class AppOpenAdNetwork;
+class GlobalController;
 
 class SplashController : public engine::Component {
   RUBOUT_COMPONENT(SplashController)
@@ -59,6 +63,9 @@ class SplashController : public engine::Component {
   bool isDoneLoading = false;
   bool showAOA = false;
   int appOpen = 0;
+
+  Collaborator<AppOpenAdNetwork> appOpenAds{*this, "no app-open ad is waited for"};
+  Collaborator<GlobalController> globalController{*this, "no app-open ad is shown", Need::Required};
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ void UIButton::OnFingerUp() {
 }
 
 void UIButton::PlayClick() const {
-  SoundController* sound = SoundController::Instance();
+  SoundController* sound = soundPlayer.Get();
   if (!soundOn || !sound) return;
   sound->PlaySingle(sfxPress ? sfxPress.Asset : sound->SfxButton.Asset, 1, false, 1);
 }

@@ -10,9 +10,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
+#include "game/core/Collaborator.h"
 #include "game/ui/UIBaseInteractive.h"
 
 namespace game {
+
+class SoundController;
 
 class UIButton : public UIBaseInteractive {
   RUBOUT_COMPONENT(UIButton)
@@ -43,6 +46,8 @@ class UIButton : public UIBaseInteractive {
  private:
   void PlayClick() const;
   engine::TweenHandle tweenColor;  // the running colour tween
+
+  Collaborator<SoundController> soundPlayer{*this, "its press is silent"};
 };
 
 }  // namespace game
