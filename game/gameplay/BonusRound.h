@@ -1,7 +1,7 @@
 #pragma once
 // The bonus round the game offers between levels: after every fifth main
-// level won (FlowCadence), the player gets one go at the pixel scratch mini-game before the
-// next level. One picture of the round's set is drawn; clearing it within the
+// level won (FlowCadence), the player gets one go at the pixel scratch
+// mini-game before the next level. One picture of the round's set is drawn; clearing it within the
 // time limit pays the reward (with pooled confetti and a sparkle that removes
 // itself), running out of time pays nothing. The clock starts with the
 // player's first touch, so the title can be read first. Either way the round
