@@ -73,15 +73,8 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
       return false;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !paused) {
-        paused = true;
-        engine::Log::Info("pause");
-        host.OnApplicationPause(true);
-      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && paused) {
-        paused = false;
-        engine::Log::Info("resume");
-        host.OnApplicationPause(false);
-      }
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetBackground(host, true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetBackground(host, false);
       return true;
     default:
       break;
@@ -134,24 +127,36 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
   return true;
 }
 
+void Window::SetBackground(GameHost& host, bool background) {
+  if (background == paused) return;
+  paused = background;
+  engine::Log::Info(background ? "pause" : "resume");
+  host.OnApplicationPause(background);
+}
+
+bool Window::RunFrame(GameHost& host) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (!Handle(host, event)) return false;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 now = SDL_GetPerformanceCounter();
+  float delta = lastFrame == 0 ? 0.0f : static_cast<float>(static_cast<double>(now - lastFrame) / frequency);
+  lastFrame = now;
+  delta = std::clamp(delta, 0.0f, MaxFrameDelta);
+  host.World().Tick(delta, delta);
+  FollowTextInput(host.World().FindSystem<engine::Input>());
+  return true;
+}
+
 void Window::Run(GameHost& host) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {
-    SDL_Event event;
-    bool running = true;
-    while (running && SDL_PollEvent(&event)) running = Handle(host, event);
-    if (!running) return;
-    Uint64 now = SDL_GetPerformanceCounter();
-    float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
-    last = now;
-    delta = std::clamp(delta, 0.0f, MaxFrameDelta);
+    Uint64 started = SDL_GetPerformanceCounter();
+    if (!RunFrame(host)) return;
     // vsync paces the frames: the present inside Tick waits for the display.
     // Without it (a software renderer) the loop waits out the target frame rate.
-    host.World().Tick(delta, delta);
-    FollowTextInput(host.World().FindSystem<engine::Input>());
     int targetRate = std::max(host.World().GetClock().TargetFrameRate, 1);
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) / frequency;
     double left = 1.0 / targetRate - spent;
     if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
   }

@@ -41,6 +41,14 @@ class Window {
   void Attach(GameHost& host);
   // Runs frames until the window is closed.
   void Run(GameHost& host);
+  // One frame: the waiting events, then the world stepped by the time since
+  // the last frame. False when the window asks to close. For a loop driven
+  // from outside (the browser's animation frames); Run also paces the frames.
+  bool RunFrame(GameHost& host);
+  // The application goes to the background (true) or comes back: the host's
+  // pause hook, once for each change. The window calls it when it loses or
+  // gains the focus.
+  void SetBackground(GameHost& host, bool background);
   // Handles one SDL event; false when it asks to quit.
   bool Handle(GameHost& host, const SDL_Event& event);
 
@@ -51,6 +59,7 @@ class Window {
   engine::SdlBackend* backend;
   engine::SdlUiPass ui;
   bool paused = false;
+  unsigned long long lastFrame = 0;  // SDL's performance counter at the last frame
   bool fingerDown = false;
   long long finger = 0;  // the finger that moves the pointer
 };

@@ -273,6 +273,7 @@ void StoredSettings::Flush() {
   clearPending = false;
   if (saveFailureLogged) Log::Info("stored settings: saving to " + filePath + " works again");
   saveFailureLogged = false;
+  if (AfterWrite) AfterWrite();
 }
 
 void StoredSettings::Adopt(const Rows& rows) {

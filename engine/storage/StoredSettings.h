@@ -21,6 +21,7 @@
 // - No run writes a key over a stored value it never read: when a file that
 //   could not be read at start becomes readable, what it holds wins, and the
 //   keys it held are not written by this run.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -70,6 +71,9 @@ class StoredSettings : public FrameSystem {
   // failure the SQLite message is logged and everything stays pending.
   void Flush();
   bool HasPendingWrites() const { return clearPending || !pendingKeys.empty(); }
+  // Called after every flush that reached the file; where files live in
+  // memory first (the browser), it copies them on to lasting storage.
+  std::function<void()> AfterWrite;
 
   enum class Access {
     Writable,  // read, and writes reach the file
