@@ -35,6 +35,10 @@ struct BrowserGame {
 // Copies the data folder on to IndexedDB, or queues the copy behind one under way.
 void WriteThrough() { EM_ASM({ Module.ruboutStorage.write(); }); }
 
+// The browser test reads the timing here.
+EM_JS(void, ReportRubTiming, (double mean, double median, double max),
+      { Module.ruboutRubTiming = {mean : mean, median : median, max : max}; });
+
 void RunFrame(void* state) {
   BrowserGame& game = *static_cast<BrowserGame*>(state);
   if (!game.timing) {
@@ -45,8 +49,7 @@ void RunFrame(void* state) {
   if (game.timing->Done() && !game.timingReported) {
     game.timingReported = true;
     std::cout << "rub timing: " << game.timing->Report() << std::endl;
-    EM_ASM(Module.ruboutRubTiming = ({mean : $0, median : $1, max : $2}), game.timing->MeanMs(),
-           game.timing->MedianMs(), game.timing->MaxMs());
+    ReportRubTiming(game.timing->MeanMs(), game.timing->MedianMs(), game.timing->MaxMs());
   }
 }
 
@@ -57,7 +60,11 @@ int FilterEvent(void* state, SDL_Event* event) {
   if (event->type != SDL_WINDOWEVENT) return 1;
   BrowserGame& game = *static_cast<BrowserGame*>(state);
   switch (event->window.event) {
-    case SDL_WINDOWEVENT_HIDDEN: game.window->SetBackground(*game.host, true); return 0;
+    case SDL_WINDOWEVENT_HIDDEN:
+      // The tab may be closed next: whatever is saved reaches IndexedDB now.
+      game.window->SetBackground(*game.host, true);
+      WriteThrough();
+      return 0;
     case SDL_WINDOWEVENT_SHOWN: game.window->SetBackground(*game.host, false); return 0;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_FOCUS_GAINED: return 0;

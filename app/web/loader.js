@@ -8,11 +8,13 @@
   var loading = document.getElementById('loading');
   var canvas = document.getElementById('canvas');
 
-  function fail(text) {
+  // Shows why the game does not start; a fault of the page is a console error too.
+  function stop(text, isFault) {
     status.textContent = text;
     loading.classList.add('failed');
-    console.error('rubout: ' + text);
+    (isFault ? console.error : console.info)('rubout: ' + text);
   }
+  function fail(text) { stop(text, true); }
 
   // ?start-level=main:3&for-testing gives --start-level main:3 --for-testing
   function argumentsOfQuery() {
@@ -112,7 +114,7 @@
   }
   navigator.locks.request('rubout-game', {ifAvailable: true}, function (lock) {
     if (!lock) {
-      fail('The game is already open in another tab or window.');
+      stop('The game is already open in another tab or window.', false);
       return;
     }
     load();
