@@ -11,9 +11,22 @@ const shapes = [
   {name: 'tablet-1536x2048', width: 768, height: 1024, scale: 2, mobile: true},
 ];
 mkdirSync(out, {recursive: true});
+// The loading bar, on a slow line.
+async function loadingShot(browser, url) {
+  const page = await browser.newPage();
+  await page.send('Emulation.setDeviceMetricsOverride', {width: 360, height: 640, deviceScaleFactor: 3, mobile: true});
+  await page.send('Network.enable');
+  await page.send('Network.emulateNetworkConditions', {offline: false, latency: 40, downloadThroughput: 2e6, uploadThroughput: 1e6});
+  await page.send('Page.navigate', {url});
+  await page.waitFor("parseFloat(document.getElementById('bar').style.width) > 20", 'the loading bar at a fifth', 60);
+  const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+  writeFileSync(`${out}/loading.png`, Buffer.from(data, 'base64'));
+  await browser.connection.send('Target.closeTarget', {targetId: page.targetId});
+}
 const server = await serve(site);
 const browser = await Browser.launch();
 try {
+  await loadingShot(browser, `http://127.0.0.1:${server.address().port}/${query}`);
   for (const shape of shapes) {
     const page = await browser.newPage();
     page.on('Runtime.consoleAPICalled', (e) => console.log(`${shape.name} console.${e.type}: ${e.args.map((a) => a.value ?? a.description).join(' ')}`));
@@ -22,7 +35,7 @@ try {
     const started = Date.now();
     await page.send('Page.navigate', {url: `http://127.0.0.1:${server.address().port}/${query}`});
     await page.waitFor("document.getElementById('loading') && document.getElementById('loading').style.display === 'none'", 'the game to start', 60);
-    await new Promise((r) => setTimeout(r, 4000));
+    await new Promise((r) => setTimeout(r, 9000));
     const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
     writeFileSync(`${out}/${shape.name}.png`, Buffer.from(data, 'base64'));
     console.log(`${shape.name}: started in ${Date.now() - started} ms`);
