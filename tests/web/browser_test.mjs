@@ -5,9 +5,12 @@
 //  - the browser's level 1 looks as the native headless build's does;
 //  - going to another tab and back runs the background and foreground hooks;
 //  - a second tab is told the game is already open;
+//  - the canvas fills the viewport at the device pixel ratio; sound runs
+//    after the first touches;
 //  - a reload runs the game within 5 s and, after the game's own splash,
 //    shows the home screen, whose Play button (tapped) opens level 2 with the
 //    stored game as it was saved;
+//  - a closed tab keeps the stored game for the next one;
 //  - the frame times of both builds while rubbing level 16.
 // Any console error or uncaught exception of the page fails it.
 //
@@ -125,7 +128,7 @@ async function rub(page, target) {
 
 try {
   // First visit: level 1 at once, as on a phone.
-  const page = await openPage('tab 1');
+  let page = await openPage('tab 1');
   let navigated = Date.now();
   await page.send('Page.navigate', {url: `${origin}?today=${today}`});
   await started(page);
@@ -134,6 +137,8 @@ try {
   check(firstLoad <= maxDownload, `first visit downloads ${(firstLoad / 1e6).toFixed(2)} MB (at most ${maxDownload / 1e6} MB)`);
   console.log(`  level 1 playing ${Date.now() - navigated} ms after navigation; ${JSON.stringify(server.sent)}`);
   writeFileSync(join(out, 'level1-dump.json'), JSON.stringify(state, null, 1));
+  const canvasSize = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
+  check(canvasSize.join() === '1080,1920,540,960', `the canvas fills the viewport at the device pixel ratio (${canvasSize})`);
 
   // Level 1 beside the native headless build's, at the same moment of it.
   await sleep(8000 - (Date.now() - navigated) > 0 ? 8000 - (Date.now() - navigated) : 0);
@@ -161,6 +166,7 @@ try {
     win = await probe(page, 'rubout_inspect', 'Canvas/ResultLabel/Win');
   } while (!(win.activeInHierarchy && win.alpha > 0.99) && Date.now() < until);
   check(win.activeInHierarchy === true && win.alpha > 0.99, 'the win screen shows after rubbing level 1');
+  check(await page.evaluate("Module.SDL2.audioContext.state") === 'running', 'sound plays after the first touch');
   state = await dump(page);
   const coins = state.gameData?.Coin;
   console.log(`  coins ${coinsBefore} before the win, ${coins} after`);
@@ -212,6 +218,16 @@ try {
   writeFileSync(join(out, 'level2-dump.json'), JSON.stringify(state, null, 1));
   check(state.stage === 'InGame' && state.level === 'StageLevel/Level_2', `after the reload Play opens level 2 (${state.stage}, ${state.level})`);
   check(coins !== undefined && state.gameData?.Coin === coins, `the coins are kept: ${state.gameData?.Coin} (${coins} before the reload)`);
+
+  // A closed tab keeps the game too: a new tab reads it back.
+  await page.waitFor('!Module.ruboutStorage.writing && !Module.ruboutStorage.again', 'the stored game to be written', 10);
+  const playingGame = (await dump(page)).settings['com.rubout.game.gamedata'];
+  await browser.connection.send('Target.closeTarget', {targetId: page.targetId});
+  page = await openPage('tab 3');
+  await page.send('Page.navigate', {url: `${origin}?today=${today}`});
+  await started(page);
+  state = await waitForGame(page, 'the game in a new tab', (d) => d.scene === 'Game', 20);
+  check(state.settings['com.rubout.game.gamedata'] === playingGame, 'after the tab is closed, a new tab reads back the stored game');
 
   // Frame times while rubbing level 16, in the browser and natively.
   await page.send('Page.navigate', {url: `${origin}?today=${today}&start-level=main:16&data-dir=/data/timing&rub-timing`});
