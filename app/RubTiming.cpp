@@ -35,10 +35,8 @@ void RubTiming::Frame(GameHost& host, const std::function<void()>& step) {
   if (Done()) return;
   const int frame = static_cast<int>(milliseconds.size());
   if (engine::Input* input = host.World().FindSystem<engine::Input>()) {
-    if (frame == 0)
-      input->PointerDown(SweepPoint(0));
-    else
-      input->PointerMove(SweepPoint(frame));
+    if (frame == 0) input->PointerDown(SweepPoint(0));
+    else input->PointerMove(SweepPoint(frame));
     if (frame == Frames - 1) input->PointerUp();
   }
   const auto started = std::chrono::steady_clock::now();

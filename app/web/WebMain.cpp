@@ -33,7 +33,9 @@ struct BrowserGame {
 };
 
 // Copies the data folder on to IndexedDB, or queues the copy behind one under way.
-void WriteThrough() { EM_ASM({ Module.ruboutStorage.write(); }); }
+void WriteThrough() {
+  EM_ASM({ Module.ruboutStorage.write(); });
+}
 
 // The browser test reads the timing here.
 EM_JS(void, ReportRubTiming, (double mean, double median, double max),
@@ -76,8 +78,8 @@ int FilterEvent(void* state, SDL_Event* event) {
 
 int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
-  const auto timingFlag = std::find_if(arguments.begin(), arguments.end(),
-                                       [](const char* a) { return std::string(a) == "--rub-timing"; });
+  const auto timingFlag =
+      std::find_if(arguments.begin(), arguments.end(), [](const char* a) { return std::string(a) == "--rub-timing"; });
   const bool timing = timingFlag != arguments.end();
   if (timing) arguments.erase(timingFlag);
   app::ParsedOptions parsed = app::ParseOptions(static_cast<int>(arguments.size()), arguments.data());
@@ -92,8 +94,8 @@ int main(int argc, char** argv) {
     std::cerr << "rubout: cannot draw in this browser (" << error << ")\n";
     return 1;
   }
-  game->host = std::make_unique<app::GameHost>(options, game->window->TakeBackend(),
-                                               engine::SdlMixerBackend::OpenOrSilent());
+  game->host =
+      std::make_unique<app::GameHost>(options, game->window->TakeBackend(), engine::SdlMixerBackend::OpenOrSilent());
   game->window->Attach(*game->host);
   if (auto* settings = game->host->World().FindSystem<engine::StoredSettings>()) settings->AfterWrite = WriteThrough;
   if (timing) game->timing = std::make_unique<app::RubTiming>();
