@@ -107,17 +107,20 @@
   }
 
   // One tab at a time plays on the stored game, as one game a data folder on
-  // the desktop; the lock goes when the tab closes.
+  // the desktop; the lock goes when the tab closes. A reload or a tab closed a
+  // moment ago may still hold it: it is waited for a few seconds.
   if (!navigator.locks) {
     load();
     return;
   }
-  navigator.locks.request('rubout-game', {ifAvailable: true}, function (lock) {
-    if (!lock) {
-      stop('The game is already open in another tab or window.', false);
-      return;
-    }
+  var waiting = new AbortController();
+  var giveUp = setTimeout(function () { waiting.abort(); }, 5000);
+  navigator.locks.request('rubout-game', {signal: waiting.signal}, function () {
+    clearTimeout(giveUp);
     load();
     return new Promise(function () {});  // held for the page's life
+  }).catch(function (error) {
+    if (error.name === 'AbortError') stop('The game is already open in another tab or window.', false);
+    else fail('the game cannot start here: ' + error);
   });
 })();

@@ -185,7 +185,7 @@ try {
   // A second tab of the game is refused, as a second desktop instance is.
   const second = await openPage('tab 2');
   await second.send('Page.navigate', {url: origin});
-  const refusal = await second.waitFor("/already open/.test(document.getElementById('status').textContent) && document.getElementById('status').textContent", 'the second tab to refuse', 15);
+  const refusal = await second.waitFor("/already open/.test(document.getElementById('status').textContent) && document.getElementById('status').textContent", 'the second tab to refuse', 20);
   check(await second.evaluate('!window.Module || !Module.calledRun'), `a second tab does not start the game: "${refusal}"`);
   await browser.connection.send('Target.closeTarget', {targetId: second.targetId});
 
@@ -247,10 +247,15 @@ try {
 } catch (error) {
   check(false, error.message);
   // What the page showed when it went wrong.
-  for (const target of (await browser.connection.send('Target.getTargets')).targetInfos.filter((t) => t.type === 'page')) {
-    const {sessionId} = await browser.connection.send('Target.attachToTarget', {targetId: target.targetId, flatten: true});
-    const shot = await browser.connection.send('Page.captureScreenshot', {format: 'png'}, sessionId).catch(() => null);
-    if (shot) writeFileSync(join(out, `failure-${target.targetId.slice(0, 8)}.png`), Buffer.from(shot.data, 'base64'));
+  const targets = await browser.connection.send('Target.getTargets').catch(() => ({targetInfos: []}));
+  for (const target of targets.targetInfos.filter((t) => t.type === 'page')) {
+    try {
+      const {sessionId} = await browser.connection.send('Target.attachToTarget', {targetId: target.targetId, flatten: true});
+      const shot = await browser.connection.send('Page.captureScreenshot', {format: 'png'}, sessionId);
+      writeFileSync(join(out, `failure-${target.targetId.slice(0, 8)}.png`), Buffer.from(shot.data, 'base64'));
+    } catch (e) {
+      console.log(`  no screenshot of ${target.url}: ${e.message}`);
+    }
   }
 } finally {
   await browser.close();
