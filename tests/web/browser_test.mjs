@@ -4,6 +4,7 @@
 //    drag over its right area wins;
 //  - the browser's level 1 looks as the native headless build's does;
 //  - going to another tab and back runs the background and foreground hooks;
+//  - a write to IndexedDB that fails is logged and tried again;
 //  - a second tab is told the game is already open;
 //  - the canvas fills the viewport at the device pixel ratio; sound runs
 //    after the first touches;
@@ -181,6 +182,19 @@ try {
   await browser.connection.send('Target.activateTarget', {targetId: page.targetId});
   await page.waitFor("document.visibilityState === 'visible'", 'the first tab to be shown again', 10);
   await browser.connection.send('Target.closeTarget', {targetId: other.targetId});
+
+  // A write to IndexedDB that fails is logged, kept and tried again.
+  const writesBeforeFault = await page.evaluate('Module.ruboutStorage.writes');
+  await page.evaluate(`(() => {
+    const syncfs = Module.FS.syncfs;
+    Module.FS.syncfs = (populate, done) => { Module.FS.syncfs = syncfs; done(new Error('the disk is full (made by the test)')); };
+    Module.ruboutStorage.write();
+    return true;
+  })()`);
+  await page.waitFor(`Module.ruboutStorage.writes > ${writesBeforeFault} && Module.ruboutStorage.failures === 0`, 'the write to be tried again', 10);
+  check(consoleErrors.some((e) => /cannot write the saved game to the browser storage/.test(e)), 'a failed write is logged, and the next try writes');
+  const expectedError = (e) => /disk is full \(made by the test\)/.test(e);
+  consoleErrors.splice(0, consoleErrors.length, ...consoleErrors.filter((e) => !expectedError(e)));
 
   // A second tab of the game is refused, as a second desktop instance is.
   const second = await openPage('tab 2');
