@@ -13,10 +13,9 @@ namespace game {
 
 namespace {
 
-void LogSelectorEvent(const std::string& prefix) {
+void LogSelectorEvent(AnalyticsController* analytics, const std::string& prefix) {
   const std::string index = LevelText(GameState::Current().CurrentLevelSpecialIndex);
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
-    analytics->LogCustomEvent(prefix + index, "level", index);
+  if (analytics) analytics->LogCustomEvent(prefix + index, "level", index);
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ void LevelSpecialItem::SetUp(int levelNumber, const engine::AssetRef<engine::Spr
     if (txtAlert) Show(txtAlert->GetSceneObject(), false);
     return;
   }
-  const DataController* data = DataController::Instance();
+  const DataController* data = FromSelector(&SelectorScreen::saveData);
   const std::vector<int> none;
   const std::vector<int>& played = data ? data->Data.ListLevelSpecialPlayed : none;
   const bool wasPlayed = std::find(played.begin(), played.end(), level - 1) != played.end();
@@ -59,12 +58,12 @@ void LevelSpecialItem::StartLevel(StageController& stage) const { stage.ForceSta
 void LevelSpecialItem::WatchAdsPlayNow() {
   ShowRewardedVideoFor(*this, "UnlockSpecialLevel", [this] { OnLevelUnlocked(); });
   // Named from the special level started last, as the request is made.
-  LogSelectorEvent("special_level_play_selector_");
+  LogSelectorEvent(FromSelector(&SelectorScreen::analyticsController), "special_level_play_selector_");
 }
 
 void LevelSpecialItem::OnLevelUnlocked() {
   OnPlay();
-  LogSelectorEvent("special_level_rewarded_selector_");
+  LogSelectorEvent(FromSelector(&SelectorScreen::analyticsController), "special_level_rewarded_selector_");
 }
 
 }  // namespace game
