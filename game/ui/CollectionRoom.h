@@ -50,7 +50,7 @@ class CollectionRoom : public engine::Component {
   void OnDisable() override { levelHold.Release(); }
 
  private:
-  LevelInputHold levelHold;
+  LevelInputHold levelHold{*this};
 
   Collaborator<AssetController> itemCatalogue{*this, "its decorations are not shown", Need::Required};
   Collaborator<DataController> saveData{*this, "its decorations are neither read nor saved", Need::Required};

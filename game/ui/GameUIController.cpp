@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
+#include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
@@ -122,6 +123,7 @@ bool GameUIController::LevelIsOver() const {
 bool GameUIController::IsUIMatchWidth() { return GlobalController::CanvasMatch() == 0; }
 
 void GameUIController::Start() {
+  soundPlayer.Resolve();
   const GlobalController* global = globalController.Get();
   const bool forTesting = global && global->ForTesting;
   isUION = !forTesting;
@@ -445,7 +447,9 @@ void GameUIController::ButtonSound(bool) {
   StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
 }
 
-void GameUIController::ButtonMusic(bool) { SetMusicOn(!GameState::Current().IsMusicOn); }
+void GameUIController::ButtonMusic(bool) {
+  SetMusicOn(soundPlayer.Get(), soundManager.Get(), !GameState::Current().IsMusicOn);
+}
 
 void GameUIController::ButtonHaptic(bool) {
   GameState::Current().IsHapticOn = !GameState::Current().IsHapticOn;
@@ -454,8 +458,13 @@ void GameUIController::ButtonHaptic(bool) {
 
 void GameUIController::ToggleSound(bool) {
   GameState::Current().IsSoundOn = !GameState::Current().IsSoundOn;
-  MuteMusic(GameState::Current().IsSoundOn);
+  MuteMusic(soundPlayer.Get(), GameState::Current().IsSoundOn);
   StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
+}
+
+// The home screen's leaderboard button; the facade lives on the core object of the start-up scene.
+void GameUIController::ShowLeaderboard() {
+  if (GlobalController* global = globalController.Get()) global->ShowLeaderboard();
 }
 
 void GameUIController::WatchAdsHint() {

@@ -78,7 +78,7 @@ class Shop : public engine::Component {
                   std::vector<engine::Ref<ShopItem>>& cells);
   engine::Task CoReposition();
   int currentTab = -1;
-  LevelInputHold levelHold;
+  LevelInputHold levelHold{*this};
 
   Collaborator<GlobalController> globalController{*this, "no interstitial is asked for", Need::Required};
   Collaborator<AssetController> itemCatalogue{*this, "its items are not listed", Need::Required};

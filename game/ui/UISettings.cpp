@@ -1,5 +1,7 @@
 #include "game/ui/UISettings.h"
 
+#include "game/audio/SoundController.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/services/MrecPlacement.h"
@@ -24,6 +26,8 @@ void UISettings::Start() {
   gameUI.Resolve();
   globalController.Resolve();
   mrecPlacement.Resolve();
+  soundPlayer.Resolve();
+  soundManager.Resolve();
   engine::Ref<UISettings> self = this;
   auto listen = [&self](const engine::Ref<UIToggleSpriteSwap>& toggle, void (UISettings::*handler)(bool)) {
     if (toggle)
@@ -69,7 +73,7 @@ void UISettings::OnToggleSound(bool isOn) {
 }
 
 void UISettings::OnToggleBgm(bool isOn) {
-  SetMusicOn(isOn);
+  SetMusicOn(soundPlayer.Get(), soundManager.Get(), isOn);
   if (GameUIController* ui = gameUI.Get()) ui->ShowSettingsFlags();
 }
 

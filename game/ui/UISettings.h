@@ -15,6 +15,8 @@ namespace game {
 class GameUIController;
 class GlobalController;
 class MrecPlacement;
+class SoundController;
+class SoundManager;
 class StageController;
 
 class UISettings : public engine::Component {
@@ -47,6 +49,8 @@ class UISettings : public engine::Component {
   Collaborator<StageController> stageFlow{*this, "it opens even after the level is over"};
   Collaborator<GameUIController> gameUI{*this, "the screens are not told it opens or closes, nor the HUD toggles"};
   Collaborator<GlobalController> globalController{*this, "no interstitial or MREC is asked for"};
+  Collaborator<SoundController> soundPlayer{*this, "its music switch does not mute the music"};
+  Collaborator<SoundManager> soundManager{*this, "music switched off plays on"};
   Collaborator<MrecPlacement> mrecPlacement{*this, "the MREC is shown without checking it leaves the panel free"};
   bool open = false;
 };
