@@ -5,7 +5,6 @@
 
 #include "app/HudClearance.h"
 #include "app/Registration.h"
-#include "sdk/ServiceConfig.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
@@ -18,6 +17,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/core/ButtonActions.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/FigureAnimations.h"
 #include "game/gameplay/GamePlayController.h"
@@ -30,11 +30,12 @@
 #include "game/gameplay/Tutorial.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
-#include "game/ui/CollectionRoom.h"
-#include "game/ui/Shop.h"
 #include "game/stage/StageController.h"
-#include "game/core/ButtonActions.h"
+#include "game/ui/CollectionRoom.h"
+#include "game/ui/LevelSelectorUI.h"
+#include "game/ui/Shop.h"
 #include "game/ui/UIBaseInteractive.h"
+#include "sdk/ServiceConfig.h"
 
 namespace fs = std::filesystem;
 
@@ -45,8 +46,9 @@ namespace {
 // before any component is awoken.
 class Checker {
  public:
-  explicit Checker(const std::string& contentDir)
-      : assets(world.AddSystem<engine::AssetLoader>(contentDir)),
+  explicit Checker(const std::string& contentDir, std::optional<game::LevelChoice> only = std::nullopt)
+      : only(only),
+        assets(world.AddSystem<engine::AssetLoader>(contentDir)),
         registry(world.AddSystem<engine::ComponentRegistry>()),
         asleep(world) {
     RegisterEverything(assets, registry);
@@ -64,7 +66,7 @@ class Checker {
     if (ec) report.Problems.push_back(assets.ContentRoot() + "/scenes: " + ec.message());
     std::sort(sceneFiles.begin(), sceneFiles.end());
     for (const fs::path& file : sceneFiles) CheckScene(file);
-    CheckServices();
+    if (!only) CheckServices();
     return std::move(report);
   }
 
@@ -104,6 +106,7 @@ class Checker {
     hud = MeasureHud(scene);
     CheckHudOverlaps(hud, label, report.Problems);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
+    if (!stages.empty()) CheckThumbnails(scene, *stages.front(), label);
     hud.clear();
     while (scene.RootCount() > 0) world.DestroyImmediate(*scene.Root(0));
   }
@@ -226,9 +229,16 @@ class Checker {
   }
 
   void CheckLevels(const game::StageController& stage, game::LevelController& loader, const std::string& label) {
+    if (only) return CheckOneLevel(stage, loader, *only, label);
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
     for (int n = 1; n <= stage.LevelLimit; ++n)
       CheckLevel(loader.MainLevelPath(n), report.Levels);
+    // A template past the limit is never played: the limit was not raised with it.
+    const std::string next = loader.levelPrefabPath + game::LevelController::levelPrefix +
+                             std::to_string(std::max(stage.LevelLimit, 0) + 1) + ".json";
+    if (assets.Exists(next))
+      report.Problems.push_back(label + ": StageController.LevelLimit is " + std::to_string(stage.LevelLimit) +
+                                ", so " + next + " is never played");
     if (static_cast<size_t>(stage.SpecialLevelLimit) != loader.ListLevelSpecials.size())
       report.Problems.push_back(label + ": StageController.SpecialLevelLimit is " +
                                 std::to_string(stage.SpecialLevelLimit) + " but LevelController lists " +
@@ -240,6 +250,32 @@ class Checker {
       else
         CheckLevel(path, report.SpecialLevels);
     }
+  }
+
+  // The level selector shows one thumbnail a main level, in level order.
+  void CheckThumbnails(engine::Scene& scene, const game::StageController& stage, const std::string& label) {
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+      for (auto* selector : scene.Root(i)->GetComponentsInChildren<game::LevelSelectorUI>(true))
+        if (static_cast<int>(selector->levelAvatars.size()) != stage.LevelLimit)
+          report.Problems.push_back(label + ": " + selector->GetSceneObject().Path() +
+                                    ": LevelSelectorUI.levelAvatars has " +
+                                    std::to_string(selector->levelAvatars.size()) + " thumbnail(s) for " +
+                                    std::to_string(stage.LevelLimit) + " main levels (StageController.LevelLimit)");
+  }
+
+  void CheckOneLevel(const game::StageController& stage, const game::LevelController& loader,
+                     const game::LevelChoice& level, const std::string& label) {
+    if (level.Type == game::LevelType::Main) {
+      if (level.Number >= 1 && level.Number <= stage.LevelLimit)
+        return CheckLevel(loader.MainLevelPath(level.Number), report.Levels);
+      report.Problems.push_back(label + ": no main level " + std::to_string(level.Number) +
+                                " (StageController.LevelLimit " + std::to_string(stage.LevelLimit) + ")");
+      return;
+    }
+    if (level.Number >= 0 && static_cast<size_t>(level.Number) < loader.ListLevelSpecials.size())
+      return CheckLevel(loader.ListLevelSpecials[static_cast<size_t>(level.Number)].Prefab.Path, report.SpecialLevels);
+    report.Problems.push_back(label + ": no special level " + std::to_string(level.Number) +
+                              " (LevelController lists " + std::to_string(loader.ListLevelSpecials.size()) + ")");
   }
 
   void CheckLevel(const std::string& path, int& counter) {
@@ -267,6 +303,7 @@ class Checker {
     ++counter;
   }
 
+  std::optional<game::LevelChoice> only;  // check this level alone
   engine::World world;
   engine::AssetLoader& assets;
   engine::ComponentRegistry& registry;
@@ -278,5 +315,9 @@ class Checker {
 }  // namespace
 
 ContentReport ValidateContent(const std::string& contentDir) { return Checker(contentDir).Run(); }
+
+ContentReport ValidateLevel(const std::string& contentDir, const game::LevelChoice& level) {
+  return Checker(contentDir, level).Run();
+}
 
 }  // namespace app

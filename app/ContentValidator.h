@@ -4,8 +4,11 @@
 // without waking any component, and lists what is wrong with them (unknown
 // component types, missing assets, bad references, wrongly typed fields,
 // missing level templates, buttons bound to operations that do not exist).
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/core/LevelType.h"
 
 namespace app {
 
@@ -17,5 +20,8 @@ struct ContentReport {
 };
 
 ContentReport ValidateContent(const std::string& contentDir);
+// The same check of the scenes with one level alone: what a save of a level
+// being authored must pass before it is loaded again.
+ContentReport ValidateLevel(const std::string& contentDir, const game::LevelChoice& level);
 
 }  // namespace app

@@ -58,9 +58,8 @@ std::string Wrap(const std::string& text, size_t width) {
   return out;
 }
 
-}  // namespace
-
-void BuildErrorScreen(const std::string& message, engine::Scene& into) {
+// The dark screen with `title` over `text`.
+void BuildPlainScreen(const std::string& title, const std::string& text, engine::Scene& into) {
   const engine::Color background{0.12f, 0.1f, 0.14f, 1};
   engine::SceneObject& camera = into.CreateObject("Main Camera");
   camera.Tag = "MainCamera";
@@ -76,20 +75,30 @@ void BuildErrorScreen(const std::string& message, engine::Scene& into) {
   Stretch(fill, {0, 0});
   fill.AddComponent<engine::Image>().SetColor(background);
 
-  engine::SceneObject& title = into.CreateObject("Title", &root);
-  engine::RectTransform& titleRect = Stretch(title, {80, 0});
+  engine::SceneObject& heading = into.CreateObject("Title", &root);
+  engine::RectTransform& titleRect = Stretch(heading, {80, 0});
   titleRect.AnchorMin = {0, 0.62f};
   titleRect.AnchorMax = {1, 0.72f};
   titleRect.SizeDelta = {-160, 0};
-  Label(title, "The game cannot go on", 64, {1, 0.85f, 0.55f, 1});
+  Label(heading, title, 64, {1, 0.85f, 0.55f, 1});
 
-  engine::SceneObject& text = into.CreateObject("Message", &root);
-  engine::RectTransform& textRect = Stretch(text, {80, 0});
+  engine::SceneObject& message = into.CreateObject("Message", &root);
+  engine::RectTransform& textRect = Stretch(message, {80, 0});
   textRect.AnchorMin = {0, 0.3f};
   textRect.AnchorMax = {1, 0.6f};
   textRect.SizeDelta = {-160, 0};
-  Label(text, Wrap(message + "\n\nReinstalling the game puts its files right; your progress is kept.", 44), 36,
-        {0.95f, 0.95f, 0.95f, 1});
+  Label(message, Wrap(text, 44), 36, {0.95f, 0.95f, 0.95f, 1});
+}
+
+}  // namespace
+
+void BuildErrorScreen(const std::string& message, engine::Scene& into) {
+  BuildPlainScreen("The game cannot go on",
+                   message + "\n\nReinstalling the game puts its files right; your progress is kept.", into);
+}
+
+void BuildLevelErrorScreen(const std::string& message, engine::Scene& into) {
+  BuildPlainScreen("The level does not load", message + "\n\nIt is played again once a save puts it right.", into);
 }
 
 void AddSceneError(nlohmann::ordered_json& dump) {

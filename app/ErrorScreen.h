@@ -15,6 +15,8 @@ namespace app {
 inline constexpr const char* ErrorScreenRoot = "SceneError";
 
 void BuildErrorScreen(const std::string& message, engine::Scene& into);
+// The same screen for a level being authored (`rubout --watch`) that does not pass its check.
+void BuildLevelErrorScreen(const std::string& message, engine::Scene& into);
 
 // The dump's "sceneError": what the error screen shows, or null when it is not up.
 void AddSceneError(nlohmann::ordered_json& dump);

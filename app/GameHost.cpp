@@ -113,6 +113,11 @@ void GameHost::SetInBackground(bool background) {
   if (OnApplicationPause) OnApplicationPause(background);
 }
 
+void GameHost::ShowLevelError(const std::string& message) {
+  scenes->ShowErrorOnNextLoad(message, BuildLevelErrorScreen);
+  world->Scenes().LoadScene(world->Scenes().ActiveSceneName());
+}
+
 GameHost::~GameHost() {
   world.reset();  // flushes the stored settings on the way out
   engine::Log::OpenFile("");

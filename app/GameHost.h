@@ -12,7 +12,7 @@
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
-class SceneSource;
+class ContentSceneSource;
 }
 namespace sdk {
 class CallbackQueue;
@@ -45,6 +45,10 @@ class GameHost {
   void SetInBackground(bool background);
   bool InBackground() const { return inBackground; }
 
+  // Replaces the open scene, at the end of the frame, with the plain screen
+  // of a level that does not load, showing `message`; the next load brings the scenes back.
+  void ShowLevelError(const std::string& message);
+
   static constexpr float FrameStep = 1.0f / 60.0f;
   // One frame of the fixed headless clock; none while in the background.
   void Step() {
@@ -59,7 +63,7 @@ class GameHost {
   Options options;
   std::string dataDir;
   std::unique_ptr<engine::World> world;
-  std::unique_ptr<engine::SceneSource> scenes;
+  std::unique_ptr<engine::ContentSceneSource> scenes;
   bool inBackground = false;
 };
 

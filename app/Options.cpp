@@ -48,7 +48,7 @@ void ParseSize(const std::string& option, const std::string& text, int& width, i
 }
 
 // "main:N" (N from 1) or "special:I" (I from 0); throws naming the option otherwise.
-game::LevelChoice ParseLevelChoice(const std::string& text) {
+game::LevelChoice ParseLevelChoice(const std::string& option, const std::string& text) {
   const size_t colon = text.find(':');
   const std::string kind = text.substr(0, colon);
   const std::string number = colon == std::string::npos ? "" : text.substr(colon + 1);
@@ -64,7 +64,7 @@ game::LevelChoice ParseLevelChoice(const std::string& text) {
     choice.Type = game::LevelType::Special;
     return choice;
   }
-  throw CLI::ValidationError("--start-level", "expected main:N (N from 1) or special:I (I from 0), got '" + text + "'");
+  throw CLI::ValidationError(option, "expected main:N (N from 1) or special:I (I from 0), got '" + text + "'");
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
   Options& o = parsed.Values;
   CLI::App cli{"Rubout: rub out the right part of each picture."};
-  std::string screen = "1080x1920", window = "540x960", today, startLevel;
+  std::string screen = "1080x1920", window = "540x960", today, startLevel, watchLevel;
   cli.add_flag("--headless", o.Headless, "Run without a window, on a fixed 1/60 s clock");
   cli.add_option("--data-dir", o.DataDir, "Folder of the stored settings, the log and the event files");
   cli.add_option("--content-dir", o.ContentDir, "Folder of the game's content");
@@ -85,6 +85,11 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--start-scene", o.StartScene, "Scene to start in")->capture_default_str();
   CLI::Option* startLevelOption = cli.add_option("--start-level", startLevel,
                  "Play this level at once instead of the home screen: main:N (from 1) or special:I (from 0)");
+  CLI::Option* watchOption =
+      cli.add_option("--watch", watchLevel,
+                     "Play this level (as --start-level takes it) and play it again whenever a file it reads changes, "
+                     "printing what was reloaded and any problem the content check finds");
+  watchOption->excludes(startLevelOption);
   cli.add_option("--script", o.ScriptPath, "Script to play (see docs/SCRIPTING.md)");
   cli.add_option("--services", o.ServicesPath,
                  "JSON file merged key by key over content/config/services.json (see docs/SERVICES.md)");
@@ -101,7 +106,11 @@ ParsedOptions ParseOptions(int argc, char** argv) {
                               !std::isalpha(static_cast<unsigned char>(o.Region[1]))))
       throw CLI::ValidationError("--region", "expected a two-letter region code, got '" + o.Region + "'");
     for (char& c : o.Region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (startLevelOption->count() > 0) o.StartLevel = ParseLevelChoice(startLevel);
+    if (startLevelOption->count() > 0) o.StartLevel = ParseLevelChoice("--start-level", startLevel);
+    if (watchOption->count() > 0) {
+      o.StartLevel = ParseLevelChoice("--watch", watchLevel);
+      o.Watch = true;
+    }
     if (!today.empty()) {
       o.Today = engine::Date::Parse(today);
       if (!o.Today) throw CLI::ValidationError("--today", "expected a date YYYY-MM-DD, got '" + today + "'");

@@ -27,6 +27,7 @@ struct Options {
   int Autoplay = 0;             // levels the bot plays through the real flow
   bool ValidateContent = false; // check every scene and level, print what is wrong, exit
   std::optional<game::LevelChoice> StartLevel;  // --start-level main:N or special:I
+  bool Watch = false;  // --watch LEVEL: StartLevel is played again whenever a file it reads changes
 };
 
 struct ParsedOptions {

@@ -10,6 +10,7 @@
 #include "app/dump/GameDump.h"
 #include "app/dump/MiniGameDump.h"
 #include "app/GameHost.h"
+#include "app/LevelWatcher.h"
 #include "app/dump/MenuDump.h"
 #include "app/Options.h"
 #include "app/Script.h"
@@ -126,6 +127,11 @@ int main(int argc, char** argv) {
   app::GameHost host(options, std::move(backend), std::move(audio));
   if (window) window->Attach(host);
   if (offscreenUi) host.World().FindSystem<engine::Renderer>()->AddPass(*offscreenUi);
+  if (options.Watch) {
+    host.World().AddSystem<app::LevelWatcher>(host, *options.StartLevel, std::cout);
+    std::cout << "watch: playing " << app::LevelWatcher::Name(*options.StartLevel)
+              << "; it is played again whenever a file it reads changes" << std::endl;
+  }
   app::StateDump dump;
   app::AddGameSections(dump);
   app::AddMenuSections(dump);

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -59,6 +60,13 @@ std::string AssetLoader::FilePath(std::type_index type, const std::string& path)
   if (entry == types.end() || entry->second.DefaultExtension.empty()) return path;
   const size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
   return path.find('.', nameStart) == std::string::npos ? path + entry->second.DefaultExtension : path;
+}
+
+std::vector<std::string> AssetLoader::CachedFiles() const {
+  std::vector<std::string> files;
+  for (const auto& [key, asset] : cache)
+    if (std::find(files.begin(), files.end(), key.second) == files.end()) files.push_back(key.second);
+  return files;
 }
 
 std::shared_ptr<void> AssetLoader::LoadErased(std::type_index type, const std::string& path, std::string& error) {

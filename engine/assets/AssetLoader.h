@@ -18,6 +18,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/FrameSystem.h"
@@ -78,6 +79,8 @@ class AssetLoader : public FrameSystem {
   // the cache held lets go of its sprites too); returns how many went.
   size_t ReleaseUnused();
   size_t CachedCount() const { return cache.size(); }
+  // The content paths of the files behind the cached assets, each once.
+  std::vector<std::string> CachedFiles() const;
 
   // At the end of a frame in which a new scene came in, what the scene before
   // used and this one does not is released, so memory stays flat from level to level.

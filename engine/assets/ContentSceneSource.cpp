@@ -12,11 +12,19 @@ struct PreparedScene {
   std::string Label;
   OrderedJson Document;
   std::string Error;  // not empty: the scene could not be read; the error screen shows this
+  ContentSceneSource::ErrorScreen Screen;  // set: it shows Error instead of the usual error screen
 };
 
 }  // namespace
 
 std::shared_ptr<void> ContentSceneSource::Prepare(const std::string& name) {
+  if (nextScreen) {
+    auto shown = std::make_shared<PreparedScene>();
+    shown->Error = std::move(nextError);
+    shown->Screen = std::move(nextScreen);
+    nextScreen = nullptr;
+    return shown;
+  }
   const std::string path = "scenes/" + name + ".json";
   std::string fullPath, text, error;
   if (name.empty() || !loader->Resolve(path, fullPath, error)) {
@@ -47,6 +55,7 @@ std::shared_ptr<void> ContentSceneSource::Failed(const std::string& name, const 
 
 void ContentSceneSource::Build(const std::shared_ptr<void>& prepared, Scene& into) {
   const auto& scene = *std::static_pointer_cast<PreparedScene>(prepared);
+  if (scene.Screen) return scene.Screen(scene.Error, into);
   if (!scene.Error.empty()) return errorScreen(scene.Error, into);
   std::vector<std::string> errors;
   BuildScene(scene.Document, scene.Label, into, errors);

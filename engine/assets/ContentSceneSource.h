@@ -24,6 +24,12 @@ class ContentSceneSource : public SceneSource {
   // Builds a plain screen into `into` that shows `message`.
   using ErrorScreen = std::function<void(const std::string& message, Scene& into)>;
   void SetErrorScreen(ErrorScreen screen) { errorScreen = std::move(screen); }
+  // The next load builds `screen` with `message` in place of the scene asked
+  // for (a level being authored that does not pass its check, say).
+  void ShowErrorOnNextLoad(std::string message, ErrorScreen screen) {
+    nextError = std::move(message);
+    nextScreen = std::move(screen);
+  }
 
  private:
   // The error screen's load, or null when there is none.
@@ -31,6 +37,8 @@ class ContentSceneSource : public SceneSource {
 
   const AssetLoader* loader;
   ErrorScreen errorScreen;
+  std::string nextError;
+  ErrorScreen nextScreen;
 };
 
 }  // namespace engine

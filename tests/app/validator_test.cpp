@@ -27,9 +27,11 @@ fs::path MakeContent(const std::string& name, const std::string& level) {
   std::ofstream(root / "scenes/Game.json") << R"({"objects": [
     {"name": "Stage", "components": [{"type": "StageController", "LevelLimit": 2}, {"type": "LevelController"}]},
     {"name": "Canvas", "children": [{"name": "Play", "components": [
-      {"type": "UIButton", "onPress": [{"target": "Stage", "operation": "StageController.Fly"}]}]}]}
+      {"type": "UIButton", "onPress": [{"target": "Stage", "operation": "StageController.Fly"}]}]},
+      {"name": "Levels", "components": [{"type": "LevelSelectorUI", "levelAvatars": ["sprites/levels/rain/thumb.png"]}]}]}
   ]})";
   std::ofstream(root / "StageLevel/Level_1.json") << level;
+  std::ofstream(root / "StageLevel/Level_3.json") << level;  // past LevelLimit 2
   return root;
 }
 
@@ -54,12 +56,14 @@ TEST(ContentValidator, NamesEveryFaultWithItsFileAndField) {
   app::ContentReport report = app::ValidateContent(content.string());
   EXPECT_EQ(report.Scenes, 1);
   EXPECT_EQ(report.Levels, 1);
-  for (const char* fault : {"StageLevel/Level_2: missing level template",   // LevelLimit 2, one file
-                            "no operation \"StageController.Fly\"",          // a button bound to nothing
+  for (const char* fault : {"StageLevel/Level_2: missing level template",      // LevelLimit 2, one file
+                            "no operation \"StageController.Fly\"",            // a button bound to nothing
                             "SetAnimEnd.animEnd: no animation \"cartwheel\"",  // an ending naming a missing animation
-                            "sprites/missing.png",                           // a missing asset
-                            "Teleporter",                                    // an unknown component type
-                            "Nowhere"})                                      // a reference to no object
+                            "sprites/missing.png",                             // a missing asset
+                            "Teleporter",                                      // an unknown component type
+                            "Nowhere",                                         // a reference to no object
+                            "levelAvatars has 1 thumbnail(s) for 2 main levels",  // a level without its thumbnail
+                            "LevelLimit is 2, so StageLevel/Level_3.json is never played"})  // a level left out
     EXPECT_TRUE(Mentions(report, fault)) << "no problem mentions " << fault;
   for (const std::string& problem : report.Problems) {
     if (problem.find("Level_1") != std::string::npos) {
@@ -67,6 +71,16 @@ TEST(ContentValidator, NamesEveryFaultWithItsFileAndField) {
     }
   }
   EXPECT_FALSE(Mentions(report, "\"win\"")) << "an animation the skeleton has is fine";
+
+  // One level alone, as a save of it being authored is checked: its own faults, not the other level's.
+  app::ContentReport one = app::ValidateLevel(content.string(), {game::LevelType::Main, 1});
+  EXPECT_EQ(one.Levels, 1);
+  EXPECT_TRUE(Mentions(one, "SetAnimEnd.animEnd: no animation \"cartwheel\""));
+  EXPECT_FALSE(Mentions(one, "Level_2"));
+  for (const game::LevelChoice missing :
+       {game::LevelChoice{game::LevelType::Main, 3}, game::LevelChoice{game::LevelType::Special, 0}})
+    EXPECT_TRUE(Mentions(app::ValidateLevel(content.string(), missing),
+                         missing.Type == game::LevelType::Main ? "no main level 3" : "no special level 0"));
   fs::remove_all(content);
 }
 

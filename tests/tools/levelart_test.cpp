@@ -116,8 +116,10 @@ TEST(LevelArt, RubbedAreasKeepOffTheFailFiguresFromLevelNine) {
   // Levels 1 to 8 were drawn before this rule and sit closer.
   const std::set<std::string> drawnBefore = {"rain", "key", "flower", "cat", "alarm", "bird", "icecream", "fishing"};
   std::vector<std::filesystem::path> folders = MainLevelFolders();
+  const size_t everyLevel = folders.size();
   std::erase_if(folders, [&](const auto& folder) { return drawnBefore.count(folder.filename().string()) > 0; });
-  ASSERT_EQ(folders.size(), 12u);
+  ASSERT_EQ(folders.size(), everyLevel - drawnBefore.size()) << "a level drawn before the rule is missing";
+  ASSERT_GE(folders.size(), 12u);
   for (const auto& folder : folders) {
     ASSERT_TRUE(std::filesystem::exists(folder / "layout.json")) << folder;
     auto layout = nlohmann::json::parse(ReadText(folder / "layout.json"));

@@ -455,6 +455,74 @@ ArtSet QueenLevel() {
   return set;
 }
 
+// 28: an explorer at a jungle temple whose doorway is overgrown with vines; a snake dozes on the step
+// right under them and a parrot watches from the roof.
+ArtSet TempleLevel() {
+  ArtSet set("levels/temple");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x8FD9C8), Hex(0xE8FBEF));
+    Pen pen = InkPen(c);
+    for (double x : {80.0, 300.0})
+      pen.Shape(Ellipse({x, 760}, 170, 120), Mix(palette::DarkGreen, palette::White, 0.2f));
+    DrawGround(pen, 1500, palette::Green);
+    const Rgba stone = Hex(0xB8A68A), dark = Mix(stone, palette::Outline, 0.3f);
+    pen.Shape(Polygon({{560, 1520}, {1100, 1520}, {1100, 760}, {620, 760}}), stone);  // the temple
+    pen.Shape(Polygon({{600, 760}, {1100, 760}, {1100, 680}, {660, 680}}), dark);
+    for (double y : {900.0, 1040.0, 1180.0, 1320.0}) pen.Line({{600, y}, {1100, y}}, 6, dark);
+    pen.Shape(Polygon({{700, 1500}, {940, 1500}, {940, 1100}, {820, 1020}, {700, 1100}}),
+              Hex(0x2A1A30));                            // the doorway
+    pen.Shape(RoundRect(660, 1500, 320, 70, 10), dark);  // the step
+  });
+  set.Add("gold_glow", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Ellipse({820, 1300}, 110, 180), palette::Lemon.WithAlpha(0.6f));
+    DrawSparkle(pen, {780, 1200}, 0.7, palette::Lemon);
+    DrawSparkle(pen, {870, 1340}, 0.9, palette::White);
+  });
+  set.Add("vines", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 7; ++i) {
+      const double x = 700 + i * 40;
+      pen.Tube(Spline({{x, 1030}, {x + 14, 1160}, {x - 10, 1300}, {x + 8, 1470}}), 18, palette::DarkGreen);
+      for (int k = 0; k < 4; ++k)
+        pen.Shape(Ellipse({x + (k % 2 ? 16 : -14), 1090.0 + k * 100 + i * 6}, 20, 11, k % 2 ? 30 : -30), palette::Lime);
+    }
+  });
+  set.Add("snake", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({820, 1580}, 110, 34), palette::Orange);
+    pen.Shape(Ellipse({820, 1556}, 80, 26), Mix(palette::Orange, palette::Yellow, 0.4f));
+    pen.Shape(Ellipse({900, 1540}, 34, 24), palette::Orange);  // its head, asleep
+    pen.Line(Arc({908, 1536}, 8, 200, 340), 5);
+  });
+  set.Add("parrot", Role::Secondary,
+          [](Canvas& c) { DrawParrot(InkPen(c).Through(Affine::Translate(700, 690) * Affine::Scale(0.8, 0.8))); });
+  const PersonPose pose{.Hip = {250, 1320}, .Scale = 0.8, .ArmLeft = 20, .ArmRight = 30};
+  AddPerson(set, "explorer",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Brown,
+             .Top = palette::Sand,
+             .Bottom = palette::Brown,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            pose, Role::Fail);
+  set.Add("snake_up", Role::Ending, [](Canvas& c) {  // woken: it rears up where it slept
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({820, 1580}, 110, 34), palette::Orange);
+    pen.Tube(Spline({{860, 1570}, {900, 1500}, {880, 1420}, {910, 1380}}), 40, palette::Orange);
+    pen.Shape(Ellipse({924, 1372}, 42, 30), palette::Orange);
+    pen.Flat(Circle({930, 1362}, 7), palette::Outline);
+    pen.Line({{962, 1384}, {990, 1392}, {1000, 1380}}, 5, palette::Red);  // its tongue
+  });
+  set.Add("hiss", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Star({960, 1460}, 70, 44, 9), palette::White);
+    pen.Line({{940, 1450}, {980, 1470}}, 8, palette::Red);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> AdventureLevelArt() {
@@ -465,6 +533,7 @@ std::vector<ArtSet> AdventureLevelArt() {
   sets.push_back(CarLevel());
   sets.push_back(AstronautLevel());
   sets.push_back(QueenLevel());
+  sets.push_back(TempleLevel());
   return sets;
 }
 

@@ -141,6 +141,81 @@ void AddDog(ArtSet& set, const std::string& name, Point stand, double scale, Rol
               {name + "_tail", name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
 }
 
+void AddGhost(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba sheet = Mix(palette::White, palette::Sky, 0.12f), fold = Mix(palette::White, palette::Purple, 0.25f);
+  AddJointed(set, name, "body", "", frame, scale, {0, -40}, [=](const Pen& pen) {
+    pen.Shape(Blob({{-112, -60},
+                    {-76, -12},
+                    {-36, -52},
+                    {4, -10},
+                    {44, -52},
+                    {84, -12},
+                    {116, -60},
+                    {124, -210},
+                    {96, -300},
+                    {-96, -300},
+                    {-124, -210}}),
+              sheet);
+    pen.Atop(Blob({{40, -60}, {84, -16}, {116, -60}, {120, -200}, {80, -260}}), fold.WithAlpha(0.6f));
+  });
+  for (double side : {-1.0, 1.0}) {
+    Point shoulder{side * 104, -210};
+    AddJointed(set, name, side < 0 ? "arm_left" : "arm_right", "body", frame, scale, shoulder, [=](const Pen& pen) {
+      pen.Tube({shoulder, {side * 160, -170}, {side * 176, -130}}, 42, sheet);
+    });
+  }
+  AddJointedFaces(set, name, "head", "body", frame, scale, {0, -280}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Circle({0, -340}, 112), sheet);
+    pen.Atop(Circle({44, -312}, 92), fold.WithAlpha(0.35f));
+    DrawFace(pen, {0, -336}, 0.62, mood);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
+}
+
+void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba skin = palette::Green, belly = Mix(palette::Lime, palette::Cream, 0.45f), spot = palette::DarkGreen;
+  AddJointed(set, name, "leg_back", "body", frame, scale, {-60, -50}, [=](const Pen& pen) {
+    pen.Shape(Ellipse({-20, -10}, 74, 16), skin);       // the long foot flat on the ground
+    pen.Shape(Ellipse({-70, -50}, 62, 44, -20), skin);  // the folded thigh
+    pen.Atop(Circle({-84, -62}, 12), spot);
+  });
+  AddJointed(set, name, "body", "", frame, scale, {0, -60}, [=](const Pen& pen) {
+    pen.Shape(Ellipse({0, -96}, 96, 74, -18), skin);
+    pen.Atop(Ellipse({30, -70}, 62, 44, -18), belly);
+    pen.Atop(Circle({-40, -130}, 14), spot);
+    pen.Atop(Circle({-10, -150}, 10), spot);
+  });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {64, -70}, [=](const Pen& pen) {
+    pen.Tube({{64, -70}, {84, -14}}, 24, skin);
+    pen.Shape(Ellipse({96, -8}, 30, 11), skin);  // the hand, fingers spread on the ground
+  });
+  AddJointedFaces(set, name, "head", "body", frame, scale, {50, -140}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Ellipse({76, -170}, 88, 58, -8), skin);
+    for (double x : {40.0, 108.0}) {  // the eyes sit on top of the head
+      pen.Shape(Circle({x, -226}, 30), skin);
+      pen.Flat(Circle({x + 2, -228}, 21), palette::White);
+      const double look = mood == Mood::Sad ? 6 : 0;
+      pen.Flat(Circle({x + 6, -228 + look}, mood == Mood::Surprised ? 7 : 10), palette::Outline);
+      pen.Flat(Circle({x + 9, -233 + look}, 3.5), palette::White);
+    }
+    if (mood == Mood::Sad) {
+      pen.Line(Arc({78, -132}, 34, 215, 325), 6);  // a downturned mouth
+      for (double x : {40.0, 108.0}) pen.Line({{x - 22, -262}, {x + 20, -254 + (x < 60 ? 4 : -4)}}, 6);
+      pen.Flat(Ellipse({128, -196}, 7, 11), palette::Sky);  // a tear
+    } else if (mood == Mood::Surprised) {
+      pen.Shape(Ellipse({82, -146}, 16, 18), Hex(0x8A3A4A));
+      for (double x : {40.0, 108.0}) pen.Line(Arc({x + 2, -246}, 28, 40, 140), 6);
+    } else {
+      pen.Line(Arc({78, -164}, 46, 30, 150), 6);  // a wide frog grin
+    }
+    pen.Flat(Ellipse({30, -164}, 16, 9), palette::Blush);
+    pen.Flat(Ellipse({134, -164}, 16, 9), palette::Blush);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
+}
+
 void AddSnowman(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
   Affine frame = StandFrame(stand, scale);
   const Rgba snow = palette::White, stick = palette::DarkBrown;

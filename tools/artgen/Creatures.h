@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tools/artgen/ArtSet.h"
+#include "tools/artgen/Figures.h"
 #include "tools/artgen/Pen.h"
 
 namespace artgen {
@@ -22,6 +23,12 @@ void AddRobot(ArtSet& set, const std::string& name, Point stand, double scale, R
 // A small car facing right with a sad face in its windscreen: <name>_body,
 // _wheel_back, _wheel_front, and <name>_area.
 void AddCar(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+// A little ghost, a sheet with a wavy hem: <name>_body, _arm_left, _arm_right, _head (shaped like the
+// snowman, so it shares its rig), and <name>_area; it starts with `own` face.
+void AddGhost(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
+// A sitting frog facing right: <name>_leg_back, _body, _leg_front, _head (its eyes on top),
+// and <name>_area; it starts with `own` face.
+void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
 
 // Whole creatures, drawn about the pen's origin.
 void DrawWolf(const Pen& pen);    // about 300 x 380, standing, facing left

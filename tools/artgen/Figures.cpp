@@ -192,7 +192,7 @@ void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, con
                name + "_head"});
 }
 
-void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, Role areaRole) {
+void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std::optional<Role> areaRole) {
   Affine frame = Affine::Translate(seat.X, seat.Y) * Affine::Scale(scale, scale);
   const Rgba fur = palette::Orange, belly = palette::Cream;
   set.Add(
@@ -241,7 +241,7 @@ void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, Role
         pen.Line(Arc({14, c.Y + 52}, 14, 10, 170), 6);
       },
       {frame.Apply({0, -225}), name, name + "_body"});
-  set.AddArea(name + "_area", areaRole, {name + "_tail", name + "_body", name + "_head"});
+  if (areaRole) set.AddArea(name + "_area", *areaRole, {name + "_tail", name + "_body", name + "_head"});
 }
 
 void AddBird(ArtSet& set, const std::string& name, Point centre, double scale, Rgba color, Role areaRole) {

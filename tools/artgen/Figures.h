@@ -1,6 +1,7 @@
 #pragma once
 // The characters: people and animals drawn as skeleton parts (each part its
 // own sprite, pivoted at its joint) and small creatures drawn whole.
+#include <optional>
 #include <string>
 
 #include "tools/artgen/ArtSet.h"
@@ -37,8 +38,9 @@ struct PersonPose {
 // (left is the viewer's left), then <name>_area, the whole silhouette, with `areaRole`.
 void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, const PersonPose& pose, Role areaRole);
 
-// A sitting cat seen from the front: <name>_tail, _body, _head, and <name>_area.
-void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, Role areaRole);
+// A sitting cat seen from the front: <name>_tail, _body, _head, and <name>_area with `areaRole`
+// (none for a cat nobody rubs).
+void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std::optional<Role> areaRole);
 // A round little bird: <name>_tail, _body, _wing, and <name>_area.
 void AddBird(ArtSet& set, const std::string& name, Point centre, double scale, Rgba color, Role areaRole);
 

@@ -433,6 +433,198 @@ ArtSet ChefLevel() {
   return set;
 }
 
+// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, and a spider
+// hangs from the beam.
+ArtSet GhostLevel() {
+  ArtSet set("levels/ghost");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1480, Hex(0x3B3560), Hex(0x4A3A3A));
+    pen.Shape(RoundRect(-40, 180, StageWidth + 80, 60, 0), Hex(0x5A4638));  // the roof beam
+    pen.Line({{440, 240}, {440, 600}}, 3, palette::White.WithAlpha(0.7f));  // the spider's thread
+    DrawWindow(pen, 620, 540, 360, 560, palette::Sky);                      // the sunny day outside
+    DrawSun(pen.Width(6), {870, 680}, 60);
+    pen.Shape(RoundRect(90, 1240, 150, 240, 12), Hex(0x6B4E3A));  // an old trunk in the corner
+    pen.Shape(RoundRect(70, 1200, 190, 60, 16), Hex(0x7D5C44));
+    pen.Shape(RoundRect(150, 1260, 30, 40, 6), palette::Gold);
+  });
+  set.Add("curtain", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(600, 500, 400, 660, 26), Hex(0x8E2C48));
+    for (int i = 1; i < 5; ++i) pen.Line({{600.0 + i * 80, 520}, {600.0 + i * 80, 1150}}, 10, Hex(0x6A1E36));
+    pen.Atop(RoundRect(600, 500, 400, 40, 0), Hex(0xB8405A));
+    pen.Tube({{570, 492}, {1030, 492}}, 18, palette::Brown);  // the rail
+  });
+  set.Add("spider", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double side : {-1.0, 1.0})
+      for (int k = 0; k < 3; ++k)
+        pen.Line({{440, 640.0 + k * 12}, {440 + side * 44, 620.0 + k * 26}, {440 + side * 58, 650.0 + k * 26}}, 6);
+    pen.Shape(Circle({440, 646}, 30), Hex(0x2A1A30));
+    pen.Flat(Circle({430, 640}, 7), palette::White);
+    pen.Flat(Circle({450, 640}, 7), palette::White);
+  });
+  set.Add("light", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Polygon({{620, 550}, {980, 550}, {1080, 1920}, {40, 1920}}), palette::Lemon.WithAlpha(0.35f));
+    DrawSparkle(pen, {520, 880}, 0.8, palette::White);
+    DrawSparkle(pen, {760, 1300}, 1.0, palette::Lemon);
+    DrawSparkle(pen, {260, 820}, 0.6, palette::White);
+  });
+  AddGhost(set, "ghost", {330, 1390}, 1.0, Mood::Sad, Role::Fail);
+  return set;
+}
+
+// 26: a child afraid of the monster under the bed: two eyes glow under the hanging blanket; the
+// bedside lamp's cord must be left alone, and a teddy lies on the rug.
+ArtSet MonsterLevel() {
+  ArtSet set("levels/monster");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1500, Hex(0x4E5FA8), Hex(0x7A5A48));
+    DrawWindow(pen, 620, 360, 300, 360, Hex(0x1E2A5A));  // night outside
+    pen.Shape(Circle({840, 450}, 40), palette::Lemon);   // the moon
+    for (Point p : std::vector<Point>{{680, 420}, {720, 620}, {880, 640}}) DrawSparkle(pen, p, 0.4, palette::White);
+    pen.Flat(Ellipse({560, 1680}, 420, 110), Hex(0xC45A7A));      // the rug
+    pen.Shape(RoundRect(20, 1140, 170, 360, 14), Hex(0x8A6248));  // the nightstand
+    pen.Shape(RoundRect(50, 1200, 110, 60, 10), Hex(0x6E4C38));
+    pen.Shape(RoundRect(240, 860, 60, 640, 20), palette::Brown);   // the bed's headboard post
+    pen.Shape(RoundRect(240, 1140, 740, 60, 14), palette::Brown);  // the bed frame
+    for (double x : {260.0, 940.0}) pen.Shape(RoundRect(x, 1190, 30, 310, 10), palette::Brown);  // its legs
+    pen.Flat(RoundRect(270, 1200, 670, 300, 0), Hex(0x1E1A30));  // the dark under the bed
+  });
+  set.Add("lamp", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(80, 1040, 50, 100, 10), palette::Gold);
+    pen.Shape(Polygon({{40, 1040}, {170, 1040}, {140, 930}, {70, 930}}), palette::Yellow);
+  });
+  set.Add("lamp_glow", Role::Prop, [](Canvas& c) {
+    InkPen(c).Flat(Circle({105, 1000}, 170), palette::Lemon.WithAlpha(0.25f));
+  });
+  set.Add("cord", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line(Spline({{130, 1130}, {200, 1190}, {210, 1330}, {170, 1440}, {110, 1470}}), 10, palette::DarkGrey);
+    pen.Shape(RoundRect(80, 1440, 60, 50, 8), palette::White);  // the plug in the socket
+  });
+  AddCat(set, "kitten", {850, 1455}, 0.5, std::nullopt);
+  set.Add("blanket", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Polygon(
+            {{700, 1100}, {990, 1100}, {1000, 1470}, {940, 1500}, {880, 1466}, {820, 1500}, {760, 1466}, {700, 1490}}),
+        palette::Teal);
+    for (double x : {780.0, 870.0, 940.0})
+      pen.Line({{x, 1120}, {x + 6, 1460}}, 8, Mix(palette::Teal, palette::Outline, 0.3f));
+    for (double x : {810.0, 890.0}) {  // what glows in the dark under it
+      pen.Flat(Ellipse({x, 1400}, 20, 14), palette::Lemon);
+      pen.Flat(Ellipse({x, 1400}, 5, 12), palette::Outline);
+    }
+  });
+  AddPerson(set, "child",
+            {.Skin = palette::SkinBrown,
+             .Hair = palette::Outline,
+             .Top = palette::Yellow,
+             .Bottom = palette::Blue,
+             .Shoes = palette::White,
+             .Style = HairStyle::Bob,
+             .Feeling = Mood::Surprised},
+            {.Hip = {420, 1080}, .Scale = 0.75, .ArmLeft = 40, .ArmRight = 40, .LegLeft = 70, .LegRight = 80},
+            Role::Fail);
+  set.Add("duvet", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(270, 1040, 720, 110, 30), palette::Teal);
+    pen.Shape(RoundRect(300, 1000, 160, 60, 26), palette::White);  // the pillow
+  });
+  set.Add("teddy", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({470, 1660}, 56), palette::Tan);
+    for (double side : {-1.0, 1.0}) pen.Shape(Circle({470 + side * 44, 1560}, 22), palette::Tan);
+    pen.Shape(Circle({470, 1580}, 44), palette::Tan);
+    pen.Flat(Circle({456, 1574}, 6), palette::Outline);
+    pen.Flat(Circle({484, 1574}, 6), palette::Outline);
+    pen.Flat(Ellipse({470, 1594}, 14, 9), palette::Cream);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {700, 1200}, 0.7, palette::Red);
+    DrawHeart(pen, {520, 760}, 0.8, palette::Pink);
+  });
+  return set;
+}
+
+// 27: a boy and a jar of sweets whose lid is stuck; the dog asleep under the table must not be woken.
+ArtSet SweetsLevel() {
+  ArtSet set("levels/sweets");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1560, Hex(0xF7C6A5), Hex(0xA8764E));
+    DrawWindow(pen, 160, 380, 300, 380, palette::Sky);
+    pen.Shape(RoundRect(360, 1300, 700, 50, 14), palette::Brown);  // the table top
+    for (double x : {400.0, 990.0}) pen.Shape(RoundRect(x, 1340, 36, 260, 10), palette::Brown);
+  });
+  set.Add("clock", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({800, 560}, 90), palette::White);
+    pen.Line({{800, 560}, {800, 496}}, 10);
+    pen.Line({{800, 560}, {846, 586}}, 10);
+    pen.Shape(Circle({800, 560}, 12), palette::Red);
+  });
+  set.Add("jar", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(620, 1040, 220, 262, 40), Mix(palette::Sky, palette::White, 0.55f));
+    const Rgba colours[] = {palette::Red, palette::Yellow, palette::Lime, palette::Pink, palette::Orange};
+    for (int i = 0; i < 10; ++i) pen.Shape(Circle({656.0 + (i % 4) * 50, 1260.0 - (i / 4) * 52}, 24), colours[i % 5]);
+    pen.Atop(RoundRect(644, 1060, 30, 200, 14), palette::Highlight);
+  });
+  set.Add("lid", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(600, 980, 260, 76, 20), palette::Red);
+    pen.Atop(RoundRect(620, 992, 220, 18, 8), palette::Highlight);
+    pen.Shape(RoundRect(690, 946, 80, 40, 14), palette::Red);  // its knob
+  });
+  set.Add("basket", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({760, 1720}, 250, 90), Hex(0xC98B5A));
+    for (int i = 0; i < 3; ++i)
+      pen.Line({{900.0 + i * 40, 1560.0 - i * 50},
+                {930.0 + i * 40, 1560.0 - i * 50},
+                {900.0 + i * 40, 1590.0 - i * 50},
+                {930.0 + i * 40, 1590.0 - i * 50}},
+               6, palette::White);  // the sleeper's zzz
+  });
+  set.Add("dog", Role::Reveal, [](Canvas& c) {
+    DrawSleepingDog(InkPen(c).Through(Affine::Translate(750, 1700) * Affine::Scale(0.6, 0.6)));
+  });
+  set.Add("dog_blanket", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{540, 1720}, {580, 1600}, {760, 1570}, {960, 1610}, {990, 1730}, {760, 1780}}), palette::Purple);
+    for (double x : {640.0, 760.0, 880.0}) pen.Atop(Circle({x, 1670}, 22), palette::Pink.WithAlpha(0.6f));
+  });
+  AddPerson(set, "boy",
+            {.Skin = palette::SkinTan,
+             .Hair = palette::Yellow,
+             .Top = palette::Green,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
+            {.Hip = {230, 1420}, .Scale = 0.85, .ArmLeft = 20, .ArmRight = 50}, Role::Fail);
+  set.Add("sweet", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // One wrapped sweet: on a win five of them tumble out over the table.
+    pen.Shape(Polygon({{540, 900}, {514, 880}, {514, 920}}), palette::Yellow);  // the wrapper's ends
+    pen.Shape(Polygon({{600, 900}, {626, 880}, {626, 920}}), palette::Yellow);
+    pen.Shape(Circle({570, 900}, 34), palette::Red);
+    pen.Atop(Circle({558, 888}, 10), palette::Highlight);
+  });
+  set.Add("bark", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Star({880, 1560}, 90, 56, 10), palette::White);
+    for (int i = 0; i < 3; ++i) pen.Line({{850.0 + i * 30, 1530}, {850.0 + i * 30, 1580}}, 10, palette::Red);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> HomeLevelArt() {
@@ -444,6 +636,9 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(CakeLevel());
   sets.push_back(BabyLevel());
   sets.push_back(ChefLevel());
+  sets.push_back(GhostLevel());
+  sets.push_back(MonsterLevel());
+  sets.push_back(SweetsLevel());
   return sets;
 }
 

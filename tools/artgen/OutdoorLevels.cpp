@@ -407,6 +407,175 @@ ArtSet DogLevel() {
   return set;
 }
 
+// 23: a frog that wants to cross the river; a raft of fallen leaves hides the log that bridges it,
+// and two bumps in the water are a crocodile's eyes.
+ArtSet FrogLevel() {
+  ArtSet set("levels/frog");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x9ADCF7), Hex(0xE6F8FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {300, 330}, 0.5, palette::White);
+    pen.Shape(Polygon({{-40, 800}, {240, 560}, {560, 800}}), Mix(palette::Teal, palette::White, 0.35f));
+    pen.Shape(Polygon({{420, 800}, {760, 520}, {1120, 800}}), Mix(palette::Teal, palette::White, 0.15f));
+    // the far bank, then the river, then the near bank
+    pen.Shape(RoundRect(-40, 760, StageWidth + 80, 300, 0),
+              Paint::Linear({0, 760}, palette::Lime, {0, 1060}, palette::Green));
+    pen.Flat(RoundRect(0, 1000, StageWidth, 420, 0),
+             Paint::Linear({0, 1000}, palette::Water, {0, 1420}, palette::Blue));
+    for (int i = 0; i < 5; ++i) {
+      double y = 1060 + i * 76.0, x = 660 + (i * 170) % 360;
+      pen.Line({{x, y}, {x + 120, y}}, 9, palette::White.WithAlpha(0.4f));
+    }
+    pen.Shape(Polygon({{-40, 1420},
+                       {StageWidth + 40.0, 1400},
+                       {StageWidth + 40.0, StageHeight + 40.0},
+                       {-40, StageHeight + 40.0}}),
+              Paint::Linear({0, 1400}, palette::Green, {0, StageHeight}, Mix(palette::Green, palette::Outline, 0.25f)));
+    for (double x : {880.0, 940.0, 1000.0}) pen.Tube({{x, 1040}, {x - 10, 880}}, 12, palette::DarkGreen);  // reeds
+    for (double x : {876.0, 936.0}) pen.Shape(Ellipse({x - 8, 870}, 14, 40), palette::Brown);
+  });
+  set.Add("log", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{378, 1452}, {486, 1452}, {604, 960}, {536, 960}}), palette::Brown);
+    pen.Atop(Polygon({{430, 1452}, {486, 1452}, {604, 960}, {574, 960}}), palette::DarkBrown.WithAlpha(0.5f));
+    for (double t : {0.25, 0.55, 0.8}) {
+      const double y = 1452 - t * 492, left = 378 + t * 158, right = 486 + t * 118;
+      pen.Line({{left + 12, y}, {right - 12, y - 6}}, 6, palette::DarkBrown);
+    }
+    pen.Shape(Ellipse({570, 956}, 36, 14), palette::Tan);  // the cut end on the far bank
+  });
+  set.Add("lily_pads", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ring({220, 1150}, 70, 0, 20, 340), palette::Lime);
+    pen.Shape(Ring({240, 1300}, 48, 0, 200, 520), palette::Green);
+    for (int i = 0; i < 6; ++i)
+      pen.Through(Affine::Rotate(i * 60, {220, 1130})).Shape(Ellipse({220, 1108}, 11, 22), palette::Pink);
+    pen.Shape(Circle({220, 1130}, 10), palette::Yellow);
+  });
+  set.Add("croc_eyes", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x : {800.0, 880.0}) {
+      pen.Shape(Ellipse({x, 1226}, 34, 26), palette::DarkGreen);
+      pen.Flat(Ellipse({x + 4, 1222}, 16, 12), palette::Lemon);
+      pen.Flat(Ellipse({x + 6, 1222}, 4, 10), palette::Outline);
+    }
+    pen.Line({{740, 1252}, {940, 1252}}, 8, palette::White.WithAlpha(0.6f));
+  });
+  set.Add("leaves", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba colours[] = {palette::Orange, palette::Yellow, palette::Coral, Mix(palette::Orange, palette::Red, 0.4f),
+                            palette::Lemon,  palette::Lime};
+    // A raft of fallen leaves floating where the log crosses, wider near the bank (nearer the eye).
+    int n = 0;
+    for (int row = 0; row <= 12; ++row) {
+      const double t = row / 11.5, spread = 64 - t * 18;
+      const Point middle{432 + t * 140, 1440 - t * 490};
+      for (int k = -1; k <= 1; ++k, ++n) {
+        const Point at{middle.X + k * spread + ((row * 7) % 5 - 2) * 6, middle.Y + (k == 0 ? -8 : 6)};
+        pen.Shape(Ellipse(at, 56 - t * 12, 28 - t * 5, -35 + (n * 37) % 70), colours[n % 6]);
+        pen.Line({{at.X - 34, at.Y + 6}, {at.X + 34, at.Y - 6}}, 4, palette::Outline.WithAlpha(0.5f));
+      }
+    }
+  });
+  AddFrog(set, "frog", {330, 1790}, 0.9, Mood::Sad, Role::Fail);
+  set.Add("crocodile", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{700, 1260}, {720, 1170}, {840, 1150}, {1010, 1180}, {1060, 1250}}), palette::DarkGreen);
+    pen.Shape(Polygon({{720, 1250}, {1040, 1250}, {1000, 1330}, {760, 1330}}), Hex(0xB8405A));  // the open jaws
+    for (int i = 0; i < 6; ++i) {
+      const double x = 770 + i * 44;
+      pen.Flat(Polygon({{x, 1250}, {x + 22, 1250}, {x + 11, 1282}}), palette::White);
+    }
+    for (double x : {800.0, 880.0}) {
+      pen.Shape(Ellipse({x, 1160}, 34, 26), palette::DarkGreen);
+      pen.Flat(Ellipse({x + 4, 1156}, 16, 12), palette::Lemon);
+      pen.Flat(Ellipse({x + 6, 1156}, 4, 10), palette::Outline);
+    }
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {520, 640}, 0.9, palette::Red);
+    DrawHeart(pen, {700, 580}, 0.7, palette::Pink);
+  });
+  return set;
+}
+
+// 24: a girl whose kite is caught in a tree; one branch holds it, the trunk must not be touched
+// (the crown comes down) and an owl sits on top.
+ArtSet KiteLevel() {
+  ArtSet set("levels/kite");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x7ECBF2), Hex(0xDDF4FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {250, 380}, 0.55, palette::White);
+    DrawCloud(pen, {640, 260}, 0.4, palette::White);
+    pen.Shape(Ellipse({120, 1420}, 320, 120), Mix(palette::Green, palette::White, 0.25f));  // a far hill
+    DrawGround(pen, 1480, palette::Green);
+    DrawBush(pen, {980, 1560}, 0.6);
+  });
+  set.Add("trunk", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{712, 1620}, {852, 1620}, {822, 980}, {742, 980}}), palette::Brown);
+    for (double y : {1120.0, 1260.0, 1420.0}) pen.Line({{752, y}, {790, y + 24}}, 6, palette::DarkBrown);
+    pen.Atop(Polygon({{800, 1620}, {852, 1620}, {822, 980}, {806, 980}}), palette::DarkBrown.WithAlpha(0.4f));
+  });
+  set.Add("crown", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Blob({{520, 920}, {540, 700}, {700, 600}, {900, 610}, {1040, 740}, {1040, 940}, {880, 1060}, {660, 1050}}),
+        palette::Green);
+    for (Point p : std::vector<Point>{{640, 760}, {820, 700}, {930, 860}, {700, 940}})
+      pen.Atop(Circle(p, 60), palette::Lime.WithAlpha(0.55f));
+    for (Point p : std::vector<Point>{{600, 880}, {980, 800}, {780, 990}})
+      pen.Shape(Circle(p, 14), palette::Red);  // apples
+  });
+  set.Add("kite", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line(Spline({{380, 720}, {350, 780}, {400, 840}, {360, 900}}), 6, palette::Outline);  // its tail
+    for (Point p : std::vector<Point>{{352, 790}, {398, 846}}) pen.Shape(Ellipse(p, 20, 11, 30), palette::Yellow);
+    pen.Shape(Polygon({{380, 500}, {470, 610}, {380, 720}, {290, 610}}), palette::Red);
+    pen.Flat(Polygon({{380, 500}, {470, 610}, {380, 610}}), palette::Yellow);
+    pen.Flat(Polygon({{380, 610}, {290, 610}, {380, 720}}), palette::Yellow);
+    pen.Line({{380, 506}, {380, 714}}, 5);
+    pen.Line({{296, 610}, {464, 610}}, 5);
+  });
+  set.Add("branch", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{560, 760}, {440, 650}, {400, 600}}, 26, palette::Brown);
+    pen.Tube({{470, 680}, {470, 620}}, 16, palette::Brown);
+    pen.Shape(Ellipse({470, 604}, 26, 16, -20), palette::Lime);
+    pen.Shape(Ellipse({400, 586}, 24, 14, 30), palette::Lime);
+  });
+  set.Add("owl", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({900, 560}, 62, 76), palette::Tan);
+    pen.Atop(Ellipse({900, 590}, 40, 44), palette::Cream);
+    for (double x : {876.0, 924.0}) {
+      pen.Shape(Circle({x, 530}, 22), palette::White);
+      pen.Flat(Circle({x, 532}, 11), palette::Outline);
+    }
+    pen.Shape(Polygon({{890, 552}, {910, 552}, {900, 572}}), palette::Orange);
+    pen.Shape(Polygon({{846, 500}, {864, 470}, {872, 506}}), palette::Tan);  // ear tufts
+    pen.Shape(Polygon({{954, 500}, {936, 470}, {928, 506}}), palette::Tan);
+  });
+  AddPerson(set, "girl",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Orange,
+             .Top = palette::Purple,
+             .Bottom = palette::Pink,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Pigtails,
+             .Dress = true,
+             .Feeling = Mood::Sad},
+            {.Hip = {240, 1400}, .Scale = 0.85, .ArmLeft = 14, .ArmRight = 160}, Role::Fail);
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {180, 760}, 0.8, palette::Red);
+    DrawHeart(pen, {330, 700}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -418,6 +587,8 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(SheepLevel());
   sets.push_back(SnowmanLevel());
   sets.push_back(DogLevel());
+  sets.push_back(FrogLevel());
+  sets.push_back(KiteLevel());
   return sets;
 }
 
