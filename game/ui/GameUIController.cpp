@@ -468,7 +468,7 @@ void GameUIController::ShowLeaderboard() {
 }
 
 void GameUIController::WatchAdsHint() {
-  ShowRewardedVideoFor(*this, "Hint", [this] { ShowHint(); });
+  ShowRewardedVideoFor(globalController.Get(), *this, "Hint", [this] { ShowHint(); });
   const std::string level = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("hint_level_" + level, "level", level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -33,7 +34,8 @@ void LevelItem::SetUp(int levelNumber, const engine::AssetRef<engine::Sprite>& p
 void LevelItem::StartLevel(StageController& stage) const { stage.ForceStartLevel(level); }
 
 void LevelItem::WatchAdsPlayNow() {
-  ShowRewardedVideoFor(*this, "UnlockNewLevel", [this] { OnLevelUnlocked(); });
+  ShowRewardedVideoFor(FromSelector(&SelectorScreen::globalController), *this, "UnlockNewLevel",
+                       [this] { OnLevelUnlocked(); });
   const std::string number = LevelText(level);
   if (AnalyticsController* analytics = FromSelector(&SelectorScreen::analyticsController))
     analytics->LogCustomEvent("reward_unlock_level_" + number, "level", number);

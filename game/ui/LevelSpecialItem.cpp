@@ -4,6 +4,7 @@
 
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -56,7 +57,8 @@ void LevelSpecialItem::SetUp(int levelNumber, const engine::AssetRef<engine::Spr
 void LevelSpecialItem::StartLevel(StageController& stage) const { stage.ForceStartLevelSpecial(level); }
 
 void LevelSpecialItem::WatchAdsPlayNow() {
-  ShowRewardedVideoFor(*this, "UnlockSpecialLevel", [this] { OnLevelUnlocked(); });
+  ShowRewardedVideoFor(FromSelector(&SelectorScreen::globalController), *this, "UnlockSpecialLevel",
+                       [this] { OnLevelUnlocked(); });
   // Named from the special level started last, as the request is made.
   LogSelectorEvent(FromSelector(&SelectorScreen::analyticsController), "special_level_play_selector_");
 }

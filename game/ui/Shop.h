@@ -67,6 +67,8 @@ class Shop : public engine::Component {
   void Refresh();
   void OnNewAsset();
   void OnNotEnoughCoin();
+  // The ad facade the shop found, for its cells' videos.
+  GlobalController* AdFacade() const;
 
  protected:
   void OnEnable() override;

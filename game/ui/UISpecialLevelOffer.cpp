@@ -56,7 +56,7 @@ engine::Task UISpecialLevelOffer::CoShowSkip() {
 }
 
 void UISpecialLevelOffer::WatchAdsPlay() {
-  ShowRewardedVideoFor(*this, "Special", [this] { PlaySpecialLevel(); });
+  ShowRewardedVideoFor(globalController.Get(), *this, "Special", [this] { PlaySpecialLevel(); });
   LogSpecialEvent(analyticsController.Get(), "special_level_play_");
 }
 
