@@ -107,7 +107,7 @@ class Checker {
     CheckHudOverlaps(hud, label, report.Problems);
     if (!stages.empty() && !loaders.empty()) CheckLevels(*stages.front(), *loaders.front(), label);
     if (!stages.empty()) CheckThumbnails(scene, *stages.front(), label);
-    hud.clear();
+    hud = {};
     while (scene.RootCount() > 0) world.DestroyImmediate(*scene.Root(0));
   }
 
@@ -239,10 +239,6 @@ class Checker {
     if (assets.Exists(next))
       report.Problems.push_back(label + ": StageController.LevelLimit is " + std::to_string(stage.LevelLimit) +
                                 ", so " + next + " is never played");
-    if (static_cast<size_t>(stage.SpecialLevelLimit) != loader.ListLevelSpecials.size())
-      report.Problems.push_back(label + ": StageController.SpecialLevelLimit is " +
-                                std::to_string(stage.SpecialLevelLimit) + " but LevelController lists " +
-                                std::to_string(loader.ListLevelSpecials.size()) + " special level(s)");
     for (size_t i = 0; i < loader.ListLevelSpecials.size(); ++i) {
       const std::string& path = loader.ListLevelSpecials[i].Prefab.Path;
       if (path.empty())
@@ -309,7 +305,7 @@ class Checker {
   engine::ComponentRegistry& registry;
   engine::World::ConstructionScope asleep;
   ContentReport report;
-  std::vector<HudLayout> hud;  // of the scene whose levels are being checked
+  Hud hud;  // of the scene whose levels are being checked
 };
 
 }  // namespace

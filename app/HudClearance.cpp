@@ -1,6 +1,7 @@
 #include "app/HudClearance.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GlobalController.h"
+#include "game/core/LevelType.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/services/NativeAdsObject.h"
 #include "game/stage/CameraController.h"
@@ -36,21 +38,20 @@ std::string ShapeName(const ScreenShape& shape) {
   return std::to_string(shape.Width) + "x" + std::to_string(shape.Height);
 }
 
-// Whether a widget shows with the level: `special` levels show no level label, skip or
-// special-level button; `leftButton` levels put that button on the left.
-bool ShowsWith(HudShown shown, bool special, bool leftButton) {
-  switch (shown) {
-    case HudShown::Always: return true;
-    case HudShown::MainLevels: return !special;
-    case HudShown::SpecialButtonRight: return !special && !leftButton;
-    case HudShown::SpecialButtonLeft: return !special && leftButton;
-  }
-  return true;
+// What a level asks of the HUD: its kind and the placement of its special-level button.
+struct LevelHud {
+  game::LevelType Type = game::LevelType::Main;
+  bool SpecialButtonLeft = false;
+};
+
+LevelHud HudOf(const engine::SceneObject& level, bool special) {
+  auto* single = level.GetComponent<game::SingleLevelController>();
+  return {special ? game::LevelType::Special : game::LevelType::Main,
+          single && single->willChangeSideButtonSpecialLevel};
 }
 
-bool ShowsLeftButton(const engine::SceneObject& level) {
-  auto* single = level.GetComponent<game::SingleLevelController>();
-  return single && single->willChangeSideButtonSpecialLevel;
+bool Shows(const Hud& hud, const HudWidget& widget, const LevelHud& level) {
+  return hud.Ui->ShowsInLevel(*widget.Object, level.Type, level.SpecialButtonLeft);
 }
 
 // A level's area with a picture, in its group.
@@ -85,18 +86,9 @@ engine::Rect OnScreen(const engine::Bounds& box, const HudLayout& layout) {
           box.Size().Y * ppu};
 }
 
-HudShown ShownWhen(const game::GameUIController& ui, const engine::SceneObject& widget) {
-  if ((ui.levelCurrent && &ui.levelCurrent->GetSceneObject() == &widget) || ui.btnSkip.Get() == &widget)
-    return HudShown::MainLevels;
-  const auto& special = ui.btnSpecialLevelSelectors;
-  if (!special.empty() && special[0].Get() == &widget) return HudShown::SpecialButtonRight;
-  if (special.size() > 1 && special[1].Get() == &widget) return HudShown::SpecialButtonLeft;
-  return HudShown::Always;
-}
-
 }  // namespace
 
-std::vector<HudLayout> MeasureHud(engine::Scene& scene) {
+Hud MeasureHud(engine::Scene& scene) {
   auto* ui = FindInScene<game::GameUIController>(scene);
   auto* cameras = FindInScene<game::CameraController>(scene);
   if (!ui || !ui->inGameUI || !cameras || !cameras->GameCamera) return {};
@@ -107,7 +99,7 @@ std::vector<HudLayout> MeasureHud(engine::Scene& scene) {
     for (auto* scaler : scene.Root(i)->GetComponentsInChildren<engine::CanvasScaler>(true)) scalers.push_back(scaler);
   const engine::Camera& camera = *cameras->GameCamera;
   const engine::Vec3 at = camera.GetTransform().Position();
-  std::vector<HudLayout> layouts;
+  Hud measured{ui, {}};
   for (const ScreenShape& shape : CheckedScreens) {
     engine::Screen::SetSize(shape.Width, shape.Height);
     // As the game does on its first frame: phones taller than the stage match the canvas width.
@@ -116,61 +108,62 @@ std::vector<HudLayout> MeasureHud(engine::Scene& scene) {
     const float size = game::CameraController::FittedOrthoSize(camera.OrthographicSize, shape.Width, shape.Height,
                                                                 cameras->minOrthoSize);
     layout.PixelsPerUnit = static_cast<float>(shape.Height) / (2 * size);
-    // The HUD's own widgets (a widget's parts lie inside it).
+    // The HUD's own widgets (a widget's parts lie inside it), shown or not: the game decides per level.
     for (size_t i = 0; i < hud.ChildCount(); ++i) {
       const engine::SceneObject& widget = *hud.Child(i);
       auto* rect = widget.GetComponent<engine::RectTransform>();
-      if (!rect || !widget.GetComponent<engine::Graphic>()) continue;
-      const HudShown shown = ShownWhen(*ui, widget);
-      // The special-level button shows in one placement or the other, whatever it is authored as.
-      if (!widget.ActiveSelf() && shown != HudShown::SpecialButtonLeft && shown != HudShown::SpecialButtonRight) continue;
-      layout.Widgets.push_back({widget.Path(), rect->ScreenRect(), shown});
+      if (rect && widget.GetComponent<engine::Graphic>())
+        layout.Widgets.push_back({widget.Path(), rect->ScreenRect(), &widget});
     }
-    layouts.push_back(std::move(layout));
+    measured.Layouts.push_back(std::move(layout));
   }
   engine::Screen::SetSize(keptWidth, keptHeight);
-  return layouts;
+  return measured;
 }
 
-void CheckHudClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
-                       const std::string& label, std::vector<std::string>& problems) {
-  if (hud.empty()) return;
-  const bool leftButton = ShowsLeftButton(level);
+void CheckHudClearance(engine::SceneObject& level, bool special, const Hud& hud, const std::string& label,
+                       std::vector<std::string>& problems) {
+  if (hud.Layouts.empty()) return;
+  const LevelHud shownWith = HudOf(level, special);
   for (const Area& area : AreasOf(level))
-    for (const HudLayout& layout : hud) {
+    for (const HudLayout& layout : hud.Layouts) {
       const engine::Rect onScreen = OnScreen(area.Box, layout);
       for (const HudWidget& widget : layout.Widgets) {
-        if (!ShowsWith(widget.Shown, special, leftButton) || !Overlap(onScreen, widget.Area)) continue;
+        if (!Shows(hud, widget, shownWith) || !Overlap(onScreen, widget.Area)) continue;
         problems.push_back(label + ": " + area.Card->GetSceneObject().Path() + ": the " + area.Group +
                            " area lies under " + widget.Path + " at " + ShapeName(layout.Screen));
       }
     }
 }
 
-void CheckHudOverlaps(const std::vector<HudLayout>& hud, const std::string& label, std::vector<std::string>& problems) {
-  // Two placements of the special-level button never show together.
-  auto together = [](HudShown a, HudShown b) {
-    return !(a == HudShown::SpecialButtonLeft && b == HudShown::SpecialButtonRight) &&
-           !(a == HudShown::SpecialButtonRight && b == HudShown::SpecialButtonLeft);
+void CheckHudOverlaps(const Hud& hud, const std::string& label, std::vector<std::string>& problems) {
+  // Every kind of level with either placement of the special-level button.
+  const LevelHud levels[] = {{game::LevelType::Main, false},
+                             {game::LevelType::Main, true},
+                             {game::LevelType::Special, false},
+                             {game::LevelType::Special, true}};
+  auto together = [&hud, &levels](const HudWidget& a, const HudWidget& b) {
+    return std::any_of(std::begin(levels), std::end(levels),
+                       [&](const LevelHud& level) { return Shows(hud, a, level) && Shows(hud, b, level); });
   };
-  for (const HudLayout& layout : hud)
+  for (const HudLayout& layout : hud.Layouts)
     for (size_t i = 0; i < layout.Widgets.size(); ++i)
       for (size_t j = i + 1; j < layout.Widgets.size(); ++j) {
         const HudWidget& a = layout.Widgets[i];
         const HudWidget& b = layout.Widgets[j];
-        if (!together(a.Shown, b.Shown) || !Overlap(a.Area, b.Area)) continue;
+        if (!Overlap(a.Area, b.Area) || !together(a, b)) continue;
         problems.push_back(label + ": " + a.Path + " overlaps " + b.Path + " at " + ShapeName(layout.Screen));
       }
 }
 
-void CheckNativeAdClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
-                            const std::string& label, std::vector<std::string>& problems) {
+void CheckNativeAdClearance(engine::SceneObject& level, bool special, const Hud& hud, const std::string& label,
+                            std::vector<std::string>& problems) {
   const std::vector<game::NativeAdsObject*> frames = level.GetComponentsInChildren<game::NativeAdsObject>(true);
-  if (frames.empty() || hud.empty()) return;
+  if (frames.empty() || hud.Layouts.empty()) return;
   const std::vector<Area> areas = AreasOf(level);
-  const bool leftButton = ShowsLeftButton(level);
+  const LevelHud shownWith = HudOf(level, special);
   const int keptWidth = engine::Screen::Width(), keptHeight = engine::Screen::Height();
-  for (const HudLayout& layout : hud) {
+  for (const HudLayout& layout : hud.Layouts) {
     engine::Screen::SetSize(layout.Screen.Width, layout.Screen.Height);
     for (game::NativeAdsObject* frame : frames) {
       auto* box = frame->bg ? frame->bg->GetSceneObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -183,7 +176,7 @@ void CheckNativeAdClearance(engine::SceneObject& level, bool special, const std:
           problems.push_back(where + "lies on the " + area.Group + " area " + area.Card->GetSceneObject().Path() +
                              " at " + ShapeName(layout.Screen));
       for (const HudWidget& widget : layout.Widgets)
-        if (ShowsWith(widget.Shown, special, leftButton) && Overlap(onScreen, widget.Area))
+        if (Shows(hud, widget, shownWith) && Overlap(onScreen, widget.Area))
           problems.push_back(where + "lies under " + widget.Path + " at " + ShapeName(layout.Screen));
     }
   }

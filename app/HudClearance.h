@@ -13,6 +13,10 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+namespace game {
+class GameUIController;
+}  // namespace game
+
 namespace app {
 
 struct ScreenShape {
@@ -22,14 +26,10 @@ struct ScreenShape {
 // The stage's own shape, today's tall phones, a tablet, a small phone and a phone held sideways.
 inline constexpr ScreenShape CheckedScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}, {720, 1280}, {2400, 1080}};
 
-// When a HUD widget shows: always, on main levels only (the level label and the skip
-// button), or as one of the two placements of the special-level button.
-enum class HudShown { Always, MainLevels, SpecialButtonRight, SpecialButtonLeft };
-
 struct HudWidget {
   std::string Path;
   engine::Rect Area;  // screen pixels, y up
-  HudShown Shown = HudShown::Always;
+  const engine::SceneObject* Object = nullptr;
 };
 
 // Where the HUD and the level camera sit on one screen shape.
@@ -40,21 +40,28 @@ struct HudLayout {
   engine::Vec2 CameraCentre;
 };
 
-// The HUD of a game scene (GameUIController.inGameUI's visible widgets) at each checked
-// shape; empty when the scene has no HUD or no level camera. Leaves the screen size as it found it.
-std::vector<HudLayout> MeasureHud(engine::Scene& scene);
+// The in-level HUD of a game scene at each checked shape, with the interface
+// that decides which of its widgets a level shows. Valid while the scene lives.
+struct Hud {
+  const game::GameUIController* Ui = nullptr;
+  std::vector<HudLayout> Layouts;
+};
 
-// Names every area of `level` whose picture overlaps a HUD widget shown with it on
-// some shape (a special level shows no level label, skip or special-level button).
-void CheckHudClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
-                       const std::string& label, std::vector<std::string>& problems);
+// The HUD of a game scene (GameUIController.inGameUI's widgets) at each checked shape;
+// no layouts when the scene has no HUD or no level camera. Leaves the screen size as it found it.
+Hud MeasureHud(engine::Scene& scene);
 
-// Names every pair of HUD widgets that can show together and overlap on some shape.
-void CheckHudOverlaps(const std::vector<HudLayout>& hud, const std::string& label, std::vector<std::string>& problems);
+// Names every area of `level` whose picture overlaps a HUD widget the game shows
+// with it on some shape.
+void CheckHudClearance(engine::SceneObject& level, bool special, const Hud& hud, const std::string& label,
+                       std::vector<std::string>& problems);
+
+// Names every pair of HUD widgets that some level shows together and that overlap on some shape.
+void CheckHudOverlaps(const Hud& hud, const std::string& label, std::vector<std::string>& problems);
 
 // Names every native ad frame of `level` that overlaps one of its areas, or a HUD
 // widget shown with it, on some shape. Leaves the screen size as it found it.
-void CheckNativeAdClearance(engine::SceneObject& level, bool special, const std::vector<HudLayout>& hud,
-                            const std::string& label, std::vector<std::string>& problems);
+void CheckNativeAdClearance(engine::SceneObject& level, bool special, const Hud& hud, const std::string& label,
+                            std::vector<std::string>& problems);
 
 }  // namespace app

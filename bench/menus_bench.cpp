@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasOrder.h"
 #include "engine/ui/RectTransform.h"
+#include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/LevelSelectorUI.h"
@@ -79,7 +80,10 @@ class MenuGame {
     stage->GetBackHome();
     Frames(60);
     stage->LevelLimit = Levels;
-    stage->SpecialLevelLimit = Levels;
+    // The special selector is as long as the loader's list: repeat its entries.
+    if (game::LevelController* levels = game::LevelController::Instance(); levels && !levels->ListLevelSpecials.empty())
+      for (size_t i = 0; levels->ListLevelSpecials.size() < static_cast<size_t>(Levels); ++i)
+        levels->ListLevelSpecials.push_back(levels->ListLevelSpecials[i]);
     for (game::SelectorScreen* selector : {static_cast<game::SelectorScreen*>(main), static_cast<game::SelectorScreen*>(special)}) {
       const auto pictures = selector->levelAvatars;
       while (selector->levelAvatars.size() < Levels) selector->levelAvatars.push_back(pictures[selector->levelAvatars.size() % pictures.size()]);

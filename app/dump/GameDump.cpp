@@ -67,7 +67,7 @@ void AddStage(Json& d) {
   d["isStart"] = game::GameState::Current().IsStart;
   d["isWin"] = play && play->isWin;
   d["levelLimit"] = stage ? stage->LevelLimit : 0;
-  d["specialLevelLimit"] = stage ? stage->SpecialLevelLimit : 0;
+  d["specialLevelLimit"] = stage ? stage->SpecialLevelLimit() : 0;
   d["level"] = LevelName();
 }
 

@@ -29,8 +29,8 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& text
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
   struct FdCloser {
-    int fd;
-    ~FdCloser() { ::close(fd); }
+    int Fd;
+    ~FdCloser() { ::close(Fd); }
   } closer{fd};
   struct stat info {};
   if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));

@@ -15,8 +15,12 @@ const Mat4& Transform::World() const {
   const Transform* p = Parent();
   const Mat4* parentWorld = p ? &p->World() : nullptr;
   MatrixCache& c = cache;
+  // Bit for bit, as a cache key: a matrix whose bits are unchanged gives the same world matrix
+  // (a -0 for a 0 only costs a recompute, and a NaN that stays keeps the cache).
   const bool sameParent =
-      c.Parent == p && (!p || std::memcmp(c.ParentWorld.M, parentWorld->M, sizeof c.ParentWorld.M) == 0);
+      c.Parent == p &&
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bitwise equality is the cache's test, see above
+      (!p || std::memcmp(c.ParentWorld.M, parentWorld->M, sizeof c.ParentWorld.M) == 0);
   if (c.Valid && sameParent && c.Position == LocalPosition && c.Euler == LocalEulerAngles && c.Scale == LocalScale)
     return c.World;
   c.Position = LocalPosition;

@@ -478,7 +478,7 @@ bool IsContainer(const OrderedJson& v) { return v.is_array() || v.is_object(); }
 void AppendValue(const OrderedJson& v, int indent, int depth, std::string& out) {
   const auto newline = [&](int level) {
     out += '\n';
-    out.append(static_cast<size_t>(indent * level), ' ');
+    out.append(static_cast<size_t>(indent) * static_cast<size_t>(level), ' ');
   };
   switch (v.type()) {
     case OrderedJson::value_t::boolean: out += v.get<bool>() ? "true" : "false"; break;

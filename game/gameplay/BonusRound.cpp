@@ -28,7 +28,6 @@ void BonusRound::Fields(engine::FieldVisitor& v) {
   v.Field("backdrop", backdrop);
   v.Field("lsHideAtEnd", lsHideAtEnd);
   v.Field("lsHideBehind", lsHideBehind);
-  v.Field("everyLevels", everyLevels);
   v.Field("timeLimit", timeLimit);
   v.Field("reward", reward);
   v.Field("outcomeSeconds", outcomeSeconds);

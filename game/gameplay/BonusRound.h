@@ -1,7 +1,7 @@
 #pragma once
 // The bonus round the game offers between levels: after every fifth main
-// level won, the player gets one go at the pixel scratch mini-game before the
-// next level. One picture of the round's set is drawn; clearing it within the
+// level won (FlowCadence), the player gets one go at the pixel scratch
+// mini-game before the next level. One picture of the round's set is drawn; clearing it within the
 // time limit pays the reward (with pooled confetti and a sparkle that removes
 // itself), running out of time pays nothing. The clock starts with the
 // player's first touch, so the title can be read first. Either way the round
@@ -49,7 +49,6 @@ class BonusRound : public Singleton<BonusRound> {
   std::vector<engine::Ref<engine::SceneObject>> lsHideBehind;
   static constexpr float LiftedBackdropAlpha = 0.45f;
 
-  int everyLevels = 5;
   float timeLimit = 15;
   int reward = 50;
   // Seconds the outcome stays on screen before the game moves on.
@@ -62,8 +61,6 @@ class BonusRound : public Singleton<BonusRound> {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  // Whether winning main level `level` earns a round.
-  bool IsDue(int level) const { return everyLevels > 0 && level > 0 && level % everyLevels == 0; }
   // Starts a round; `onDone` runs once it is over. Without a picture or a
   // mini-game the game moves on at once.
   void Offer(std::function<void()> onDone);

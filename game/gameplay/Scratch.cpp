@@ -122,7 +122,8 @@ void Scratch::BuildStamps() {
   std::vector<uint8_t> alpha(static_cast<size_t>(rect.Width) * static_cast<size_t>(rect.Height));
   for (int y = 0; y < rect.Height; ++y)
     for (int x = 0; x < rect.Width; ++x)
-      alpha[static_cast<size_t>(x + rect.Width * y)] = scratchTex->GetPixel(rect.X + x, rect.Y + y).A;
+      alpha[static_cast<size_t>(y) * static_cast<size_t>(rect.Width) + static_cast<size_t>(x)] =
+          scratchTex->GetPixel(rect.X + x, rect.Y + y).A;
   const engine::ScratchBrush upright = engine::ScratchBrush::FromAlpha(rect.Width, rect.Height, alpha).FullStrength();
   for (int i = 0; i < 4; ++i) stamps[i] = upright.Mirrored((i & 1) != 0, (i & 2) != 0);
 }

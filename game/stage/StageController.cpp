@@ -13,6 +13,7 @@
 #include "game/stage/CameraController.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
+#include "game/core/FlowCadence.h"
 #include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/gameplay/BonusRound.h"
@@ -50,7 +51,6 @@ void StageController::Fields(engine::FieldVisitor& v) {
   v.Field("useSavedLevel", useSavedLevel);
   v.Field("sfxWin", sfxWin);
   v.Field("LevelLimit", LevelLimit);
-  v.Field("SpecialLevelLimit", SpecialLevelLimit);
   v.Field("BonusEarning", BonusEarning);
 }
 
@@ -126,8 +126,7 @@ bool StageController::TakeLaunchLevel() {
   const LevelChoice choice = *state.StartLevelAtLaunch;
   state.StartLevelAtLaunch.reset();
   const bool special = choice.Type == LevelType::Special;
-  const LevelController* levels = levelLoader.Get();
-  const int specials = levels ? static_cast<int>(levels->ListLevelSpecials.size()) : 0;
+  const int specials = SpecialLevelLimit();
   const bool known = special ? choice.Number >= 0 && choice.Number < specials
                              : choice.Number >= 1 && (LevelLimit == 0 || choice.Number <= LevelLimit);
   if (!known) {
@@ -254,7 +253,7 @@ void StageController::ForceStart(LevelType type, int index) {
   LevelBreak([this, special] {
     const GameState& now = GameState::Current();
     if (LevelController* levels = levelLoader.Get())
-      mapIndex = special ? levels->LoadLevel(now.CurrentLevelSpecialIndex, SpecialLevelLimit, false)
+      mapIndex = special ? levels->LoadLevel(now.CurrentLevelSpecialIndex, SpecialLevelLimit(), false)
                          : levels->LoadLevel(now.CurrentLevelIndex, LevelLimit, false);
     engine::Tasks::Start(*this, CoStartLevel());
   });
@@ -373,7 +372,8 @@ void StageController::ReportLevelAchieved(int level) {
   }
   if (AppsflyerController* attribution = attributionController.Get()) {
     attribution->LogCustomEvent("af_level_achieved", "af_level", text);
-    if (level % 10 == 0) attribution->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", text);
+    if (FlowCadence::IsMilestone(level))
+      attribution->LogCustomEvent("af_level_achieved_" + std::to_string(level), "af_level", text);
   }
 }
 
@@ -467,7 +467,7 @@ void StageController::Next() {
   };
 
   const int savedLevel = data ? data->LevelIndex : 0;
-  if (savedLevel % 4 == 0 && !GameState::Current().IsRated) {
+  if (FlowCadence::AsksForRating(savedLevel) && !GameState::Current().IsRated) {
     if (ui)
       ui->ShowRateUs(nextLevel, [self] {
         if (self) self->NextLevelAfterRate();
@@ -505,7 +505,7 @@ void StageController::Next() {
 bool StageController::OfferBonusRound() {
   BonusRound* bonus = bonusRound.Get();
   // The level's own number: past the last template the numbers go on while the templates wrap.
-  if (!bonus || !bonus->IsDue(playingLevel)) return false;
+  if (!bonus || !FlowCadence::BringsBonusRound(playingLevel)) return false;
   // The round fills the screen: the result's MREC and the banner would cover its picture and buttons.
   if (GlobalController* global = globalController.Get()) {
     global->HideMREC();
@@ -575,7 +575,7 @@ void StageController::SkipLevel() {
 void StageController::CheckWillShowSpecialLevelPopup() {
   const GameData* data = SavedData();
   const int savedLevel = data ? data->LevelIndex : 0;
-  willShowSpecialPopupIfAny = savedLevel >= 4 && savedLevel % 3 == 0;
+  willShowSpecialPopupIfAny = FlowCadence::OffersSpecialLevel(savedLevel);
   if (willShowSpecialPopupIfAny && GameState::Current().CurrentLevelType == LevelType::Main)
     engine::Log::Info("will show special level popup");
 }
@@ -596,16 +596,21 @@ int StageController::GetRandomSpecialLevelID() {
     if (!Contains(played, levelSpecialIndex)) break;
     listLevelSpecialIndexes.erase(listLevelSpecialIndexes.begin() + position);
   }
-  if (data->LevelIndex >= 3 * specialCount) return levelSpecialIndex;
+  if (FlowCadence::SpecialTurnsOver(data->LevelIndex, specialCount)) return levelSpecialIndex;
 
-  // Before that point, special level n follows main level 3 * (n + 1).
+  // Before that point, each special level has its turn.
   const int index = FindDivisibleNumber(data->LevelIndex - 1);
   if (index >= specialCount || Contains(played, index)) return -1;
   levelSpecialIndex = index;
   return index;
 }
 
-int StageController::FindDivisibleNumber(int dividend) { return dividend % 3 != 0 ? -1 : dividend / 3 - 1; }
+int StageController::FindDivisibleNumber(int dividend) { return FlowCadence::SpecialLevelInTurn(dividend); }
+
+int StageController::SpecialLevelLimit() const {
+  const LevelController* levels = levelLoader.Get();
+  return levels ? static_cast<int>(levels->ListLevelSpecials.size()) : 0;
+}
 
 int StageController::LevelDurationSeconds() const {
   return static_cast<int>(engine::Time::RealTimeSinceStart() - playTimeInSeconds);

@@ -68,8 +68,6 @@ class StageController : public Singleton<StageController>, public StageFlow {
   int mapIndex = 0;
   // The main level number of the level being played; Replay plays it again.
   int playingLevel = 0;
-  // Authored: wrap limit for special levels picked in their selector.
-  int SpecialLevelLimit = 0;
   // Coins of the level reward (paid at the win) and of the bonus video, which
   // pays the difference.
   int earning = 0;
@@ -126,15 +124,19 @@ class StageController : public Singleton<StageController>, public StageFlow {
   void WatchAdsSkipLevel();
   void SkipLevel();
   void CheckWillShowSpecialLevelPopup();
-  // After every fifth main level won: the bonus round, then the next level.
+  // After a main level won that brings one (FlowCadence): the bonus round, then the next level.
   // False when no round is due (or the scene has none).
   bool OfferBonusRound();
   // Draws the special level to offer; -1 when none is eligible.
   int GetRandomSpecialLevelID();
-  // -1 when `dividend` is not a multiple of 3, otherwise dividend / 3 - 1.
+  // The special level whose turn it is after winning main level `dividend` (FlowCadence); -1 when none.
   static int FindDivisibleNumber(int dividend);
   // The coins a win of the level being played pays: its authored reward.
   int LevelReward() const;
+
+  // The number of special levels in the loader's list: the wrap limit for special
+  // levels picked in their selector, and that selector's length.
+  int SpecialLevelLimit() const;
 
   // Whole seconds of real time since the current level started.
   int LevelDurationSeconds() const;

@@ -1,5 +1,6 @@
 #include "game/ui/GameUIController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/World.h"
@@ -188,7 +189,7 @@ void GameUIController::SwitchStageUI(bool willFadeCover) {
         if (startUI) SetGroup(*startUI, 0, false);
         if (inGameUI) SetGroup(*inGameUI, 1, true);
       }
-      const bool isMain = GameState::Current().CurrentLevelType == LevelType::Main;
+      const bool isMain = ShowsLevelButtons(GameState::Current().CurrentLevelType);
       SetActive(btnSkip, isMain);
       if (levelCurrent) levelCurrent->GetSceneObject().SetActive(isMain);
       SetActive(btnLevelSpecialSelector, isMain);
@@ -384,9 +385,19 @@ void GameUIController::SetSideButtonSelectSpecialLevel(bool isLeft) {
     engine::Log::Error("GameUIController: btnSpecialLevelSelectors needs two placements");
     return;
   }
-  btnLevelSpecialSelector = btnSpecialLevelSelectors[isLeft ? 1 : 0];
-  SetActive(btnSpecialLevelSelectors[1], isLeft);
-  SetActive(btnSpecialLevelSelectors[0], !isLeft);
+  const size_t shown = SpecialButtonPlacement(isLeft);
+  btnLevelSpecialSelector = btnSpecialLevelSelectors[shown];
+  for (size_t i = 0; i < 2; ++i) SetActive(btnSpecialLevelSelectors[i], i == shown);
+}
+
+bool GameUIController::ShowsInLevel(const engine::SceneObject& widget, LevelType type, bool specialButtonLeft) const {
+  const auto is = [&widget](const engine::SceneObject* object) { return object == &widget; };
+  if (is(btnSkip.Get()) || (levelCurrent && is(&levelCurrent->GetSceneObject()))) return ShowsLevelButtons(type);
+  const size_t placements = std::min<size_t>(btnSpecialLevelSelectors.size(), 2);
+  for (size_t i = 0; i < placements; ++i)
+    if (is(btnSpecialLevelSelectors[i].Get()))
+      return ShowsLevelButtons(type) && i == SpecialButtonPlacement(specialButtonLeft);
+  return widget.ActiveSelf();
 }
 
 void GameUIController::ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) {

@@ -7,6 +7,7 @@
 //
 // Every screen change goes "fade the cover in (0.2 s), act behind it, fade it
 // out (0.4 s)", the fade-out coming from the next SwitchStageUI(true).
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
+#include "game/core/LevelType.h"
 #include "game/core/Singleton.h"
 #include "game/stage/StageScreens.h"
 #include "game/core/Collaborator.h"
@@ -120,6 +122,11 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void UpdateNoAdsButtons();
   void UpdateLevelProgress(float progress) override;
   void SetSideButtonSelectSpecialLevel(bool isLeft) override;
+  // Whether `widget` of the in-level HUD shows while a level of `type` is played:
+  // the level label, the skip button and the special-level button (in the
+  // placement the level asks for) show on main levels only; the other widgets
+  // show as authored.
+  bool ShowsInLevel(const engine::SceneObject& widget, LevelType type, bool specialButtonLeft) const;
   void ShowSpecialLevelOffer(const LevelAsset& level, std::function<void()> onClose) override;
   void ShowRateUs(std::function<void()> onClose, std::function<void()> onRatePositive) override;
   void ShowLevelSelector() override;
@@ -159,6 +166,10 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
 
  private:
   engine::Task CoAnimateButtonHint();
+  // Main levels show the level label, the skip button and the special-level button.
+  static bool ShowsLevelButtons(LevelType type) { return type == LevelType::Main; }
+  // The element of btnSpecialLevelSelectors a level shows.
+  static size_t SpecialButtonPlacement(bool left) { return left ? 1 : 0; }
   // The stage flow has ended the level in play.
   bool LevelIsOver() const;
   // The bonus button usable (a new result) or greyed out (paid).

@@ -8,7 +8,7 @@ namespace game {
 void LevelSpecialSelectorUI::SetUp() {
   const StageController* stage = stageFlow.Get();
   countLevelUnlock = 0;
-  BuildGrid(listLevels, stage ? stage->SpecialLevelLimit : 0, "Special_",
+  BuildGrid(listLevels, stage ? stage->SpecialLevelLimit() : 0, "Special_",
             [this](LevelSpecialItem& item, int index, const engine::AssetRef<engine::Sprite>& picture) {
               countLevelUnlock += UnlockStep;
               item.SetUp(index + 1, picture, countLevelUnlock);

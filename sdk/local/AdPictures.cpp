@@ -96,7 +96,7 @@ std::shared_ptr<engine::Texture> Resample(const engine::Texture& source, int wid
       const float tx = fx - static_cast<float>(x0);
       const engine::Color32 top = Lerp(source.GetPixel(x0, y1), source.GetPixel(x1, y1), tx);
       const engine::Color32 low = Lerp(source.GetPixel(x0, y0), source.GetPixel(x1, y0), tx);
-      pixels[static_cast<size_t>(y * width + x)] = Lerp(low, top, ty);
+      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = Lerp(low, top, ty);
     }
   }
   out->MarkDirty(out->Bounds());

@@ -102,7 +102,7 @@ void LocalMediation::Show(FullScreenFormat format, const std::string& adUnit, co
   FullScreenSlot& slot = Slot(format);
   const AdInfo info = Info(slot.Settings, adUnit, AdFormat(format), placement);
   auto post = [this, format](FullScreenCallbacks::AdEvent FullScreenCallbacks::*event, const std::string& what,
-                             const AdInfo& ad, Json params) {
+                             const AdInfo& ad, const Json& params) {
     queue.Post(
         [this, format, event, what, ad, params] {
           Record(std::string(FormatName(format)) + "." + what, params);

@@ -99,7 +99,9 @@ class LocalMediation : public engine::FrameSystem, public MediationSdk {
   const FullScreenSlot& Slot(FullScreenFormat format) const { return fullScreen[static_cast<size_t>(format)]; }
   AdInfo Info(const AdFormatSettings& settings, const std::string& adUnit, const char* adFormat,
               const std::string& placement) const;
-  void Record(const std::string& event, Json params = Json::object()) { log.Write("mediation." + event, params); }
+  void Record(const std::string& event, const Json& params = Json::object()) {
+    log.Write("mediation." + event, params);
+  }
   void LoadView(ViewKind kind);
   void UpdateView(ViewKind kind);
   engine::Rect ViewPixels(const ViewSlot& view, ViewKind kind) const;

@@ -44,7 +44,7 @@ class LocalSecondNetwork : public engine::FrameSystem, public SecondNetworkSdk {
     EventLog Log{"ads.jsonl"};
     Lifetime Alive = MakeLifetime();
     int NextProduct = 0;
-    void Record(const std::string& event, Json params = Json::object()) { Log.Write("second." + event, params); }
+    void Record(const std::string& event, const Json& params = Json::object()) { Log.Write("second." + event, params); }
   };
 
  private:

@@ -179,13 +179,13 @@ nlohmann::json& ObjectAt(nlohmann::json& document, const std::vector<std::string
   return *at;
 }
 
-// Sets the anchored position of the object's rect transform.
-void MoveRect(std::string& text, const std::vector<std::string>& path, double x, double y) {
+// Sets a vector of the object's rect transform (its anchoredPosition or sizeDelta).
+void SetRect(std::string& text, const std::vector<std::string>& path, const char* member, double x, double y) {
   nlohmann::json document = nlohmann::json::parse(text);
   nlohmann::json& object = ObjectAt(document, path);
   ASSERT_EQ(object["name"], path.back());
   for (nlohmann::json& component : object["components"])
-    if (component["type"] == "RectTransform") component["anchoredPosition"] = {{"x", x}, {"y", y}};
+    if (component["type"] == "RectTransform") component[member] = {{"x", x}, {"y", y}};
   text = document.dump(2);
 }
 
@@ -196,9 +196,9 @@ void MoveRect(std::string& text, const std::vector<std::string>& path, double x,
 TEST(ContentValidator, NamesNativeFramesOnFiguresAndHudWidgetsOnEachOther) {
   const fs::path content = CopyContent("frames", [](const std::string& file, std::string& text) {
     if (file == "StageLevel/Level_5.json")  // the frame's centre on the sleeper's area, at (1.225, -3.675)
-      MoveRect(text, {"NativeAd", "AdCanvas", "Frame"}, 122, -367);
+      SetRect(text, {"NativeAd", "AdCanvas", "Frame"}, "anchoredPosition", 122, -367);
     if (file == "scenes/Game.json")  // NoAds half a step up the left column, onto Levels
-      MoveRect(text, {"Canvas", "HUD", "NoAds"}, 40, -520);
+      SetRect(text, {"Canvas", "HUD", "NoAds"}, "anchoredPosition", 40, -520);
   });
   app::ContentReport report = app::ValidateContent(content.string());
   for (const char* shape : {"1080x1920", "1080x2400", "1536x2048", "720x1280", "2400x1080"}) {
@@ -211,5 +211,26 @@ TEST(ContentValidator, NamesNativeFramesOnFiguresAndHudWidgetsOnEachOther) {
         << shape;
   }
   EXPECT_FALSE(Mentions(report, "Level_4/NativeAd")) << "a frame clear of the picture's areas is fine";
+  fs::remove_all(content);
+}
+
+// The game decides which HUD widgets a level shows: the skip button and the
+// special-level button in its left placement, grown over the whole screen, lie
+// on every main level (the left placement only where a level asks for it) and on
+// no special level, and the two placements of the special-level button never meet.
+TEST(ContentValidator, NamesOnlyTheHudWidgetsTheGameShowsWithEachLevel) {
+  const fs::path content = CopyContent("hud-per-level", [](const std::string& file, std::string& text) {
+    if (file != "scenes/Game.json") return;
+    SetRect(text, {"Canvas", "HUD", "Skip"}, "sizeDelta", 4000, 4000);
+    SetRect(text, {"Canvas", "HUD", "SpecialLeft"}, "sizeDelta", 4000, 4000);
+  });
+  app::ContentReport report = app::ValidateContent(content.string());
+  EXPECT_TRUE(Mentions(report, "Level_5/")) << "a main level shows the skip button";
+  EXPECT_TRUE(Mentions(report, "lies under Canvas/HUD/Skip at 1080x1920"));
+  EXPECT_FALSE(Mentions(report, "lies under Canvas/HUD/SpecialLeft")) << "no level asks for the left placement";
+  EXPECT_FALSE(Mentions(report, "Special_")) << "a special level shows neither button";
+  EXPECT_TRUE(Mentions(report, "Canvas/HUD/Skip overlaps Canvas/HUD/SpecialLeft at 1080x1920"));
+  EXPECT_FALSE(Mentions(report, "SpecialLeft overlaps Canvas/HUD/SpecialRight"));
+  EXPECT_FALSE(Mentions(report, "SpecialRight overlaps Canvas/HUD/SpecialLeft"));
   fs::remove_all(content);
 }

@@ -41,7 +41,6 @@ struct Event {
 // How the test authors the game scene.
 struct GameScene {
   int LevelLimit = 50;
-  int SpecialLevelLimit = 0;
   int SpecialCount = 0;
   bool NoHomeScreen = false;
   bool UseSavedLevel = true;
@@ -171,7 +170,6 @@ class StageTestWorld {
     }
     auto& stage = scene.CreateObject("Stage").AddComponent<game::StageController>();
     stage.LevelLimit = s.LevelLimit;
-    stage.SpecialLevelLimit = s.SpecialLevelLimit;
     stage.noHomeScreen = s.NoHomeScreen;
     stage.useSavedLevel = s.UseSavedLevel;
   }

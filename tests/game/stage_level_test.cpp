@@ -93,6 +93,10 @@ TEST(LevelLoading, ASpecialLevelIsTheListEntryAtTheSpecialIndex) {
   levels.SetUpLevel();
   ASSERT_TRUE(levels.Level);
   EXPECT_EQ(levels.Level->GetSceneObject().Name, "Special_2");
+  // The special selector's length and wrap limit follow the list.
+  EXPECT_EQ(w.Stage().SpecialLevelLimit(), 4);
+  levels.ListLevelSpecials.pop_back();
+  EXPECT_EQ(w.Stage().SpecialLevelLimit(), 3);
 }
 
 TEST(LevelLoading, AMissingTemplateLoadsNothingAndIsLoggedOnce) {

@@ -170,7 +170,6 @@ class MenusTest : public ::testing::Test, public uitest::UiTestScene {
     auto& stageObject = Make("Stage");
     stage = &stageObject.AddComponent<game::StageController>();
     stage->LevelLimit = 10;
-    stage->SpecialLevelLimit = 4;
     Tick();
   }
 

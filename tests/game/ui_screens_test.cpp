@@ -299,6 +299,42 @@ TEST_F(UiScreensTest, SpecialLevelButtonPlacementFollowsTheLevelsSide) {
   EXPECT_TRUE(ui->btnSpecialLevelSelectors[0]->ActiveSelf());
 }
 
+// What the HUD says a level shows (the content checks ask it) is what the level
+// start then shows: the level's side picks the special-level button, then the screen switches.
+TEST_F(UiScreensTest, TheHudWidgetsALevelShowsAreTheOnesItsStartShows) {
+  struct Case {
+    game::LevelType Type;
+    bool Left;
+    bool Label, Skip, SpecialRight, SpecialLeft;
+  };
+  const Case cases[] = {
+      {game::LevelType::Main, false, true, true, true, false},
+      {game::LevelType::Main, true, true, true, false, true},
+      {game::LevelType::Special, false, false, false, false, false},
+      {game::LevelType::Special, true, false, false, false, false},
+  };
+  ui->btnHint->SetActive(false);  // shown by its own action, not by the level
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.Type)) + (c.Left ? " left" : " right"));
+    GameState::Current().CurrentStage = StageScreen::InGame;
+    GameState::Current().CurrentLevelType = c.Type;
+    ui->SetSideButtonSelectSpecialLevel(c.Left);
+    ui->SwitchStageUI(false);
+    const std::pair<const engine::SceneObject*, bool> widgets[] = {
+        {&ui->levelCurrent->GetSceneObject(), c.Label},
+        {ui->btnSkip.Get(), c.Skip},
+        {ui->btnSpecialLevelSelectors[0].Get(), c.SpecialRight},
+        {ui->btnSpecialLevelSelectors[1].Get(), c.SpecialLeft},
+        {ui->btnHint.Get(), false},
+        {&ui->txtCoin->GetSceneObject(), true}};
+    for (const auto& [widget, shown] : widgets) {
+      SCOPED_TRACE(widget->Name);
+      EXPECT_EQ(shown, ui->ShowsInLevel(*widget, c.Type, c.Left));
+      EXPECT_EQ(shown, widget->ActiveSelf());
+    }
+  }
+}
+
 TEST_F(UiScreensTest, MatchWidthOnlyOnScreensNarrowerThanTheDesign) {
   struct Case {
     int Width, Height;
