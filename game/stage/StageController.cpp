@@ -523,7 +523,7 @@ void StageController::NextLevelAfterRate() { NextLevel(); }
 void StageController::WatchAdsEarnX() {
   // Once paid, or once the player has left the result, another video would pay nothing.
   if (bonusPaid || (IsOver && !resultPending)) return;
-  ShowRewardedVideoFor(*this, "BonusCoin", [this] { EarnRewardX(); });
+  ShowRewardedVideoFor(globalController.Get(), *this, "BonusCoin", [this] { EarnRewardX(); });
 }
 
 void StageController::EarnRewardX() {
@@ -550,7 +550,7 @@ void StageController::EarnRewardX() {
 
 void StageController::WatchAdsSkipLevel() {
   if (IsOver && !resultPending) return;  // the player has left this result
-  ShowRewardedVideoFor(*this, "SkipLevel", [this] { SkipLevel(); });
+  ShowRewardedVideoFor(globalController.Get(), *this, "SkipLevel", [this] { SkipLevel(); });
   const std::string text = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("skip_level_" + text, "level", text);

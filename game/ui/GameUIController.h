@@ -38,6 +38,7 @@ class CameraController;
 class DataController;
 class GlobalController;
 class LevelController;
+class SoundController;
 class SoundManager;
 class StageController;
 
@@ -142,6 +143,7 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void ButtonMusic(bool on);
   void ButtonHaptic(bool on);
   void ToggleSound(bool isOn);
+  void ShowLeaderboard();
   void WatchAdsHint();
   void ShowHint();
   void SetBtnHintActive(bool isActive);
@@ -180,7 +182,8 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   Collaborator<MrecPlacement> mrecPlacement{*this, "the MREC is not placed by the screens"};
   Collaborator<LevelController> levelLoader{*this, "the HUD shows no task line", Need::Required};
   Collaborator<CameraController> cameraRig{*this, "the camera is not reset"};
-  Collaborator<SoundManager> soundManager{*this, "its fireworks are silent"};
+  Collaborator<SoundManager> soundManager{*this, "its fireworks are silent and music switched off plays on"};
+  Collaborator<SoundController> soundPlayer{*this, "its sound and music switches do not mute the music"};
   Collaborator<AssetController> itemCatalogue{*this, "the shop mark is not shown", Need::Required};
   Collaborator<AnalyticsController> analyticsController{*this, "its events are not sent to analytics"};
 };
