@@ -27,7 +27,7 @@
 #include "game/ui/UIToggleSpriteSwap.h"
 #include "game/core/LevelType.h"
 #include "game/core/Singleton.h"
-#include "game/stage/StageScreens.h"
+#include "game/stage/StageView.h"
 #include "game/core/Collaborator.h"
 
 namespace game {
@@ -42,7 +42,7 @@ class SoundController;
 class SoundManager;
 class StageController;
 
-class GameUIController : public Singleton<GameUIController>, public StageScreens, public GameScreens {
+class GameUIController : public Singleton<GameUIController>, public StageView, public GameScreens {
   RUBOUT_COMPONENT(GameUIController)
  public:
   // Cover timings of every screen change.
