@@ -137,42 +137,51 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
   return true;
 }
 
-void Window::FollowBackground(GameHost& host) {
-  const bool background = !focused || minimised;
+void Window::FollowBackground(GameHost& host) { SetBackground(host, !focused || minimised); }
+
+void Window::SetBackground(GameHost& host, bool background) {
   if (background == host.InBackground()) return;
   host.SetInBackground(background);
   const double clock = host.World().GetClock().Time;
   engine::Log::Info(std::string(background ? "pause" : "resume") + " at " + std::to_string(clock) + " s of game time");
 }
 
+bool Window::RunFrame(GameHost& host) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (!Handle(host, event)) return false;
+  if (host.InBackground()) {
+    // No frame runs until the game is back; the time away is no frame's time.
+    lastFrame = 0;
+    return true;
+  }
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 now = SDL_GetPerformanceCounter();
+  float delta = lastFrame == 0 ? 0.0f : static_cast<float>(static_cast<double>(now - lastFrame) / frequency);
+  lastFrame = now;
+  delta = std::clamp(delta, 0.0f, MaxFrameDelta);
+  host.World().Tick(delta, delta);
+  if (!started) {
+    started = true;
+    FollowBackground(host);
+  }
+  FollowTextInput(host.World().FindSystem<engine::Input>());
+  return true;
+}
+
 void Window::Run(GameHost& host) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
   for (;;) {
-    SDL_Event event;
-    bool running = true;
-    while (running && SDL_PollEvent(&event)) running = Handle(host, event);
-    if (!running) return;
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!RunFrame(host)) return;
     if (host.InBackground()) {
-      // No frame runs until the window is back; the time away is no frame's time.
       SDL_WaitEventTimeout(nullptr, 100);
-      last = SDL_GetPerformanceCounter();
       continue;
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
-    last = now;
-    delta = std::clamp(delta, 0.0f, MaxFrameDelta);
     // vsync paces the frames: the present inside Tick waits for the display.
     // Without it (a software renderer) the loop waits out the target frame rate.
-    host.World().Tick(delta, delta);
-    if (!started) {
-      started = true;
-      FollowBackground(host);
-    }
-    FollowTextInput(host.World().FindSystem<engine::Input>());
     int targetRate = std::max(host.World().GetClock().TargetFrameRate, 1);
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     double left = 1.0 / targetRate - spent;
     if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
   }

@@ -41,6 +41,14 @@ class Window {
   void Attach(GameHost& host);
   // Runs frames until the window is closed.
   void Run(GameHost& host);
+  // One frame: the waiting events, then the world stepped by the time since
+  // the last frame. False when the window asks to close. For a loop driven
+  // from outside (the browser's animation frames); Run also paces the frames.
+  bool RunFrame(GameHost& host);
+  // The application goes to the background (true) or comes back: no frame runs
+  // in the background, and the host's pause hook runs once for each change. The
+  // desktop window follows its focus and minimising; the browser its tab.
+  void SetBackground(GameHost& host, bool background);
   // Handles one SDL event; false when it asks to quit.
   bool Handle(GameHost& host, const SDL_Event& event);
 
@@ -50,13 +58,14 @@ class Window {
   std::unique_ptr<engine::SdlBackend> owned;  // until the host takes it
   engine::SdlBackend* backend;
   engine::SdlUiPass ui;
-  // Losing the focus or being minimised (or hidden) sends the game to the
-  // background; it comes back once it has the focus and is shown again.
+  // The desktop's rule: losing the focus or being minimised (or hidden) sends
+  // the game to the background; it comes back once it has the focus and is shown again.
   void FollowBackground(GameHost& host);
 
   bool started = false;  // the first frame has run
   bool focused = true;   // a window manager may never report the first focus
   bool minimised = false;
+  unsigned long long lastFrame = 0;  // SDL's performance counter at the last frame
   bool fingerDown = false;
   long long finger = 0;  // the finger that moves the pointer
 };

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -468,9 +470,21 @@ void AppendNumber(double d, std::string& out) {
   const auto f = static_cast<float>(d);
   // Our fields are floats: when the double is exactly a float, the float's
   // shortest form is the one that reads back to it.
+#ifdef __EMSCRIPTEN__
+  // Emscripten's C++ library has no to_chars for floating point: the fewest
+  // digits that read back to the same value.
+  const bool isFloat = static_cast<double>(f) == d;
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, d);
+    const double back = std::strtod(buffer, nullptr);
+    if (isFloat ? static_cast<float>(back) == f : back == d) break;
+  }
+  out += buffer;
+#else
   std::to_chars_result result = static_cast<double>(f) == d ? std::to_chars(buffer, buffer + sizeof buffer, f)
                                                             : std::to_chars(buffer, buffer + sizeof buffer, d);
   out.append(buffer, result.ptr);
+#endif
 }
 
 bool IsContainer(const OrderedJson& v) { return v.is_array() || v.is_object(); }

@@ -313,6 +313,7 @@ void StoredSettings::Flush() {
   retryPending = false;
   if (saveFailureLogged) Log::Info("stored settings: saving to " + filePath + " works again");
   saveFailureLogged = false;
+  if (AfterWrite) AfterWrite();
 }
 
 bool StoredSettings::Reopen() {

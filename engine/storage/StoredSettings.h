@@ -28,6 +28,7 @@
 //   could not be read at start becomes readable, what it holds wins, and the
 //   keys it held are not written by this run.
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -83,6 +84,9 @@ class StoredSettings : public FrameSystem {
   // At the end of a frame: the retry of a flush that could not write.
   void Step(FramePhase phase) override;
   bool HasPendingWrites() const { return !pendingKeys.empty(); }
+  // Called after every flush that reached the file; where files live in
+  // memory first (the browser), it copies them on to lasting storage.
+  std::function<void()> AfterWrite;
 
   enum class Access {
     Writable,  // read, and writes reach the file

@@ -5,8 +5,8 @@
 
 namespace game {
 
-void ShowRewardedVideoFor(engine::Component& owner, const std::string& placement, std::function<void()> reward) {
-  GlobalController* global = GlobalController::Instance();
+void ShowRewardedVideoFor(GlobalController* global, engine::Component& owner, const std::string& placement,
+                          std::function<void()> reward) {
   if (!global) return;
   const engine::Ref<engine::Component> alive(owner);
   global->ShowRewardedVideo(

@@ -17,6 +17,9 @@ int NonNegative(long long value) {
 
 }  // namespace
 
+// A catalogue record, not a component: it has no Start to find the save data
+// and the test flag once, nor a name to say a missing one in, so it reads them
+// as they are now.
 int ShopItemData::UCCurrent() const {
   if (UnlockBy == UnlockConditions::Level)
     if (const DataController* data = DataController::Instance()) return data->Data.LevelIndex;

@@ -3,7 +3,7 @@
 #include "game/core/AdNetworks.h"
 #include "game/gameplay/Hint.h"
 #include "game/stage/LevelServices.h"
-#include "game/stage/StageScreens.h"
+#include "game/stage/StageView.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void SingleLevelController::Fields(engine::FieldVisitor& v) {
 
 void SingleLevelController::SetUp() {
   if (SkinPainter* skins = painter.Get()) skins->SetSkinTargets(listSkins);
-  if (StageScreens* ui = screens.Get()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
+  if (StageView* ui = screens.Get()) ui->SetSideButtonSelectSpecialLevel(willChangeSideButtonSpecialLevel);
 }
 
 void SingleLevelController::StartLevel() {

@@ -17,7 +17,7 @@ namespace game {
 
 class NativeAds;
 class SkinPainter;
-class StageScreens;
+class StageView;
 
 struct ShopItemData;
 
@@ -60,7 +60,7 @@ class SingleLevelController : public Singleton<SingleLevelController> {
 
  private:
   Collaborator<SkinPainter> painter{*this, "its skins are not handed to a painter"};
-  Collaborator<StageScreens> screens{*this, "the side button is not changed"};
+  Collaborator<StageView> screens{*this, "the side button is not changed"};
   Collaborator<NativeAds> ads{*this, "its native-ad frame stays empty"};
 };
 

@@ -23,7 +23,7 @@
 #include "game/services/LevelText.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
-#include "game/stage/StageScreens.h"
+#include "game/stage/StageView.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -85,7 +85,7 @@ engine::Task StageController::CoStart() {
   const bool entered = settings && settings->GetInt(PlayerEnteredKey, 0) == 1;
   co_await engine::NextFrame();
   IsOver = false;
-  StageScreens* ui = screens.Get();
+  StageView* ui = screens.Get();
   if (TakeLaunchLevel()) {
     StartLevel();
   } else if (noHomeScreen) {
@@ -172,7 +172,7 @@ engine::Task StageController::CoStartLevel() {
   }
   levels->Level->SetUp();
   playingLevel = GameState::Current().CurrentLevelIndex;
-  if (StageScreens* ui = screens.Get()) {
+  if (StageView* ui = screens.Get()) {
     ui->UpdateLevelProgress(0);
     ui->ShowInGameUI(GameState::Current().CurrentLevelIndex);
   }
@@ -244,7 +244,7 @@ void StageController::ForceStart(LevelType type, int index) {
   GameState& state = GameState::Current();
   state.LevelAfterReplay = 0;
   state.IsStart = true;
-  if (StageScreens* ui = screens.Get()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
+  if (StageView* ui = screens.Get()) special ? ui->HideLevelSpecialSelector() : ui->HideLevelSelector();
   state.ReplayingLevel = 0;
   state.CurrentStage = StageScreen::InGame;
   state.CurrentLevelType = type;
@@ -262,20 +262,20 @@ void StageController::ForceStart(LevelType type, int index) {
 // ---- Leaving a level ----
 
 void StageController::GetBackToLevelSelector() {
-  OpenSelector([](StageScreens& ui) { ui.ShowLevelSelector(); });
+  OpenSelector([](StageView& ui) { ui.ShowLevelSelector(); });
 }
 
 void StageController::ShowLevelSpecialSelector() {
-  OpenSelector([](StageScreens& ui) { ui.ShowSpecialLevelSelector(); });
+  OpenSelector([](StageView& ui) { ui.ShowSpecialLevelSelector(); });
 }
 
-void StageController::OpenSelector(void (*show)(StageScreens&)) {
+void StageController::OpenSelector(void (*show)(StageView&)) {
   if (!LeaveResult()) return;
   GameState::Current().IsStart = false;
   IsOver = false;
   GameState::Current().CurrentStage = StageScreen::LevelSelector;
   LeaveLevel([this, show] {  // runs only while this flow lives (LevelBreak)
-    if (StageScreens* ui = screens.Get()) show(*ui);
+    if (StageView* ui = screens.Get()) show(*ui);
   });
   ButtonClick();
 }
@@ -286,7 +286,7 @@ void StageController::GetBackHome() {
   const StageScreen previous = GameState::Current().CurrentStage;
   GameState::Current().CurrentStage = StageScreen::Home;
   if (previous == StageScreen::LevelSelector) {
-    if (StageScreens* ui = screens.Get()) {
+    if (StageView* ui = screens.Get()) {
       ui->HideLevelSelector();
       ui->SwitchStageUI(true);
     }
@@ -301,7 +301,7 @@ void StageController::GetBackHome() {
 void StageController::LeaveLevel(std::function<void()> show) {
   HideResultMrec();
   LevelBreak([this, show = std::move(show)] {
-    StageScreens* ui = screens.Get();
+    StageView* ui = screens.Get();
     if (ui) ui->ClearResultScreen();
     LevelController* levels = levelLoader.Get();
     if (levels && levels->Level) engine::Destroy(levels->Level->GetSceneObject());
@@ -320,7 +320,7 @@ void StageController::End(bool win) {
   // A granted hint would cover the ending and the result.
   if (LevelController* levels = levelLoader.Get())
     if (levels->Level) levels->Level->Hint(false);
-  if (StageScreens* ui = screens.Get()) ui->SwitchStageUI(false);
+  if (StageView* ui = screens.Get()) ui->SwitchStageUI(false);
   engine::Tasks::Start(*this, CoEnd(win));
 }
 
@@ -378,7 +378,7 @@ void StageController::ReportLevelAchieved(int level) {
 }
 
 engine::Task StageController::CoResult(bool win, int previousBalance) {
-  StageScreens* ui = screens.Get();
+  StageView* ui = screens.Get();
   if (win) {
     if (SoundController* sound = soundPlayer.Get()) sound->PlaySingle(sfxWin.Asset, 1, false, 1);
     if (ui) ui->ShowConfetti();
@@ -403,7 +403,7 @@ void StageController::ShowEndAds(bool win) {
   // The player may have left the result before the camera got there.
   if (!ResultOpen()) return;
   // The screens know where the result's buttons lie; without them the MREC is asked for as it is.
-  if (StageScreens* ui = screens.Get()) ui->ShowResultMrec(win);
+  if (StageView* ui = screens.Get()) ui->ShowResultMrec(win);
   else if (GlobalController* global = globalController.Get()) global->ShowMREC();
 }
 
@@ -462,7 +462,7 @@ void StageController::Next() {
   // also when the rating request comes first.
   const bool wonSpecial = GameState::Current().CurrentLevelType == LevelType::Special;
   if (wonSpecial) GameState::Current().CurrentLevelType = LevelType::Main;
-  StageScreens* ui = screens.Get();
+  StageView* ui = screens.Get();
   const engine::Ref<StageController> self(this);
   const auto nextLevel = [self] {
     if (self) self->NextLevel();
@@ -525,7 +525,7 @@ void StageController::NextLevelAfterRate() { NextLevel(); }
 void StageController::WatchAdsEarnX() {
   // Once paid, or once the player has left the result, another video would pay nothing.
   if (bonusPaid || (IsOver && !resultPending)) return;
-  ShowRewardedVideoFor(*this, "BonusCoin", [this] { EarnRewardX(); });
+  ShowRewardedVideoFor(globalController.Get(), *this, "BonusCoin", [this] { EarnRewardX(); });
 }
 
 void StageController::EarnRewardX() {
@@ -533,7 +533,7 @@ void StageController::EarnRewardX() {
   // difference, once per result.
   if (bonusPaid) return;
   bonusPaid = true;
-  StageScreens* ui = screens.Get();
+  StageView* ui = screens.Get();
   if (ui) ui->ShowBonusPaid();
   if (GameData* data = SavedData(); data && earningX > earning) {
     const int previousBalance = data->Coin;
@@ -552,7 +552,7 @@ void StageController::EarnRewardX() {
 
 void StageController::WatchAdsSkipLevel() {
   if (IsOver && !resultPending) return;  // the player has left this result
-  ShowRewardedVideoFor(*this, "SkipLevel", [this] { SkipLevel(); });
+  ShowRewardedVideoFor(globalController.Get(), *this, "SkipLevel", [this] { SkipLevel(); });
   const std::string text = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("skip_level_" + text, "level", text);
@@ -621,7 +621,7 @@ int StageController::LevelDurationSeconds() const {
 // ---- Helpers ----
 
 void StageController::LevelBreak(std::function<void()> action) {
-  StageScreens* ui = screens.Get();
+  StageView* ui = screens.Get();
   if (!ui) {
     action();  // no interface to fade: act at once
     return;

@@ -39,7 +39,7 @@ class LevelController;
 class NativeAds;
 class SoundController;
 class SoundManager;
-class StageScreens;
+class StageView;
 struct GameData;
 
 class StageController : public Singleton<StageController>, public StageFlow {
@@ -173,7 +173,7 @@ class StageController : public Singleton<StageController>, public StageFlow {
   // Starts a main level by its number or a special level by its index, from a selector.
   void ForceStart(LevelType type, int index);
   // Leaves the level (or the home screen) for a selector that `show` brings in.
-  void OpenSelector(void (*show)(StageScreens&));
+  void OpenSelector(void (*show)(StageView&));
   void ButtonClick();
   void RequestNativeAd();
   // The saved progress; null without the save data.
@@ -182,7 +182,7 @@ class StageController : public Singleton<StageController>, public StageFlow {
 
   Collaborator<DataController> saveData{*this, "progress is neither read nor saved", Need::Required};
   Collaborator<LevelController> levelLoader{*this, "no level is loaded", Need::Required};
-  Collaborator<StageScreens> screens{*this, "no screen, HUD or result is shown", Need::Required};
+  Collaborator<StageView> screens{*this, "no screen, HUD or result is shown", Need::Required};
   Collaborator<GlobalController> globalController{*this, "no ad is asked for", Need::Required};
   Collaborator<SoundController> soundPlayer{*this, "its sounds are skipped"};
   Collaborator<SoundManager> soundManager{*this, "its button clicks are silent"};

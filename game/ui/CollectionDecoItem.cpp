@@ -89,7 +89,8 @@ void CollectionDecoItem::OnPurchase() {
 }
 
 void CollectionDecoItem::WatchAds() {
-  ShowRewardedVideoFor(*this, "GetDecor", [this] { OnWatchAds(); });
+  ShowRewardedVideoFor(collectionRoom ? collectionRoom->AdFacade() : nullptr, *this, "GetDecor",
+                       [this] { OnWatchAds(); });
 }
 
 void CollectionDecoItem::OnWatchAds() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
 #include "game/items/AssetController.h"
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/CoinCounter.h"
@@ -20,6 +21,8 @@ void CollectionRoom::Fields(engine::FieldVisitor& v) {
   v.Field("canvasGroup", canvasGroup);
   v.Field("selectedCollectionDeco", selectedCollectionDeco);
 }
+
+GlobalController* CollectionRoom::AdFacade() const { return globalController.Get(); }
 
 void CollectionRoom::Show() {
   const AssetController* catalogue = itemCatalogue.Get();

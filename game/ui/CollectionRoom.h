@@ -22,6 +22,7 @@ namespace game {
 
 class AssetController;
 class DataController;
+class GlobalController;
 
 class CollectionRoom : public engine::Component {
   RUBOUT_COMPONENT(CollectionRoom)
@@ -44,16 +45,19 @@ class CollectionRoom : public engine::Component {
   void SelectDeco(int id);
   void OnNewAsset(int decoID, int decoItemID);
   void CollectCoin(int previousValue, int currentValue, float duration, std::function<void()> callback);
+  // The ad facade the room found, for its cells' videos.
+  GlobalController* AdFacade() const;
 
  protected:
   void OnEnable() override { levelHold.Hold(); }
   void OnDisable() override { levelHold.Release(); }
 
  private:
-  LevelInputHold levelHold;
+  LevelInputHold levelHold{*this};
 
   Collaborator<AssetController> itemCatalogue{*this, "its decorations are not shown", Need::Required};
   Collaborator<DataController> saveData{*this, "its decorations are neither read nor saved", Need::Required};
+  Collaborator<GlobalController> globalController{*this, "its cells show no video"};
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
 #include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
@@ -125,6 +126,7 @@ bool GameUIController::LevelIsOver() const {
 bool GameUIController::IsUIMatchWidth() { return GlobalController::CanvasMatch() == 0; }
 
 void GameUIController::Start() {
+  soundPlayer.Resolve();
   const GlobalController* global = globalController.Get();
   const bool forTesting = global && global->ForTesting;
   isUION = !forTesting;
@@ -355,7 +357,7 @@ void GameUIController::ShowResultMrec(bool win) {
       if (const engine::RectTransform* box = child->GetComponent<engine::RectTransform>()) shown.push_back(box);
     }
   }
-  ShowMrecClearOf(shown);
+  if (GlobalController* global = globalController.Get()) ShowMrecClearOf(*global, mrecPlacement.Get(), shown);
 }
 
 void GameUIController::ShowConfetti() {
@@ -472,7 +474,9 @@ void GameUIController::ButtonSound(bool) {
   StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
 }
 
-void GameUIController::ButtonMusic(bool) { SetMusicOn(!GameState::Current().IsMusicOn); }
+void GameUIController::ButtonMusic(bool) {
+  SetMusicOn(soundPlayer.Get(), soundManager.Get(), !GameState::Current().IsMusicOn);
+}
 
 void GameUIController::ButtonHaptic(bool) {
   GameState::Current().IsHapticOn = !GameState::Current().IsHapticOn;
@@ -481,12 +485,17 @@ void GameUIController::ButtonHaptic(bool) {
 
 void GameUIController::ToggleSound(bool) {
   GameState::Current().IsSoundOn = !GameState::Current().IsSoundOn;
-  MuteMusic(GameState::Current().IsSoundOn);
+  MuteMusic(soundPlayer.Get(), GameState::Current().IsSoundOn);
   StoreFlag("IsSoundOn", GameState::Current().IsSoundOn);
 }
 
+// The home screen's leaderboard button; the facade lives on the core object of the start-up scene.
+void GameUIController::ShowLeaderboard() {
+  if (GlobalController* global = globalController.Get()) global->ShowLeaderboard();
+}
+
 void GameUIController::WatchAdsHint() {
-  ShowRewardedVideoFor(*this, "Hint", [this] { ShowHint(); });
+  ShowRewardedVideoFor(globalController.Get(), *this, "Hint", [this] { ShowHint(); });
   const std::string level = LevelText(GameState::Current().CurrentLevelIndex);
   if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("hint_level_" + level, "level", level);

@@ -27,7 +27,7 @@
 #include "game/ui/UIToggleSpriteSwap.h"
 #include "game/core/LevelType.h"
 #include "game/core/Singleton.h"
-#include "game/stage/StageScreens.h"
+#include "game/stage/StageView.h"
 #include "game/core/Collaborator.h"
 
 namespace game {
@@ -38,10 +38,11 @@ class CameraController;
 class DataController;
 class GlobalController;
 class LevelController;
+class SoundController;
 class SoundManager;
 class StageController;
 
-class GameUIController : public Singleton<GameUIController>, public StageScreens, public GameScreens {
+class GameUIController : public Singleton<GameUIController>, public StageView, public GameScreens {
   RUBOUT_COMPONENT(GameUIController)
  public:
   // Cover timings of every screen change.
@@ -143,6 +144,7 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   void ButtonMusic(bool on);
   void ButtonHaptic(bool on);
   void ToggleSound(bool isOn);
+  void ShowLeaderboard();
   void WatchAdsHint();
   void ShowHint();
   void SetBtnHintActive(bool isActive);
@@ -181,7 +183,8 @@ class GameUIController : public Singleton<GameUIController>, public StageScreens
   Collaborator<MrecPlacement> mrecPlacement{*this, "the MREC is not placed by the screens"};
   Collaborator<LevelController> levelLoader{*this, "the HUD shows no task line", Need::Required};
   Collaborator<CameraController> cameraRig{*this, "the camera is not reset"};
-  Collaborator<SoundManager> soundManager{*this, "its fireworks are silent"};
+  Collaborator<SoundManager> soundManager{*this, "its fireworks are silent and music switched off plays on"};
+  Collaborator<SoundController> soundPlayer{*this, "its sound and music switches do not mute the music"};
   Collaborator<AssetController> itemCatalogue{*this, "the shop mark is not shown", Need::Required};
   Collaborator<AnalyticsController> analyticsController{*this, "its events are not sent to analytics"};
 };

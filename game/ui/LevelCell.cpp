@@ -8,9 +8,9 @@
 namespace game {
 
 void LevelCell::OnPlay() {
-  if (StageController* stage = StageController::Instance()) StartLevel(*stage);
+  if (StageController* stage = FromSelector(&SelectorScreen::stageFlow)) StartLevel(*stage);
   GameState::Current().IsStart = true;
-  if (SoundManager* sound = SoundManager::Instance()) sound->ButtonClick();
+  if (SoundManager* sound = FromSelector(&SelectorScreen::soundManager)) sound->ButtonClick();
 }
 
 void LevelCell::Fields(engine::FieldVisitor& v) {
@@ -33,8 +33,8 @@ void LevelCell::Show(const engine::Ref<engine::SceneObject>& object, bool shown)
   if (object) object->SetActive(shown);
 }
 
-bool LevelCell::IsTestBuild() {
-  const GlobalController* global = GlobalController::Instance();
+bool LevelCell::IsTestBuild() const {
+  const GlobalController* global = FromSelector(&SelectorScreen::globalController);
   return global && global->ForTesting;
 }
 

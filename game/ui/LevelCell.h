@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/SelectorScreen.h"
 #include "game/ui/UIButton.h"
 
 namespace game {
@@ -32,6 +33,9 @@ class LevelCell : public engine::Component {
   virtual void Refresh() = 0;
   // Bound to the cell's tap button: plays this cell's level.
   void OnPlay();
+  // The selector whose grid holds the cell, set as the grid is built: the
+  // cell works with the controllers it has found.
+  void BelongTo(SelectorScreen& owner) { selector = owner; }
 
   // What the cell shows, for the state dump.
   bool IsCurrent() const { return Shown(currentMark); }
@@ -48,7 +52,15 @@ class LevelCell : public engine::Component {
   static void Show(const engine::Ref<engine::SceneObject>& object, bool shown);
   static bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->ActiveSelf(); }
   // A test build shows every cell as played and playable.
-  static bool IsTestBuild();
+  bool IsTestBuild() const;
+  // One of its selector's collaborators; null without a selector.
+  template <class T>
+  T* FromSelector(Collaborator<T> SelectorScreen::*collaborator) const {
+    return selector ? (selector.Get()->*collaborator).Get() : nullptr;
+  }
+
+ private:
+  engine::Ref<SelectorScreen> selector;
 };
 
 }  // namespace game

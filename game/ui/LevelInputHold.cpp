@@ -14,9 +14,9 @@ void LevelInputHold::Hold() {
     component.SetEnabled(false);
     held.push_back(&component);
   };
-  if (GamePlayController* rules = GamePlayController::Instance()) hold(*rules);
-  LevelController* levels = LevelController::Instance();
-  if (SingleLevelController* level = levels ? levels->Level.Get() : nullptr)
+  if (GamePlayController* playing = rules.Get()) hold(*playing);
+  LevelController* loader = levels.Get();
+  if (SingleLevelController* level = loader ? loader->Level.Get() : nullptr)
     for (engine::ScratchCard* card : level->GetSceneObject().GetComponentsInChildren<engine::ScratchCard>(true))
       hold(*card);
 }

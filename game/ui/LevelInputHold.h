@@ -7,15 +7,25 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
 
+class GamePlayController;
+class LevelController;
+
 class LevelInputHold {
  public:
+  // `screen` is the screen holding the level: a missing controller is said in its name.
+  explicit LevelInputHold(const engine::Component& screen)
+      : rules(screen, "the level's rules stay on beneath it"), levels(screen, "the level's cards stay on beneath it") {}
+
   void Hold();
   void Release();
 
  private:
+  Collaborator<GamePlayController> rules;
+  Collaborator<LevelController> levels;
   std::vector<engine::Ref<engine::Component>> held;
 };
 

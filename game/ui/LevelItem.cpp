@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -14,7 +15,7 @@ void LevelItem::SetUp(int levelNumber, const engine::AssetRef<engine::Sprite>& p
   SetLevel(levelNumber, picture);
   if (txtLevel) txtLevel->SetText("Lv." + std::to_string(level));
 
-  const DataController* data = DataController::Instance();
+  const DataController* data = FromSelector(&SelectorScreen::saveData);
   bool current = false, checked = false;
   if (IsTestBuild()) {
     checked = true;
@@ -33,14 +34,15 @@ void LevelItem::SetUp(int levelNumber, const engine::AssetRef<engine::Sprite>& p
 void LevelItem::StartLevel(StageController& stage) const { stage.ForceStartLevel(level); }
 
 void LevelItem::WatchAdsPlayNow() {
-  ShowRewardedVideoFor(*this, "UnlockNewLevel", [this] { OnLevelUnlocked(); });
+  ShowRewardedVideoFor(FromSelector(&SelectorScreen::globalController), *this, "UnlockNewLevel",
+                       [this] { OnLevelUnlocked(); });
   const std::string number = LevelText(level);
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = FromSelector(&SelectorScreen::analyticsController))
     analytics->LogCustomEvent("reward_unlock_level_" + number, "level", number);
 }
 
 void LevelItem::OnLevelUnlocked() {
-  if (DataController* data = DataController::Instance()) {
+  if (DataController* data = FromSelector(&SelectorScreen::saveData)) {
     data->Data.LevelIndex = level;
     data->SaveData();
   }

@@ -5,7 +5,7 @@
 namespace game {
 
 void LevelSelectorUI::SetUp() {
-  const StageController* stage = StageController::Instance();
+  const StageController* stage = stageFlow.Get();
   BuildGrid(listLevels, stage ? stage->LevelLimit : 0, "Level_",
             [](LevelItem& item, int index, const engine::AssetRef<engine::Sprite>& picture) {
               item.SetUp(index + 1, picture);

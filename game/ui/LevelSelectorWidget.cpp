@@ -12,7 +12,8 @@
 namespace game {
 
 void LevelSelectorWidget::Start() {
-  const DataController* data = DataController::Instance();
+  stageFlow.Resolve();
+  const DataController* data = saveData.Get();
   selectedLevel = data ? data->Data.LevelIndex : 1;
   if (engine::InputField* field = inpLevel.Get()) {
     field->SetTextWithoutNotify(std::to_string(selectedLevel));
@@ -37,9 +38,9 @@ void LevelSelectorWidget::LoadSelectedLevel() {
     ShowSelected();
   }
   GameState::Current().ReplayingLevel = 0;
-  if (DataController* data = DataController::Instance()) data->Data.LevelIndex = selectedLevel;
+  if (DataController* data = saveData.Get()) data->Data.LevelIndex = selectedLevel;
   GameState::Current().CurrentLevelIndex = selectedLevel;
-  if (StageController* stage = StageController::Instance()) stage->NextLevel();
+  if (StageController* stage = stageFlow.Get()) stage->NextLevel();
 }
 
 void LevelSelectorWidget::ShowSelected() {

@@ -8,8 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class DataController;
+class StageController;
 
 class LevelSelectorWidget : public engine::Component {
   RUBOUT_COMPONENT(LevelSelectorWidget)
@@ -31,6 +35,9 @@ class LevelSelectorWidget : public engine::Component {
 
  private:
   void ShowSelected();
+
+  Collaborator<DataController> saveData{*this, "it starts at level 1 and the chosen level is not kept as progress"};
+  Collaborator<StageController> stageFlow{*this, "the chosen level is not loaded", Need::Required};
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
@@ -13,10 +14,9 @@ namespace game {
 
 namespace {
 
-void LogSelectorEvent(const std::string& prefix) {
+void LogSelectorEvent(AnalyticsController* analytics, const std::string& prefix) {
   const std::string index = LevelText(GameState::Current().CurrentLevelSpecialIndex);
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
-    analytics->LogCustomEvent(prefix + index, "level", index);
+  if (analytics) analytics->LogCustomEvent(prefix + index, "level", index);
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void LevelSpecialItem::SetUp(int levelNumber, const engine::AssetRef<engine::Spr
     if (txtAlert) Show(txtAlert->GetSceneObject(), false);
     return;
   }
-  const DataController* data = DataController::Instance();
+  const DataController* data = FromSelector(&SelectorScreen::saveData);
   const std::vector<int> none;
   const std::vector<int>& played = data ? data->Data.ListLevelSpecialPlayed : none;
   const bool wasPlayed = std::find(played.begin(), played.end(), level - 1) != played.end();
@@ -57,14 +57,15 @@ void LevelSpecialItem::SetUp(int levelNumber, const engine::AssetRef<engine::Spr
 void LevelSpecialItem::StartLevel(StageController& stage) const { stage.ForceStartLevelSpecial(level); }
 
 void LevelSpecialItem::WatchAdsPlayNow() {
-  ShowRewardedVideoFor(*this, "UnlockSpecialLevel", [this] { OnLevelUnlocked(); });
+  ShowRewardedVideoFor(FromSelector(&SelectorScreen::globalController), *this, "UnlockSpecialLevel",
+                       [this] { OnLevelUnlocked(); });
   // Named from the special level started last, as the request is made.
-  LogSelectorEvent("special_level_play_selector_");
+  LogSelectorEvent(FromSelector(&SelectorScreen::analyticsController), "special_level_play_selector_");
 }
 
 void LevelSpecialItem::OnLevelUnlocked() {
   OnPlay();
-  LogSelectorEvent("special_level_rewarded_selector_");
+  LogSelectorEvent(FromSelector(&SelectorScreen::analyticsController), "special_level_rewarded_selector_");
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 void LevelSpecialSelectorUI::SetUp() {
-  const StageController* stage = StageController::Instance();
+  const StageController* stage = stageFlow.Get();
   countLevelUnlock = 0;
   BuildGrid(listLevels, stage ? stage->SpecialLevelLimit() : 0, "Special_",
             [this](LevelSpecialItem& item, int index, const engine::AssetRef<engine::Sprite>& picture) {
@@ -18,13 +18,13 @@ void LevelSpecialSelectorUI::SetUp() {
 void LevelSpecialSelectorUI::Refresh() { RefreshAll(listLevels); }
 
 void LevelSpecialSelectorUI::OnShown() {
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
+  if (AnalyticsController* analytics = analyticsController.Get())
     analytics->LogCustomEvent("special_level_selector_show", "user_interact", "");
 }
 
 void LevelSpecialSelectorUI::GetBackToGameScene() {
   Hide();
-  if (StageController* stage = StageController::Instance()) stage->StartGame();
+  if (StageController* stage = stageFlow.Get()) stage->StartGame();
 }
 
 }  // namespace game

@@ -2,30 +2,29 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/core/GlobalController.h"
-#include "game/core/Singleton.h"
 #include "game/services/MrecPlacement.h"
 
 namespace game {
 
-bool MrecLeavesFree(const engine::RectTransform& box) {
-  const MrecPlacement* mrec = Registered<MrecPlacement>();
+bool MrecLeavesFree(const MrecPlacement* mrec, const engine::RectTransform& box) {
   if (!mrec || !mrec->IsMRECAdsResizedByUI()) return true;
   const engine::Rect ad = mrec->MrecPixels();
   const engine::Rect r = box.ScreenRect();
   return r.X >= ad.X + ad.Width || ad.X >= r.X + r.Width || r.Y >= ad.Y + ad.Height || ad.Y >= r.Y + r.Height;
 }
 
-void ShowMrecClearOf(const engine::RectTransform& box) { ShowMrecClearOf({&box}); }
+void ShowMrecClearOf(GlobalController& global, const MrecPlacement* mrec, const engine::RectTransform& box) {
+  ShowMrecClearOf(global, mrec, {&box});
+}
 
-void ShowMrecClearOf(const std::vector<const engine::RectTransform*>& boxes) {
-  GlobalController* global = GlobalController::Instance();
-  if (!global) return;
+void ShowMrecClearOf(GlobalController& global, const MrecPlacement* mrec,
+                     const std::vector<const engine::RectTransform*>& boxes) {
   for (const engine::RectTransform* box : boxes) {
-    if (MrecLeavesFree(*box)) continue;
-    global->HideMREC();
+    if (MrecLeavesFree(mrec, *box)) continue;
+    global.HideMREC();
     return;
   }
-  global->ShowMREC();
+  global.ShowMREC();
 }
 
 }  // namespace game

@@ -9,13 +9,18 @@ class RectTransform;
 
 namespace game {
 
-// True when the MREC, where the ad mediation controller placed it, does not
-// overlap `box`; true as well when no MREC is placed.
-bool MrecLeavesFree(const engine::RectTransform& box);
+class GlobalController;
+class MrecPlacement;
+
+// True when the MREC, where the ad mediation controller placed it (`mrec`,
+// the popup's own collaborator), does not overlap `box`; true as well when
+// no MREC is placed.
+bool MrecLeavesFree(const MrecPlacement* mrec, const engine::RectTransform& box);
 
 // Shows the MREC when it leaves `box` free, else keeps it hidden.
-void ShowMrecClearOf(const engine::RectTransform& box);
+void ShowMrecClearOf(GlobalController& global, const MrecPlacement* mrec, const engine::RectTransform& box);
 // Shows the MREC when it leaves every one of `boxes` free, else keeps it hidden.
-void ShowMrecClearOf(const std::vector<const engine::RectTransform*>& boxes);
+void ShowMrecClearOf(GlobalController& global, const MrecPlacement* mrec,
+                     const std::vector<const engine::RectTransform*>& boxes);
 
 }  // namespace game

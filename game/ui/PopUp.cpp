@@ -29,6 +29,11 @@ void PopUp::Fields(engine::FieldVisitor& v) {
   v.Field("onShown", onShown.Bindings);
 }
 
+void PopUp::Start() {
+  gameUI.Resolve();
+  globalController.Resolve();
+}
+
 void PopUp::Show() {
   if (callButton) callButton->SetEnabled(false);
   if (engine::Image* shade = bg.Get()) {
@@ -36,22 +41,22 @@ void PopUp::Show() {
     shade->SetColor({0, 0, 0, ShadeAlpha});
   }
   open = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteOpened(*this);
   Pop.In(content.Get(), ObjectOf(content.Get()));
   if (onShown.HasListeners()) onShown.Invoke();
-  if (GlobalController* global = GlobalController::Instance()) global->HideBanner();
+  if (GlobalController* global = globalController.Get()) global->HideBanner();
 }
 
 void PopUp::Hide() {
   open = false;
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteClosed(*this);
   if (bg) bg->SetColor(engine::Color::Clear());
   engine::Ref<PopUp> self = this;
   auto finish = [self] {
     if (!self) return;
     if (self->bg) self->bg->GetSceneObject().SetActive(false);
     if (self->callButton) self->callButton->SetEnabled(true);
-    if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+    if (GlobalController* global = self->globalController.Get()) global->ShowBanner();
   };
   Pop.Out(content.Get(), ObjectOf(content.Get()), GetSceneObject(), finish);
 }

@@ -12,9 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ButtonActions.h"
+#include "game/core/Collaborator.h"
 #include "game/ui/UIButton.h"
 
 namespace game {
+
+class GameUIController;
+class GlobalController;
 
 class PopUp : public engine::Component {
   RUBOUT_COMPONENT(PopUp)
@@ -39,7 +43,12 @@ class PopUp : public engine::Component {
   void OnCallback();
   bool IsOpen() const { return open; }
 
+ protected:
+  void Start() override;
+
  private:
+  Collaborator<GameUIController> gameUI{*this, "the screens are not told it opens or closes"};
+  Collaborator<GlobalController> globalController{*this, "the banner is not hidden while it is open"};
   std::function<void()> onYesCallback;
   bool open = false;
 };

@@ -8,7 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tween.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/DataController.h"
+#include "game/core/GlobalController.h"
+#include "game/services/AnalyticsController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
@@ -37,6 +40,16 @@ float SelectorScreen::ScrollTarget(int levelIndex, int levelLimit, int queuedNat
   return engine::Clamp01(1 - static_cast<float>(row) / rows);
 }
 
+void SelectorScreen::Start() {
+  saveData.Resolve();
+  stageFlow.Resolve();
+  gameUI.Resolve();
+  nativeAds.Resolve();
+  globalController.Resolve();
+  soundManager.Resolve();
+  analyticsController.Resolve();
+}
+
 void SelectorScreen::Show() {
   if (!HasCells()) SetUp();
   if (content) content->SetActive(true);
@@ -44,7 +57,7 @@ void SelectorScreen::Show() {
   if (canvasGroup) engine::Tween::Kill(canvasGroup->GetSceneObject());
   Pop.In(canvasGroup.Get(), content.Get());
   open = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteOpened(*this);
   Refresh();
   OnShown();
   engine::Tasks::Start(*this, CoScrollToCurrent());
@@ -52,7 +65,7 @@ void SelectorScreen::Show() {
 
 void SelectorScreen::Hide() {
   open = false;
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteClosed(*this);
   if (!canvasGroup) return;
   engine::Tween::Kill(canvasGroup->GetSceneObject());
   engine::Ref<SelectorScreen> self = this;
@@ -64,8 +77,8 @@ void SelectorScreen::Hide() {
 
 engine::Task SelectorScreen::CoScrollToCurrent() {
   co_await engine::NextFrame();
-  DataController* data = DataController::Instance();
-  StageController* stage = StageController::Instance();
+  DataController* data = saveData.Get();
+  StageController* stage = stageFlow.Get();
   engine::ScrollView* view = scroll.Get();
   if (!data || !stage || !view) co_return;
   const float target = ScrollTarget(data->Data.LevelIndex, stage->LevelLimit, static_cast<int>(listNativeAdsObject.size()),
@@ -79,7 +92,7 @@ engine::Task SelectorScreen::CoScrollToCurrent() {
 
 void SelectorScreen::Update() {
   if (listNativeAdsObject.empty()) return;
-  NativeAds* ads = Registered<NativeAds>();
+  NativeAds* ads = nativeAds.Get();
   if (!ads || !ads->HasNativeAd(AdSlot())) return;
   engine::Ref<engine::SceneObject> cell = listNativeAdsObject.front();
   listNativeAdsObject.erase(listNativeAdsObject.begin());
@@ -87,7 +100,7 @@ void SelectorScreen::Update() {
 }
 
 void SelectorScreen::RequestNativeAd() {
-  if (NativeAds* ads = Registered<NativeAds>()) ads->RequestNativeAdFor(AdSlot());
+  if (NativeAds* ads = nativeAds.Get()) ads->RequestNativeAdFor(AdSlot());
 }
 
 void SelectorScreen::FillNativeCell(NativeAds& ads, engine::SceneObject& cell) {
@@ -113,7 +126,7 @@ void SelectorScreen::ClearGrid() {
   listNativeAdsObject.clear();
   nativeAfter.clear();
   nativeAdsObject.Reset();
-  const DataController* data = DataController::Instance();
+  const DataController* data = saveData.Get();
   isNativeAvailable = !(data && data->Stats.NoAds);
   engine::SceneObject* cells = grid.Get();
   if (!cells) return;
@@ -147,7 +160,7 @@ void SelectorScreen::AddNativeCellAfter(int index) {
   if (!cell) return;
   nativeAdsObject = cell;
   nativeAfter.push_back(index + 1);
-  if (NativeAds* ads = Registered<NativeAds>()) FillNativeCell(*ads, *cell);
+  if (NativeAds* ads = nativeAds.Get()) FillNativeCell(*ads, *cell);
   listNativeAdsObject.emplace_back(cell);
 }
 

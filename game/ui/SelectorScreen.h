@@ -24,10 +24,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/AdNetworks.h"
+#include "game/core/Collaborator.h"
 #include "game/ui/PanelPop.h"
 #include "game/ui/PanelScreen.h"
 
 namespace game {
+
+class AnalyticsController;
+class DataController;
+class GameUIController;
+class GlobalController;
+class SoundManager;
+class StageController;
 
 class SelectorScreen : public engine::Component, public PanelScreen {
  public:
@@ -50,6 +58,17 @@ class SelectorScreen : public engine::Component, public PanelScreen {
   engine::Ref<engine::SceneObject> nativeAdsObject;  // the native cell made last
   bool isNativeAvailable = false;
 
+  // Found once for the selector and every cell of its grid, which reach them
+  // through it (a grid has many cells; each finding its own would say the
+  // same missing one many times).
+  Collaborator<DataController> saveData{*this, "its cells show no progress and it does not scroll", Need::Required};
+  Collaborator<StageController> stageFlow{*this, "it builds no cells and its cells start no level", Need::Required};
+  Collaborator<GameUIController> gameUI{*this, "the screens are not told it opens or closes"};
+  Collaborator<NativeAds> nativeAds{*this, "it shows no native ads"};
+  Collaborator<GlobalController> globalController{*this, "its cells show no video and no test-build state"};
+  Collaborator<SoundManager> soundManager{*this, "its cells' taps are silent"};
+  Collaborator<AnalyticsController> analyticsController{*this, "its events are not sent to analytics"};
+
   void Fields(engine::FieldVisitor& v) override;
 
   void Show() override;
@@ -71,6 +90,7 @@ class SelectorScreen : public engine::Component, public PanelScreen {
                             bool nativeAvailable);
 
  protected:
+  void Start() override;
   void Update() override;
 
   virtual NativeAdSlot AdSlot() const = 0;
@@ -97,6 +117,7 @@ class SelectorScreen : public engine::Component, public PanelScreen {
         ReportBadTemplate(Item::ComponentName);
         return;
       }
+      item->BelongTo(*this);
       setUp(*item, i, PictureOf(i));
       list.emplace_back(item);
       AddNativeCellAfter(i);

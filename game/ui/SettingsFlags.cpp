@@ -14,8 +14,7 @@ void StoreFlag(const char* key, bool value) {
   }
 }
 
-void MuteMusic(bool on) {
-  SoundController* sound = SoundController::Instance();
+void MuteMusic(SoundController* sound, bool on) {
   if (!sound) return;
   if (on) {
     sound->Unmute();
@@ -24,13 +23,12 @@ void MuteMusic(bool on) {
   }
 }
 
-void SetMusicOn(bool on) {
+void SetMusicOn(SoundController* sound, SoundManager* loops, bool on) {
   GameState::Current().IsMusicOn = on;
   StoreFlag("IsMusicOn", on);
   StoreFlag("IsBgmOn", on);
-  MuteMusic(on);
-  if (!on)
-    if (SoundManager* loops = SoundManager::Instance()) loops->SilenceMusic();
+  MuteMusic(sound, on);
+  if (!on && loops) loops->SilenceMusic();
 }
 
 }  // namespace game

@@ -66,6 +66,8 @@ void Shop::Show() {
   Refresh();
 }
 
+GlobalController* Shop::AdFacade() const { return globalController.Get(); }
+
 void Shop::Hide() {
   GetSceneObject().SetActive(false);
   if (canvasGroup) SetTouches(*canvasGroup, false);

@@ -67,6 +67,8 @@ class Shop : public engine::Component {
   void Refresh();
   void OnNewAsset();
   void OnNotEnoughCoin();
+  // The ad facade the shop found, for its cells' videos.
+  GlobalController* AdFacade() const;
 
  protected:
   void OnEnable() override;
@@ -78,7 +80,7 @@ class Shop : public engine::Component {
                   std::vector<engine::Ref<ShopItem>>& cells);
   engine::Task CoReposition();
   int currentTab = -1;
-  LevelInputHold levelHold;
+  LevelInputHold levelHold{*this};
 
   Collaborator<GlobalController> globalController{*this, "no interstitial is asked for", Need::Required};
   Collaborator<AssetController> itemCatalogue{*this, "its items are not listed", Need::Required};

@@ -122,7 +122,7 @@ void ShopItem::OnPurchase() {
 }
 
 void ShopItem::WatchAds() {
-  ShowRewardedVideoFor(*this, "GetShopItem", [this] { OnWatchAds(); });
+  ShowRewardedVideoFor(shop() ? shop()->AdFacade() : nullptr, *this, "GetShopItem", [this] { OnWatchAds(); });
 }
 
 void ShopItem::OnWatchAds() {

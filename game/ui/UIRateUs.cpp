@@ -21,12 +21,17 @@ void UIRateUs::Fields(engine::FieldVisitor& v) {
   v.Field("stars", stars);
 }
 
+void UIRateUs::Start() {
+  gameUI.Resolve();
+  globalController.Resolve();
+}
+
 void UIRateUs::Show() {
   if (GameState::Current().IsRated) return;
   answered = false;
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteOpened(*this);
   // The result screen's MREC would cover the stars.
-  if (GlobalController* global = GlobalController::Instance()) global->HideMREC();
+  if (GlobalController* global = globalController.Get()) global->HideMREC();
   ResultPopup.In(canvas.Get(), content.Get());
 }
 
@@ -35,7 +40,7 @@ void UIRateUs::OnStarChosen(int rate) {
   answered = true;
   if (rate >= PositiveRating) {
     Close(true);
-    if (GlobalController* global = GlobalController::Instance()) global->RateGame();
+    if (GlobalController* global = globalController.Get()) global->RateGame();
   } else {
     if (txtSay) txtSay->SetText("Thank you for your rating!");
     if (canvas) SetTouches(*canvas, false);
@@ -47,7 +52,7 @@ void UIRateUs::OnStarChosen(int rate) {
 
 void UIRateUs::Close(bool positive) {
   GameState::Current().IsRated = true;
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteClosed(*this);
   if (engine::StoredSettings* settings = engine::StoredSettings::Find()) {
     settings->SetInt("RateUs", 1);
     settings->Flush();

@@ -10,8 +10,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class GameUIController;
+class GlobalController;
 
 class UIRateUs : public engine::Component {
   RUBOUT_COMPONENT(UIRateUs)
@@ -32,7 +36,12 @@ class UIRateUs : public engine::Component {
   void OnStarChosen(int rate);
   void Close(bool positive);
 
+ protected:
+  void Start() override;
+
  private:
+  Collaborator<GameUIController> gameUI{*this, "the screens are not told it opens or closes"};
+  Collaborator<GlobalController> globalController{*this, "the MREC stays and no store rating is asked for"};
   bool answered = false;  // this showing has been rated
 };
 

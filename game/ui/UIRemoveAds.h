@@ -11,8 +11,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/core/Collaborator.h"
 
 namespace game {
+
+class DataController;
+class GameUIController;
+class GlobalController;
+class IAPController;
 
 class UIRemoveAds : public engine::Component {
   RUBOUT_COMPONENT(UIRemoveAds)
@@ -40,7 +46,14 @@ class UIRemoveAds : public engine::Component {
   // level's native-ad frame. Also run when the popup that asked is gone.
   static void ShowAdsRemoved();
 
+ protected:
+  void Start() override;
+
  private:
+  Collaborator<DataController> saveData{*this, "it is offered even when the ads are already removed"};
+  Collaborator<GlobalController> globalController{*this, "no banner is shown and nothing is bought or restored"};
+  Collaborator<GameUIController> gameUI{*this, "the screens are not told it opens or closes"};
+  Collaborator<IAPController> purchases{*this, "no price is shown and a restore does not close it"};
   bool isAlreadyShown = false;
   std::function<void()> onHidden;
 };

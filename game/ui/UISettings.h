@@ -7,9 +7,17 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Collaborator.h"
 #include "game/ui/UIToggleSpriteSwap.h"
 
 namespace game {
+
+class GameUIController;
+class GlobalController;
+class MrecPlacement;
+class SoundController;
+class SoundManager;
+class StageController;
 
 class UISettings : public engine::Component {
   RUBOUT_COMPONENT(UISettings)
@@ -38,6 +46,12 @@ class UISettings : public engine::Component {
   void Start() override;
 
  private:
+  Collaborator<StageController> stageFlow{*this, "it opens even after the level is over"};
+  Collaborator<GameUIController> gameUI{*this, "the screens are not told it opens or closes, nor the HUD toggles"};
+  Collaborator<GlobalController> globalController{*this, "no interstitial or MREC is asked for"};
+  Collaborator<SoundController> soundPlayer{*this, "its music switch does not mute the music"};
+  Collaborator<SoundManager> soundManager{*this, "music switched off plays on"};
+  Collaborator<MrecPlacement> mrecPlacement{*this, "the MREC is shown without checking it leaves the panel free"};
   bool open = false;
 };
 

@@ -17,10 +17,9 @@ namespace game {
 
 namespace {
 
-void LogSpecialEvent(const std::string& prefix) {
+void LogSpecialEvent(AnalyticsController* analytics, const std::string& prefix) {
   const std::string level = LevelText(GameState::Current().CurrentLevelSpecialIndex);
-  if (AnalyticsController* analytics = AnalyticsController::Instance())
-    analytics->LogCustomEvent(prefix + level, "level", level);
+  if (analytics) analytics->LogCustomEvent(prefix + level, "level", level);
 }
 
 }  // namespace
@@ -33,13 +32,21 @@ void UISpecialLevelOffer::Fields(engine::FieldVisitor& v) {
   v.Field("nao", nao);
 }
 
+void UISpecialLevelOffer::Start() {
+  globalController.Resolve();
+  gameUI.Resolve();
+  nativeAds.Resolve();
+  stageFlow.Resolve();
+  analyticsController.Resolve();
+}
+
 void UISpecialLevelOffer::Show(const LevelAsset& level) {
-  if (GlobalController* global = GlobalController::Instance()) global->ShowBanner();
+  if (GlobalController* global = globalController.Get()) global->ShowBanner();
   if (levelAvatar) levelAvatar->Sprite = level.Avatar;
   GetSceneObject().SetActive(true);
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteOpened(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteOpened(*this);
   ResultPopup.In(canvas.Get(), content.Get());
-  if (NativeAds* ads = Registered<NativeAds>(); ads && nao) ads->ParseNativeAdToSpecialLevelPopup(*nao);
+  if (NativeAds* ads = nativeAds.Get(); ads && nao) ads->ParseNativeAdToSpecialLevelPopup(*nao);
   engine::Tasks::Start(*this, CoShowSkip());
 }
 
@@ -49,13 +56,13 @@ engine::Task UISpecialLevelOffer::CoShowSkip() {
 }
 
 void UISpecialLevelOffer::WatchAdsPlay() {
-  ShowRewardedVideoFor(*this, "Special", [this] { PlaySpecialLevel(); });
-  LogSpecialEvent("special_level_play_");
+  ShowRewardedVideoFor(globalController.Get(), *this, "Special", [this] { PlaySpecialLevel(); });
+  LogSpecialEvent(analyticsController.Get(), "special_level_play_");
 }
 
 void UISpecialLevelOffer::PlaySpecialLevel() {
-  if (StageController* stage = StageController::Instance()) stage->showingInter = false;
-  LogSpecialEvent("special_level_rewarded_");
+  if (StageController* stage = stageFlow.Get()) stage->showingInter = false;
+  LogSpecialEvent(analyticsController.Get(), "special_level_rewarded_");
   GameState::Current().CurrentLevelType = LevelType::Special;
   FadeOutAndClose();
 }
@@ -66,7 +73,7 @@ void UISpecialLevelOffer::Skip() {
 }
 
 void UISpecialLevelOffer::FadeOutAndClose() {
-  if (GameUIController* ui = GameUIController::Instance()) ui->NoteClosed(*this);
+  if (GameUIController* ui = gameUI.Get()) ui->NoteClosed(*this);
   engine::Ref<UISpecialLevelOffer> self = this;
   auto close = [self] {
     if (!self) return;

@@ -12,10 +12,16 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/core/Collaborator.h"
 #include "game/services/NativeAdsObject.h"
 
 namespace game {
 
+class AnalyticsController;
+class GameUIController;
+class GlobalController;
+class NativeAds;
+class StageController;
 struct LevelAsset;
 
 class UISpecialLevelOffer : public engine::Component {
@@ -40,7 +46,15 @@ class UISpecialLevelOffer : public engine::Component {
   // The reward of the video.
   void PlaySpecialLevel();
 
+ protected:
+  void Start() override;
+
  private:
+  Collaborator<GlobalController> globalController{*this, "no banner is shown with it"};
+  Collaborator<GameUIController> gameUI{*this, "the screens are not told it opens or closes"};
+  Collaborator<NativeAds> nativeAds{*this, "no native ad is shown in it"};
+  Collaborator<StageController> stageFlow{*this, "the stage still counts an interstitial as showing"};
+  Collaborator<AnalyticsController> analyticsController{*this, "its events are not sent to analytics"};
   engine::Task CoShowSkip();
   // Fades the popup out, then deactivates it and runs OnClose.
   void FadeOutAndClose();

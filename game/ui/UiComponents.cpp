@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ButtonActions.h"
-#include "game/core/GlobalController.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/ui/ButtonShowSpecialLevels.h"
 #include "game/ui/GameUIController.h"
@@ -67,10 +66,7 @@ void RegisterUiButtonActions() {
   AddFlag<UI>("GameUIController.SetBtnHintActive", &UI::SetBtnHintActive);
   AddFlag<UI>("GameUIController.SetUIEnd", &UI::SetUIEnd);
 
-  // The home screen's leaderboard button; the facade lives on the core object of the start-up scene.
-  ButtonActions::Add<UI>("GameUIController.ShowLeaderboard", [](UI&, const std::string&) {
-    if (GlobalController* global = GlobalController::Instance()) global->ShowLeaderboard();
-  });
+  ButtonActions::Add<UI>("GameUIController.ShowLeaderboard", &UI::ShowLeaderboard);
 
   ButtonActions::Add<UIRateUs>("UIRateUs.Show", &UIRateUs::Show);
   ButtonActions::Add<UIRateUs>("UIRateUs.OnStarChosen", [](UIRateUs& popup, const std::string& argument) {

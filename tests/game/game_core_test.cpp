@@ -972,13 +972,13 @@ TEST(AdFacade, ARewardArrivingAfterItsOwnerIsGoneDoesNothing) {
   engine::Component& owner = cell.AddComponent<FakeSecondNetwork>();  // any component will do
   int rewards = 0;
 
-  ShowRewardedVideoFor(owner, "GetShopItem", [&] { ++rewards; });
+  ShowRewardedVideoFor(GlobalController::Instance(), owner, "GetShopItem", [&] { ++rewards; });
   EXPECT_EQ(ads.Calls, std::vector<std::string>{"rewarded GetShopItem"});
   EXPECT_EQ(rewards, 0) << "the reward waits for the ad network";
   ads.Reward();
   EXPECT_EQ(rewards, 1);
 
-  ShowRewardedVideoFor(owner, "GetShopItem", [&] { ++rewards; });
+  ShowRewardedVideoFor(GlobalController::Instance(), owner, "GetShopItem", [&] { ++rewards; });
   game.World().Destroy(cell);
   game.Tick();  // the cell goes at the end of the frame, while the video plays
   ads.Reward();

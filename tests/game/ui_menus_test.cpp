@@ -248,16 +248,25 @@ class MenusTest : public ::testing::Test, public uitest::UiTestScene {
     return Make("Ads").AddComponent<game::GoogleAdsController>();
   }
 
+  // The selector lone cells belong to, as the cells of a built grid belong to
+  // theirs: a cell reaches the save data, the stage and the ads through it.
+  game::LevelSelectorUI& CellOwner() {
+    if (!cellOwner) cellOwner = &Make("CellOwner").AddComponent<game::LevelSelectorUI>();
+    return *cellOwner;
+  }
+
   game::DataController& Data() { return *game::DataController::Instance(); }
   std::string Stored() { return game.Settings().GetString("com.rubout.game.gamedata"); }
 
   game::StageController* stage = nullptr;
+  game::LevelSelectorUI* cellOwner = nullptr;
   sdk::ServiceConfig config;
 };
 
 TEST_F(MenusTest, MainCellStateFollowsTheCurrentAndTheCompletedLevels) {
   engine::SceneObject& holder = Make("Cells");
   game::LevelItem& item = MakeLevelItem(holder);
+  item.BelongTo(CellOwner());
   Tick();
   struct Case {
     int Level, LevelIndex;
@@ -295,6 +304,7 @@ TEST_F(MenusTest, MainCellStateFollowsTheCurrentAndTheCompletedLevels) {
 TEST_F(MenusTest, SpecialCellStateFollowsItsUnlockLevelAndWhatWasPlayed) {
   engine::SceneObject& holder = Make("Cells");
   game::LevelSpecialItem& item = MakeSpecialItem(holder);
+  item.BelongTo(CellOwner());
   Tick();
   struct Case {
     int Level, LevelIndex;
@@ -338,6 +348,9 @@ TEST_F(MenusTest, ACopiedCellOfEitherKindKeepsItsFieldsAndPlaysItsOwnKindOfLevel
   };
   auto& mainCopy = *copy(main).GetComponent<game::LevelItem>();
   auto& specialCopy = *copy(special).GetComponent<game::LevelSpecialItem>();
+  // A copy belongs to no selector until the grid build hands it one.
+  mainCopy.BelongTo(CellOwner());
+  specialCopy.BelongTo(CellOwner());
   for (game::LevelCell* cell :
        {static_cast<game::LevelCell*>(&mainCopy), static_cast<game::LevelCell*>(&specialCopy)}) {
     SCOPED_TRACE(cell->TypeName());
@@ -373,6 +386,7 @@ TEST_F(MenusTest, AVideoUnlocksALockedLevelMovesProgressToItAndStartsIt) {
   auto& ads = Make("Ads").AddComponent<FakeMediation>();
   engine::SceneObject& holder = Make("Cells");
   game::LevelItem& item = MakeLevelItem(holder);
+  item.BelongTo(CellOwner());
   Data().Data.LevelIndex = 5;
   Data().Data.Levels = {1, 2, 3, 4};
   item.SetUp(9, uitest::MakeSprite());
@@ -395,6 +409,7 @@ TEST_F(MenusTest, AVideoUnlocksALockedLevelMovesProgressToItAndStartsIt) {
   // The levels between stay locked; those done stay done.
   EXPECT_EQ(Data().Data.Levels, (std::vector<int>{1, 2, 3, 4}));
   game::LevelItem& between = MakeLevelItem(holder, "Between");
+  between.BelongTo(CellOwner());
   between.SetUp(7, uitest::MakeSprite());
   EXPECT_TRUE(between.IsLocked());
   std::vector<std::string> events = game.Lines("analytics.jsonl");
@@ -407,6 +422,7 @@ TEST_F(MenusTest, ASpecialLevelsVideoPlaysItAndLogsTheRequestAndTheReward) {
   Make("Ads").AddComponent<FakeMediation>();
   engine::SceneObject& holder = Make("Cells");
   game::LevelSpecialItem& item = MakeSpecialItem(holder);
+  item.BelongTo(CellOwner());
   Data().Data.LevelIndex = 9;
   game::GameState::Current().CurrentLevelSpecialIndex = 1;  // the special level started last
   item.SetUp(3, uitest::MakeSprite(), 9);

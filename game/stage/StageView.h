@@ -1,7 +1,8 @@
 #pragma once
-// The screens as the stage flow drives them: what StageController and the
-// level root ask of the interface layer above them. GameUIController
-// implements it; the stage finds it with Registered<StageScreens>()
+// The stage's view of the screens: what StageController and the level root ask
+// of the interface layer above them. (Which screen shows is the StageScreen
+// value, game/core/StageScreen.h; this is who shows it.) GameUIController
+// implements it; the stage finds it with Registered<StageView>()
 // (Singleton.h) and never includes an interface header.
 #include <functional>
 
@@ -9,9 +10,9 @@ namespace game {
 
 struct LevelAsset;
 
-class StageScreens {
+class StageView {
  public:
-  static constexpr const char* InterfaceName = "StageScreens";
+  static constexpr const char* InterfaceName = "StageView";
   // Shows the screens of GameState::CurrentStage; `willFadeCover` fades the cover out.
   virtual void SwitchStageUI(bool willFadeCover) = 0;
   virtual void ShowInGameUI(int level) = 0;
@@ -40,7 +41,7 @@ class StageScreens {
   virtual void HideLevelSpecialSelector() = 0;
 
  protected:
-  ~StageScreens() = default;
+  ~StageView() = default;
 };
 
 }  // namespace game
