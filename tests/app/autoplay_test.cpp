@@ -72,7 +72,10 @@ TEST(Autoplay, WinsLevelAfterLevelThroughEveryScreenOfTheFlow) {
         shownAt = -1;
       }
     }
-    if (c.interstitials) EXPECT_GT(closed, 0);
-    else EXPECT_EQ(closed, 0);
+    if (c.interstitials) {
+      EXPECT_GT(closed, 0);
+    } else {
+      EXPECT_EQ(closed, 0);
+    }
   }
 }

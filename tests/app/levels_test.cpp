@@ -300,7 +300,7 @@ TEST_P(LevelEndings, EveryLevelEndsSoAndItsFiguresReact) {
 INSTANTIATE_TEST_SUITE_P(Endings, LevelEndings,
                          testing::Values(Ending{"MainWin", false, true, 8}, Ending{"MainLoss", false, false, 3},
                                          Ending{"SpecialWin", true, true, 4}, Ending{"SpecialLoss", true, false, 4}),
-                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<Ending>& test) { return std::string(test.param.Name); });
 
 TEST(Levels, StartLevelPlaysTheNamedLevelAtOnceAndNamesOnesThatAreNotThere) {
   struct Case {

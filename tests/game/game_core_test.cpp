@@ -538,8 +538,12 @@ TEST(DailyLogin, EachStoredDateAndDayGivesItsCountAndWhatIsWritten) {
     EXPECT_EQ(GameState::Current().LoginDay, c.InMemory);
     EXPECT_EQ(game.Settings().GetInt("LoginDay", None), c.LoginDayAfter);
     EXPECT_EQ(game.Settings().GetString("LastLogin"), c.LastLoginAfter);
-    if (c.DailyShown) EXPECT_EQ(game.Data().LastLogin, c.LastLoginAfter) << "the day's date in the records";
-    if (!c.Logged.empty()) EXPECT_TRUE(log.Contains(c.Logged)) << c.Logged;
+    if (c.DailyShown) {
+      EXPECT_EQ(game.Data().LastLogin, c.LastLoginAfter) << "the day's date in the records";
+    }
+    if (!c.Logged.empty()) {
+      EXPECT_TRUE(log.Contains(c.Logged)) << c.Logged;
+    }
   }
 }
 

@@ -297,7 +297,9 @@ TEST(GamePlayEnd, EachOutcomeAppliesItsOwnListsOnce) {
       gp.handMove = &hand;
     }
     level.Tick();
-    if (c.Win) EXPECT_TRUE(tutorial.ActiveSelf()) << "kept in the first levels";
+    if (c.Win) {
+      EXPECT_TRUE(tutorial.ActiveSelf()) << "kept in the first levels";
+    }
 
     level.Release();
     EXPECT_TRUE(level.stage->IsOver);

@@ -202,7 +202,7 @@ void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mo
     }
     if (mood == Mood::Sad) {
       pen.Line(Arc({78, -132}, 34, 215, 325), 6);  // a downturned mouth
-      for (double x : {40.0, 108.0}) pen.Line({{x - 22, -262}, {x + 20, -254 + (x < 60 ? 4 : -4)}}, 6);
+      for (double x : {40.0, 108.0}) pen.Line({{x - 22, -262}, {x + 20, -254.0 + (x < 60 ? 4 : -4)}}, 6);
       pen.Flat(Ellipse({128, -196}, 7, 11), palette::Sky);  // a tear
     } else if (mood == Mood::Surprised) {
       pen.Shape(Ellipse({82, -146}, 16, 18), Hex(0x8A3A4A));
