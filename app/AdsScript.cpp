@@ -32,8 +32,9 @@ void AddAds(Json& d) {
   ads["mrec"] = network ? network->MrecState() : "none";
   const sdk::AdScreen* screen = world.FindSystem<sdk::AdScreen>();
   const sdk::FullScreenShow* shown = screen ? screen->FullScreen() : nullptr;
-  ads["fullscreen"] = shown ? Json{{"network", shown->Network}, {"format", shown->Format}, {"placement", shown->Placement}}
-                            : Json(nullptr);
+  ads["fullscreen"] =
+      shown ? Json{{"network", shown->Network}, {"format", shown->Format}, {"placement", shown->Placement}}
+            : Json(nullptr);
   ads["fullscreenClosable"] = shown && screen->CanClose();
   Json native = Json::object();
   for (game::NativeAdSlot slot : {game::NativeAdSlot::Level, game::NativeAdSlot::LevelSelector,

@@ -30,7 +30,8 @@ void MoveTo(GameHost& host, engine::Input& input, engine::Vec2& finger, engine::
 
 // A serpentine over a screen rectangle, rows `gap` apart, with the finger held
 // `offset` away from the point that does the work.
-void Sweep(GameHost& host, engine::Input& input, engine::Vec2& finger, engine::Rect area, float gap, engine::Vec2 offset) {
+void Sweep(GameHost& host, engine::Input& input, engine::Vec2& finger, engine::Rect area, float gap,
+           engine::Vec2 offset) {
   bool rightwards = true;
   for (float y = area.Y + area.Height - gap / 2; y > area.Y; y -= gap) {
     const float from = rightwards ? area.X : area.X + area.Width, to = rightwards ? area.X + area.Width : area.X;
@@ -87,7 +88,8 @@ bool PlayBonusRound(GameHost& host, std::ostream& out) {
   for (int frame = 0; frame < 60 * 20 && round->IsPlaying(); ++frame) host.Step();
   char line[96];
   std::snprintf(line, sizeof line, "bonus round: %s in %.2f s",
-                round->Result == game::BonusRound::Outcome::Won ? "won" : "lost", host.World().GetClock().Time - started);
+                round->Result == game::BonusRound::Outcome::Won ? "won" : "lost",
+                host.World().GetClock().Time - started);
   out << line << '\n' << std::flush;
   return true;
 }

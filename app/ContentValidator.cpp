@@ -117,8 +117,7 @@ class Checker {
         std::string where = label + ": " + widget->GetSceneObject().Path() + ": " + widget->TypeName() + ".onPress: ";
         if (!game::ButtonActions::Has(binding.operation))
           report.Problems.push_back(where + "no operation \"" + binding.operation + "\"");
-        else if (!binding.target)
-          report.Problems.push_back(where + binding.operation + " has no target");
+        else if (!binding.target) report.Problems.push_back(where + binding.operation + " has no target");
       }
   }
 
@@ -126,10 +125,11 @@ class Checker {
   // its cell component, and its bindings must name registered operations.
   void CheckCellTemplates(engine::SceneObject& root, const std::string& label) {
     for (auto* shop : root.GetComponentsInChildren<game::Shop>(true))
-      CheckCell<game::ShopItem>(shop->shopItemPrefab, label + ": " + shop->GetSceneObject().Path() + ": Shop.shopItemPrefab");
+      CheckCell<game::ShopItem>(shop->shopItemPrefab,
+                                label + ": " + shop->GetSceneObject().Path() + ": Shop.shopItemPrefab");
     for (auto* room : root.GetComponentsInChildren<game::CollectionRoom>(true))
-      CheckCell<game::CollectionDecoItem>(room->decoItemPrefab,
-                                          label + ": " + room->GetSceneObject().Path() + ": CollectionRoom.decoItemPrefab");
+      CheckCell<game::CollectionDecoItem>(
+          room->decoItemPrefab, label + ": " + room->GetSceneObject().Path() + ": CollectionRoom.decoItemPrefab");
   }
 
   template <class Cell>
@@ -169,8 +169,7 @@ class Checker {
     }
     engine::SceneObject& hint = *single->hint;
     auto* picture = hint.GetComponent<engine::SpriteRenderer>();
-    if (!picture || !picture->GetSprite())
-      report.Problems.push_back(where + hint.Path() + " shows no picture");
+    if (!picture || !picture->GetSprite()) report.Problems.push_back(where + hint.Path() + " shows no picture");
     if (!hint.GetComponent<game::Hint>())
       report.Problems.push_back(where + hint.Path() + " has no Hint component, so it never blinks");
     if (hint.ActiveSelf()) report.Problems.push_back(where + hint.Path() + " is shown before the hint is granted");
@@ -224,15 +223,14 @@ class Checker {
   void CheckCatchers(engine::SceneObject& level, const std::string& label) {
     for (auto* catcher : level.GetComponentsInChildren<game::CollisionHandle>(true))
       if (!catcher->isFade)
-        report.Problems.push_back(label + ": " + catcher->GetSceneObject().Path() + ": CollisionHandle.isFade: off, so " +
-                                  catcher->collisionName + " is never caught");
+        report.Problems.push_back(label + ": " + catcher->GetSceneObject().Path() +
+                                  ": CollisionHandle.isFade: off, so " + catcher->collisionName + " is never caught");
   }
 
   void CheckLevels(const game::StageController& stage, game::LevelController& loader, const std::string& label) {
     if (only) return CheckOneLevel(stage, loader, *only, label);
     if (stage.LevelLimit < 1) report.Problems.push_back(label + ": StageController.LevelLimit: no main levels");
-    for (int n = 1; n <= stage.LevelLimit; ++n)
-      CheckLevel(loader.MainLevelPath(n), report.Levels);
+    for (int n = 1; n <= stage.LevelLimit; ++n) CheckLevel(loader.MainLevelPath(n), report.Levels);
     // A template past the limit is never played: the limit was not raised with it.
     const std::string next = loader.levelPrefabPath + game::LevelController::levelPrefix +
                              std::to_string(std::max(stage.LevelLimit, 0) + 1) + ".json";
@@ -242,9 +240,9 @@ class Checker {
     for (size_t i = 0; i < loader.ListLevelSpecials.size(); ++i) {
       const std::string& path = loader.ListLevelSpecials[i].Prefab.Path;
       if (path.empty())
-        report.Problems.push_back(label + ": LevelController.ListLevelSpecials[" + std::to_string(i) + "].Prefab: empty");
-      else
-        CheckLevel(path, report.SpecialLevels);
+        report.Problems.push_back(label + ": LevelController.ListLevelSpecials[" + std::to_string(i) +
+                                  "].Prefab: empty");
+      else CheckLevel(path, report.SpecialLevels);
     }
   }
 
@@ -284,7 +282,8 @@ class Checker {
     engine::SceneObject& holder = world.Scenes().KeptScene().CreateObject("Validation");
     holder.SetActive(false);
     engine::SceneObject& copy = engine::Instantiate(*level, &holder, report.Problems);
-    if (!copy.GetComponent<game::SingleLevelController>() || !copy.GetComponentInChildren<game::GamePlayController>(true))
+    if (!copy.GetComponent<game::SingleLevelController>() ||
+        !copy.GetComponentInChildren<game::GamePlayController>(true))
       report.Problems.push_back(level->Label + ": a level needs a SingleLevelController and a GamePlayController");
     CheckBindings(copy, level->Label);
     CheckAnimationNames(copy, level->Label);

@@ -1,8 +1,8 @@
 #include "app/ErrorScreen.h"
 
 #include "engine/core/Scene.h"
-#include "engine/core/World.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

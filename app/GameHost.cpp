@@ -13,9 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/NullBackend.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -92,8 +92,7 @@ void GameHost::AddLocalServices(engine::World& w, sdk::CallbackQueue& callbacks)
   const sdk::ServiceConfig& config = *services.Config;
   if (std::optional<sdk::PixelSize> safe = config.Size("mediation.safeArea"))
     engine::Screen::SetSafeArea(static_cast<int>(safe->Width), static_cast<int>(safe->Height));
-  else
-    engine::Screen::SetSafeArea(0, 0);
+  else engine::Screen::SetSafeArea(0, 0);
   auto& screen = w.AddSystem<sdk::AdScreen>(w);
   w.AddSystem<sdk::LocalMediation>(config, callbacks, screen);
   w.AddSystem<sdk::LocalSecondNetwork>(config, callbacks, screen);

@@ -106,7 +106,7 @@ Hud MeasureHud(engine::Scene& scene) {
     for (auto* scaler : scalers) scaler->MatchWidthOrHeight = game::GlobalController::CanvasMatch();
     HudLayout layout{shape, {}, 0, {at.X, at.Y}};
     const float size = game::CameraController::FittedOrthoSize(camera.OrthographicSize, shape.Width, shape.Height,
-                                                                cameras->minOrthoSize);
+                                                               cameras->minOrthoSize);
     layout.PixelsPerUnit = static_cast<float>(shape.Height) / (2 * size);
     // The HUD's own widgets (a widget's parts lie inside it), shown or not: the game decides per level.
     for (size_t i = 0; i < hud.ChildCount(); ++i) {

@@ -36,7 +36,7 @@ struct HudWidget {
 struct HudLayout {
   ScreenShape Screen;
   std::vector<HudWidget> Widgets;
-  float PixelsPerUnit = 0;                                    // of the level camera
+  float PixelsPerUnit = 0;  // of the level camera
   engine::Vec2 CameraCentre;
 };
 

@@ -15,11 +15,11 @@ namespace app {
 namespace {
 
 constexpr int MaxGestures = 40;
-constexpr int MoveFrames = 12;      // a gesture's finger travel, one move a frame
-constexpr int HoldFrames = 20;      // held still before lifting, so the list does not glide on
-constexpr int SettleFrames = 180;   // at most, for the list to come to rest after a lift
-constexpr float MinTravel = 120;    // finger travel that no cell takes for a tap (presses stop at 100)
-constexpr float Overshoot = 150;    // how far past a short move a gesture goes, to come back the next one
+constexpr int MoveFrames = 12;     // a gesture's finger travel, one move a frame
+constexpr int HoldFrames = 20;     // held still before lifting, so the list does not glide on
+constexpr int SettleFrames = 180;  // at most, for the list to come to rest after a lift
+constexpr float MinTravel = 120;   // finger travel that no cell takes for a tap (presses stop at 100)
+constexpr float Overshoot = 150;   // how far past a short move a gesture goes, to come back the next one
 
 void Frames(GameHost& host, int count) {
   for (int i = 0; i < count; ++i) host.Step();

@@ -52,8 +52,8 @@ game::LevelChoice ParseLevelChoice(const std::string& option, const std::string&
   const size_t colon = text.find(':');
   const std::string kind = text.substr(0, colon);
   const std::string number = colon == std::string::npos ? "" : text.substr(colon + 1);
-  const bool digits = !number.empty() && number.size() <= 6 &&
-                      number.find_first_not_of("0123456789") == std::string::npos;
+  const bool digits =
+      !number.empty() && number.size() <= 6 && number.find_first_not_of("0123456789") == std::string::npos;
   game::LevelChoice choice;
   if (digits) choice.Number = std::stoi(number);
   if (kind == "main" && digits && choice.Number >= 1) {
@@ -83,8 +83,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_option("--today", today, "The device's local date, YYYY-MM-DD");
   cli.add_option("--seed", o.Seed, "Seed of the random numbers");
   cli.add_option("--start-scene", o.StartScene, "Scene to start in")->capture_default_str();
-  CLI::Option* startLevelOption = cli.add_option("--start-level", startLevel,
-                 "Play this level at once instead of the home screen: main:N (from 1) or special:I (from 0)");
+  CLI::Option* startLevelOption =
+      cli.add_option("--start-level", startLevel,
+                     "Play this level at once instead of the home screen: main:N (from 1) or special:I (from 0)");
   CLI::Option* watchOption =
       cli.add_option("--watch", watchLevel,
                      "Play this level (as --start-level takes it) and play it again whenever a file it reads changes, "

@@ -17,15 +17,15 @@ struct Options {
   int ScreenHeight = 1920;
   int WindowWidth = 540;  // the window's size on the desktop, 9:16
   int WindowHeight = 960;
-  std::string Region;             // empty: from the machine's locale
+  std::string Region;                 // empty: from the machine's locale
   std::optional<engine::Date> Today;  // empty: the machine's local date
   uint64_t Seed = 0x5EED;
   std::string StartScene = "Splash";
   std::string ScriptPath;
-  std::string ServicesPath;     // merged over content/config/services.json
-  bool ForTesting = false;      // the test build: no ads, rewards at once, everything unlocked
-  int Autoplay = 0;             // levels the bot plays through the real flow
-  bool ValidateContent = false; // check every scene and level, print what is wrong, exit
+  std::string ServicesPath;                     // merged over content/config/services.json
+  bool ForTesting = false;                      // the test build: no ads, rewards at once, everything unlocked
+  int Autoplay = 0;                             // levels the bot plays through the real flow
+  bool ValidateContent = false;                 // check every scene and level, print what is wrong, exit
   std::optional<game::LevelChoice> StartLevel;  // --start-level main:N or special:I
   bool Watch = false;  // --watch LEVEL: StartLevel is played again whenever a file it reads changes
 };

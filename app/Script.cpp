@@ -25,16 +25,24 @@ struct CommandShape {
 };
 
 constexpr CommandShape Shapes[] = {
-    {"wait", ScriptOp::Wait, "n"},         {"frames", ScriptOp::Frames, "n"},
-    {"press", ScriptOp::Press, "nn"},      {"move", ScriptOp::Move, "nn"},
-    {"release", ScriptOp::Release, ""},    {"drag", ScriptOp::Drag, "nnnnn"},
-    {"tap", ScriptOp::Tap, "t"},           {"scratch", ScriptOp::Scratch, "tn"},
+    {"wait", ScriptOp::Wait, "n"},
+    {"frames", ScriptOp::Frames, "n"},
+    {"press", ScriptOp::Press, "nn"},
+    {"move", ScriptOp::Move, "nn"},
+    {"release", ScriptOp::Release, ""},
+    {"drag", ScriptOp::Drag, "nnnnn"},
+    {"tap", ScriptOp::Tap, "t"},
+    {"scratch", ScriptOp::Scratch, "tn"},
     {"inspect", ScriptOp::Inspect, "tf"},
-    {"dump", ScriptOp::Dump, "t"},         {"screenshot", ScriptOp::Screenshot, "t"},
-    {"background", ScriptOp::Background, ""}, {"foreground", ScriptOp::Foreground, ""},
-    {"ad", ScriptOp::Ad, "t"},             {"store", ScriptOp::Store, "t"},
+    {"dump", ScriptOp::Dump, "t"},
+    {"screenshot", ScriptOp::Screenshot, "t"},
+    {"background", ScriptOp::Background, ""},
+    {"foreground", ScriptOp::Foreground, ""},
+    {"ad", ScriptOp::Ad, "t"},
+    {"store", ScriptOp::Store, "t"},
     {"quit", ScriptOp::Quit, ""},
-    {"type", ScriptOp::Type, "tt"},        {"reveal", ScriptOp::Reveal, "t"},
+    {"type", ScriptOp::Type, "tt"},
+    {"reveal", ScriptOp::Reveal, "t"},
 };
 
 bool ParseNumber(const std::string& word, float& out) {
@@ -77,8 +85,7 @@ std::string CheckValues(const ScriptCommand& c) {
     case ScriptOp::Ad:
       if (c.Text != "close" && c.Text != "click") return "ad takes 'close' or 'click', got '" + ShownWord(c.Text) + "'";
       break;
-    default:
-      break;
+    default: break;
   }
   return {};
 }

@@ -9,16 +9,32 @@
 namespace app {
 
 enum class ScriptOp {
-  Wait, Frames, Press, Move, Release, Drag, Tap, Scratch, Inspect, Dump, Screenshot, Background, Foreground, Ad, Store,
-  Type, Reveal, Quit
+  Wait,
+  Frames,
+  Press,
+  Move,
+  Release,
+  Drag,
+  Tap,
+  Scratch,
+  Inspect,
+  Dump,
+  Screenshot,
+  Background,
+  Foreground,
+  Ad,
+  Store,
+  Type,
+  Reveal,
+  Quit
 };
 
 struct ScriptCommand {
   ScriptOp Op = ScriptOp::Quit;
-  int Line = 0;               // 1-based line in the script file
-  std::vector<float> Numbers; // the numeric arguments, in order
-  std::string Text;           // the target of tap, scratch or inspect, the file of dump or screenshot, what ad does
-  std::string File;           // the file inspect writes
+  int Line = 0;                // 1-based line in the script file
+  std::vector<float> Numbers;  // the numeric arguments, in order
+  std::string Text;            // the target of tap, scratch or inspect, the file of dump or screenshot, what ad does
+  std::string File;            // the file inspect writes
   std::vector<std::string> Texts;  // every text argument in order (Text is the first)
 };
 

@@ -49,12 +49,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
   };
   const auto& n = c.Numbers;
   switch (c.Op) {
-    case ScriptOp::Wait:
-      Frames(std::lround(n[0] / GameHost::FrameStep));
-      return true;
-    case ScriptOp::Frames:
-      Frames(std::lround(n[0]));
-      return true;
+    case ScriptOp::Wait: Frames(std::lround(n[0] / GameHost::FrameStep)); return true;
+    case ScriptOp::Frames: Frames(std::lround(n[0])); return true;
     case ScriptOp::Press:
       if (!needInput()) return false;
       input->PointerDown(ToScreen(n[0], n[1]));
@@ -89,8 +85,7 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
     case ScriptOp::Scratch:
       if (!needInput()) return false;
       return Scratch(c.Text, n[0], error);
-    case ScriptOp::Inspect:
-      return Inspect(c.Text, c.File, error);
+    case ScriptOp::Inspect: return Inspect(c.Text, c.File, error);
     case ScriptOp::Background:
     case ScriptOp::Foreground:
       host->SetInBackground(c.Op == ScriptOp::Background);
@@ -100,19 +95,12 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::string& error, bool& qui
       if (!AdCommand(host->World(), c.Text, error)) return false;
       Frames(1);
       return true;
-    case ScriptOp::Dump:
-      return dump->WriteFile(host->World(), c.Text, error);
-    case ScriptOp::Screenshot:
-      return Screenshot(c.Text, error);
-    case ScriptOp::Store:
-      return Store(c.Text, error);
-    case ScriptOp::Quit:
-      quit = true;
-      return true;
-    case ScriptOp::Type:
-      return TypeInto(*host, c.Texts[0], c.Texts[1], error);
-    case ScriptOp::Reveal:
-      return Reveal(*host, c.Text, error);
+    case ScriptOp::Dump: return dump->WriteFile(host->World(), c.Text, error);
+    case ScriptOp::Screenshot: return Screenshot(c.Text, error);
+    case ScriptOp::Store: return Store(c.Text, error);
+    case ScriptOp::Quit: quit = true; return true;
+    case ScriptOp::Type: return TypeInto(*host, c.Texts[0], c.Texts[1], error);
+    case ScriptOp::Reveal: return Reveal(*host, c.Text, error);
   }
   return true;
 }

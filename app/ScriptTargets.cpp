@@ -44,7 +44,8 @@ engine::SceneObject* FindWidget(engine::World& world, const std::string& operati
 std::string CardGroupList() {
   const auto& names = game::GamePlayController::CardGroupNames;
   std::string list;
-  for (size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+  for (size_t i = 0; i < names.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
   return list;
 }
 

@@ -69,8 +69,7 @@ void Window::Attach(GameHost& host) {
 bool Window::Handle(GameHost& host, const SDL_Event& event) {
   engine::Input* input = host.World().FindSystem<engine::Input>();
   switch (event.type) {
-    case SDL_QUIT:
-      return false;
+    case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: return false;
@@ -86,29 +85,26 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
       // The window shows, hides and shows again while it opens: that is no trip to the background.
       if (started) FollowBackground(host);
       return true;
-    default:
-      break;
+    default: break;
   }
   if (!input) return true;
   // SDL repeats touches as mouse events; the finger events alone carry them.
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-        input->PointerDown(backend->WindowToScreen(engine::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
+        input->PointerDown(backend->WindowToScreen(
+            engine::Vec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y))));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
-        input->PointerMove(backend->WindowToScreen(engine::Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
+        input->PointerMove(backend->WindowToScreen(
+            engine::Vec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) input->PointerUp();
       break;
-    case SDL_TEXTINPUT:
-      input->TextEntered(event.text.text);
-      break;
-    case SDL_KEYDOWN:
-      input->KeyPressed(TextKeyOf(event.key.keysym.sym));
-      break;
+    case SDL_TEXTINPUT: input->TextEntered(event.text.text); break;
+    case SDL_KEYDOWN: input->KeyPressed(TextKeyOf(event.key.keysym.sym)); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -131,8 +127,7 @@ bool Window::Handle(GameHost& host, const SDL_Event& event) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return true;
 }

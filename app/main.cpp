@@ -7,18 +7,18 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentValidator.h"
-#include "app/dump/GameDump.h"
-#include "app/dump/MiniGameDump.h"
 #include "app/GameHost.h"
 #include "app/LevelWatcher.h"
-#include "app/dump/MenuDump.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptDriver.h"
 #include "app/Services.h"
+#include "app/Window.h"
+#include "app/dump/GameDump.h"
+#include "app/dump/MenuDump.h"
+#include "app/dump/MiniGameDump.h"
 #include "app/dump/ServicesDump.h"
 #include "app/dump/StateDump.h"
-#include "app/Window.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
   if (options.ValidateContent) {
     app::ContentReport report = app::ValidateContent(app::ContentDir(options));
     for (const std::string& problem : report.Problems) std::cout << problem << '\n';
-    std::cout << "content: " << report.Scenes << " scene(s), " << report.Levels << " level(s), "
-              << report.SpecialLevels << " special level(s): "
+    std::cout << "content: " << report.Scenes << " scene(s), " << report.Levels << " level(s), " << report.SpecialLevels
+              << " special level(s): "
               << (report.Problems.empty() ? "no problems" : std::to_string(report.Problems.size()) + " problem(s)")
               << '\n';
     return report.Problems.empty() ? 0 : 1;

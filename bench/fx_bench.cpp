@@ -29,8 +29,7 @@ static void BM_Update2000ParticlesAndBuildDrawItems(benchmark::State& state) {
   effect.GravityModifier = 0.9f;
   effect.ColorOverLifetimeB.A = 0;
   effect.SizeOverLifetimeB = 0.5f;
-  for (int i = 0; i < 4; ++i)
-    effect.Sprites.push_back(std::make_shared<Sprite>(texture, IntRect{i * 16, 0, 16, 8}));
+  for (int i = 0; i < 4; ++i) effect.Sprites.push_back(std::make_shared<Sprite>(texture, IntRect{i * 16, 0, 16, 8}));
   effect.Space = SimulationSpace::World;
   system.SetEffect(effect);
   system.Play();

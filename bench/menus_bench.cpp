@@ -41,9 +41,9 @@ class MenuGame {
   int Frame() {
     host->Step();
     int graphics = 0;
-    engine::ForEachGraphicInDrawOrder(host->World(), engine::ScreenSize(), [&graphics](const engine::GraphicInCanvas& g) {
-      graphics += g.Frame.ScreenRect().Width > 0 ? 1 : 0;
-    });
+    engine::ForEachGraphicInDrawOrder(
+        host->World(), engine::ScreenSize(),
+        [&graphics](const engine::GraphicInCanvas& g) { graphics += g.Frame.ScreenRect().Width > 0 ? 1 : 0; });
     return graphics;
   }
   void Frames(int count) {
@@ -84,9 +84,11 @@ class MenuGame {
     if (game::LevelController* levels = game::LevelController::Instance(); levels && !levels->ListLevelSpecials.empty())
       for (size_t i = 0; levels->ListLevelSpecials.size() < static_cast<size_t>(Levels); ++i)
         levels->ListLevelSpecials.push_back(levels->ListLevelSpecials[i]);
-    for (game::SelectorScreen* selector : {static_cast<game::SelectorScreen*>(main), static_cast<game::SelectorScreen*>(special)}) {
+    for (game::SelectorScreen* selector :
+         {static_cast<game::SelectorScreen*>(main), static_cast<game::SelectorScreen*>(special)}) {
       const auto pictures = selector->levelAvatars;
-      while (selector->levelAvatars.size() < Levels) selector->levelAvatars.push_back(pictures[selector->levelAvatars.size() % pictures.size()]);
+      while (selector->levelAvatars.size() < Levels)
+        selector->levelAvatars.push_back(pictures[selector->levelAvatars.size() % pictures.size()]);
     }
   }
 

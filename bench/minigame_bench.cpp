@@ -53,7 +53,9 @@ std::shared_ptr<Texture> DiscBrush() {
   return texture;
 }
 
-std::shared_ptr<Texture> Picture() { return std::make_shared<Texture>(PictureSide, PictureSide, Color32{180, 120, 200, 255}); }
+std::shared_ptr<Texture> Picture() {
+  return std::make_shared<Texture>(PictureSide, PictureSide, Color32{180, 120, 200, 255});
+}
 
 // The mini-game in a world of its own on a 1080 x 1920 screen at one pixel a
 // canvas unit, with the brush tip placed by hand a stroke step each frame.
@@ -96,8 +98,8 @@ class MiniGameWorld {
 };
 
 // A serpentine over the picture, 400 pixels a segment: eight segments, then the finger lifts.
-constexpr Vec2 Path[FramesPerPicture + 1] = {{-400, -400}, {0, -400}, {400, -400}, {400, 0}, {0, 0},
-                                             {-400, 0}, {-400, 400}, {0, 400}, {400, 400}};
+constexpr Vec2 Path[FramesPerPicture + 1] = {{-400, -400}, {0, -400},   {400, -400}, {400, 0},  {0, 0},
+                                             {-400, 0},    {-400, 400}, {0, 400},    {400, 400}};
 
 void BM_ScratchFrameFastStroke(benchmark::State& state) {
   MiniGameWorld game;
@@ -199,8 +201,8 @@ void BM_PainterStrokeStep(benchmark::State& state) {
   }
   // SetUp uploads once per picture too; count only the steps'.
   const int setUps = (step + StepsPerPicture - 1) / StepsPerPicture;
-  state.counters["uploads"] = benchmark::Counter(static_cast<double>(painter.skin->UploadCount - uploadsBefore - setUps),
-                                                 benchmark::Counter::kAvgIterations);
+  state.counters["uploads"] = benchmark::Counter(
+      static_cast<double>(painter.skin->UploadCount - uploadsBefore - setUps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PainterStrokeStep)->Unit(benchmark::kMicrosecond);
 

@@ -39,10 +39,8 @@ static void BM_PhysicsStep200BodiesIntoAPile(benchmark::State& state) {
     Vec3 start = {-5 + (i % 20) * 0.5f + (i / 20 % 2) * 0.2f, 2 + (i / 20) * 0.8f, 0};
     o.GetTransform().LocalPosition = start;
     bodies.push_back(&o.AddComponent<Rigidbody2D>());
-    if (i % 2)
-      o.AddComponent<CircleCollider2D>().SetRadius(0.2f);
-    else
-      o.AddComponent<BoxCollider2D>().SetSize({0.4f, 0.4f});
+    if (i % 2) o.AddComponent<CircleCollider2D>().SetRadius(0.2f);
+    else o.AddComponent<BoxCollider2D>().SetSize({0.4f, 0.4f});
     starts.push_back(start);
   }
   Physics2D& physics = Physics2D::Of(world);

@@ -6,8 +6,8 @@
 #include "game/gameplay/GameplayComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/services/ServicesComponents.h"
-#include "game/stage/StageHelperComponents.h"
 #include "game/stage/StageComponents.h"
+#include "game/stage/StageHelperComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace game {

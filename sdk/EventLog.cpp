@@ -37,4 +37,4 @@ void EventLog::Write(const std::string& event, const nlohmann::ordered_json& par
   }
 }
 
-}  // namespace game
+}  // namespace sdk

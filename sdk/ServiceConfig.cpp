@@ -1,9 +1,10 @@
 #include "sdk/ServiceConfig.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/storage/JsonText.h"
 
 #include <cmath>
 #include <sstream>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/storage/JsonText.h"
 
 namespace sdk {
 namespace {
@@ -14,7 +15,9 @@ std::string Shown(const Json& value) {
   return text.size() <= 40 ? text : text.substr(0, 37) + "...";
 }
 
-std::string Join(const std::string& prefix, const std::string& key) { return prefix.empty() ? key : prefix + "." + key; }
+std::string Join(const std::string& prefix, const std::string& key) {
+  return prefix.empty() ? key : prefix + "." + key;
+}
 
 std::string Number(double value) {
   std::ostringstream out;
@@ -213,10 +216,8 @@ void MergeKeyByKey(Json& into, const Json& over) {
   }
   for (const auto& [key, value] : over.items()) {
     auto existing = into.find(key);
-    if (existing == into.end())
-      into[key] = value;
-    else
-      MergeKeyByKey(*existing, value);
+    if (existing == into.end()) into[key] = value;
+    else MergeKeyByKey(*existing, value);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "app/dump/ItemDumps.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/stage/RubbingTool.h"
 #include "game/items/CharacterLiveAssetController.h"
+#include "game/stage/RubbingTool.h"
 
 namespace app {
 
@@ -20,7 +20,8 @@ void AddCharacterSection(nlohmann::ordered_json& d) {
     if (const game::RubbingTool* tool = engine::World::Current().FindFirstObjectOfType<game::RubbingTool>())
       weapon = tool->ShownWeapon();
   const int skin = shown ? shown->ShownSkin() : -1;
-  d["character"] = {{"skin", skin >= 0 ? Json(skin) : Json(nullptr)}, {"weapon", weapon >= 0 ? Json(weapon) : Json(nullptr)}};
+  d["character"] = {{"skin", skin >= 0 ? Json(skin) : Json(nullptr)},
+                    {"weapon", weapon >= 0 ? Json(weapon) : Json(nullptr)}};
 }
 
 }  // namespace app

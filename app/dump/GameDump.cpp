@@ -76,7 +76,7 @@ void AddRecords(Json& d) {
   d["gameData"] = data ? engine::JsonRecord::ToJson(data->Data) : Json(nullptr);
   d["gameStats"] = data ? engine::JsonRecord::ToJson(data->Stats) : Json(nullptr);
   const game::GameState& G = game::GameState::Current();
-  d["flags"] = {{"isSoundOn", G.IsSoundOn}, {"isMusicOn", G.IsMusicOn},   {"isHapticOn", G.IsHapticOn},
+  d["flags"] = {{"isSoundOn", G.IsSoundOn}, {"isMusicOn", G.IsMusicOn},       {"isHapticOn", G.IsHapticOn},
                 {"isRated", G.IsRated},     {"isDailyShown", G.IsDailyShown}, {"loginDay", G.LoginDay}};
 }
 

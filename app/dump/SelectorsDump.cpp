@@ -9,8 +9,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json MainCell(const game::LevelItem& item) {
-  return {{"path", item.GetSceneObject().Path()}, {"level", item.level},        {"current", item.IsCurrent()},
-          {"check", item.IsChecked()},             {"lock", item.IsLocked()},    {"playable", item.IsPlayable()}};
+  return {{"path", item.GetSceneObject().Path()},
+          {"level", item.level},
+          {"current", item.IsCurrent()},
+          {"check", item.IsChecked()},
+          {"lock", item.IsLocked()},
+          {"playable", item.IsPlayable()}};
 }
 
 Json SpecialCell(const game::LevelSpecialItem& item) {
@@ -43,8 +47,9 @@ Json SelectorState(const Selector* selector, Cell cell) {
 
 void AddSelectorsSection(Json& d) {
   engine::World& world = engine::World::Current();
-  d["selectors"] = {{"main", SelectorState(world.FindFirstObjectOfType<game::LevelSelectorUI>(), MainCell)},
-                    {"special", SelectorState(world.FindFirstObjectOfType<game::LevelSpecialSelectorUI>(), SpecialCell)}};
+  d["selectors"] = {
+      {"main", SelectorState(world.FindFirstObjectOfType<game::LevelSelectorUI>(), MainCell)},
+      {"special", SelectorState(world.FindFirstObjectOfType<game::LevelSpecialSelectorUI>(), SpecialCell)}};
 }
 
 }  // namespace app

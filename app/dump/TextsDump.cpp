@@ -14,19 +14,20 @@ namespace app {
 void AddTextsSection(nlohmann::ordered_json& d) {
   nlohmann::ordered_json texts = nlohmann::ordered_json::array();
   engine::SdlTextCache measure(nullptr);  // measures only: no renderer needed
-  engine::ForEachGraphicInDrawOrder(engine::World::Current(), engine::ScreenSize(), [&](const engine::GraphicInCanvas& g) {
-    const auto* label = dynamic_cast<const engine::Text*>(&g.Item);
-    if (!label || label->GetText().empty() || label->GetColor().A * g.Groups.Alpha <= 0) return;
-    const engine::Vec2 size =
-        measure.Measure(measure.FontOf(*label), label->GetText(), label->FontSize, g.Frame.Scale.Y);
-    texts.push_back({{"path", label->GetSceneObject().Path()},
-                     {"text", label->GetText()},
-                     {"rect", ScriptRect(g.Frame.ScreenRect())},
-                     {"size", {size.X, size.Y}},
-                     {"face", label->Font                                ? "font"
-                              : label->Face == engine::TextFace::Display ? "display"
-                                                                         : "body"}});
-  });
+  engine::ForEachGraphicInDrawOrder(
+      engine::World::Current(), engine::ScreenSize(), [&](const engine::GraphicInCanvas& g) {
+        const auto* label = dynamic_cast<const engine::Text*>(&g.Item);
+        if (!label || label->GetText().empty() || label->GetColor().A * g.Groups.Alpha <= 0) return;
+        const engine::Vec2 size =
+            measure.Measure(measure.FontOf(*label), label->GetText(), label->FontSize, g.Frame.Scale.Y);
+        texts.push_back({{"path", label->GetSceneObject().Path()},
+                         {"text", label->GetText()},
+                         {"rect", ScriptRect(g.Frame.ScreenRect())},
+                         {"size", {size.X, size.Y}},
+                         {"face", label->Font                                ? "font"
+                                  : label->Face == engine::TextFace::Display ? "display"
+                                                                             : "body"}});
+      });
   d["texts"] = texts;
 }
 

@@ -11,7 +11,7 @@ namespace {
 struct PreparedScene {
   std::string Label;
   OrderedJson Document;
-  std::string Error;  // not empty: the scene could not be read; the error screen shows this
+  std::string Error;                       // not empty: the scene could not be read; the error screen shows this
   ContentSceneSource::ErrorScreen Screen;  // set: it shows Error instead of the usual error screen
 };
 

@@ -56,8 +56,8 @@ ObjectCopier::ObjectCopier(SceneObject& original) : world(&original.GetWorld()),
 SceneObject& ObjectCopier::Copy(SceneObject* parent, std::vector<std::string>& errors) {
   SceneObject* root;
   {
-    ObjectBuilder builder(*world, "copy of " + name, world->FindSystem<ComponentRegistry>(), world->FindSystem<AssetLoader>(),
-                          &links);
+    ObjectBuilder builder(*world, "copy of " + name, world->FindSystem<ComponentRegistry>(),
+                          world->FindSystem<AssetLoader>(), &links);
     root = &BuildRoot(builder, description, parent, *world);
     builder.ResolveReferences(ReferencePaths::ForTemplate(*root));
     Append(builder.Errors(), errors);

@@ -46,7 +46,8 @@ class AudioFileReader {
         haveFormat = true;
       } else if (std::memcmp(chunk, "data", 4) == 0) {
         if (!haveFormat) return Fail("no 'fmt ' chunk before 'data'");
-        if (channels == 0 || rate == 0 || blockAlign == 0) return Fail("'fmt ' chunk has a zero rate, channel count or frame size");
+        if (channels == 0 || rate == 0 || blockAlign == 0)
+          return Fail("'fmt ' chunk has a zero rate, channel count or frame size");
         // A data chunk cut short by the end of the file plays what is there.
         uint64_t available = b.size() - (at + 8);
         uint64_t dataBytes = size < available ? size : available;
@@ -67,7 +68,8 @@ class AudioFileReader {
     size_t packet = pageHeader + segments;
     if (packet + 16 > b.size()) return Fail("Ogg first page is cut short");
     const uint8_t* id = b.data() + packet;
-    if (id[0] != 1 || std::memcmp(id + 1, "vorbis", 6) != 0) return Fail("first Ogg packet is not a Vorbis identification header");
+    if (id[0] != 1 || std::memcmp(id + 1, "vorbis", 6) != 0)
+      return Fail("first Ogg packet is not a Vorbis identification header");
     int channels = id[11];
     uint32_t rate = ReadU32(id + 12);
     if (channels == 0 || rate == 0) return Fail("Vorbis header has a zero rate or channel count");
@@ -99,7 +101,10 @@ class AudioFileReader {
 };
 
 AudioClip::AudioClip(std::string name, float lengthSeconds, int frequency, int channels)
-    : name(std::move(name)), length(lengthSeconds > 0 ? lengthSeconds : 0), frequency(frequency), channels(channels),
+    : name(std::move(name)),
+      length(lengthSeconds > 0 ? lengthSeconds : 0),
+      frequency(frequency),
+      channels(channels),
       samples(static_cast<long long>(static_cast<double>(length) * frequency)) {}
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& fullPath, std::string& error) {
@@ -118,10 +123,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& fullPath, std:
   bool ok = false;
   if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
     ok = reader.Wav();
-  else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
-    ok = reader.Ogg();
-  else
-    error = "neither a WAV (RIFF WAVE) nor an Ogg file";
+  else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) ok = reader.Ogg();
+  else error = "neither a WAV (RIFF WAVE) nor an Ogg file";
   if (!ok) {
     error = fileName + ": " + error;
     return nullptr;

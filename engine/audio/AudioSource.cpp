@@ -46,17 +46,11 @@ void AudioSource::Play() {
   Voice().Play(voice, clip.Asset, Settings());
 }
 
-void AudioSource::Stop() {
-  Voice().Stop(voice);
-}
+void AudioSource::Stop() { Voice().Stop(voice); }
 
-void AudioSource::Pause() {
-  Voice().Pause(voice);
-}
+void AudioSource::Pause() { Voice().Pause(voice); }
 
-void AudioSource::UnPause() {
-  Voice().Resume(voice);
-}
+void AudioSource::UnPause() { Voice().Resume(voice); }
 
 bool AudioSource::IsPlaying() const { return backend && backend->IsPlaying(voice); }
 

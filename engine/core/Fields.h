@@ -150,7 +150,9 @@ struct AssetRef : AssetRefBase {
 };
 
 template <class T>
-concept HasFields = requires(T t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T t, FieldVisitor& v) {
+  t.Fields(v);
+};
 
 class FieldVisitor {
  public:

@@ -39,9 +39,7 @@ struct Vec3 {
 
 constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.X * b.X, a.Y * b.Y, a.Z * b.Z}; }
 constexpr float Dot(Vec3 a, Vec3 b) { return a.X * b.X + a.Y * b.Y + a.Z * b.Z; }
-constexpr Vec3 Cross(Vec3 a, Vec3 b) {
-  return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-}
+constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X}; }
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
@@ -63,9 +61,7 @@ constexpr Color Lerp(Color a, Color b, float t) {
 struct Rect {
   float X = 0, Y = 0, Width = 0, Height = 0;
   constexpr bool operator==(const Rect&) const = default;
-  constexpr bool Contains(Vec2 p) const {
-    return p.X >= X && p.X < X + Width && p.Y >= Y && p.Y < Y + Height;
-  }
+  constexpr bool Contains(Vec2 p) const { return p.X >= X && p.X < X + Width && p.Y >= Y && p.Y < Y + Height; }
 };
 
 // Unit quaternion. Euler angles are in degrees and applied z, then x, then y,

@@ -8,7 +8,8 @@ int Random::Range(int min, int max) {
   // Rejection sampling keeps every value equally likely.
   uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t r;
-  do r = engine(); while (r >= limit);
+  do r = engine();
+  while (r >= limit);
   return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 

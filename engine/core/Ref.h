@@ -30,7 +30,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: a null reference reads naturally as nullptr
   Ref(T* target) : ptr(target), token(target ? target->Token() : nullptr) {}  // NOLINT
-  Ref(T& target) : Ref(&target) {}                                             // NOLINT
+  Ref(T& target) : Ref(&target) {}                                            // NOLINT
   template <class U>
   Ref(const Ref<U>& other) : ptr(other.Get()), token(ptr ? ptr->Token() : nullptr) {}  // NOLINT
 

@@ -27,8 +27,7 @@ SceneObject* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   for (auto& root : roots)
-    if (root->Name == first)
-      return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
+    if (root->Name == first) return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
   return nullptr;
 }
 

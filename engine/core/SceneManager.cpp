@@ -6,7 +6,9 @@
 namespace engine {
 
 SceneManager::SceneManager(World& w)
-    : world(&w), active(std::make_unique<Scene>(w, "Untitled")), kept(std::make_unique<Scene>(w, "DontDestroyOnLoad")) {}
+    : world(&w),
+      active(std::make_unique<Scene>(w, "Untitled")),
+      kept(std::make_unique<Scene>(w, "DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() {
   world->DestroyScene(*active);

@@ -6,14 +6,14 @@
 namespace engine {
 
 struct Clock {
-  double Time = 0;            // scaled game time since start-up
-  double UnscaledTime = 0;    // unscaled time since start-up
-  double RealTime = 0;        // real time since start-up
-  float DeltaTime = 0;        // scaled length of this frame
+  double Time = 0;          // scaled game time since start-up
+  double UnscaledTime = 0;  // unscaled time since start-up
+  double RealTime = 0;      // real time since start-up
+  float DeltaTime = 0;      // scaled length of this frame
   float UnscaledDeltaTime = 0;
   float TimeScale = 1;
   float FixedDeltaTime = 1.0f / 60.0f;
-  long long FrameCount = 0;   // 1 during the first frame
+  long long FrameCount = 0;  // 1 during the first frame
   int TargetFrameRate = 60;
 };
 

@@ -13,22 +13,23 @@
 namespace engine {
 
 void RegisterFxAssets(AssetLoader& loader) {
-  loader.RegisterType<ParticleEffect>([&loader](const std::string& fullPath, std::string& error) -> std::shared_ptr<ParticleEffect> {
-    auto effect = std::make_shared<ParticleEffect>();
-    const std::string label = loader.Label(fullPath);
-    std::string text;
-    if (!ReadTextFile(fullPath, text, error) || !ParseParticleEffect(text, label, *effect, error)) return nullptr;
-    for (size_t i = 0; i < effect->SpritePaths.size(); ++i) {
-      std::string spriteError;
-      std::shared_ptr<Sprite> sprite = loader.Load<Sprite>(effect->SpritePaths[i], &spriteError);
-      if (!sprite) {
-        error = label + ": sprites[" + std::to_string(i) + "]: " + spriteError;
-        return nullptr;
-      }
-      effect->Sprites.push_back(std::move(sprite));
-    }
-    return effect;
-  });
+  loader.RegisterType<ParticleEffect>(
+      [&loader](const std::string& fullPath, std::string& error) -> std::shared_ptr<ParticleEffect> {
+        auto effect = std::make_shared<ParticleEffect>();
+        const std::string label = loader.Label(fullPath);
+        std::string text;
+        if (!ReadTextFile(fullPath, text, error) || !ParseParticleEffect(text, label, *effect, error)) return nullptr;
+        for (size_t i = 0; i < effect->SpritePaths.size(); ++i) {
+          std::string spriteError;
+          std::shared_ptr<Sprite> sprite = loader.Load<Sprite>(effect->SpritePaths[i], &spriteError);
+          if (!sprite) {
+            error = label + ": sprites[" + std::to_string(i) + "]: " + spriteError;
+            return nullptr;
+          }
+          effect->Sprites.push_back(std::move(sprite));
+        }
+        return effect;
+      });
   loader.SetDefaultExtension<ParticleEffect>(".json");
 
   loader.RegisterType<AnimatorController>(

@@ -120,7 +120,8 @@ void EventSystem::DeliverText(const std::vector<TextInputEvent>& typed) {
     SceneObject* target = Selected();
     if (!target) return;
     for (const Ref<Component>& ref : HandlersOn<TextInputHandler>(*target))
-      if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) dynamic_cast<TextInputHandler*>(c)->OnTextInput(event);
+      if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
+        dynamic_cast<TextInputHandler*>(c)->OnTextInput(event);
     if (event.ReleaseSelection && Selected() == target) SetSelected(nullptr);
   }
 }
@@ -149,7 +150,8 @@ void EventSystem::UpdateHover(SceneObject* hit) {
     if (!o->ActiveInHierarchy()) continue;
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
       Component& c = o->GetComponentAt(i);
-      const bool known = std::any_of(entered.begin(), entered.end(), [&](const Ref<Component>& e) { return e.Get() == &c; });
+      const bool known =
+          std::any_of(entered.begin(), entered.end(), [&](const Ref<Component>& e) { return e.Get() == &c; });
       if (Listens(c) && IsHoverHandler(c) && !known) arriving.emplace_back(c);
     }
   }

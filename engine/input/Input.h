@@ -111,7 +111,7 @@ class Input : public FrameSystem {
   bool released = false;
   bool hasPosition = false;
   bool captured = false;
-  bool hiddenPress = false;  // the current press began while captured
+  bool hiddenPress = false;   // the current press began while captured
   bool pressOffGame = false;  // the current press began where a touch did not reach the game
   Vec2 position;
   std::vector<TextInputEvent> textThisFrame;

@@ -21,9 +21,7 @@ void Collider2D::Fields(FieldVisitor& v) {
   v.Field("offset", offset);
 }
 
-void Collider2D::OnEnable() {
-  Physics2D::Of(GetSceneObject().GetWorld()).AddCollider(*this);
-}
+void Collider2D::OnEnable() { Physics2D::Of(GetSceneObject().GetWorld()).AddCollider(*this); }
 
 void Collider2D::OnDisable() {
   if (physics) physics->RemoveCollider(*this);

@@ -67,8 +67,8 @@ class Collider2D : public Component {
 
   Physics2D* physics = nullptr;
   Rigidbody2D* attached = nullptr;
-  BodyLink own;           // the static body when there is no Rigidbody2D
-  Affine2 placement;      // object space to body space, when last built
+  BodyLink own;       // the static body when there is no Rigidbody2D
+  Affine2 placement;  // object space to body space, when last built
   std::vector<b2Fixture*> fixtures;
 };
 

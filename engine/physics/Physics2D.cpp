@@ -63,7 +63,8 @@ class NearestSolid : public b2RayCastCallback {
 }  // namespace
 
 Physics2D::Physics2D(World& world)
-    : world(&world), recorder(std::make_unique<ContactRecorder>()),
+    : world(&world),
+      recorder(std::make_unique<ContactRecorder>()),
       simulation(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
   simulation->SetContactListener(recorder.get());
 }
@@ -274,17 +275,13 @@ void Physics2D::Deliver(const ContactEvent& event, bool toA) {
     if (event.Trigger) {
       auto* handler = dynamic_cast<TriggerHandler2D*>(listener);
       if (!handler) continue;
-      if (event.Begin)
-        handler->OnTriggerEnter2D(*other);
-      else
-        handler->OnTriggerExit2D(*other);
+      if (event.Begin) handler->OnTriggerEnter2D(*other);
+      else handler->OnTriggerExit2D(*other);
     } else {
       auto* handler = dynamic_cast<CollisionHandler2D*>(listener);
       if (!handler) continue;
-      if (event.Begin)
-        handler->OnCollisionEnter2D(collision);
-      else
-        handler->OnCollisionExit2D(collision);
+      if (event.Begin) handler->OnCollisionEnter2D(collision);
+      else handler->OnCollisionExit2D(collision);
     }
   }
 }

@@ -90,8 +90,8 @@ class Physics2D : public FrameSystem {
   World* world;
   std::unique_ptr<ContactRecorder> recorder;
   std::unique_ptr<b2World> simulation;
-  std::vector<Rigidbody2D*> bodies;     // in the order they joined
-  std::vector<Collider2D*> colliders;   // in the order they joined
+  std::vector<Rigidbody2D*> bodies;    // in the order they joined
+  std::vector<Collider2D*> colliders;  // in the order they joined
   bool delivering = false;
 };
 

@@ -152,10 +152,8 @@ float Rigidbody2D::Rotation() const {
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (!link.Body) return;
   b2Vec2 f(force.X, force.Y);
-  if (mode == ForceMode2D::Impulse)
-    link.Body->ApplyLinearImpulseToCenter(f, true);
-  else
-    link.Body->ApplyForceToCenter(f, true);
+  if (mode == ForceMode2D::Impulse) link.Body->ApplyLinearImpulseToCenter(f, true);
+  else link.Body->ApplyForceToCenter(f, true);
 }
 
 }  // namespace engine

@@ -44,9 +44,7 @@ void Blend(Skeleton& skeleton, const Timeline& timeline, const float values[4], 
   Bone& bone = skeleton.Bones()[static_cast<size_t>(timeline.Target)];
   const BoneData& setup = bone.Data();
   switch (timeline.Kind) {
-    case TimelineKind::Rotate:
-      bone.Rotation += AngleDelta(bone.Rotation, setup.Rotation + values[0]) * alpha;
-      break;
+    case TimelineKind::Rotate: bone.Rotation += AngleDelta(bone.Rotation, setup.Rotation + values[0]) * alpha; break;
     case TimelineKind::Translate:
       bone.X = Lerp(bone.X, setup.X + values[0], alpha);
       bone.Y = Lerp(bone.Y, setup.Y + values[1], alpha);
@@ -55,8 +53,7 @@ void Blend(Skeleton& skeleton, const Timeline& timeline, const float values[4], 
       bone.ScaleX = Lerp(bone.ScaleX, setup.ScaleX * values[0], alpha);
       bone.ScaleY = Lerp(bone.ScaleY, setup.ScaleY * values[1], alpha);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -71,10 +68,8 @@ float Curve::Apply(float fraction) const {
   float low = 0, high = 1;
   for (int i = 0; i < 24; ++i) {
     float mid = (low + high) / 2;
-    if (CubicBezier(mid, X1, X2) < fraction)
-      low = mid;
-    else
-      high = mid;
+    if (CubicBezier(mid, X1, X2) < fraction) low = mid;
+    else high = mid;
   }
   return CubicBezier((low + high) / 2, Y1, Y2);
 }

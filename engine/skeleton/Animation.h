@@ -28,8 +28,8 @@ enum class TimelineKind { Rotate, Translate, Scale, Color, Attachment };
 struct Key {
   float Time = 0;
   float Values[4] = {0, 0, 0, 0};  // rotate: 1, translate and scale: 2, colour: 4
-  std::string Attachment;         // attachment keys: the name to show, empty for none
-  Curve Out;                      // from this key to the next
+  std::string Attachment;          // attachment keys: the name to show, empty for none
+  Curve Out;                       // from this key to the next
 };
 
 struct Timeline {

@@ -31,8 +31,7 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> source) : dat
 
 const Animation* AnimationState::Find(const std::string& name) {
   if (const Animation* animation = data->FindAnimation(name)) return animation;
-  if (reportedNames.insert(name).second)
-    Log::Warning(data->Name + ": no animation named \"" + name + "\"; ignored");
+  if (reportedNames.insert(name).second) Log::Warning(data->Name + ": no animation named \"" + name + "\"; ignored");
   return nullptr;
 }
 
@@ -85,12 +84,9 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::s
   entry->MixDuration = DefaultMix;
   // The end of the last entry's cycle, in its own track time.
   const double duration = last->animation->Duration;
-  if (last != slot->get() || duration <= 0)
-    entry->startAt = last == slot->get() ? last->TrackTime : duration;
-  else if (last->Loop)
-    entry->startAt = duration * (Cycles(last->TrackTime, duration) + 1);
-  else
-    entry->startAt = std::max(duration, last->TrackTime);
+  if (last != slot->get() || duration <= 0) entry->startAt = last == slot->get() ? last->TrackTime : duration;
+  else if (last->Loop) entry->startAt = duration * (Cycles(last->TrackTime, duration) + 1);
+  else entry->startAt = std::max(duration, last->TrackTime);
   last->next = entry;
   return entry;
 }
@@ -124,12 +120,9 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double de
   if (delta <= 0) return;
   const double duration = entry->animation->Duration;
   bool complete;
-  if (duration <= 0)
-    complete = entry->Loop || before <= 0;
-  else if (entry->Loop)
-    complete = Cycles(entry->TrackTime, duration) > Cycles(before, duration);
-  else
-    complete = before + Tolerance < duration && entry->TrackTime + Tolerance >= duration;
+  if (duration <= 0) complete = entry->Loop || before <= 0;
+  else if (entry->Loop) complete = Cycles(entry->TrackTime, duration) > Cycles(before, duration);
+  else complete = before + Tolerance < duration && entry->TrackTime + Tolerance >= duration;
   // A step that spans several cycles completes once.
   if (complete) completes.push_back(entry);
 }

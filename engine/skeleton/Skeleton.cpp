@@ -17,8 +17,8 @@ struct Affine {
     return {cosine * scaleX, -sine * scaleY, sine * scaleX, cosine * scaleY, x, y};
   }
   Affine operator*(const Affine& o) const {
-    return {A * o.A + B * o.C, A * o.B + B * o.D, C * o.A + D * o.C, C * o.B + D * o.D, A * o.X + B * o.Y + X,
-            C * o.X + D * o.Y + Y};
+    return {A * o.A + B * o.C, A * o.B + B * o.D,     C * o.A + D * o.C,
+            C * o.B + D * o.D, A * o.X + B * o.Y + X, C * o.X + D * o.Y + Y};
   }
   Mat4 ToMat4() const {
     Mat4 m;
@@ -125,11 +125,11 @@ void Skeleton::AppendDrawItems(const Mat4& skeletonToTarget, std::vector<DrawIte
     const Bone& bone = bones[static_cast<size_t>(slots[i].Data().Bone)];
     const Rect local = sprite.LocalBounds();
     const Affine quad{local.Width, 0, 0, local.Height, local.X, local.Y};
-    const Affine inBone = Affine::Pose(attachment->X, attachment->Y, attachment->Rotation, attachment->ScaleX,
-                                       attachment->ScaleY);
+    const Affine inBone =
+        Affine::Pose(attachment->X, attachment->Y, attachment->Rotation, attachment->ScaleX, attachment->ScaleY);
     const Affine boneWorld{bone.a, bone.b, bone.c, bone.d, bone.worldX, bone.worldY};
-    out.push_back({sprite.GetTexture(), sprite.TextureRect(), skeletonToTarget * (boneWorld * inBone * quad).ToMat4(),
-                   tint});
+    out.push_back(
+        {sprite.GetTexture(), sprite.TextureRect(), skeletonToTarget * (boneWorld * inBone * quad).ToMat4(), tint});
   }
 }
 

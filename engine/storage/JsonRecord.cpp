@@ -1,7 +1,5 @@
 #include "engine/storage/JsonRecord.h"
 
-#include "engine/storage/JsonText.h"
-
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -11,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 

@@ -489,8 +489,9 @@ bool StoredSettings::MoveAside(const std::string& reason, bool keepsRows) const 
       return false;
     }
   }
-  Log::Error("stored settings: " + filePath + " " + reason + "; moved it to " + aside +
-             (keepsRows ? " and carried the settings that still read into a fresh file" : " and started empty settings"));
+  Log::Error(
+      "stored settings: " + filePath + " " + reason + "; moved it to " + aside +
+      (keepsRows ? " and carried the settings that still read into a fresh file" : " and started empty settings"));
   return true;
 }
 

@@ -142,7 +142,7 @@ class StoredSettings : public FrameSystem {
   sqlite3* db = nullptr;
   Access access = Access::Unread;
   Rows values;
-  Rows readFromFile;                 // what the file held when this run read it
+  Rows readFromFile;                  // what the file held when this run read it
   std::set<std::string> pendingKeys;  // set or deleted since the last flush
   std::set<std::string> frozenKeys;   // held by the file, never read by this run: not written
   bool saveFailureLogged = false;     // one log line per run of failing saves

@@ -4,9 +4,9 @@
 // depth first in hierarchy order, later siblings on top. A canvas nested in
 // another draws as part of the outer one.
 //
-// A canvas that covers the screen hides what is drawn before it. An overlay canvas draws over everything; a camera canvas is drawn by its
-// world camera, in that camera's pass. Both cover the whole screen, so they lay
-// out and take the pointer alike.
+// A canvas that covers the screen hides what is drawn before it. An overlay canvas draws over everything; a camera
+// canvas is drawn by its world camera, in that camera's pass. Both cover the whole screen, so they lay out and take the
+// pointer alike.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -27,7 +27,7 @@ struct GraphicInCanvas {
   UiFrame Frame;      // where it sits on screen
   GroupState Groups;  // alpha and touch state of the groups above it
   bool Clipped = false;
-  Rect Clip;          // screen pixels it shows through, when Clipped
+  Rect Clip;  // screen pixels it shows through, when Clipped
 };
 
 // The overlap of two rectangles (empty, at a's corner, when they do not meet).

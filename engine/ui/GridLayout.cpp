@@ -51,18 +51,16 @@ void GridLayout::LayOut() {
     // Grow along the free axis: the size is the anchors' span plus SizeDelta.
     float length = LengthFor(static_cast<int>(cells.size()));
     Rect now = own->GetRect();
-    if (columns)
-      own->SizeDelta.Y += length - now.Height;
-    else
-      own->SizeDelta.X += length - now.Width;
+    if (columns) own->SizeDelta.Y += length - now.Height;
+    else own->SizeDelta.X += length - now.Width;
   }
   Rect area = own ? own->GetRect() : Rect{};
   int per = std::max(ConstraintCount, 1);
   // Centring spreads the cells of a full line across the grid's width (or height).
   float across = columns ? static_cast<float>(per) * CellSize.X + static_cast<float>(per - 1) * Spacing.X
                          : static_cast<float>(per) * CellSize.Y + static_cast<float>(per - 1) * Spacing.Y;
-  float free = columns ? area.Width - PaddingLeft - PaddingRight - across
-                       : area.Height - PaddingTop - PaddingBottom - across;
+  float free =
+      columns ? area.Width - PaddingLeft - PaddingRight - across : area.Height - PaddingTop - PaddingBottom - across;
   float shift = Centered ? std::max(free, 0.0f) / 2 : 0;
   for (size_t i = 0; i < cells.size(); ++i) {
     Cell cell = CellAt(static_cast<int>(i));

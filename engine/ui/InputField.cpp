@@ -34,7 +34,8 @@ size_t CountChars(const std::string& text) {
 }
 
 bool Fits(const std::string& current, size_t at, const std::string& character, InputContentType type) {
-  if (type == InputContentType::Standard) return static_cast<unsigned char>(character[0]) >= 0x20 && character != "\x7f";
+  if (type == InputContentType::Standard)
+    return static_cast<unsigned char>(character[0]) >= 0x20 && character != "\x7f";
   char c = character.size() == 1 ? character[0] : '\0';
   bool negative = !current.empty() && current[0] == '-';
   if (c == '-') return at == 0 && !negative;
@@ -56,8 +57,8 @@ void InputField::Fields(FieldVisitor& v) {
   v.Field("text", text);
 }
 
-std::string InputField::Accept(const std::string& current, size_t at, const std::string& typed,
-                               InputContentType type, int limit, size_t& caretAfter) {
+std::string InputField::Accept(const std::string& current, size_t at, const std::string& typed, InputContentType type,
+                               int limit, size_t& caretAfter) {
   std::string result = current;
   at = std::min(at, result.size());
   for (size_t i = 0; i < typed.size(); i += CharLength(typed, i)) {
@@ -143,18 +144,12 @@ void InputField::OnTextInput(TextInputEvent& event) {
     case TextKey::Delete:
       if (at < text.size()) text.erase(at, CharLength(text, at));
       break;
-    case TextKey::Left:
-      at = PreviousChar(text, at);
-      break;
+    case TextKey::Left: at = PreviousChar(text, at); break;
     case TextKey::Right:
       if (at < text.size()) at += CharLength(text, at);
       break;
-    case TextKey::Home:
-      at = 0;
-      break;
-    case TextKey::End:
-      at = text.size();
-      break;
+    case TextKey::Home: at = 0; break;
+    case TextKey::End: at = text.size(); break;
     case TextKey::Submit:
     case TextKey::Cancel:
       event.ReleaseSelection = true;

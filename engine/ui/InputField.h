@@ -35,7 +35,7 @@ class InputField : public Component, public SelectHandler, public DeselectHandle
   Ref<Text> TextComponent;   // shows the text; required
   Ref<Graphic> Placeholder;  // optional
   InputContentType ContentType = InputContentType::Standard;
-  int CharacterLimit = 0;    // characters at most; 0 for no limit
+  int CharacterLimit = 0;        // characters at most; 0 for no limit
   float CaretBlinkRate = 0.85f;  // blinks per second
   bool Interactable = true;
 
@@ -58,8 +58,8 @@ class InputField : public Component, public SelectHandler, public DeselectHandle
 
   // What typing `typed` at byte `at` of `current` leaves, under a content type
   // and a limit: characters that do not fit the type are dropped.
-  static std::string Accept(const std::string& current, size_t at, const std::string& typed,
-                            InputContentType type, int limit, size_t& caretAfter);
+  static std::string Accept(const std::string& current, size_t at, const std::string& typed, InputContentType type,
+                            int limit, size_t& caretAfter);
 
  protected:
   void Start() override { ShowText(); }

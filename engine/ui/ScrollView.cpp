@@ -63,18 +63,14 @@ Vec2 ScrollView::OutOfRange(const Geometry& g, Vec2 delta) const {
   if (Horizontal) {
     float left = g.Content.X + delta.X, right = left + g.Content.Width;
     float viewLeft = g.View.X, viewRight = g.View.X + g.View.Width;
-    if (g.Content.Width <= g.View.Width || left > viewLeft)
-      offset.X = viewLeft - left;
-    else if (right < viewRight)
-      offset.X = viewRight - right;
+    if (g.Content.Width <= g.View.Width || left > viewLeft) offset.X = viewLeft - left;
+    else if (right < viewRight) offset.X = viewRight - right;
   }
   if (Vertical) {
     float bottom = g.Content.Y + delta.Y, top = bottom + g.Content.Height;
     float viewBottom = g.View.Y, viewTop = g.View.Y + g.View.Height;
-    if (g.Content.Height <= g.View.Height || top < viewTop)
-      offset.Y = viewTop - top;
-    else if (bottom > viewBottom)
-      offset.Y = viewBottom - bottom;
+    if (g.Content.Height <= g.View.Height || top < viewTop) offset.Y = viewTop - top;
+    else if (bottom > viewBottom) offset.Y = viewBottom - bottom;
   }
   return offset;
 }
@@ -145,17 +141,14 @@ Vec2 ScrollView::MoveToReveal(Rect target) const {
     float want = 0;
     // A target larger than the view shows its top (vertically) or its start.
     bool fromHigh = axis == 1;
-    if (size > viewSize)
-      want = fromHigh ? (viewLow + viewSize) - (low + size) : viewLow - low;
-    else if (low < viewLow)
-      want = viewLow - low;
-    else if (low + size > viewLow + viewSize)
-      want = (viewLow + viewSize) - (low + size);
+    if (size > viewSize) want = fromHigh ? (viewLow + viewSize) - (low + size) : viewLow - low;
+    else if (low < viewLow) want = viewLow - low;
+    else if (low + size > viewLow + viewSize) want = (viewLow + viewSize) - (low + size);
     // The content never leaves its range.
     float range = std::max(contentSize - viewSize, 0.0f);
-    float most = viewLow - contentLow;            // up to the content's low end at the view's low end
-    float least = viewLow - range - contentLow;   // down to its high end at the view's high end
-    if (contentSize <= viewSize)  // small content rests at the top, or at the start
+    float most = viewLow - contentLow;           // up to the content's low end at the view's low end
+    float least = viewLow - range - contentLow;  // down to its high end at the view's high end
+    if (contentSize <= viewSize)                 // small content rests at the top, or at the start
       least = most = fromHigh ? (viewLow + viewSize) - (contentLow + contentSize) : viewLow - contentLow;
     AxisOf(move, axis) = std::clamp(want, std::min(least, most), std::max(least, most));
   }

@@ -31,11 +31,11 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   RUBOUT_COMPONENT(ScrollView)
 
  public:
-  Ref<RectTransform> Content;  // moved by the scroll; required
+  Ref<RectTransform> Content;   // moved by the scroll; required
   Ref<RectTransform> Viewport;  // what shows the content; none: this object
   bool Horizontal = false;
   bool Vertical = true;
-  float Elasticity = 0.1f;         // seconds the content takes to spring back inside
+  float Elasticity = 0.1f;  // seconds the content takes to spring back inside
   bool Inertia = true;
   float DecelerationRate = 0.135f;  // share of the speed left after one second of gliding
 
@@ -79,10 +79,10 @@ class ScrollView : public Component, public BeginDragHandler, public DragHandler
   Vec2 ContentScreenPosition() const;
 
   bool dragging = false;
-  Vec2 pointerStart;        // screen point where the drag began
-  Vec2 contentStart;        // content position (screen pixels) at that moment
-  Vec2 velocity;            // screen pixels per second
-  Vec2 previousPosition;    // content position at the end of the last frame
+  Vec2 pointerStart;      // screen point where the drag began
+  Vec2 contentStart;      // content position (screen pixels) at that moment
+  Vec2 velocity;          // screen pixels per second
+  Vec2 previousPosition;  // content position at the end of the last frame
   bool hasPrevious = false;
 };
 

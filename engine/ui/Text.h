@@ -36,11 +36,11 @@ class Text : public Graphic {
  public:
   AssetRef<engine::Font> Font;  // none: the system face named by Face
   TextFace Face = TextFace::Body;
-  int FontSize = 40;            // in canvas units
+  int FontSize = 40;  // in canvas units
   TextAlignment Alignment = TextAlignment::UpperLeft;
-  int OutlineWidth = 0;               // in canvas units; 0: no outline
+  int OutlineWidth = 0;  // in canvas units; 0: no outline
   Color OutlineColor = Color::Black();
-  Vec2 ShadowOffset;                  // in canvas units, x right and y down; (0, 0): no shadow
+  Vec2 ShadowOffset;  // in canvas units, x right and y down; (0, 0): no shadow
   Color ShadowColor{0, 0, 0, 0.5f};
 
   void Fields(FieldVisitor& v) override {

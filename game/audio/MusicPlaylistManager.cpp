@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "game/core/GameState.h"
 #include "game/core/Singleton.h"
 #include "game/core/StageLinks.h"
-#include "game/core/GameState.h"
 
 namespace game {
 

@@ -33,8 +33,8 @@ class MusicPlaylistManager : public engine::Component {
   TrackList tracksWin;
   TrackList tracksLose;
   engine::Ref<engine::AudioSource> audioSource;  // the one on this object
-  int currentTrackIndex = 0;    // next of tracksStart
-  int currentTrackFinsish = 0;  // next of tracksWin or tracksLose
+  int currentTrackIndex = 0;                     // next of tracksStart
+  int currentTrackFinsish = 0;                   // next of tracksWin or tracksLose
   bool isStart = false;
 
   void Fields(engine::FieldVisitor& v) override;

@@ -47,7 +47,7 @@ SoundController::Source* SoundController::Exclusives(int index) {
 namespace {
 
 engine::AudioSource* PlayOn(engine::AudioSource& source, const SoundController::Clip& clip, float pitch, bool loop,
-                           float volume) {
+                            float volume) {
   source.SetClip(clip);
   source.SetVolume(volume);
   source.SetPitch(pitch);

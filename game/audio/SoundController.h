@@ -23,13 +23,11 @@ class SoundController : public Singleton<SoundController> {
   using Clip = std::shared_ptr<engine::AudioClip>;
   using Source = engine::Ref<engine::AudioSource>;
 
-  Source efxSource1, efxSource2, efxSource3, efxSource4, efxSource5, efxSource6, efxSource7, efxSource8,
-      efxSource9;
+  Source efxSource1, efxSource2, efxSource3, efxSource4, efxSource5, efxSource6, efxSource7, efxSource8, efxSource9;
   Source ExclusiveSource, ExclusiveSource1, ExclusiveSource2, ExclusiveSource3, ExclusiveSource4;
   Source musicSource;
-  Clip StoppedMusic;  // what StopMusic stopped, for ReplayMusic
+  Clip StoppedMusic;                              // what StopMusic stopped, for ReplayMusic
   engine::AssetRef<engine::AudioClip> SfxButton;  // press sound of buttons without their own
-
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -67,7 +65,6 @@ class SoundController : public Singleton<SoundController> {
   static constexpr int ExclusiveCount = 5;
   Source* Effects(int index);
   Source* Exclusives(int index);
-
 };
 
 }  // namespace game

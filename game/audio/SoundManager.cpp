@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundController.h"
-#include "game/core/StageLinks.h"
 #include "game/core/GameState.h"
+#include "game/core/StageLinks.h"
 
 namespace game {
 

@@ -31,9 +31,9 @@ class SoundManager : public Singleton<SoundManager> {
 
   // The surviving sound manager (Instance()); every caller goes through it.
 
-  engine::Ref<engine::AudioSource> audioSource;       // menu music, second level loop
-  engine::Ref<engine::AudioSource> audioSourceLevel;  // first level loop
-  engine::Ref<engine::AudioSource> audioDelete;       // the erase sound
+  engine::Ref<engine::AudioSource> audioSource;                 // menu music, second level loop
+  engine::Ref<engine::AudioSource> audioSourceLevel;            // first level loop
+  engine::Ref<engine::AudioSource> audioDelete;                 // the erase sound
   std::vector<engine::AssetRef<engine::AudioClip>> audioClips;  // 0: menu and first loop, 1: second loop
   engine::AssetRef<engine::AudioClip> firework;
   engine::AssetRef<engine::AudioClip> buttonClick;

@@ -14,9 +14,9 @@
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/core/Constants.h"
-#include "game/core/LoginDate.h"
-#include "game/core/ItemCatalogue.h"
 #include "game/core/GameState.h"
+#include "game/core/ItemCatalogue.h"
+#include "game/core/LoginDate.h"
 
 namespace game {
 namespace {

@@ -42,7 +42,6 @@ class DataController : public Singleton<DataController> {
   static constexpr const char* LastLoginKey = "LastLogin";
   static constexpr const char* LoginDayKey = "LoginDay";
 
-
   GameData Data;
   GameStats Stats;
   // Stored "CancelRateUs" at start.

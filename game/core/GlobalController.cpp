@@ -118,7 +118,7 @@ void GlobalController::Record(const std::string& event, nlohmann::ordered_json p
 }
 
 void GlobalController::SendGated(const std::string& event, nlohmann::ordered_json params,
-                                  const std::function<void(AdMediation&)>& send) {
+                                 const std::function<void(AdMediation&)>& send) {
   const char* gate = Gate();
   AdMediation* ads = gate ? nullptr : mediation.Get();
   if (ads) send(*ads);

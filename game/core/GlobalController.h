@@ -104,7 +104,8 @@ class GlobalController : public Singleton<GlobalController> {
   const char* Gate() const;
   // A gated request: sent to the mediation controller when the gate lets it
   // pass and the controller exists, and recorded with what became of it.
-  void SendGated(const std::string& event, nlohmann::ordered_json params, const std::function<void(AdMediation&)>& send);
+  void SendGated(const std::string& event, nlohmann::ordered_json params,
+                 const std::function<void(AdMediation&)>& send);
   void Record(const std::string& event, nlohmann::ordered_json params, const std::string& outcome);
 
   Collaborator<DataController> data{*this, "the saved level is not read and ads are not known removed", Need::Required};

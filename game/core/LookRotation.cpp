@@ -17,7 +17,8 @@ engine::Quat LookRotation(engine::Vec3 forward, engine::Vec3 up) {
   const engine::Vec3 f = Normalized(forward);
   if (f == engine::Vec3{}) return {};
   engine::Vec3 r = Normalized(engine::Cross(up, f));
-  if (r == engine::Vec3{}) r = Normalized(engine::Cross(std::fabs(f.Y) < 0.99f ? engine::Vec3{0, 1, 0} : engine::Vec3{1, 0, 0}, f));
+  if (r == engine::Vec3{})
+    r = Normalized(engine::Cross(std::fabs(f.Y) < 0.99f ? engine::Vec3{0, 1, 0} : engine::Vec3{1, 0, 0}, f));
   const engine::Vec3 u = engine::Cross(f, r);
   // The rotation matrix has columns r, u, f; its quaternion by the trace.
   const float m00 = r.X, m11 = u.Y, m22 = f.Z;

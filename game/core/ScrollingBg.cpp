@@ -42,7 +42,8 @@ void ScrollingBg::Start() {
       texLength = scrollingDirection == Direction::Horizontal ? rect->SizeDelta.X : rect->SizeDelta.Y;
   if (target) {
     const engine::Vec2 screen = GlobalController::ScreenSize();
-    const float ratio = screen.X > 0 ? targetFollowRatio * (texLength / GlobalController::ScreenResolution.X) / screen.X : 0;
+    const float ratio =
+        screen.X > 0 ? targetFollowRatio * (texLength / GlobalController::ScreenResolution.X) / screen.X : 0;
     scroll.Begin(target->GetTransform().Position(), ratio);
   }
 }

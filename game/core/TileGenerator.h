@@ -21,7 +21,8 @@ class TileGenerator : public engine::Component {
 
   // d tiles across (x) and deep (y), columns first. A single tile along an axis
   // sits at 0 on it; no tiles (or a negative count) give an empty list.
-  static std::vector<engine::Vec3> GenerateSquareTilePos(engine::Vec2 tileFloorDimension, float tileSize, float tileGap);
+  static std::vector<engine::Vec3> GenerateSquareTilePos(engine::Vec2 tileFloorDimension, float tileSize,
+                                                         float tileGap);
   static std::vector<engine::Vec3> GenerateHexTilePos(engine::Vec2 tileFloorDimension, float tileInnerRadius,
                                                       float tileOuterRadius, float tileGap);
 };

@@ -50,7 +50,8 @@ class Utility {
     from = from < 0 ? 0 : from;
     std::vector<E> eligible;
     for (int i = from; i < to; ++i)
-      if (!Contains(exceptValues, entries[static_cast<size_t>(i)].Value)) eligible.push_back(entries[static_cast<size_t>(i)].Value);
+      if (!Contains(exceptValues, entries[static_cast<size_t>(i)].Value))
+        eligible.push_back(entries[static_cast<size_t>(i)].Value);
     if (eligible.empty()) return entries[static_cast<size_t>(from < count ? from : count - 1)].Value;
     return eligible[static_cast<size_t>(random.Range(0, static_cast<int>(eligible.size())))];
   }

@@ -39,10 +39,10 @@ class BonusRound : public Singleton<BonusRound> {
   engine::Ref<Scratch> scratch;  // on the round's canvas, inactive until a round starts
   std::vector<engine::AssetRef<engine::Sprite>> pictures;
   engine::Ref<engine::Text> title;
-  engine::Ref<engine::Image> timerFill;  // a filled image: the time left
+  engine::Ref<engine::Image> timerFill;             // a filled image: the time left
   engine::Ref<engine::SceneObject> confettiPrefab;  // the pooled burst played on a win
   engine::Ref<engine::SceneObject> sparklePrefab;   // copied on a win; it recycles itself
-  engine::Ref<engine::Image> backdrop;  // dims the game behind; lifts on a win so the confetti shows
+  engine::Ref<engine::Image> backdrop;              // dims the game behind; lifts on a win so the confetti shows
   std::vector<engine::Ref<engine::SceneObject>> lsHideAtEnd;  // the round's instructions and its skip button
   // What the round covers and must not show through when its backdrop lifts
   // (the result screen's title); hidden while the round is on.

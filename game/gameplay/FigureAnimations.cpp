@@ -47,12 +47,9 @@ class AnimationFields final : public engine::FieldVisitor {
 void Collect(engine::SceneObject& object, std::vector<NamedAnimation>& out) {
   for (engine::Component* c : object.GetComponents<engine::Component>()) {
     const engine::SkeletonAnimation* figure = nullptr;
-    if (const auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(c))
-      figure = skeleton;
-    else if (const auto* user = dynamic_cast<const NamesFigureAnimations*>(c))
-      figure = user->Figure();
-    else
-      continue;
+    if (const auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(c)) figure = skeleton;
+    else if (const auto* user = dynamic_cast<const NamesFigureAnimations*>(c)) figure = user->Figure();
+    else continue;
     AnimationFields fields(*c, figure, out);
     c->Fields(fields);
   }

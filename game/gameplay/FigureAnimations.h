@@ -29,8 +29,8 @@ class NamesFigureAnimations {
 
 struct NamedAnimation {
   const engine::Component* User;
-  std::string Field;  // the authored field, e.g. "animWin"
-  std::string Name;   // never empty
+  std::string Field;                        // the authored field, e.g. "animWin"
+  std::string Name;                         // never empty
   const engine::SkeletonAnimation* Figure;  // null when the user has no figure
 };
 

@@ -12,10 +12,10 @@
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/Movers.h"
 #include "game/gameplay/SetAnimEnd.h"
 #include "game/gameplay/ShakeAndTint.h"
-#include "game/core/GameState.h"
 
 namespace game {
 
@@ -67,11 +67,10 @@ void FadeAll(const GamePlayController::ObjectList& objects, float alpha) {
   for (const auto& o : objects) {
     if (!o) continue;
     engine::Tintable* tint = nullptr;
-    for (size_t i = 0; i < o->ComponentCount() && !tint; ++i) tint = dynamic_cast<engine::Tintable*>(&o->GetComponentAt(i));
-    if (tint)
-      engine::Tween::Fade(*tint, alpha, fadeSeconds);
-    else
-      engine::Log::Warning("GamePlayController: '" + o->Name + "' has nothing to fade");
+    for (size_t i = 0; i < o->ComponentCount() && !tint; ++i)
+      tint = dynamic_cast<engine::Tintable*>(&o->GetComponentAt(i));
+    if (tint) engine::Tween::Fade(*tint, alpha, fadeSeconds);
+    else engine::Log::Warning("GamePlayController: '" + o->Name + "' has nothing to fade");
   }
 }
 
@@ -169,12 +168,9 @@ void GamePlayController::CheckWin() {
   if (!CheckSecondaryItems())
     for (const auto& end : lstSetEndAnim)
       if (end) end->RunSecndaryAnim();
-  if (CheckRightItems() && CheckFailItems())
-    Win();
-  else if (!CheckLoseItems() && CheckFailItems())
-    Lose();
-  else
-    TryAgain();
+  if (CheckRightItems() && CheckFailItems()) Win();
+  else if (!CheckLoseItems() && CheckFailItems()) Lose();
+  else TryAgain();
 }
 
 void GamePlayController::TryAgain() {
@@ -231,8 +227,7 @@ void GamePlayController::ResetItem() {
 void GamePlayController::StartActive() {
   const DataController* saved = data.Get();
   if (saved && saved->Data.LevelIndex > LastTutorialLevelIndex) hasTutorial = false;
-  else if (hasTutorial)
-    return;
+  else if (hasTutorial) return;
   if (tutorial) tutorial->SetActive(false);
   if (handMove) handMove->GetTransform().LocalScale = engine::Vec3();
 }

@@ -51,7 +51,7 @@ class GamePlayController : public Singleton<GamePlayController>, public LevelLoo
   // A HUD control is under the pointer (GameState::OverButtonsCount above 0).
   static bool IsOverButtons();
 
-  bool isDone = false;  // the end lists ran; no more judging
+  bool isDone = false;                      // the end lists ran; no more judging
   engine::Ref<engine::SceneObject> finish;  // where the end camera move goes
   bool hasTutorial = false;
   engine::Ref<engine::SceneObject> tutorial;

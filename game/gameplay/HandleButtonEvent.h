@@ -13,7 +13,9 @@
 
 namespace game {
 
-class HandleButtonEvent : public engine::Component, public engine::PointerEnterHandler, public engine::PointerExitHandler {
+class HandleButtonEvent : public engine::Component,
+                          public engine::PointerEnterHandler,
+                          public engine::PointerExitHandler {
   RUBOUT_COMPONENT(HandleButtonEvent)
 
  public:

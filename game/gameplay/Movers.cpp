@@ -102,10 +102,8 @@ void MovePingPong::Update() {
   const engine::Vec2 d = now - previousPosition;
   if (d.X * d.X + d.Y * d.Y < StillSqrDistance) return;
   // Figures are drawn facing left: turned half round about Y they face right.
-  if (d.X > 0)
-    self.SetEulerAngles({0, isRote ? 0.0f : 180.0f, 0});
-  else if (d.X < 0)
-    self.SetEulerAngles({0, isRote ? 180.0f : 0.0f, 0});
+  if (d.X > 0) self.SetEulerAngles({0, isRote ? 0.0f : 180.0f, 0});
+  else if (d.X < 0) self.SetEulerAngles({0, isRote ? 180.0f : 0.0f, 0});
   previousPosition = now;
 }
 

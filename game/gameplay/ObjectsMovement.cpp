@@ -5,7 +5,9 @@
 
 namespace game {
 
-const engine::SkeletonAnimation* ObjectsMovement::Figure() const { return spineAnim ? spineAnim->GetSkeleton() : nullptr; }
+const engine::SkeletonAnimation* ObjectsMovement::Figure() const {
+  return spineAnim ? spineAnim->GetSkeleton() : nullptr;
+}
 
 void ObjectsMovement::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);

@@ -68,7 +68,8 @@ engine::SceneObject* Scratch::BrushHolder() const { return brush ? brush->GetSce
 // ---- First frame ----
 
 void Scratch::Start() {
-  if (engine::SceneObject* holder = BrushHolder()) SetUiPosition(*holder, {BrushHolderPosition.X, BrushHolderPosition.Y, 0});
+  if (engine::SceneObject* holder = BrushHolder())
+    SetUiPosition(*holder, {BrushHolderPosition.X, BrushHolderPosition.Y, 0});
   if (brush) defaultPosition = UiPosition(brush->GetSceneObject());
   UpdateCamera();
   if (hintObject) {
@@ -80,7 +81,9 @@ void Scratch::Start() {
   if (scratch) scratch->GetSceneObject().SetActive(false);
 
   const engine::Sprite* picture = image ? image->Sprite.Get() : nullptr;
-  const engine::IntRect shown = picture && picture->GetTexture() ? Clip(picture->TextureRect(), picture->GetTexture()->Bounds()) : engine::IntRect{};
+  const engine::IntRect shown = picture && picture->GetTexture()
+                                    ? Clip(picture->TextureRect(), picture->GetTexture()->Bounds())
+                                    : engine::IntRect{};
   if (shown.Empty()) {
     engine::Log::Warning("Scratch: " + GetSceneObject().Path() + " has no picture to scratch");
     canPlay = false;

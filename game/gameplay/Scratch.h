@@ -41,17 +41,17 @@ class Scratch : public engine::Component {
   // Local position of the brush holder, below the picture.
   static constexpr engine::Vec2 BrushHolderPosition{0, -670};
 
-  engine::Ref<engine::Image> image;    // the picture, native size, pivot at its centre
-  engine::Ref<engine::Image> scratch;  // the brush tip: its texture is the brush shape
-  engine::Ref<engine::Image> brush;    // the tool the player drags; its parent is the holder
+  engine::Ref<engine::Image> image;             // the picture, native size, pivot at its centre
+  engine::Ref<engine::Image> scratch;           // the brush tip: its texture is the brush shape
+  engine::Ref<engine::Image> brush;             // the tool the player drags; its parent is the holder
   std::shared_ptr<engine::Texture> sourceTex;   // the picture, never modified
   std::shared_ptr<engine::Texture> scratchTex;  // the brush shape
   std::shared_ptr<engine::Texture> tempTex;     // the working copy shown while erasing
   engine::IntRect sourceRect;
   int width = 0, height = 0;
-  engine::ScratchSurface surface;  // the picture under its mask; its texture is tempTex
-  float total = 0;    // opaque pixels of the picture
-  float colored = 0;  // pixels erased in the current stroke
+  engine::ScratchSurface surface;           // the picture under its mask; its texture is tempTex
+  float total = 0;                          // opaque pixels of the picture
+  float colored = 0;                        // pixels erased in the current stroke
   engine::Vec3 startPosition, endPosition;  // the stroke segment, screen points
   bool isStartPosition = false;
   bool canScratch = false;

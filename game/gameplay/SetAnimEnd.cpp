@@ -1,9 +1,9 @@
 #include "game/gameplay/SetAnimEnd.h"
 
 #include "engine/tween/Tween.h"
+#include "game/core/StageLinks.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SpineAnimController.h"
-#include "game/core/StageLinks.h"
 
 namespace game {
 
@@ -48,17 +48,18 @@ void SetAnimEnd::Update() {
   if (!flow || !flow->IsLevelOver() || isDone) return;
   isDone = true;
   engine::Ref<SetAnimEnd> self(this);
-  engine::Tween::DelayedCall(delayTime, [self] {
-    if (self) self->RunAnim();
-  }, &GetSceneObject());
+  engine::Tween::DelayedCall(
+      delayTime,
+      [self] {
+        if (self) self->RunAnim();
+      },
+      &GetSceneObject());
 }
 
 void SetAnimEnd::RunAnim() {
   const GamePlayController* play = rules.Get();
-  if (play && play->isWin)
-    RunWin();
-  else
-    RunLose();
+  if (play && play->isWin) RunWin();
+  else RunLose();
 }
 
 // Each step of a chain starts the next when its animation first ends; the

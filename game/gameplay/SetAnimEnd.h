@@ -38,8 +38,8 @@ class SetAnimEnd : public engine::Component, public NamesFigureAnimations {
   bool isLoopAnimWin = false;
   std::string animWin;
   std::string animEnd;
-  std::string animFinal;    // may be empty
-  std::string animLose;     // empty: no lose chain
+  std::string animFinal;  // may be empty
+  std::string animLose;   // empty: no lose chain
   std::string animEndLose;
   std::string animEndLose2;  // may be empty
   std::string animSecondary;

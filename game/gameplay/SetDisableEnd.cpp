@@ -14,9 +14,12 @@ void SetDisableEnd::Fields(engine::FieldVisitor& v) {
 void SetDisableEnd::Start() {
   engine::Ref<engine::SceneObject> object(GetSceneObject());
   const bool active = isSet;
-  engine::Tween::DelayedCall(timeDelay, [object, active] {
-    if (object) object->SetActive(active);
-  }, &GetSceneObject());
+  engine::Tween::DelayedCall(
+      timeDelay,
+      [object, active] {
+        if (object) object->SetActive(active);
+      },
+      &GetSceneObject());
 }
 
 }  // namespace game

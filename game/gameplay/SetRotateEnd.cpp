@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "game/gameplay/GamePlayController.h"
 #include "game/core/StageLinks.h"
+#include "game/gameplay/GamePlayController.h"
 
 namespace game {
 
@@ -30,21 +30,21 @@ void SetRotateEnd::Update() {
   GamePlayController* play = rules.Get();
   const bool win = play && play->isWin;
   engine::Ref<SetRotateEnd> self(this);
-  engine::Tween::DelayedCall(delayTime, [self, win] {
-    if (self) self->Rotate(win);
-  }, &GetSceneObject());
+  engine::Tween::DelayedCall(
+      delayTime,
+      [self, win] {
+        if (self) self->Rotate(win);
+      },
+      &GetSceneObject());
 }
 
 // The turns set the whole world rotation: the named axis to its angle, the
 // other two to 0.
 void SetRotateEnd::Rotate(bool win) {
   engine::Transform& t = GetTransform();
-  if (win)
-    t.SetEulerAngles({0, rotateToY, 0});
-  else if (isZ)
-    engine::Tween::Rotate(t, {0, 0, rotateToZ}, timeToZ);
-  else
-    t.SetEulerAngles({0, rotateToY_Lose, 0});
+  if (win) t.SetEulerAngles({0, rotateToY, 0});
+  else if (isZ) engine::Tween::Rotate(t, {0, 0, rotateToZ}, timeToZ);
+  else t.SetEulerAngles({0, rotateToY_Lose, 0});
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ engine::SkeletonPlayer* SpineAnimController::Driven() const {
 }
 
 SpineAnimController::EntryPtr SpineAnimController::PlayAnim(const std::string& anim, bool loop, bool mixPrevious,
-                                                           float delay, CompleteHandler onEnd) {
+                                                            float delay, CompleteHandler onEnd) {
   engine::SkeletonPlayer* player = Driven();
   if (!player) {
     engine::Log::Warning("SpineAnimController '" + GetSceneObject().Path() + "': no skeleton to play '" + anim + "'");
@@ -41,7 +41,7 @@ SpineAnimController::EntryPtr SpineAnimController::PlayAnim(const std::string& a
 }
 
 SpineAnimController::EntryPtr SpineAnimController::AddAnimToQueue(const std::string& anim, bool loop, float delay,
-                                                                 float mixDuration) {
+                                                                  float mixDuration) {
   if (!SkeletonData) return nullptr;
   EntryPtr entry = SkeletonData->GetState().AddAnimation(0, anim, loop, delay);
   if (entry) entry->MixDuration = mixDuration;
@@ -77,10 +77,8 @@ void SpineAnimController::SetTimeScale(float timeScale) {
 
 void SpineAnimController::Fade(float to, float time) {
   engine::Tintable* tint = nullptr;
-  if (isGraphic)
-    tint = animatorGraphic.Get();
-  else
-    tint = SkeletonData.Get();
+  if (isGraphic) tint = animatorGraphic.Get();
+  else tint = SkeletonData.Get();
   if (tint) engine::Tween::Fade(*tint, to, time);
 }
 

@@ -44,8 +44,8 @@ engine::Task Tutorial::Move() {
     d = DistanceToWaypoint();
     engine::Transform& hand = GetTransform();
     if (!isStop)
-      hand.LocalPosition = StepToward(hand.LocalPosition, lineRenderer->GetPosition(currentWaypoint),
-                                      speed * engine::Time::DeltaTime());
+      hand.LocalPosition =
+          StepToward(hand.LocalPosition, lineRenderer->GetPosition(currentWaypoint), speed * engine::Time::DeltaTime());
     if (d <= minDistance) GetNewWaypoint();
     co_await engine::NextFrame();
   }

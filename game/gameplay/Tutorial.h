@@ -17,7 +17,7 @@ class Tutorial : public engine::Component {
   RUBOUT_COMPONENT(Tutorial)
 
  public:
-  float speed = 4;  // local units a second; not authored
+  float speed = 4;           // local units a second; not authored
   float minDistance = 0.1f;  // a point this close counts as reached
   engine::Ref<engine::LineRenderer> lineRenderer;
   int currentWaypoint = 0;  // the point the hand heads for

@@ -54,7 +54,7 @@ ShopItemData* AssetController::WeaponItem(int id) { return Find(weaponItems, Lis
 
 CollectionDecoData* AssetController::DecoSlot(int decoID) {
   return decoID >= 0 && static_cast<size_t>(decoID) < ListDecoData.size() ? &ListDecoData[static_cast<size_t>(decoID)]
-                                                                           : nullptr;
+                                                                          : nullptr;
 }
 
 const CollectionDecoData* AssetController::DecoSlot(int decoID) const {

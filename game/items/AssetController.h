@@ -45,7 +45,6 @@ class AssetController : public Singleton<AssetController>, public ItemCatalogue 
   // (an ID claimed twice is listed twice). Filled by DataController.
   std::map<int, std::vector<int>> ListUnlockedDecoItems;
 
-
   void Fields(engine::FieldVisitor& v) override {
     v.Field("ListSkinSprites", ListSkinSprites);
     v.Field("ListHeadsetSprites", ListHeadsetSprites);

@@ -7,8 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "sdk/analytics/AnalyticsSdk.h"
 #include "game/services/LevelText.h"
+#include "sdk/analytics/AnalyticsSdk.h"
 
 namespace game {
 
@@ -70,7 +70,8 @@ Service* Find() {
 
 // The value read as a whole number of seconds or levels, whatever the service holds.
 int Whole(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -119,8 +120,7 @@ void AnalyticsController::FetchComplete(sdk::TaskState state) {
     case sdk::LastFetchStatus::Failure:
       if (info.Reason == sdk::FetchFailureReason::Throttled)
         engine::Log::Info("Fetch throttled until " + info.ThrottledEndTime);
-      else if (info.Reason == sdk::FetchFailureReason::Error)
-        engine::Log::Info("Fetch failed for unknown reason");
+      else if (info.Reason == sdk::FetchFailureReason::Error) engine::Log::Info("Fetch failed for unknown reason");
       break;
     case sdk::LastFetchStatus::Pending: engine::Log::Info("Latest Fetch call still pending."); break;
   }
@@ -143,7 +143,8 @@ void AnalyticsController::GetData() {
   values.SwitchAppInterCapping = Whole(remote->GetLong("switch_app_inter_capping"));
   values.CollapAdsLevels = Whole(remote->GetLong("collap_ads_levels"));
   applied = values;
-  for (RemoteTunable* tunable : engine::World::Current().FindObjectsOfType<RemoteTunable>()) tunable->ApplyRemote(values);
+  for (RemoteTunable* tunable : engine::World::Current().FindObjectsOfType<RemoteTunable>())
+    tunable->ApplyRemote(values);
 }
 
 }  // namespace game

@@ -7,14 +7,14 @@
 //
 // with the parameters in the order the event defines them, whole numbers as
 // numbers and texts as strings. Callers reach it through Instance().
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "sdk/analytics/RemoteConfigSdk.h"
 #include "game/core/EventSink.h"
 #include "game/core/Singleton.h"
+#include "sdk/analytics/RemoteConfigSdk.h"
 
 namespace game {
 

@@ -12,7 +12,9 @@ void AppsflyerController::Init() {
     attribution->StartAdRevenue();
 }
 
-void AppsflyerController::LogEvent(const std::string& eventName) { LogCustomEvent(eventName, EventValues{{"af_currency", "USD"}}); }
+void AppsflyerController::LogEvent(const std::string& eventName) {
+  LogCustomEvent(eventName, EventValues{{"af_currency", "USD"}});
+}
 
 void AppsflyerController::LogCustomEvent(const std::string& eventName, const std::string& paramName,
                                          const std::string& value) {

@@ -76,8 +76,8 @@ void GoogleAdsController::Start() {
     self->IsInitialized = true;
     if (self->AOAEnable) self->LoadAOA();
     self->LoadInterstitial();
-    for (NativeAdSlot slot : {NativeAdSlot::Level, NativeAdSlot::LevelSelector, NativeAdSlot::SpecialPopup,
-                              NativeAdSlot::SpecialSelector})
+    for (NativeAdSlot slot :
+         {NativeAdSlot::Level, NativeAdSlot::LevelSelector, NativeAdSlot::SpecialPopup, NativeAdSlot::SpecialSelector})
       self->RequestNativeAdFor(slot);
   });
 }

@@ -56,9 +56,7 @@ sdk::MediationSdk* MAXAdsController::Sdk() {
   return engine::World::HasCurrent() ? engine::World::Current().FindSystem<sdk::MediationSdk>() : nullptr;
 }
 
-float MAXAdsController::RetryDelay(int failures) {
-  return std::pow(2.0f, static_cast<float>(std::min(6, failures)));
-}
+float MAXAdsController::RetryDelay(int failures) { return std::pow(2.0f, static_cast<float>(std::min(6, failures))); }
 
 void MAXAdsController::ApplyRemote(const RemoteValues& values) {
   TimeShowAds = static_cast<float>(values.InterAdsInterval);
@@ -343,7 +341,7 @@ bool MAXAdsController::ShowAOA(std::function<void()> onClose) {
 }
 
 void MAXAdsController::OnAdRevenuePaidEvent(const std::string& adUnit, const sdk::AdInfo& ad) {
-  const nlohmann::ordered_json params = {{"ad_platform", "max"},  {"ad_source", ad.NetworkName},
+  const nlohmann::ordered_json params = {{"ad_platform", "max"},   {"ad_source", ad.NetworkName},
                                          {"ad_unit_name", adUnit}, {"ad_format", ad.Placement},
                                          {"currency", "USD"},      {"country", configuration.CountryCode},
                                          {"value", ad.Revenue}};

@@ -2,9 +2,9 @@
 
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
+#include "game/services/GoogleAdsController.h"
 #include "game/services/IAPController.h"
 #include "game/services/LeaderboardController.h"
-#include "game/services/GoogleAdsController.h"
 #include "game/services/MAXAdsController.h"
 #include "game/services/NativeAdsObject.h"
 

@@ -56,9 +56,10 @@ void CameraController::EndCam(const std::function<void()>& onComplete) {
   engine::Tween::LocalMoveY(rig, camEndY, EndMoveSeconds).OnComplete(onComplete);
   if (GameCamera) {
     const engine::Ref<engine::Camera> camera = GameCamera;
-    engine::Tween::Value(camera->GetSceneObject(), camera->OrthographicSize, camEndSize, EndMoveSeconds, [camera](float size) {
-      if (camera) camera->OrthographicSize = size;
-    });
+    engine::Tween::Value(camera->GetSceneObject(), camera->OrthographicSize, camEndSize, EndMoveSeconds,
+                         [camera](float size) {
+                           if (camera) camera->OrthographicSize = size;
+                         });
   }
 }
 
@@ -79,6 +80,8 @@ void CameraController::SetFollowOffset(engine::Vec3 v) {
   if (auto* follow = dynamic_cast<CameraFollow*>(followScript.Get())) follow->SetOffset(v);
 }
 
-void CameraController::ChangeCameraAngle(engine::Vec3 v) { engine::Tween::LocalRotate(GetTransform(), v, EndMoveSeconds); }
+void CameraController::ChangeCameraAngle(engine::Vec3 v) {
+  engine::Tween::LocalRotate(GetTransform(), v, EndMoveSeconds);
+}
 
 }  // namespace game

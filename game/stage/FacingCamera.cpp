@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/stage/CameraController.h"
 #include "game/core/LookRotation.h"
+#include "game/stage/CameraController.h"
 
 namespace game {
 

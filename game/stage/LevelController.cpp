@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/DataController.h"
-#include "game/core/GlobalController.h"
 #include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 
 namespace game {
 
@@ -20,7 +20,8 @@ int NumberInName(const std::string& name) {
   const size_t underscore = name.find('_');
   if (underscore == std::string::npos) return 0;
   const size_t end = name.find('_', underscore + 1);
-  const std::string piece = name.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
+  const std::string piece =
+      name.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
   int number = 0;
   const auto [rest, fault] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
   if (fault != std::errc() || rest != piece.data() + piece.size()) return 0;

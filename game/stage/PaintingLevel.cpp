@@ -76,13 +76,15 @@ void PaintingLevel::Stroke(SkinPainterController& painter) {
   }
   // Steps a share of the brush apart, so a fast drag leaves no gaps.
   const float perUnit = painter.unitsToPixels > 0 ? painter.unitsToPixels : engine::Sprite::DefaultPixelsPerUnit;
-  const float brushPixels = static_cast<float>(painter.BrushTexture() ? painter.BrushTexture()->Width() : painter.brushSize);
+  const float brushPixels =
+      static_cast<float>(painter.BrushTexture() ? painter.BrushTexture()->Width() : painter.brushSize);
   const float step = std::max(1.0f, brushPixels * stampSpacing) / perUnit;
   const float length = engine::Distance(point, lastPoint);
   const int steps = std::clamp(static_cast<int>(std::ceil(length / step)), 1, 256);
   bool touched = false;
   for (int i = 1; i <= steps; ++i)
-    if (PaintAt(painter, engine::Lerp(lastPoint, point, static_cast<float>(i) / static_cast<float>(steps)))) touched = true;
+    if (PaintAt(painter, engine::Lerp(lastPoint, point, static_cast<float>(i) / static_cast<float>(steps))))
+      touched = true;
   painter.isPaintingValid = touched;
   lastPoint = point;
 }

@@ -2,11 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
 #include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/items/AssetController.h"
+#include "game/stage/CameraController.h"
 #include "game/stage/StageController.h"
 
 namespace game {

@@ -34,7 +34,9 @@ void SkinPainterController::SetSkinTargets(const std::vector<engine::Ref<engine:
 }
 
 void SkinPainterController::SetMode(ToolType type) {
-  Mode = type == ToolType::Stamp ? SkinPaintMode::Stamp : type == ToolType::Erase ? SkinPaintMode::Erase : SkinPaintMode::Color;
+  Mode = type == ToolType::Stamp   ? SkinPaintMode::Stamp
+         : type == ToolType::Erase ? SkinPaintMode::Erase
+                                   : SkinPaintMode::Color;
 }
 
 const engine::Texture* SkinPainterController::BrushTexture() const {
@@ -78,10 +80,8 @@ void SkinPainterController::Update() {
       if (skin) skin->ResetPainting();
   }
   if (cursor && cursor->ePaintDust) {
-    if (!isPaintingValid)
-      cursor->ePaintDust->Stop();
-    else if (!cursor->ePaintDust->IsPlaying())
-      cursor->ePaintDust->Play();
+    if (!isPaintingValid) cursor->ePaintDust->Stop();
+    else if (!cursor->ePaintDust->IsPlaying()) cursor->ePaintDust->Play();
   }
 }
 

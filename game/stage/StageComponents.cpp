@@ -1,11 +1,11 @@
 #include "game/stage/StageComponents.h"
 
+#include "game/core/ButtonActions.h"
 #include "game/stage/CameraController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/RubbingTool.h"
 #include "game/stage/SingleLevelController.h"
 #include "game/stage/StageController.h"
-#include "game/core/ButtonActions.h"
 
 namespace game {
 

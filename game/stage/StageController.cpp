@@ -10,10 +10,10 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
-#include "game/stage/CameraController.h"
 #include "game/core/AdNetworks.h"
 #include "game/core/DataController.h"
 #include "game/core/FlowCadence.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/gameplay/BonusRound.h"
@@ -21,10 +21,10 @@
 #include "game/services/AppsflyerController.h"
 #include "game/services/LeaderboardController.h"
 #include "game/services/LevelText.h"
+#include "game/stage/CameraController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/LevelServices.h"
 #include "game/stage/StageView.h"
-#include "game/core/GameState.h"
 
 namespace game {
 
@@ -58,7 +58,8 @@ void StageController::Fields(engine::FieldVisitor& v) {
 
 void StageController::Awake() {
   if (LevelController* levels = levelLoader.Get())
-    for (size_t i = 0; i < levels->ListLevelSpecials.size(); ++i) listLevelSpecialIndexes.push_back(static_cast<int>(i));
+    for (size_t i = 0; i < levels->ListLevelSpecials.size(); ++i)
+      listLevelSpecialIndexes.push_back(static_cast<int>(i));
 
   Singleton::Awake();
   engine::SceneManager& scenes = GetSceneObject().GetWorld().Scenes();
@@ -139,10 +140,8 @@ bool StageController::TakeLaunchLevel() {
   state.ReplayingLevel = 0;
   state.CurrentStage = StageScreen::InGame;
   state.CurrentLevelType = choice.Type;
-  if (special)
-    state.CurrentLevelSpecialIndex = choice.Number;
-  else
-    state.CurrentLevelIndex = choice.Number;
+  if (special) state.CurrentLevelSpecialIndex = choice.Number;
+  else state.CurrentLevelIndex = choice.Number;
   return true;
 }
 
@@ -328,7 +327,8 @@ engine::Task StageController::CoEnd(bool win) {
   if (!win) {
     co_await engine::Wait(1);
     if (AnalyticsController* analytics = analyticsController.Get())
-      analytics->LogLevelFail(GameState::Current().CurrentLevelIndex, LevelDurationSeconds(), GameState::Current().ReplayCount);
+      analytics->LogLevelFail(GameState::Current().CurrentLevelIndex, LevelDurationSeconds(),
+                              GameState::Current().ReplayCount);
     engine::Tasks::Start(*this, CoResult(false, 0));
     co_return;
   }
@@ -395,8 +395,7 @@ engine::Task StageController::CoResult(bool win, int previousBalance) {
     camera->EndCam([self, win] {
       if (self) self->ShowEndAds(win);
     });
-  else
-    ShowEndAds(win);
+  else ShowEndAds(win);
 }
 
 void StageController::ShowEndAds(bool win) {
@@ -474,8 +473,7 @@ void StageController::Next() {
       ui->ShowRateUs(nextLevel, [self] {
         if (self) self->NextLevelAfterRate();
       });
-    else
-      NextLevel();
+    else NextLevel();
     SaveData();
     return;
   }
@@ -484,10 +482,8 @@ void StageController::Next() {
     const int special = GameState::Current().CurrentLevelSpecialIndex;
     LevelController* levels = levelLoader.Get();
     if (special >= 0 && levels) {
-      if (ui)
-        ui->ShowSpecialLevelOffer(levels->ListLevelSpecials[special], nextLevel);
-      else
-        NextLevel();
+      if (ui) ui->ShowSpecialLevelOffer(levels->ListLevelSpecials[special], nextLevel);
+      else NextLevel();
       if (AnalyticsController* analytics = analyticsController.Get())
         analytics->LogCustomEvent("special_level_show_" + LevelText(special), "level", LevelText(special));
       SaveData();

@@ -1,9 +1,9 @@
 #include "game/stage/StageHelperComponents.h"
 
 #include "game/stage/FacingCamera.h"
+#include "game/stage/MoveOnMouse.h"
 #include "game/stage/PaintingLevel.h"
 #include "game/stage/SkinPainterController.h"
-#include "game/stage/MoveOnMouse.h"
 #include "game/stage/TransformFollow.h"
 
 namespace game {

@@ -72,7 +72,8 @@ const engine::ScratchBrush& StencilSkin::Brush(int brushSize, const engine::Text
   return brush;
 }
 
-bool StencilSkin::Paint(engine::Vec2 pixelPos, SkinPaintMode paintMode, int brushSize, const engine::Texture* brushTex) {
+bool StencilSkin::Paint(engine::Vec2 pixelPos, SkinPaintMode paintMode, int brushSize,
+                        const engine::Texture* brushTex) {
   if (brushTex) brushSize = brushTex->Width();
   isValidPaint = false;
   const bool onTexture = std::fabs(pixelPos.X) < 1e8f && std::fabs(pixelPos.Y) < 1e8f;  // also false for NaN

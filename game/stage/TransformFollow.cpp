@@ -23,9 +23,7 @@ engine::Vec3 TransformFollow::Step(Vector3Axis axis, engine::Vec3 p, engine::Vec
     case Vector3Axis::YZ:  // follows x only, exactly as X
       source.X = t.X;
       break;
-    case Vector3Axis::Y:
-      source.Y = t.Y;
-      break;
+    case Vector3Axis::Y: source.Y = t.Y; break;
     case Vector3Axis::Z:
       source.Z = t.Z;
       offset.X = offset.Y = 0;
@@ -39,8 +37,7 @@ engine::Vec3 TransformFollow::Step(Vector3Axis axis, engine::Vec3 p, engine::Vec
       source.Z = t.Z;
       offset.Y = 0;
       break;
-    case Vector3Axis::All:
-      break;
+    case Vector3Axis::All: break;
   }
   const float s = std::clamp(stickiness, 0.0f, 1.0f);
   return p + (source + offset - p) * s;

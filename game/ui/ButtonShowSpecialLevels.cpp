@@ -39,7 +39,8 @@ void ButtonShowSpecialLevels::Start() {
   engine::Random& random = GetSceneObject().GetWorld().GetRandom();
   const std::vector<int> counts = SubjectCounts(subjectWeights, random);
   if (counts.empty()) {
-    engine::Log::Error("ButtonShowSpecialLevels: the subject weights add up to nothing; the button keeps its animation");
+    engine::Log::Error(
+        "ButtonShowSpecialLevels: the subject weights add up to nothing; the button keeps its animation");
     return;
   }
   selectedSubjects.clear();

@@ -21,8 +21,8 @@ class ButtonShowSpecialLevels : public engine::Component {
   static constexpr int Draws = 3;
 
   engine::Ref<SpineAnimController> spineAnim;
-  std::vector<std::string> subjects;  // animation names
-  std::vector<float> subjectWeights;  // one positive weight per subject
+  std::vector<std::string> subjects;          // animation names
+  std::vector<float> subjectWeights;          // one positive weight per subject
   std::vector<std::string> selectedSubjects;  // picked at start, in play order
 
   void Fields(engine::FieldVisitor& v) override;

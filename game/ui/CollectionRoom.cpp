@@ -81,7 +81,8 @@ void CollectionRoom::SelectDeco(int id) {
   const size_t slotIndex = static_cast<size_t>(id);
   if (data && slotIndex < data->Data.DecoItemInUseIDs.size()) {
     const int inUse = data->Data.DecoItemInUseIDs[slotIndex];
-    if (inUse >= 0 && static_cast<size_t>(inUse) < listDecoItems.size()) CurrentDecoItem = listDecoItems[static_cast<size_t>(inUse)];
+    if (inUse >= 0 && static_cast<size_t>(inUse) < listDecoItems.size())
+      CurrentDecoItem = listDecoItems[static_cast<size_t>(inUse)];
   }
 }
 

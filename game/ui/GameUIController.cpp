@@ -11,13 +11,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
-#include "game/stage/CameraController.h"
 #include "game/core/DataController.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/core/RewardedVideo.h"
 #include "game/items/AssetController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/LevelText.h"
+#include "game/services/MrecPlacement.h"
+#include "game/stage/CameraController.h"
 #include "game/stage/LevelAsset.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/SingleLevelController.h"
@@ -25,10 +27,8 @@
 #include "game/ui/CanvasGroups.h"
 #include "game/ui/CoinCounter.h"
 #include "game/ui/CoinFlight.h"
-#include "game/services/MrecPlacement.h"
 #include "game/ui/MrecClearance.h"
 #include "game/ui/PanelScreen.h"
-#include "game/core/GameState.h"
 #include "game/ui/SettingsFlags.h"
 
 namespace game {
@@ -536,7 +536,8 @@ void GameUIController::NoteOpened(engine::Component& screen) {
 }
 
 void GameUIController::NoteClosed(engine::Component& screen) {
-  std::erase_if(openScreens, [&screen](const engine::Ref<engine::Component>& open) { return !open || open.Get() == &screen; });
+  std::erase_if(openScreens,
+                [&screen](const engine::Ref<engine::Component>& open) { return !open || open.Get() == &screen; });
 }
 
 std::vector<engine::Component*> GameUIController::OpenScreens() const {

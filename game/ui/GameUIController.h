@@ -20,15 +20,15 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Collaborator.h"
+#include "game/core/LevelType.h"
+#include "game/core/Singleton.h"
 #include "game/services/MrecPlacement.h"
+#include "game/stage/StageView.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UISpecialLevelOffer.h"
 #include "game/ui/UIToggleSpriteSwap.h"
-#include "game/core/LevelType.h"
-#include "game/core/Singleton.h"
-#include "game/stage/StageView.h"
-#include "game/core/Collaborator.h"
 
 namespace game {
 
@@ -68,9 +68,9 @@ class GameUIController : public Singleton<GameUIController>, public StageView, p
   std::vector<engine::Ref<engine::SceneObject>> btnSpecialLevelSelectors;
   engine::Ref<engine::SceneObject> btnLevelSpecialSelector;
   engine::Ref<engine::SceneObject> btnHint;  // may be absent
-  engine::Ref<engine::Text> txtCoin;      // the saved coin total, in the HUD
-  engine::Ref<engine::Text> txtEarning;   // a win's coin reward, on the result screen; may be absent
-  engine::Ref<engine::Text> txtResultCoin;  // the coin balance on the win's result screen; may be absent
+  engine::Ref<engine::Text> txtCoin;         // the saved coin total, in the HUD
+  engine::Ref<engine::Text> txtEarning;      // a win's coin reward, on the result screen; may be absent
+  engine::Ref<engine::Text> txtResultCoin;   // the coin balance on the win's result screen; may be absent
   // Paid coins fly from the reward's coin to the balance's; either may be absent (no flight).
   engine::Ref<engine::SceneObject> rewardCoinIcon;
   engine::Ref<engine::SceneObject> resultCoinIcon;

@@ -17,7 +17,7 @@ class LevelSpecialSelectorUI : public SelectorScreen {
   static constexpr int UnlockStep = 3;
 
   std::vector<engine::Ref<LevelSpecialItem>> listLevels;  // in level order
-  int countLevelUnlock = 0;  // the running unlock level while the grid is built
+  int countLevelUnlock = 0;                               // the running unlock level while the grid is built
 
   void SetUp() override;
   void Refresh() override;

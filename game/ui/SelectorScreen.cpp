@@ -81,8 +81,8 @@ engine::Task SelectorScreen::CoScrollToCurrent() {
   StageController* stage = stageFlow.Get();
   engine::ScrollView* view = scroll.Get();
   if (!data || !stage || !view) co_return;
-  const float target = ScrollTarget(data->Data.LevelIndex, stage->LevelLimit, static_cast<int>(listNativeAdsObject.size()),
-                                    numColumns, isNativeAvailable);
+  const float target = ScrollTarget(data->Data.LevelIndex, stage->LevelLimit,
+                                    static_cast<int>(listNativeAdsObject.size()), numColumns, isNativeAvailable);
   engine::Ref<engine::ScrollView> weak = view;
   engine::Tween::Value(view->GetSceneObject(), view->VerticalNormalizedPosition(), target, ScrollSeconds,
                        [weak](float position) {
@@ -104,11 +104,13 @@ void SelectorScreen::RequestNativeAd() {
 }
 
 void SelectorScreen::FillNativeCell(NativeAds& ads, engine::SceneObject& cell) {
-  if (NativeAdsObject* frame = cell.GetComponentInChildren<NativeAdsObject>(true)) ads.ParseNativeAdTo(AdSlot(), *frame);
+  if (NativeAdsObject* frame = cell.GetComponentInChildren<NativeAdsObject>(true))
+    ads.ParseNativeAdTo(AdSlot(), *frame);
 }
 
 engine::AssetRef<engine::Sprite> SelectorScreen::PictureOf(int index) const {
-  return index >= 0 && index < static_cast<int>(levelAvatars.size()) ? levelAvatars[index] : engine::AssetRef<engine::Sprite>();
+  return index >= 0 && index < static_cast<int>(levelAvatars.size()) ? levelAvatars[index]
+                                                                     : engine::AssetRef<engine::Sprite>();
 }
 
 void SelectorScreen::WarnMissingPictures(int count) const {

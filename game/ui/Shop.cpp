@@ -148,7 +148,8 @@ void Shop::CollectCoin(int value) {
   const int total = AddCoins(old, value);
   if (GameUIController* ui = gameUI.Get()) ui->UpdateCoin(old, total, CoinCountDuration, nullptr);
   // The shop's own label follows too, so the total on screen is never stale.
-  if (txtCoin && GetSceneObject().ActiveInHierarchy()) AnimateCoinLabel(*txtCoin, old, total, CoinCountDuration, nullptr);
+  if (txtCoin && GetSceneObject().ActiveInHierarchy())
+    AnimateCoinLabel(*txtCoin, old, total, CoinCountDuration, nullptr);
   if (data) {
     data->Data.Coin = total;
     data->SaveData();

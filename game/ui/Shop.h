@@ -39,7 +39,7 @@ class Shop : public engine::Component {
 
   engine::AssetRef<engine::Template> shopItemPrefab;
   engine::Ref<engine::CanvasGroup> canvasGroup;
-  std::vector<engine::Ref<engine::SceneObject>> grids;  // 0: weapon cells, 1: skin cells
+  std::vector<engine::Ref<engine::SceneObject>> grids;   // 0: weapon cells, 1: skin cells
   std::vector<engine::Ref<engine::ScrollView>> scrolls;  // 0 scrolls the weapon grid, 1 the skin grid
   std::vector<engine::Ref<engine::CanvasGroup>> tabCanvasGroups;
   std::vector<engine::Ref<engine::SceneObject>> tabContents;

@@ -8,8 +8,8 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "game/core/AdNetworks.h"
-#include "game/core/GlobalController.h"
 #include "game/core/GameState.h"
+#include "game/core/GlobalController.h"
 #include "game/core/Singleton.h"
 
 namespace game {

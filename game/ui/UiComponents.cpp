@@ -74,9 +74,8 @@ void RegisterUiButtonActions() {
   });
   AddFlag<UIRateUs>("UIRateUs.Close", &UIRateUs::Close);
 
-  ButtonActions::Add<UIRemoveAds>("UIRemoveAds.Show", [](UIRemoveAds& popup, const std::string& argument) {
-    popup.Show(BoolArgument(argument));
-  });
+  ButtonActions::Add<UIRemoveAds>(
+      "UIRemoveAds.Show", [](UIRemoveAds& popup, const std::string& argument) { popup.Show(BoolArgument(argument)); });
   ButtonActions::Add<UIRemoveAds>("UIRemoveAds.Hide", &UIRemoveAds::Hide);
   ButtonActions::Add<UIRemoveAds>("UIRemoveAds.Purchase", &UIRemoveAds::Purchase);
   ButtonActions::Add<UIRemoveAds>("UIRemoveAds.RestorePurchase", &UIRemoveAds::RestorePurchase);

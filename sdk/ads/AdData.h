@@ -6,11 +6,11 @@ namespace sdk {
 
 // The data of one ad, carried by every callback of the mediation network.
 struct AdInfo {
-  std::string NetworkName;       // the network that served it ("AppLovin", ...)
+  std::string NetworkName;  // the network that served it ("AppLovin", ...)
   std::string AdUnitIdentifier;
-  std::string AdFormat;          // "INTER", "REWARDED", "BANNER", "MREC", "APPOPEN"
-  std::string Placement;         // as given to the show request; empty for none
-  double Revenue = 0;            // US dollars for this impression
+  std::string AdFormat;   // "INTER", "REWARDED", "BANNER", "MREC", "APPOPEN"
+  std::string Placement;  // as given to the show request; empty for none
+  double Revenue = 0;     // US dollars for this impression
 };
 
 // What the mediation network learnt while initialising.

@@ -26,9 +26,9 @@ std::shared_ptr<engine::Texture> LoadTexture(const std::string& path) {
 
 // A plain card in the product's own colour.
 std::shared_ptr<engine::Texture> Card(int index) {
-  static constexpr engine::Color32 Colours[AdPictures::Count] = {
-      {240, 96, 96, 255}, {80, 140, 240, 255}, {200, 150, 100, 255},
-      {90, 200, 140, 255}, {230, 120, 200, 255}, {250, 190, 70, 255}};
+  static constexpr engine::Color32 Colours[AdPictures::Count] = {{240, 96, 96, 255},   {80, 140, 240, 255},
+                                                                 {200, 150, 100, 255}, {90, 200, 140, 255},
+                                                                 {230, 120, 200, 255}, {250, 190, 70, 255}};
   return std::make_shared<engine::Texture>(256, 256, Colours[index]);
 }
 
@@ -78,10 +78,8 @@ std::shared_ptr<engine::Texture> Resample(const engine::Texture& source, int wid
   // The largest centred part of the source with the target's shape, scaled to it.
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   float cropW = static_cast<float>(source.Width()), cropH = static_cast<float>(source.Height());
-  if (cropW / cropH > aspect)
-    cropW = cropH * aspect;
-  else
-    cropH = cropW / aspect;
+  if (cropW / cropH > aspect) cropW = cropH * aspect;
+  else cropH = cropW / aspect;
   const float left = (static_cast<float>(source.Width()) - cropW) * 0.5f;
   const float bottom = (static_cast<float>(source.Height()) - cropH) * 0.5f;
   const float sx = cropW / static_cast<float>(width), sy = cropH / static_cast<float>(height);

@@ -204,9 +204,7 @@ void AdScreen::LayOutFullScreen() {
   f.ActionText->FontSize = static_cast<int>(std::lround(60 * u));
 }
 
-bool AdScreen::CanClose() const {
-  return current && elapsed >= std::min(ClosableAfterSeconds, current->ShowSeconds);
-}
+bool AdScreen::CanClose() const { return current && elapsed >= std::min(ClosableAfterSeconds, current->ShowSeconds); }
 
 std::optional<engine::Rect> AdScreen::CloseButtonRect() const {
   if (!CanClose()) return std::nullopt;
@@ -280,16 +278,15 @@ void AdScreen::HandlePointer() {
     pressOnAd = !overClose;
   }
   if (!pointer.Released) return;
-  if (pressOnClose && overClose)
-    CloseFullScreen();
-  else if (pressOnAd && !overClose)
-    ClickFullScreen();
+  if (pressOnClose && overClose) CloseFullScreen();
+  else if (pressOnAd && !overClose) ClickFullScreen();
   pressOnClose = pressOnAd = false;
 }
 
 void AdScreen::Advance() {
   if (!current) return;
-  if (current->RewardAtSeconds && !rewardGiven && elapsed >= std::min(*current->RewardAtSeconds, current->ShowSeconds)) {
+  if (current->RewardAtSeconds && !rewardGiven &&
+      elapsed >= std::min(*current->RewardAtSeconds, current->ShowSeconds)) {
     rewardGiven = true;
     if (current->OnReward) current->OnReward();
   }
@@ -301,7 +298,8 @@ void AdScreen::Advance() {
   Parts::FullScreenParts& f = Built().Full;
   const int left = static_cast<int>(std::ceil(current->ShowSeconds - elapsed));
   if (current->RewardAtSeconds && !rewardGiven) {
-    const int toReward = static_cast<int>(std::ceil(std::min(*current->RewardAtSeconds, current->ShowSeconds) - elapsed));
+    const int toReward =
+        static_cast<int>(std::ceil(std::min(*current->RewardAtSeconds, current->ShowSeconds) - elapsed));
     f.CountdownText->SetText("Reward in " + std::to_string(toReward));
   } else {
     f.CountdownText->SetText(current->RewardAtSeconds ? "Reward earned  " + std::to_string(left)

@@ -26,11 +26,11 @@ class World;
 namespace sdk {
 
 struct FullScreenShow {
-  std::string Network;      // "mediation" or "second"
-  std::string NetworkName;  // shown on the ad ("AppLovin")
-  std::string Format;       // "interstitial", "rewarded" or "appopen"
-  std::string Placement;    // may be empty
-  double ShowSeconds = 5;   // closes by itself after this long
+  std::string Network;                    // "mediation" or "second"
+  std::string NetworkName;                // shown on the ad ("AppLovin")
+  std::string Format;                     // "interstitial", "rewarded" or "appopen"
+  std::string Placement;                  // may be empty
+  double ShowSeconds = 5;                 // closes by itself after this long
   std::optional<double> RewardAtSeconds;  // rewarded ads: when the reward is granted
   int Product = 0;
   std::function<void()> OnReward;

@@ -9,7 +9,8 @@ namespace {
 
 // An hour from now, in UTC: when a throttled fetch may be tried again.
 std::string AnHourFromNow() {
-  const std::time_t later = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + std::chrono::hours(1));
+  const std::time_t later =
+      std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + std::chrono::hours(1));
   std::tm utc{};
   gmtime_r(&later, &utc);
   char text[32];
@@ -31,7 +32,8 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(const Dependency
 }
 
 LocalRemoteConfig::LocalRemoteConfig(const ServiceConfig& config, CallbackQueue& callbacks)
-    : outcome(config.Text("analytics.fetch")), fetchSeconds(config.Number("analytics.fetchSeconds")),
+    : outcome(config.Text("analytics.fetch")),
+      fetchSeconds(config.Number("analytics.fetchSeconds")),
       callbacks(callbacks) {
   // Integer readings of the server's values, as the service gives them.
   for (const auto& [key, value] : config.Numbers("analytics.remote"))

@@ -114,8 +114,7 @@ void LocalMediation::Show(FullScreenFormat format, const std::string& adUnit, co
   auto failDisplay = [&](const std::string& error) {
     queue.Post(
         [this, format, info, error] {
-          Record(std::string(FormatName(format)) + ".displayfailed",
-                 {{"placement", info.Placement}, {"error", error}});
+          Record(std::string(FormatName(format)) + ".displayfailed", {{"placement", info.Placement}, {"error", error}});
           const FullScreenCallbacks& callbacks = Slot(format).Callbacks;
           if (callbacks.DisplayFailed) callbacks.DisplayFailed(info.AdUnitIdentifier, error, info);
         },
@@ -133,7 +132,9 @@ void LocalMediation::Show(FullScreenFormat format, const std::string& adUnit, co
   show.ShowSeconds = slot.Settings.ShowSeconds;
   if (format == FullScreenFormat::Rewarded) show.RewardAtSeconds = slot.Settings.RewardAtSeconds.value_or(0);
   show.Product = NextProduct();
-  show.OnReward = [post, info, withPlacement] { post(&FullScreenCallbacks::RewardReceived, "reward", info, withPlacement); };
+  show.OnReward = [post, info, withPlacement] {
+    post(&FullScreenCallbacks::RewardReceived, "reward", info, withPlacement);
+  };
   show.OnClick = [post, info, withPlacement] { post(&FullScreenCallbacks::Clicked, "clicked", info, withPlacement); };
   show.OnClosed = [post, info, withPlacement] { post(&FullScreenCallbacks::Hidden, "hidden", info, withPlacement); };
   if (!screen.ShowFullScreen(std::move(show))) return failDisplay("Another ad is on screen");
@@ -173,7 +174,8 @@ void LocalMediation::LoadView(ViewKind kind) {
         v.Loaded = true;
         v.Product = NextProduct();
         Record(name + ".loaded", {{"adUnit", v.AdUnit}, {"network", v.Settings.Network}});
-        if (v.Callbacks.Loaded) v.Callbacks.Loaded(v.AdUnit, Info(v.Settings, v.AdUnit, kind == Banner ? "BANNER" : "MREC", ""));
+        if (v.Callbacks.Loaded)
+          v.Callbacks.Loaded(v.AdUnit, Info(v.Settings, v.AdUnit, kind == Banner ? "BANNER" : "MREC", ""));
         UpdateView(kind);
       },
       alive);

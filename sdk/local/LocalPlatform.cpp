@@ -38,7 +38,8 @@ void LocalReview::Leave(const char* how, const std::function<void()>& done) {
 }
 
 LocalLeaderboard::LocalLeaderboard(const ServiceConfig& config, CallbackQueue& callbacks)
-    : signIn(config.Bool("leaderboard.signIn")), signInSeconds(config.Number("leaderboard.signInSeconds")),
+    : signIn(config.Bool("leaderboard.signIn")),
+      signInSeconds(config.Number("leaderboard.signInSeconds")),
       callbacks(callbacks) {}
 
 void LocalLeaderboard::Authenticate(std::function<void(bool)> done) {

@@ -48,7 +48,8 @@ class LocalFullScreenAd : public FullScreenAd, public std::enable_shared_from_th
     auto ad = shared_from_this();
     shared->Queue.Post(
         [ad] {
-          ad->shared->Record(ad->format + ".revenue", {{"revenue", ad->settings.Revenue}, {"network", ad->settings.Network}});
+          ad->shared->Record(ad->format + ".revenue",
+                             {{"revenue", ad->settings.Revenue}, {"network", ad->settings.Network}});
           if (ad->events.Paid) ad->events.Paid({ad->settings.Revenue, "USD"});
         },
         shared->Alive);
@@ -161,7 +162,8 @@ void LocalSecondNetwork::LoadNativeAd(const std::string& adUnit, const std::stri
       native.Settings.LoadSeconds,
       [this, adUnit, slot, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
         if (native.Failures.NextFails()) {
-          shared->Record("native.loadfailed", {{"adUnit", adUnit}, {"slot", slot}, {"error", native.Settings.FailMessage}});
+          shared->Record("native.loadfailed",
+                         {{"adUnit", adUnit}, {"slot", slot}, {"error", native.Settings.FailMessage}});
           if (onFailed) onFailed(native.Settings.FailMessage);
           return;
         }

@@ -20,10 +20,8 @@ StoreLedger& LocalStore::Ledger() {
   if (!ledger) {
     const std::filesystem::path configured = config.Text("store.folder");
     const std::string data = EventLog::DataFolder();
-    if (configured.is_absolute())
-      ledger.emplace(configured.string());
-    else
-      ledger.emplace(data.empty() ? std::string() : (std::filesystem::path(data) / configured).string());
+    if (configured.is_absolute()) ledger.emplace(configured.string());
+    else ledger.emplace(data.empty() ? std::string() : (std::filesystem::path(data) / configured).string());
   }
   return *ledger;
 }
@@ -153,8 +151,8 @@ bool LocalStore::PressBuy() {
           log.Write("store.paid", {{"product", product.Id}, {"transaction", transaction.Id}});
           Deliver(product, transaction.Id);
         } else {
-          Fail(product, result == "cancel" ? PurchaseFailureReason::UserCancelled
-                                           : PurchaseFailureReason::PaymentDeclined);
+          Fail(product,
+               result == "cancel" ? PurchaseFailureReason::UserCancelled : PurchaseFailureReason::PaymentDeclined);
         }
       },
       lifetime);
@@ -182,8 +180,8 @@ void LocalStore::Deliver(const StoreProduct& product, const std::string& transac
                                 {"transaction", transactionId}});
   if (!listener) return;  // an unfinished transaction waits for the next initialisation
   const PurchaseProcessingResult answer = listener->ProcessPurchase(product);
-  log.Write("store.processed",
-            {{"product", product.Id}, {"result", answer == PurchaseProcessingResult::Complete ? "Complete" : "Pending"}});
+  log.Write("store.processed", {{"product", product.Id},
+                                {"result", answer == PurchaseProcessingResult::Complete ? "Complete" : "Pending"}});
   if (answer == PurchaseProcessingResult::Complete && !transactionId.empty()) Ledger().Finish(transactionId);
 }
 

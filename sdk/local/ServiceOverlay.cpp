@@ -3,10 +3,10 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/PointerEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -111,8 +111,8 @@ void ServiceOverlay::AddButton(const std::string& label, std::function<void()> o
       body->Child(i)->GetComponent<engine::RectTransform>()->AnchoredPosition.X =
           first + static_cast<float>(index++) * (size.X + gap);
   Place(button, {first + static_cast<float>(buttons - 1) * (size.X + gap), -PanelSize.Y / 2 + 130}, size);
-  UseSprite(button.AddComponent<engine::Image>(), buttons == 1 ? "sprites/ui/button_green.png"
-                                                                : "sprites/ui/button_grey.png");
+  UseSprite(button.AddComponent<engine::Image>(),
+            buttons == 1 ? "sprites/ui/button_green.png" : "sprites/ui/button_grey.png");
   button.AddComponent<OverlayButton>(std::move(onClick));
   engine::Text& text = AddText(button, "Label", label, 0, 52);
   text.GetSceneObject().GetComponent<engine::RectTransform>()->SizeDelta = size;

@@ -95,8 +95,8 @@ bool StoreLedger::WriteWhole(const std::string& path, const std::string& text) c
 }
 
 StoreLedger::Transaction StoreLedger::Pay(const std::string& product) {
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::system_clock::now().time_since_epoch());
+  const auto now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
   char id[48];
   std::snprintf(id, sizeof id, "%015lld-%04d", static_cast<long long>(now.count()), ++paidThisRun % 10000);
   Transaction transaction{id, product};

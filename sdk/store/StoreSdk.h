@@ -3,9 +3,9 @@
 // type, initialisation with a listener, purchases and (on Apple platforms) a
 // restore of earlier purchases. A delivery the listener answers Pending, or one
 // made while no listener is set, is kept by the store and delivered again at
-// its next initialisation; so is one the game was killed before answering. Every listener call and completion arrives on
-// the main loop between frames (CallbackQueue), never inside the call that
-// caused it. Found with engine::World::Current().FindSystem<sdk::StoreSdk>().
+// its next initialisation; so is one the game was killed before answering. Every listener call and completion arrives
+// on the main loop between frames (CallbackQueue), never inside the call that caused it. Found with
+// engine::World::Current().FindSystem<sdk::StoreSdk>().
 #include <functional>
 #include <string>
 #include <vector>

@@ -60,8 +60,8 @@ class FlowRun {
     fs::path file = dir / ("script-" + std::to_string(++runs) + ".txt");
     std::ofstream(file) << Expand(script);
     const std::string services = arguments.find("--services") == std::string::npos ? " " + QuietAds() : "";
-    std::string command = std::string(RUBOUT_BINARY) + " --headless --data-dir " + Data().string() + " " + arguments + services +
-                          " --script " + file.string() + " >" + (dir / "out.txt").string() + " 2>&1";
+    std::string command = std::string(RUBOUT_BINARY) + " --headless --data-dir " + Data().string() + " " + arguments +
+                          services + " --script " + file.string() + " >" + (dir / "out.txt").string() + " 2>&1";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -41,7 +41,8 @@ inline int ChangedPixels(const Shot& a, const Shot& b, Box box = {}, int toleran
   for (int y = std::max(0, box.Y0); y < std::min(a.Height(), box.Y1); ++y)
     for (int x = std::max(0, box.X0); x < std::min(a.Width(), box.X1); ++x) {
       engine::Color32 p = a.At(x, y), q = b.At(x, y);
-      if (std::abs(p.R - q.R) > tolerance || std::abs(p.G - q.G) > tolerance || std::abs(p.B - q.B) > tolerance) ++changed;
+      if (std::abs(p.R - q.R) > tolerance || std::abs(p.G - q.G) > tolerance || std::abs(p.B - q.B) > tolerance)
+        ++changed;
     }
   return changed;
 }

@@ -151,7 +151,7 @@ TEST(RewardedAds, BonusCoinsAtTheResultAndTheMrecThatComesWithIt) {
   EXPECT_EQ((*bonus)["interactable"], false);
   const Json next = run.Dump("next");
   EXPECT_EQ(next["level"], "StageLevel/Level_2");
-  EXPECT_EQ(next["ads"]["mrec"], "hidden");  // the game screen settled
+  EXPECT_EQ(next["ads"]["mrec"], "hidden");    // the game screen settled
   EXPECT_EQ(next["ads"]["interShowTime"], 0);  // a collected bonus asks for no interstitial on the way out
 }
 
@@ -272,9 +272,11 @@ TEST(Interstitials, AnAppOpenAdOnScreenDropsTheRequestAndAMissingAdKeepsTheGap) 
 
 TEST(Interstitials, WhenTheMediationAdFailsToShowTheSecondNetworksStandByInterstitialShows) {
   FlowRun run("ads-fallback");
-  ASSERT_EQ(PlayWith(run, R"({"mediation": {"interstitial": {"failDisplay": true}}, "second": {"appOpen": {"failLoads": -1}}})",
-                     "wait 8\nforeground\nforeground\nwait 0.1\nDUMP fallback\n"),
-            0)
+  ASSERT_EQ(
+      PlayWith(run,
+               R"({"mediation": {"interstitial": {"failDisplay": true}}, "second": {"appOpen": {"failLoads": -1}}})",
+               "wait 8\nforeground\nforeground\nwait 0.1\nDUMP fallback\n"),
+      0)
       << run.Output();
   const Json ads = run.Dump("fallback")["ads"];
   EXPECT_EQ(ads["fullscreen"], FullScreen("second", "interstitial", ""));
@@ -288,7 +290,8 @@ TEST(AppOpenAds, EachRegionGetsItsNetworksAdAndTheGameGoesOnWhenItCloses) {
     const char* network;
     const char* otherAppOpenLoads;  // the network that must not load app-open ads here
   };
-  for (const Case& c : {Case{"US", "second", "mediation.appopen.load"}, Case{"RU", "mediation", "second.appopen.load"}}) {
+  for (const Case& c :
+       {Case{"US", "second", "mediation.appopen.load"}, Case{"RU", "mediation", "second.appopen.load"}}) {
     SCOPED_TRACE(c.region);
     FlowRun run(std::string("ads-aoa-") + c.region);
     ASSERT_EQ(PlayWith(run, "{}", "wait 2\nDUMP aoa\nad close\nwait 1\nDUMP after\n",

@@ -50,7 +50,8 @@ TEST(BonusRound, ComesAfterTheFifthLevelAndClearingThePicturePays) {
   FlowRun run("bonus-win");
   SeedPlayer(run, 5);
   // With the game's own ad services, so that the result's MREC and the banner are up when "next" comes.
-  const std::string services = std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/content/config/services.json";
+  const std::string services =
+      std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/content/config/services.json";
   ASSERT_EQ(run.Play(WinThenNext + SweepPicture() + "DUMP cleared\nrelease\nwait 3\nDUMP next\n", services), 0)
       << run.Output();
   const Json bonus = run.Dump("bonus");

@@ -41,9 +41,10 @@ TEST(BrokenContent, ALevelTemplateThatCannotBeLoadedIsSkippedToTheNextLevel) {
   FlowRun run("brokenlevel");
   SeedLevel(run, 7);
   const fs::path content = ContentWith(run, "StageLevel/Level_7.json", "{\"name\": \"Level_7\", \"components\": [");
-  ASSERT_EQ(run.Play("wait 7\ntap action:StageController.StartGame\nwait 2\nDUMP playing",
-                     "--content-dir " + content.string() + " --services " + RUBOUT_SOURCE_DIR "/tests/app/quiet_ads.json"),
-            0)
+  ASSERT_EQ(
+      run.Play("wait 7\ntap action:StageController.StartGame\nwait 2\nDUMP playing",
+               "--content-dir " + content.string() + " --services " + RUBOUT_SOURCE_DIR "/tests/app/quiet_ads.json"),
+      0)
       << run.Output();
   const flow::Json dump = run.Dump("playing");
   EXPECT_EQ(dump["level"], "StageLevel/Level_8");

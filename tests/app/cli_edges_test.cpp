@@ -44,8 +44,8 @@ TEST(CommandLineEdges, ScriptsThatCannotBeReadOrCarriedOutExitWithTwoAndSayWhy) 
   std::ofstream(scripts / "too-long.txt") << std::string(4 * 1024 * 1024 + 1, '#');
   // A screenshot that cannot be written: its folder is a file, inside the test's own folder.
   std::ofstream(scripts / "a-file") << "not a folder";
-  std::ofstream(scripts / "shot-nowhere.txt") << "frames 2\nscreenshot " << (scripts / "a-file" / "shot.png").string()
-                                             << "\n";
+  std::ofstream(scripts / "shot-nowhere.txt")
+      << "frames 2\nscreenshot " << (scripts / "a-file" / "shot.png").string() << "\n";
   struct Case {
     std::string arguments;
     std::string says;

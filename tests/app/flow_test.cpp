@@ -214,8 +214,8 @@ TEST(DailyLogin, CountsOneDayPerLaunchOnALaterDay) {
     const char* today;
     int storedAfter;
     int inMemory;
-  } launches[] = {{"2026-12-22", -1, -1}, {"2026-12-23", 0, -1}, {"2026-12-27", 1, 0}, {"2026-12-28", 2, 1},
-                  {"2026-12-28", 2, 2}};
+  } launches[] = {
+      {"2026-12-22", -1, -1}, {"2026-12-23", 0, -1}, {"2026-12-27", 1, 0}, {"2026-12-28", 2, 1}, {"2026-12-28", 2, 2}};
   int n = 0;
   for (const Launch& launch : launches) {
     std::string name = "launch" + std::to_string(n++);
@@ -301,13 +301,20 @@ TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {
                      "wait 0.5\n"
                      "tap Canvas/HUD/Music\n"  // on again: the level loop fades in over half a second
                      "frames 6\n"
-                     "inspect SoundManager " + (run.Dir() / "fading.json").string() + "\n"
+                     "inspect SoundManager " +
+                     (run.Dir() / "fading.json").string() +
+                     "\n"
                      "tap Canvas/HUD/Music\n"  // off, mid-fade
-                     "inspect SoundManager " + (run.Dir() / "off.json").string() + "\n"
+                     "inspect SoundManager " +
+                     (run.Dir() / "off.json").string() +
+                     "\n"
                      "frames 3\n"
-                     "inspect SoundManager " + (run.Dir() / "off-later.json").string() + "\n"
+                     "inspect SoundManager " +
+                     (run.Dir() / "off-later.json").string() +
+                     "\n"
                      "wait 1\n"
-                     "inspect SoundManager " + (run.Dir() / "off-after.json").string() + "\n"),
+                     "inspect SoundManager " +
+                     (run.Dir() / "off-after.json").string() + "\n"),
             0)
       << run.Output();
   auto loops = [&](const std::string& name) {
@@ -336,18 +343,17 @@ TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
                      "scratch card:lose:0 0.5\n"
                      "release\n"
                      "wait 3\n" +
-                         inspect("Canvas/ResultLabel/Fail", "lost-fail") +
-                         "tap action:StageController.GetBackHome\n"
-                         "wait 2\n"
-                         "tap action:StageController.StartGame\n"
-                         "wait 1\n" +
-                         inspect("Canvas/ResultLabel", "replay-label") + inspect("Canvas/ResultLabel/Fail", "replay-fail") +
-                         "scratch card:right:0 0.8\n"
-                         "release\n"
-                         "wait 4\n" +
-                         inspect("Canvas/ResultLabel/Win", "won-win") + inspect("Canvas/ResultLabel/Fail", "won-fail") +
-                         inspect("Canvas/ResultButtonsFail", "won-fail-buttons") +
-                         "DUMP won\n"),
+                     inspect("Canvas/ResultLabel/Fail", "lost-fail") +
+                     "tap action:StageController.GetBackHome\n"
+                     "wait 2\n"
+                     "tap action:StageController.StartGame\n"
+                     "wait 1\n" +
+                     inspect("Canvas/ResultLabel", "replay-label") + inspect("Canvas/ResultLabel/Fail", "replay-fail") +
+                     "scratch card:right:0 0.8\n"
+                     "release\n"
+                     "wait 4\n" +
+                     inspect("Canvas/ResultLabel/Win", "won-win") + inspect("Canvas/ResultLabel/Fail", "won-fail") +
+                     inspect("Canvas/ResultButtonsFail", "won-fail-buttons") + "DUMP won\n"),
             0)
       << run.Output();
   const auto read = [&](const std::string& name) {

@@ -119,13 +119,24 @@ TEST(Headless, InspectWritesAnObjectsPlaceColourAndRectangle) {
   const fs::path& dir = folder.path;
   const auto file = [&](const char* name) { return (dir / name).string(); };
   std::ofstream(dir / "inspect.txt") << "wait 8\n"
-                                        "inspect card:right:0 " << file("cloud.json") << "\n"
-                                        "inspect Canvas/ResultLabel " << file("label-before.json") << "\n"
+                                        "inspect card:right:0 "
+                                     << file("cloud.json")
+                                     << "\n"
+                                        "inspect Canvas/ResultLabel "
+                                     << file("label-before.json")
+                                     << "\n"
                                         "scratch card:right:0 0.8\nrelease\nwait 4\n"
-                                        "inspect Canvas/ResultLabel " << file("label-after.json") << "\n"
-                                        "inspect Canvas/ResultLabel/Win " << file("win.json") << "\n"
-                                        "inspect Canvas/ResultLabel/Fail " << file("fail.json") << "\n"
-                                        "inspect action:StageController.Next " << file("next.json") << "\n";
+                                        "inspect Canvas/ResultLabel "
+                                     << file("label-after.json")
+                                     << "\n"
+                                        "inspect Canvas/ResultLabel/Win "
+                                     << file("win.json")
+                                     << "\n"
+                                        "inspect Canvas/ResultLabel/Fail "
+                                     << file("fail.json")
+                                     << "\n"
+                                        "inspect action:StageController.Next "
+                                     << file("next.json") << "\n";
   ASSERT_EQ(RunRubout("--headless --today 2026-12-22 --data-dir " + file("data") + " --script " + file("inspect.txt") +
                       " --services " + RUBOUT_SOURCE_DIR + "/tests/app/quiet_ads.json"),
             0);

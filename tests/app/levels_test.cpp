@@ -64,9 +64,10 @@ SkinArea AreaOf(const Json& object, const Json& skin) {
   area.Right = skin.value("IsRightSkin", false);
   const Json* renderer = FindComponent(object, "SpriteRenderer");
   std::string error;
-  const auto texture = renderer ? engine::Texture::LoadPng(std::string(RUBOUT_SOURCE_DIR) + "/content/" +
-                                                               renderer->value("sprite", std::string()), error)
-                                : nullptr;
+  const auto texture =
+      renderer ? engine::Texture::LoadPng(
+                     std::string(RUBOUT_SOURCE_DIR) + "/content/" + renderer->value("sprite", std::string()), error)
+               : nullptr;
   EXPECT_TRUE(texture) << error;
   if (!texture) return area;
   Json position = Json::array({0, 0});
@@ -94,8 +95,7 @@ void CollectTails(const Json& object, const std::string& path, LevelPlan& plan) 
     }
   }
   if (!object.contains("children")) return;
-  for (const Json& child : object["children"])
-    CollectTails(child, path + "/" + child["name"].get<std::string>(), plan);
+  for (const Json& child : object["children"]) CollectTails(child, path + "/" + child["name"].get<std::string>(), plan);
 }
 
 Json ReadContent(const std::string& name) {
@@ -207,7 +207,8 @@ std::string PaintSkins(const LevelPlan& plan, bool right) {
   std::string lines;
   for (const SkinArea& area : plan.skins) {
     if (area.Right != right) continue;
-    lines += "press " + std::to_string(static_cast<int>(area.Left)) + " " + std::to_string(static_cast<int>(area.Top)) + "\n";
+    lines += "press " + std::to_string(static_cast<int>(area.Left)) + " " + std::to_string(static_cast<int>(area.Top)) +
+             "\n";
     bool rightwards = true;
     for (float y = area.Top + 30; y < area.Top + area.Height; y += 60, rightwards = !rightwards)
       for (float x = 0; x <= area.Width; x += 60)
@@ -307,8 +308,8 @@ TEST(Levels, StartLevelPlaysTheNamedLevelAtOnceAndNamesOnesThatAreNotThere) {
     const char* text;
     bool accepted;
   };
-  const Case cases[] = {{"main:3", true},     {"special:0", true},  {"main:0", false},       {"special:-1", false},
-                        {"level:2", false},   {"main:", false},     {"main:2x", false},      {"main", false},
+  const Case cases[] = {{"main:3", true},           {"special:0", true}, {"main:0", false},  {"special:-1", false},
+                        {"level:2", false},         {"main:", false},    {"main:2x", false}, {"main", false},
                         {"special:9999999", false}, {"", false}};
   for (const Case& c : cases) {
     std::string program = "rubout", option = "--start-level", value = c.text;

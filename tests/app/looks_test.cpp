@@ -27,7 +27,8 @@ void PlayLevel(FlowRun& run, int level, const std::string& lines, const std::str
   std::string script = "wait 7\ntap action:StageController.StartGame\nwait 1.5\n";
   std::istringstream in(lines);
   for (std::string line; std::getline(in, line);)
-    script += (line.rfind("SHOT ", 0) == 0 ? "screenshot " + (run.Dir() / (line.substr(5) + ".png")).string() : line) + "\n";
+    script +=
+        (line.rfind("SHOT ", 0) == 0 ? "screenshot " + (run.Dir() / (line.substr(5) + ".png")).string() : line) + "\n";
   EXPECT_EQ(run.Play(script, "--today 2026-12-22 --for-testing --screen " + screen), 0) << run.Output();
 }
 
@@ -57,7 +58,8 @@ bool HasRightCards(int level) {
   if (!in) return false;
   const Json root = Json::parse(in);
   for (const Json& c : root["components"])
-    if (c["type"] == "GamePlayController") return c.contains("scratchCardManagers_right") && !c["scratchCardManagers_right"].empty();
+    if (c["type"] == "GamePlayController")
+      return c.contains("scratchCardManagers_right") && !c["scratchCardManagers_right"].empty();
   return false;
 }
 
@@ -86,7 +88,8 @@ TEST(Looks, EveryLevelsHintShowsAndBlinks) {
     const Json hint = LevelObject(level, "Hint");
     ASSERT_TRUE(hint.is_object());
     const double x = hint["transform"]["position"][0], y = hint["transform"]["position"][1];
-    const double half = 90 * hint["transform"].value("scale", Json::array({1}))[0].get<double>();  // 360 px at 100 a unit
+    const double half =
+        90 * hint["transform"].value("scale", Json::array({1}))[0].get<double>();  // 360 px at 100 a unit
     const shots::Box box{static_cast<int>(270 + x * 50 - half), static_cast<int>(480 - y * 50 - half),
                          static_cast<int>(270 + x * 50 + half), static_cast<int>(480 - y * 50 + half)};
     const Shot before = Load(run, "before-" + n);
@@ -254,7 +257,9 @@ TEST(Looks, TheLossScreenIsNotTheWinsSunburst) {
 // bare background.
 TEST(Looks, TheSpecialOfferShowsTheLevelsPicture) {
   FlowRun run("offer");
-  PlayLevel(run, 6, "scratch card:right:0 0.8\nrelease\nwait 3\ntap action:StageController.Next\nwait 1.5\nSHOT offer\nDUMP offer\n");
+  PlayLevel(
+      run, 6,
+      "scratch card:right:0 0.8\nrelease\nwait 3\ntap action:StageController.Next\nwait 1.5\nSHOT offer\nDUMP offer\n");
   const Json dump = run.Dump("offer");
   const int special = dump.value("currentLevelSpecialIndex", -1);
   ASSERT_GE(special, 0);
@@ -281,7 +286,8 @@ TEST(Looks, TheSpecialOfferShowsTheLevelsPicture) {
     for (int j = 1; j < 20; ++j)
       for (int i = 1; i < 20; ++i) {
         const double u = i / 20.0, v = j / 20.0;
-        const engine::Color32 shown = offer.At(static_cast<int>(left + u * width), static_cast<int>(picture.Y0 + v * height));
+        const engine::Color32 shown =
+            offer.At(static_cast<int>(left + u * width), static_cast<int>(picture.Y0 + v * height));
         const engine::Color32 drawn = source.At(static_cast<int>(sx0 + u * sw), static_cast<int>(v * source.Height()));
         same += Near(shown, drawn, 40);
         ++all;

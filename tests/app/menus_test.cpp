@@ -51,9 +51,13 @@ TEST(LevelSelector, OpensFromHomeShowsTheMarksScrollsByDraggingAndPlaysAComplete
                      "release\n"
                      "wait 2\n"
                      "DUMP dragged\n"
-                     "reveal " + Grid + "Level_2\n"
+                     "reveal " +
+                     Grid +
+                     "Level_2\n"
                      "DUMP revealed\n"
-                     "tap " + Grid + "Level_2\n"
+                     "tap " +
+                     Grid +
+                     "Level_2\n"
                      "wait 1\n"
                      "DUMP played\n"),
             0)
@@ -93,7 +97,8 @@ TEST(LevelSelector, OpensFromHomeShowsTheMarksScrollsByDraggingAndPlaysAComplete
   // Level 5 with native cells: k = 5 + 5 / 3 = 6, row 1 of (levels + native cells) / 3 rows.
   EXPECT_NEAR(main["scroll"].get<double>(), 1 - 1 / ((levels + nativeAfter.size()) / 3.0), 1e-3);
   bool labelled = false;
-  for (const Json& t : open["texts"]) labelled = labelled || (t["path"] == Grid + "Level_5/Label" && t["text"] == "Lv.5");
+  for (const Json& t : open["texts"])
+    labelled = labelled || (t["path"] == Grid + "Level_5/Label" && t["text"] == "Lv.5");
   EXPECT_TRUE(labelled);
 
   // A finger drag up moves the list down towards its end, and it glides on.
@@ -118,11 +123,17 @@ TEST(LevelSelector, ALockedCellIgnoresATapAndItsVideoThatNeverComesUnlocksNothin
   ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.GetBackToLevelSelector\n"
                      "wait 1\n"
-                     "reveal " + Grid + "Level_12\n"
-                     "tap " + Grid + "Level_12\n"
+                     "reveal " +
+                     Grid +
+                     "Level_12\n"
+                     "tap " +
+                     Grid +
+                     "Level_12\n"
                      "wait 1\n"
                      "DUMP tapped\n"
-                     "tap " + Grid + "Level_12/Lock/Watch\n"
+                     "tap " +
+                     Grid +
+                     "Level_12/Lock/Watch\n"
                      "wait 2\n"
                      "DUMP watched\n"),
             0)
@@ -160,12 +171,12 @@ TEST(LevelWidget, TypedNumbersLoadTheirLevelAndBadInputLoadsLevelOneWithoutSavin
                                    "tap action:StageController.GetBackToLevelSelector\n"
                                    "wait 1\n"
                                    "type ") +
-                           WidgetInput + " " + c.Typed +
-                           "\n"
-                           "DUMP typed\n"
-                           "tap action:LevelSelectorWidget.LoadSelectedLevel\n"
-                           "wait 2\n"
-                           "DUMP loaded\n"),
+                       WidgetInput + " " + c.Typed +
+                       "\n"
+                       "DUMP typed\n"
+                       "tap action:LevelSelectorWidget.LoadSelectedLevel\n"
+                       "wait 2\n"
+                       "DUMP loaded\n"),
               0)
         << run.Output();
     // The reloaded scene opens on the home screen; its play button starts the chosen level.
@@ -209,13 +220,19 @@ TEST(SpecialSelector, ShowsTheUnlockLevelsOpensAnUnplayedLevelByVideoAndReplaysA
                      "tap action:StageController.ShowLevelSpecialSelector\n"
                      "wait 1\n"
                      "DUMP open\n"
-                     "tap " + SpecialGrid + "Special_2/PlayNow\n"
+                     "tap " +
+                     SpecialGrid +
+                     "Special_2/PlayNow\n"
                      "wait 1\n"
                      "DUMP watched\n"
-                     "tap " + SpecialGrid + "Special_3\n"
+                     "tap " +
+                     SpecialGrid +
+                     "Special_3\n"
                      "wait 1\n"
                      "DUMP locked\n"
-                     "tap " + SpecialGrid + "Special_1\n"
+                     "tap " +
+                     SpecialGrid +
+                     "Special_1\n"
                      "wait 1.5\n"
                      "DUMP replay\n"),
             0)
@@ -228,9 +245,9 @@ TEST(SpecialSelector, ShowsTheUnlockLevelsOpensAnUnplayedLevelByVideoAndReplaysA
     bool Check, PlayNow, Playable;
     Json Alert;
   };
-  for (const Case& c : {Case{1, 3, true, false, true, nullptr}, Case{2, 6, false, true, false, nullptr},
-                        Case{3, 9, false, false, false, "Unlock at level 9"},
-                        Case{4, 12, false, false, false, "Unlock at level 12"}}) {
+  for (const Case& c :
+       {Case{1, 3, true, false, true, nullptr}, Case{2, 6, false, true, false, nullptr},
+        Case{3, 9, false, false, false, "Unlock at level 9"}, Case{4, 12, false, false, false, "Unlock at level 12"}}) {
     const Json& cell = Cell(open, "special", c.Level);
     SCOPED_TRACE(c.Level);
     EXPECT_EQ(cell["unlockAt"], c.UnlockAt);
@@ -268,22 +285,36 @@ TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
     size_t Cells;  // 0: as many as the game has levels
   };
   const Case cases[] = {
-      {"main", 3, "StageController.GetBackToLevelSelector", Grid + "Level_5", "StageLevel/Level_5",
-       {{"check", true}, {"lock", false}, {"current", false}, {"playable", true}}, 0},
-      {"special", 1, "StageController.ShowLevelSpecialSelector", SpecialGrid + "Special_3", "special:2",
-       {{"check", true}, {"lock", false}, {"playNow", false}, {"alert", nullptr}, {"playable", true}}, 4},
+      {"main",
+       3,
+       "StageController.GetBackToLevelSelector",
+       Grid + "Level_5",
+       "StageLevel/Level_5",
+       {{"check", true}, {"lock", false}, {"current", false}, {"playable", true}},
+       0},
+      {"special",
+       1,
+       "StageController.ShowLevelSpecialSelector",
+       SpecialGrid + "Special_3",
+       "special:2",
+       {{"check", true}, {"lock", false}, {"playNow", false}, {"alert", nullptr}, {"playable", true}},
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Selector);
     FlowRun run(std::string("testbuild-") + c.Selector);
     run.SeedSettings(PlayerAt(c.PlayerLevel));
     ASSERT_EQ(run.Play("wait 7\n"
-                       "tap action:" + c.Open + "\n"
-                       "wait 1\n"
-                       "DUMP open\n"
-                       "tap " + c.Tap + "\n"
-                       "wait 1.5\n"
-                       "DUMP played\n",
+                       "tap action:" +
+                           c.Open +
+                           "\n"
+                           "wait 1\n"
+                           "DUMP open\n"
+                           "tap " +
+                           c.Tap +
+                           "\n"
+                           "wait 1.5\n"
+                           "DUMP played\n",
                        "--today 2026-12-22 --for-testing"),
               0)
         << run.Output();
@@ -304,11 +335,19 @@ TEST(SettingsPopup, TogglesChangeAndStoreTheFlagsAndTheCloseButtonHidesIt) {
                      "tap action:UISettings.Show\n"
                      "wait 0.5\n"
                      "DUMP open\n"
-                     "tap " + panel + "Sound/Toggle\n"
-                     "tap " + panel + "Music/Toggle\n"
-                     "tap " + panel + "Haptic/Toggle\n"
+                     "tap " +
+                     panel +
+                     "Sound/Toggle\n"
+                     "tap " +
+                     panel +
+                     "Music/Toggle\n"
+                     "tap " +
+                     panel +
+                     "Haptic/Toggle\n"
                      "DUMP off\n"
-                     "tap " + panel + "Sound/Toggle\n"
+                     "tap " +
+                     panel +
+                     "Sound/Toggle\n"
                      "DUMP soundOn\n"
                      "tap action:UISettings.Hide\n"
                      "DUMP closed\n"),
@@ -415,16 +454,21 @@ TEST(LevelSelector, ARewardedVideoUnlocksALockedLevelMovesProgressToItAndPlaysIt
   FlowRun run("level-unlock");
   run.SeedSettings(PlayerAt(5));
   // The default services: the local mediation network has rewarded videos (8 s, the reward at 6 s).
-  const std::string services = std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/content/config/services.json";
+  const std::string services =
+      std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/content/config/services.json";
   ASSERT_EQ(run.Play("wait 12\n"
                      "tap action:StageController.GetBackToLevelSelector\n"
                      "wait 1\n"
-                     "reveal " + Grid + "Level_12\n"
-                     "tap " + Grid + "Level_12/Lock/Watch\n"
-                     "wait 4\n"
-                     "DUMP watching\n"
-                     "wait 6\n"
-                     "DUMP unlocked\n",
+                     "reveal " +
+                         Grid +
+                         "Level_12\n"
+                         "tap " +
+                         Grid +
+                         "Level_12/Lock/Watch\n"
+                         "wait 4\n"
+                         "DUMP watching\n"
+                         "wait 6\n"
+                         "DUMP unlocked\n",
                      services),
             0)
       << run.Output();

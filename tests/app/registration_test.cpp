@@ -1,10 +1,11 @@
 // Every component type a file may name is registered, and none declares a
 // field that its file form cannot hold.
+#include "app/Registration.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "app/Registration.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/World.h"
@@ -37,10 +38,10 @@ TEST(Registration, EveryComponentHasItsNameAndFileSafeFieldNames) {
   app::RegisterEverything(assets, registry);
   std::vector<std::string> registered = registry.Names();
   std::set<std::string> names(registered.begin(), registered.end());
-  for (const char* expected : {"SpriteRenderer", "Camera", "Image", "Text", "CanvasGroup", "ScratchCard",
-                               "AudioSource", "GlobalController", "DataController", "AssetController",
-                               "StageController", "LevelController", "GamePlayController", "GameUIController",
-                               "UIButton", "SoundController"})
+  for (const char* expected :
+       {"SpriteRenderer", "Camera", "Image", "Text", "CanvasGroup", "ScratchCard", "AudioSource", "GlobalController",
+        "DataController", "AssetController", "StageController", "LevelController", "GamePlayController",
+        "GameUIController", "UIButton", "SoundController"})
     EXPECT_TRUE(names.count(expected)) << expected << " is not registered";
   for (const std::string& name : names) {
     std::unique_ptr<engine::Component> component = registry.Create(name);

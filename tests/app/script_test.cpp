@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/Script.h"
+
+#include <gtest/gtest.h>
 
 using namespace app;
 

@@ -2,9 +2,8 @@
 // popup and the store's purchase sheet, what a success, a cancel or a failure
 // changes, restores by platform, the attribution event of a real purchase, and
 // the remote gaps that reach the ad cadence.
-#include "tests/app/FlowRun.h"
-
 #include "game/services/IAPController.h"
+#include "tests/app/FlowRun.h"
 
 using flow::FlowRun;
 using flow::Json;
@@ -42,11 +41,10 @@ TEST(RemoveAds, BuyingRemovesTheButtonsTheBannerAndEveryLaterAdAndReportsThePurc
   FlowRun run("noads-buy");
   run.SeedSettings(flow::ReturningPlayerAtLevel3);
   ASSERT_EQ(PlayWith(run, "{}",
-                     std::string(OpenPopupAndBuy) +
-                         "DUMP sheet\n"
-                         "store buy\n"
-                         "wait 1.5\n"
-                         "DUMP bought\n"),
+                     std::string(OpenPopupAndBuy) + "DUMP sheet\n"
+                                                    "store buy\n"
+                                                    "wait 1.5\n"
+                                                    "DUMP bought\n"),
             0)
       << run.Output();
   Json sheet = run.Dump("sheet");
@@ -108,7 +106,8 @@ TEST(RemoveAds, ACancelledOrFailedPurchaseChangesNothingAndKeepsThePopupOpen) {
     EXPECT_TRUE(Visible(after, "UIRemoveAds.Purchase")) << "the popup stays open";
     EXPECT_EQ(run.FindEvent("attribution.jsonl", "af_purchase"), nullptr);
     EXPECT_NE(run.Log().find(std::string("OnPurchaseFailed: FAIL. Product: 'com.rubout.game.noads', "
-                                         "PurchaseFailureReason: ") + c.reason),
+                                         "PurchaseFailureReason: ") +
+                             c.reason),
               std::string::npos)
         << run.Log();
   }
@@ -155,20 +154,19 @@ TEST(RemoveAds, APurchaseAnsweredAfterASceneReloadStillRemovesTheAds) {
     s.SetInt("RateUs", 1);  // Next goes on at once, with no rate-us request
   });
   ASSERT_EQ(PlayWith(run, R"({"store": {"resultSeconds": 12}})",
-                     std::string(OpenPopupAndBuy) +
-                         "store buy\n"
-                         "tap action:UIRemoveAds.Hide\n"
-                         "wait 0.5\n"
-                         "tap action:StageController.StartGame\n"
-                         "wait 1.5\n"
-                         "scratch card:right:0 0.9\n"
-                         "release\n"
-                         "wait 3.5\n"
-                         "tap action:StageController.Next\n"
-                         "wait 2\n"
-                         "DUMP reloaded\n"
-                         "wait 5\n"
-                         "DUMP answered\n"),
+                     std::string(OpenPopupAndBuy) + "store buy\n"
+                                                    "tap action:UIRemoveAds.Hide\n"
+                                                    "wait 0.5\n"
+                                                    "tap action:StageController.StartGame\n"
+                                                    "wait 1.5\n"
+                                                    "scratch card:right:0 0.9\n"
+                                                    "release\n"
+                                                    "wait 3.5\n"
+                                                    "tap action:StageController.Next\n"
+                                                    "wait 2\n"
+                                                    "DUMP reloaded\n"
+                                                    "wait 5\n"
+                                                    "DUMP answered\n"),
             0)
       << run.Output();
   const Json reloaded = run.Dump("reloaded");
@@ -254,8 +252,8 @@ TEST(RemoveAds, AStoreThatCannotStartSellsNothingAndThePopupKeepsItsOwnPrice) {
 }
 
 TEST(RemoveAds, TheAttributedAmountIsSixtyThreeHundredthsOfThePriceInPlainDecimals) {
-  const std::pair<double, const char*> cases[] = {
-      {0.99, "0.6237"}, {2.99, "1.8837"}, {1, "0.63"}, {100, "63"}, {0, "0"}, {0.01, "0.0063"}};
+  const std::pair<double, const char*> cases[] = {{0.99, "0.6237"}, {2.99, "1.8837"}, {1, "0.63"},
+                                                  {100, "63"},      {0, "0"},         {0.01, "0.0063"}};
   for (const auto& [price, text] : cases) EXPECT_EQ(game::IAPController::AttributedAmount(price), text) << price;
 }
 
@@ -267,8 +265,8 @@ TEST(RemoteConfiguration, TheFetchedGapsReachTheAdCadenceOnceAndNothingChangesWi
   };
   const Case cases[] = {
       {"fetched", R"({"analytics": {"remote": {"inter_ads_interval": 45, "switch_app_inter_capping": 12}}})", 45, 12},
-      {"unavailable",
-       R"({"analytics": {"dependency": "unavailableOther", "remote": {"inter_ads_interval": 45}}})", 20, 20},
+      {"unavailable", R"({"analytics": {"dependency": "unavailableOther", "remote": {"inter_ads_interval": 45}}})", 20,
+       20},
       {"failed", R"({"analytics": {"fetch": "error", "remote": {"inter_ads_interval": 45}}})", 20, 20},
   };
   for (const Case& c : cases) {

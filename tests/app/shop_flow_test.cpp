@@ -285,15 +285,20 @@ TEST(ShopFlow, RewardedVideosUnlockAWeaponThatIsRubbedWithAndADecoration) {
   FlowRun run("shop-videos");
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0]})");
   // Rewarded videos load; no interstitial or app-open ad covers the screens.
-  const std::string services = std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/tests/app/rewarded_ads.json";
+  const std::string services =
+      std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/tests/app/rewarded_ads.json";
   const std::string watch = "tap " + Weapons + "Weapon2/Watch\nwait 7\nad close\nwait 4\n";
-  ASSERT_EQ(run.Play("wait 7\ntap action:Shop.Show\nwait 1\ntap Canvas/Shop/TabWeapons\nwait 1\nDUMP before\n" + watch +
-                         "DUMP one\n" + watch + "wait 1\nDUMP two\ntap action:Shop.Hide\nwait 0.5\n"
-                         "tap action:CollectionRoom.Show\nwait 0.5\ntap " + Strip + "Item2/Watch\nwait 7\nad close\nwait 1\n"
-                         "DUMP room\ntap action:CanvasGroup.Close\nwait 0.5\n"
-                         "tap action:StageController.StartGame\nwait 2\npress 540 700\nmove 560 720\nDUMP rubbing\nrelease\n",
-                     services),
-            0)
+  ASSERT_EQ(
+      run.Play("wait 7\ntap action:Shop.Show\nwait 1\ntap Canvas/Shop/TabWeapons\nwait 1\nDUMP before\n" + watch +
+                   "DUMP one\n" + watch +
+                   "wait 1\nDUMP two\ntap action:Shop.Hide\nwait 0.5\n"
+                   "tap action:CollectionRoom.Show\nwait 0.5\ntap " +
+                   Strip +
+                   "Item2/Watch\nwait 7\nad close\nwait 1\n"
+                   "DUMP room\ntap action:CanvasGroup.Close\nwait 0.5\n"
+                   "tap action:StageController.StartGame\nwait 2\npress 540 700\nmove 560 720\nDUMP rubbing\nrelease\n",
+               services),
+      0)
       << run.Output();
   Json before = Item(run.Dump("before")["shop"], "Weapon", 2);
   EXPECT_EQ(before["watch"], true);

@@ -119,8 +119,9 @@ TEST(ContentValidator, NamesHintsHandsAndCatchersThatCannotWork) {
     return report;
   };
   const app::ContentReport bare = validate("Bare", "bare-hint");
-  for (const char* fault : {"Bare has no Hint component, so it never blinks", "Bare sits on no right area",
-                            "StuckHand: Tutorial: the hand starts on point 0", "Pile: CollisionHandle.isFade: off, so coin"})
+  for (const char* fault :
+       {"Bare has no Hint component, so it never blinks", "Bare sits on no right area",
+        "StuckHand: Tutorial: the hand starts on point 0", "Pile: CollisionHandle.isFade: off, so coin"})
     EXPECT_TRUE(Mentions(bare, fault)) << "no problem mentions " << fault;
   EXPECT_FALSE(Mentions(bare, "WalkingHand"));
   EXPECT_FALSE(Mentions(bare, "Net"));
@@ -137,8 +138,7 @@ TEST(ContentValidator, NamesABrokenShopCellTemplate) {
       {"name": "Shop", "components": [{"type": "Shop", "shopItemPrefab": "prefabs/Cell.json"}]},
       {"name": "Room", "components": [{"type": "CollectionRoom"}]}]}]})";
   app::ContentReport report = app::ValidateContent(content.string());
-  for (const char* fault : {"prefabs/Cell.json: the cell has no ShopItem",
-                            "no operation \"ShopItem.Sell\"",
+  for (const char* fault : {"prefabs/Cell.json: the cell has no ShopItem", "no operation \"ShopItem.Sell\"",
                             "Canvas/Room: CollectionRoom.decoItemPrefab: no cell template"})
     EXPECT_TRUE(Mentions(report, fault)) << "no problem mentions " << fault;
   fs::remove_all(content);

@@ -108,7 +108,8 @@ class AudioFiles : public ::testing::Test {
 
   std::string Write(const std::string& name, const Bytes& bytes) {
     std::string path = (std::filesystem::path(root) / "sounds" / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 

@@ -21,7 +21,10 @@ class Recorder : public Component {
   std::function<void()> OnAwake;
 
  protected:
-  void Awake() override { Note("Awake"); if (OnAwake) OnAwake(); }
+  void Awake() override {
+    Note("Awake");
+    if (OnAwake) OnAwake();
+  }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
   void FixedUpdate() override { Note("FixedUpdate"); }
@@ -70,8 +73,8 @@ TEST(Lifecycle, RunsInTheDocumentedOrder) {
   EXPECT_EQ(j.calls, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
   j.calls.clear();
   world.Tick(Frame);
-  EXPECT_EQ(j.calls, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
-                                               "a.OnDestroy"}));
+  EXPECT_EQ(j.calls,
+            (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST(Lifecycle, ConstructionAwakensSiblingsAfterAllExist) {
@@ -230,9 +233,8 @@ TEST(SceneLoading, SingleModeReplacesTheSceneAndKeptObjectsSurvive) {
   EXPECT_TRUE(coreRef);
   EXPECT_FALSE(levelRef);
   EXPECT_TRUE(world.Scenes().ActiveScene().Find("Level"));
-  EXPECT_EQ(j.calls, (std::vector<std::string>{"level.Start", "level.FixedUpdate", "level.Update",
-                                               "level.LateUpdate", "level.OnDisable", "level.OnDestroy",
-                                               "level.Awake", "level.OnEnable"}));
+  EXPECT_EQ(j.calls, (std::vector<std::string>{"level.Start", "level.FixedUpdate", "level.Update", "level.LateUpdate",
+                                               "level.OnDisable", "level.OnDestroy", "level.Awake", "level.OnEnable"}));
 }
 
 TEST(SceneLoading, BackgroundLoadWaitsForItsActivationSwitch) {

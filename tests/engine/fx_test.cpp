@@ -226,8 +226,8 @@ TEST(ParticleShapes, EachShapeStartsParticlesWhereItSays) {
     EmitterShape Shape;
     const char* Name;
   };
-  for (const Case& c : {Case{EmitterShape::Point, "point"}, Case{EmitterShape::Circle, "circle"},
-                        Case{EmitterShape::Box, "box"}}) {
+  for (const Case& c :
+       {Case{EmitterShape::Point, "point"}, Case{EmitterShape::Circle, "circle"}, Case{EmitterShape::Box, "box"}}) {
     SCOPED_TRACE(c.Name);
     World world;
     auto& system = world.Scenes().ActiveScene().CreateObject("Effect").AddComponent<ParticleSystem>();
@@ -475,7 +475,8 @@ TEST_F(ContentFixture, AMissingSpriteNamesTheEffectFileAndTheField) {
   std::filesystem::copy_file(std::string(RUBOUT_SOURCE_DIR) + "/content/sprites/ui/confetti/disc_red.png",
                              dir + "/sprites/ui/confetti/disc_red.png",
                              std::filesystem::copy_options::overwrite_existing);
-  std::ofstream(dir + "/effects/broken.json") << R"({"sprites": ["sprites/ui/confetti/disc_red.png", "sprites/nope.png"]})";
+  std::ofstream(dir + "/effects/broken.json")
+      << R"({"sprites": ["sprites/ui/confetti/disc_red.png", "sprites/nope.png"]})";
   AssetLoader& other = world.AddSystem<AssetLoader>(dir);
   RegisterRenderAssets(other);
   RegisterFxAssets(other);

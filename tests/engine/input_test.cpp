@@ -477,7 +477,7 @@ TEST_F(InputTest, AHandlerMayDeactivateItsObjectMidEvent) {
 TEST_F(InputTest, AHoveredObjectTakenAwayGetsItsExitAndItsEnterWhenItComesBack) {
   struct Case {
     const char* how;
-    std::function<void(SceneObject& button, Component& handler)> takeAway, bringBack;
+    std::function<void(SceneObject&button, Component&handler)> takeAway, bringBack;
   };
   const Case cases[] = {
       {"deactivated", [](SceneObject& b, Component&) { b.SetActive(false); },

@@ -163,7 +163,7 @@ TEST(InputFieldContent, TheContentTypeFiltersWhatIsTyped) {
       {InputContentType::IntegerNumber, "", 0, "-5", 0, "-5"},
       {InputContentType::IntegerNumber, "", 0, "5-", 0, "5"},
       {InputContentType::IntegerNumber, "", 0, "--5", 0, "-5"},
-      {InputContentType::IntegerNumber, "-5", 0, "3", 0, "-5"},    // nothing before the sign
+      {InputContentType::IntegerNumber, "-5", 0, "3", 0, "-5"},  // nothing before the sign
       {InputContentType::IntegerNumber, "5", 0, "-", 0, "-5"},
       {InputContentType::IntegerNumber, "", 0, "1.5", 0, "15"},
       {InputContentType::IntegerNumber, "", 0, "abc", 0, ""},

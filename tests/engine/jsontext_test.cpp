@@ -30,10 +30,10 @@ TEST(JsonText, NestingIsCountedOutsideStringsOnly) {
       {Nested(MaxJsonDepth + 1), false},
       {"{\"a\":" + Nested(MaxJsonDepth - 1) + "}", true},
       {"{\"a\":" + Nested(MaxJsonDepth) + "}", false},
-      {"[\"" + std::string(5000, '[') + "\"]", true},              // brackets in a string
-      {"[\"\\\"" + std::string(5000, '{') + "\"]", true},          // after an escaped quote
-      {"[\"\\\\\"," + Nested(MaxJsonDepth) + "]", false},         // an escaped backslash ends no string
-      {std::string(100000, ']'), true},                          // closers alone are the parser's problem
+      {"[\"" + std::string(5000, '[') + "\"]", true},      // brackets in a string
+      {"[\"\\\"" + std::string(5000, '{') + "\"]", true},  // after an escaped quote
+      {"[\"\\\\\"," + Nested(MaxJsonDepth) + "]", false},  // an escaped backslash ends no string
+      {std::string(100000, ']'), true},                    // closers alone are the parser's problem
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));

@@ -182,10 +182,8 @@ TEST(Bodies, FreezeRotationKeepsASpunBoxUpright) {
     body.SetFreezeRotation(frozen);
     body.SetAngularVelocity(90);
     Tick(world, 30);
-    if (frozen)
-      EXPECT_FLOAT_EQ(box.GetTransform().EulerAngles().Z, 0);
-    else
-      EXPECT_NE(box.GetTransform().EulerAngles().Z, 0);
+    if (frozen) EXPECT_FLOAT_EQ(box.GetTransform().EulerAngles().Z, 0);
+    else EXPECT_NE(box.GetTransform().EulerAngles().Z, 0);
   }
 }
 
@@ -304,8 +302,11 @@ TEST(Colliders, ConcavePolygonsKeepTheirNotch) {
     Vec2 point;
     bool inside;
   };
-  for (Probe probe : std::vector<Probe>{{{0.5f, 1.5f}, true}, {{1.5f, 0.5f}, true}, {{0.5f, 0.5f}, true},
-                                        {{1.5f, 1.5f}, false}, {{2.5f, 0.5f}, false}}) {
+  for (Probe probe : std::vector<Probe>{{{0.5f, 1.5f}, true},
+                                        {{1.5f, 0.5f}, true},
+                                        {{0.5f, 0.5f}, true},
+                                        {{1.5f, 1.5f}, false},
+                                        {{2.5f, 0.5f}, false}}) {
     SCOPED_TRACE(std::to_string(probe.point.X) + "," + std::to_string(probe.point.Y));
     EXPECT_EQ(physics.OverlapPoint(probe.point) == &polygon, probe.inside);
   }
@@ -338,10 +339,10 @@ TEST(Colliders, BadOutlinesAreReportedWithTheObjectAndField) {
 
 TEST(Triangulation, CutsOutlinesIntoTrianglesOfTheSameArea) {
   std::vector<std::vector<Vec2>> outlines = {
-      {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},                  // L, counter-clockwise
-      {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}},                  // L, clockwise
-      {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}},                          // a corner on a straight edge
-      {{0, 0}, {4, 0}, {4, 3}, {3, 1}, {2, 3}, {1, 1}, {0, 3}},          // a crown
+      {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},          // L, counter-clockwise
+      {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}},          // L, clockwise
+      {{0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}},                  // a corner on a straight edge
+      {{0, 0}, {4, 0}, {4, 3}, {3, 1}, {2, 3}, {1, 1}, {0, 3}},  // a crown
   };
   for (const auto& outline : outlines) {
     std::vector<Triangle2> triangles = Triangulate(outline);
@@ -372,7 +373,7 @@ TEST(Contacts, ABoxLandingOnTheGroundEntersOnceAndExitsOnceWhenLifted) {
   EXPECT_EQ(hit.OtherCollider, box.GetComponent<BoxCollider2D>());
   EXPECT_EQ(hit.Rigidbody, nullptr);  // the ground is static
   EXPECT_GT(hit.PointCount, 0);
-  EXPECT_NEAR(hit.Normal.Y, 1, 1e-4f);  // from the ground up towards the box
+  EXPECT_NEAR(hit.Normal.Y, 1, 1e-4f);   // from the ground up towards the box
   EXPECT_GT(hit.RelativeVelocity.Y, 0);  // the box came down onto it
   EXPECT_NEAR(groundEar.Hits[0].Normal.Y, -1, 1e-4f);
 
@@ -414,10 +415,8 @@ TEST(Contacts, HandlersMayDestroyTheOtherObject) {
     auto& boxEar = box.AddComponent<Listener>();
     Ref<SceneObject> boxRef(box);
     groundEar.OnEnter = [&](Collider2D& other) {
-      if (immediate)
-        world.DestroyImmediate(other.GetSceneObject());
-      else
-        world.Destroy(other.GetSceneObject());
+      if (immediate) world.DestroyImmediate(other.GetSceneObject());
+      else world.Destroy(other.GetSceneObject());
     };
     int enters = 0;
     for (int i = 0; i < 60 && boxRef; ++i) {
@@ -569,9 +568,9 @@ TEST(Queries, RaycastHitsTheNearestSolidCollider) {
   EXPECT_NEAR(hit.Point.X, 4.5f, 1e-3f);
   EXPECT_NEAR(hit.Distance, 4.5f, 1e-3f);
   EXPECT_NEAR(hit.Normal.X, -1, 1e-4f);
-  EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 4));    // too short
-  EXPECT_FALSE(physics.Raycast({0, 0}, {0, 1}));       // nothing up there
-  EXPECT_FALSE(physics.Raycast({0, 0}, {0, 0}));       // no direction
+  EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 4));  // too short
+  EXPECT_FALSE(physics.Raycast({0, 0}, {0, 1}));     // nothing up there
+  EXPECT_FALSE(physics.Raycast({0, 0}, {0, 0}));     // no direction
 }
 
 TEST(Determinism, TwoRunsOfAPileAreBitForBitEqual) {

@@ -16,13 +16,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteFile.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/NullBackend.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -43,9 +43,8 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
 class TempDir {
  public:
   TempDir() {
-    path = fs::temp_directory_path() /
-           ("rubout_render_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    path = fs::temp_directory_path() / ("rubout_render_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path);
     fs::create_directories(path);
   }

@@ -66,7 +66,10 @@ class ScrollViewTest : public ::testing::Test {
   }
   Rect ContentRect() const { return scroll->Content->ScreenRect(); }
   Rect CellRect(int number) const {
-    return scroll->Content->GetSceneObject().Find("Cell" + std::to_string(number))->GetComponent<RectTransform>()->ScreenRect();
+    return scroll->Content->GetSceneObject()
+        .Find("Cell" + std::to_string(number))
+        ->GetComponent<RectTransform>()
+        ->ScreenRect();
   }
   // A finger drag from one point to another, one move a frame, then held and lifted.
   void Drag(Vec2 from, Vec2 to, int frames, int holdFrames = 0) {
@@ -225,7 +228,7 @@ TEST_F(ScrollViewTest, CellsOutsideTheViewportAreNeitherDrawnNorHit) {
 TEST_F(ScrollViewTest, MoveToRevealStaysWithinTheContentsRange) {
   AddCells(30);
   Tick();
-  EXPECT_EQ(scroll->MoveToReveal(CellRect(1)).Y, 0);       // on screen already
+  EXPECT_EQ(scroll->MoveToReveal(CellRect(1)).Y, 0);              // on screen already
   EXPECT_NEAR(scroll->MoveToReveal(CellRect(12)).Y, 200, 0.01f);  // its bottom 200 below the view
   // The last row: the content moves up until its bottom meets the view's, no further.
   EXPECT_NEAR(scroll->MoveToReveal(CellRect(30)).Y, 2000, 0.01f);
@@ -304,7 +307,8 @@ TEST_F(ScrollViewTest, AnEmptyHolderOutsideTheViewStillShowsWhatItHolds) {
   awayRect.AnchorMin = awayRect.AnchorMax = {0.5f, 1};
   awayRect.AnchoredPosition = {0, -5000};
   std::vector<std::string> visited;
-  ForEachGraphicInDrawOrder(world, ScreenSize(), [&](const GraphicInCanvas& g) { visited.push_back(g.Item.GetSceneObject().Name); });
+  ForEachGraphicInDrawOrder(world, ScreenSize(),
+                            [&](const GraphicInCanvas& g) { visited.push_back(g.Item.GetSceneObject().Name); });
   EXPECT_NE(std::find(visited.begin(), visited.end(), "Badge"), visited.end());
   EXPECT_EQ(std::find(visited.begin(), visited.end(), "Part"), visited.end());
 }

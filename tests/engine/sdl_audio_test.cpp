@@ -171,7 +171,8 @@ TEST_F(MixerTest, APitchPlaysAResampledCopyMadeOnce) {
 TEST_F(MixerTest, ClipsThatCannotSoundKeepTheirPlayTimeSilently) {
   ASSERT_TRUE(mixer);
   // A header the clip reader accepts, in a sample format the mixer cannot decode.
-  const std::string path = (std::filesystem::temp_directory_path() / ("rubout-sdl-audio-odd-" + std::to_string(getpid()) + ".wav")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("rubout-sdl-audio-odd-" + std::to_string(getpid()) + ".wav")).string();
   {
     std::vector<uint8_t> wav(44 + 8000, 0);
     auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&wav[at], &v, 4); };
@@ -188,7 +189,8 @@ TEST_F(MixerTest, ClipsThatCannotSoundKeepTheirPlayTimeSilently) {
     put16(34, 16);
     std::memcpy(&wav[36], "data", 4);
     put32(40, 8000);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
   }
   std::string error;
   std::shared_ptr<AudioClip> odd = AudioClip::LoadFile(path, error);

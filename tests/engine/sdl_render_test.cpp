@@ -109,7 +109,7 @@ TEST_F(SdlRenderTest, SpriteShowsItsTextureTheRightWayUpThroughTheCamera) {
   ASSERT_EQ(frame.Height(), FrameHeight);
   EXPECT_TRUE(PixelIs(frame, 150, 175, {255, 0, 0}));
   EXPECT_TRUE(PixelIs(frame, 150, 225, {0, 255, 0}));
-  EXPECT_TRUE(PixelIs(frame, 50, 200, Background));  // left of the sprite
+  EXPECT_TRUE(PixelIs(frame, 50, 200, Background));   // left of the sprite
   EXPECT_TRUE(PixelIs(frame, 150, 300, Background));  // above it
   EXPECT_TRUE(PixelIs(frame, 150, 100, Background));  // below it
 }
@@ -367,7 +367,7 @@ TEST_F(SdlRenderTest, AMaskClipsWhatLiesBelowItToItsRectangle) {
   SceneObject& canvas = AddCanvas();
   SceneObject& view = AddRect(canvas, {100, 100});  // x 50 to 150, y 150 to 250
   view.AddComponent<RectMask>();
-  AddRect(view, {180, 300}).AddComponent<Image>().SetColor({0, 1, 0, 1});  // larger than the view
+  AddRect(view, {180, 300}).AddComponent<Image>().SetColor({0, 1, 0, 1});             // larger than the view
   AddRect(canvas, {20, 20}, {0, -150}).AddComponent<Image>().SetColor({1, 0, 0, 1});  // outside the mask: drawn
 
   Texture frame = Frame();
@@ -377,7 +377,7 @@ TEST_F(SdlRenderTest, AMaskClipsWhatLiesBelowItToItsRectangle) {
   EXPECT_TRUE(PixelIs(frame, 30, 200, Background));   // left of the mask
   EXPECT_TRUE(PixelIs(frame, 100, 270, Background));  // above it
   EXPECT_TRUE(PixelIs(frame, 100, 130, Background));  // below it
-  EXPECT_TRUE(PixelIs(frame, 100, 50, {255, 0, 0}));   // the clip ends with the mask's subtree
+  EXPECT_TRUE(PixelIs(frame, 100, 50, {255, 0, 0}));  // the clip ends with the mask's subtree
 }
 
 TEST_F(SdlRenderTest, ACaretDrawsAfterTheTextBeforeIt) {

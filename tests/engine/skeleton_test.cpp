@@ -1,3 +1,5 @@
+#include "engine/skeleton/Skeleton.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,7 +21,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -156,8 +157,8 @@ TEST(SkeletonPose, KeysInterpolateBetweenThemselves) {
       {"turn", 3, "upper", &Bone::Rotation, 180},    // held at the last key
       {"move", 0.25, "root", &Bone::X, 1.5f},        // setup 1 plus a quarter of 2
       {"move", 0.25, "root", &Bone::Y, 1},
-      {"grow", 0.99, "upper", &Bone::ScaleX, 2},  // stepped: the first key holds
-      {"grow", 1, "upper", &Bone::ScaleX, 6},     // then setup 2 times 3
+      {"grow", 0.99, "upper", &Bone::ScaleX, 2},            // stepped: the first key holds
+      {"grow", 1, "upper", &Bone::ScaleX, 6},               // then setup 2 times 3
       {"ease", 0.5, "upper", &Bone::Rotation, 90 + 31.5f},  // ease-in is a third of the way at half time
   };
   for (const Case& c : cases) {
@@ -176,8 +177,8 @@ TEST(SkeletonPose, AttachmentKeysStepAndColourKeysBlend) {
   Skeleton skeleton(data);
   AnimationState state(data);
   auto blink = state.SetAnimation(0, "blink", false);
-  const std::pair<double, const char*> steps[] = {{0, "open"}, {0.49, "open"}, {0.5, "closed"}, {0.74, "closed"},
-                                                  {0.75, ""}};
+  const std::pair<double, const char*> steps[] = {
+      {0, "open"}, {0.49, "open"}, {0.5, "closed"}, {0.74, "closed"}, {0.75, ""}};
   for (const auto& [time, name] : steps) {
     blink->TrackTime = time;
     state.Apply(skeleton);

@@ -613,8 +613,8 @@ TEST_F(StoredSettingsTest, DamagedDataPagesAreMovedAsideAndWhatStillReadsKept) {
   // Two pages of rows; the second is damaged beyond repair.
   std::string insert = "PRAGMA page_size=4096; CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);";
   for (int i = 0; i < 60; ++i)
-    insert += "INSERT INTO settings VALUES('key" + std::to_string(100 + i) + "', 'string', '" + std::string(120, 'x') +
-              "');";
+    insert +=
+        "INSERT INTO settings VALUES('key" + std::to_string(100 + i) + "', 'string', '" + std::string(120, 'x') + "');";
   QueryFile(file, insert);
   const std::string before = ReadBytes(file);
   std::string bytes = before;

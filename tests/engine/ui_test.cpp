@@ -220,7 +220,7 @@ TEST_F(UiTest, ACanvasThatCoversTheScreenHidesWhatIsSortedBeforeIt) {
                             [&](const GraphicInCanvas& g) { drawn.push_back(g.Item.GetSceneObject().Name); });
   EXPECT_EQ((std::vector<std::string>{"AdBackdrop", "Toast"}), drawn);
   EXPECT_EQ((std::vector<std::string>{"Toast", "AdBackdrop"}), HitNames({540, 960}));  // the button is out of reach
-  ad.SetActive(false);  // the ad closed
+  ad.SetActive(false);                                                                 // the ad closed
   EXPECT_FALSE(ScreenIsCovered(world));
   EXPECT_EQ((std::vector<std::string>{"Toast", "Button"}), HitNames({540, 960}));
 }
@@ -385,8 +385,9 @@ class NameCollector : public FieldVisitor {
 TEST(UiRegistration, GraphicsDeclareTheirBaseFieldsFirst) {
   NameCollector text;
   Text().Fields(text);
-  EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "text", "font", "face", "fontSize", "alignment", "outlineWidth",
-                                      "outlineColor", "shadowOffset", "shadowColor"}), text.Names);
+  EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "text", "font", "face", "fontSize", "alignment",
+                                      "outlineWidth", "outlineColor", "shadowOffset", "shadowColor"}),
+            text.Names);
   NameCollector raw;
   RawImage().Fields(raw);
   EXPECT_EQ((std::vector<std::string>{"color", "raycastTarget", "texture", "uvPosition", "uvSize"}), raw.Names);

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Date.h"
 #include "engine/core/World.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "game/core/DataController.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "game/core/CoreComponents.h"
+#include "game/core/DataController.h"
 #include "game/items/AssetController.h"
 
 namespace gametest {

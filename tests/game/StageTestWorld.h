@@ -9,20 +9,19 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenManager.h"
-#include "game/stage/CameraController.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/services/AnalyticsController.h"
 #include "game/services/AppsflyerController.h"
+#include "game/stage/CameraController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "tests/game/GameTestWorld.h"

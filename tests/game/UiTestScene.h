@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/CanvasGroups.h"
-#include "engine/fx/ParticleSystem.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIRateUs.h"
 #include "game/ui/UIToggleSpriteSwap.h"

@@ -2,10 +2,10 @@
 // native ad frame fits its picture, how the native slots hand their ads over,
 // and when each network's app-open ad may show.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -113,10 +113,10 @@ TEST(NativeAdsObject, FitsThePictureToItsBoxAsItsModeSays) {
     engine::Vec2 box, limit, picture, fitted;
   };
   const Case cases[] = {
-      {Dimension::Both, {600, 400}, {}, {1200, 628}, {600, 314}},      // wider than the box
-      {Dimension::Both, {600, 400}, {}, {500, 500}, {400, 400}},       // square
-      {Dimension::Width, {600, 400}, {0, 200}, {800, 400}, {400, 200}},  // W / r = 300 > 200
-      {Dimension::Width, {600, 400}, {0, 0}, {800, 400}, {600, 300}},    // no bound
+      {Dimension::Both, {600, 400}, {}, {1200, 628}, {600, 314}},         // wider than the box
+      {Dimension::Both, {600, 400}, {}, {500, 500}, {400, 400}},          // square
+      {Dimension::Width, {600, 400}, {0, 200}, {800, 400}, {400, 200}},   // W / r = 300 > 200
+      {Dimension::Width, {600, 400}, {0, 0}, {800, 400}, {600, 300}},     // no bound
       {Dimension::Height, {600, 400}, {0, 0}, {4000, 400}, {4000, 400}},  // no bound however wide
       {Dimension::Height, {600, 400}, {1000, 0}, {4000, 400}, {1000, 100}},
   };
@@ -141,7 +141,7 @@ TEST(NativeAdsObject, DrawsTenUnitsInsideTheFittedBoxAndShowsItsCoverWithoutAnAd
   EXPECT_NEAR(SizeOf(*frame.image).X, 580, 0.5);
   EXPECT_NEAR(SizeOf(*frame.image).Y, 294, 0.5);
   EXPECT_NEAR(SizeOf(*frame.bg).Y, 314, 0.5);  // the box takes the fitted size
-  EXPECT_EQ(ad->registered, 2);                  // the picture and the ad-choices mark
+  EXPECT_EQ(ad->registered, 2);                // the picture and the ad-choices mark
   NativeAdsObject& kept = w.Frame("Kept");
   kept.keepBgSize = true;
   kept.Parse(ad);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
 #include "game/services/AnalyticsController.h"
@@ -64,20 +63,21 @@ TEST(AnalyticsController, EachOperationWritesItsEventsWithParametersInOrder) {
   run.analytics->LogSpendCurrency("cash", 200, "skin_3");
   run.analytics->LogUnlock("unlock_", 4);
 
-  EXPECT_EQ(WithoutClock(run.game, "analytics.jsonl"),
-            (std::vector<std::string>{
-                R"({"event":"level_complete","params":{"level":"007","timeplayed":42}})",
-                R"({"event":"complete_level_007","params":{"level":"007","timeplayed":42}})",
-                R"({"event":"level_fail","params":{"level":"007","failcount":2}})",
-                R"({"event":"fail_level_007","params":{"level":"007","timeplayed":9}})",
-                R"({"event":"skip_008","params":{"playtime":15,"attempts":1}})",
-                R"({"event":"level_start","params":{"level":"012"}})",
-                R"({"event":"checkpoint_007","params":{"":""}})",
-                R"({"event":"skip_level_008","params":{"level":"008"}})",
-                R"({"event":"earn_virtual_currency","params":{"virtual_currency_name":"cash","value":5,"source":"x5watchads"}})",
-                R"({"event":"spend_virtual_currency","params":{"virtual_currency_name":"cash","value":200,"item_name":"skin_3"}})",
-                R"({"event":"unlock_004","params":{}})",
-            }));
+  EXPECT_EQ(
+      WithoutClock(run.game, "analytics.jsonl"),
+      (std::vector<std::string>{
+          R"({"event":"level_complete","params":{"level":"007","timeplayed":42}})",
+          R"({"event":"complete_level_007","params":{"level":"007","timeplayed":42}})",
+          R"({"event":"level_fail","params":{"level":"007","failcount":2}})",
+          R"({"event":"fail_level_007","params":{"level":"007","timeplayed":9}})",
+          R"({"event":"skip_008","params":{"playtime":15,"attempts":1}})",
+          R"({"event":"level_start","params":{"level":"012"}})",
+          R"({"event":"checkpoint_007","params":{"":""}})",
+          R"({"event":"skip_level_008","params":{"level":"008"}})",
+          R"({"event":"earn_virtual_currency","params":{"virtual_currency_name":"cash","value":5,"source":"x5watchads"}})",
+          R"({"event":"spend_virtual_currency","params":{"virtual_currency_name":"cash","value":200,"item_name":"skin_3"}})",
+          R"({"event":"unlock_004","params":{}})",
+      }));
 }
 
 TEST(AnalyticsController, LongLevelNumbersKeepAllTheirDigits) {

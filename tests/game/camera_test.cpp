@@ -1,11 +1,12 @@
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TweenManager.h"
-#include "game/stage/CameraController.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/stage/CameraController.h"
 #include "tests/game/GameTestWorld.h"
 
 using namespace game;
@@ -18,11 +19,11 @@ TEST(CameraFitting, SizeFollowsTheScreenShapeWithALowerBound) {
     float Min;
     float Expected;
   } cases[] = {
-      {10, 1080, 1920, 0, 10},                       // the design shape keeps the authored size
+      {10, 1080, 1920, 0, 10},                               // the design shape keeps the authored size
       {10, 1080, 2340, 0, 10 * 0.5625f / (1080.0f / 2340)},  // narrower: larger, about 1.22 times
-      {5, 1080, 2340, 8, 8},                         // 6.09 is raised to the bound
-      {12, 1536, 2048, 8, 9},                        // tablet: 0.75 times
-      {10, 1536, 2048, 8, 8},                        // 7.5 is raised to the bound
+      {5, 1080, 2340, 8, 8},                                 // 6.09 is raised to the bound
+      {12, 1536, 2048, 8, 9},                                // tablet: 0.75 times
+      {10, 1536, 2048, 8, 8},                                // 7.5 is raised to the bound
       {10, 1920, 1080, 0, 10 * 0.5625f / (1920.0f / 1080)},  // landscape
   };
   for (const auto& c : cases)

@@ -323,7 +323,7 @@ TEST(SetDisableEnd, SwitchesItsObjectTheDelayAfterItFirstRuns) {
     auto& timer = flag.AddComponent<game::SetDisableEnd>();
     timer.timeDelay = 1;
     timer.isSet = isSet;
-    level.Seconds(2);  // inactive in the hierarchy: its first frame has not come
+    level.Seconds(2);        // inactive in the hierarchy: its first frame has not come
     holder.SetActive(true);  // as an end list does
     level.Tick(59);
     EXPECT_TRUE(flag.ActiveSelf());

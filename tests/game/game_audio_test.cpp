@@ -14,9 +14,9 @@
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/stage/StageController.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 using game::StageController;

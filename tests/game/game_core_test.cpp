@@ -292,13 +292,22 @@ TEST(SaveData, MembersThatReadAreRestoredAndOnlyTheBadOnesStartNew) {
     std::vector<int> skins;
   };
   const Case cases[] = {
-      {R"({"Coin":"plenty","LevelIndex":7,"Levels":[1,2,3,4,5,6],"SkinIDs":[0,2]})", "Coin", 0,
-       {1, 2, 3, 4, 5, 6}, {0, 2}},
-      {R"({"Coin":40,"LevelIndex":7,"Levels":[1,2,3,4,5,6],"SkinIDs":[0,"one"]})", "SkinIDs", 40,
-       {1, 2, 3, 4, 5, 6}, {0}},
+      {R"({"Coin":"plenty","LevelIndex":7,"Levels":[1,2,3,4,5,6],"SkinIDs":[0,2]})",
+       "Coin",
+       0,
+       {1, 2, 3, 4, 5, 6},
+       {0, 2}},
+      {R"({"Coin":40,"LevelIndex":7,"Levels":[1,2,3,4,5,6],"SkinIDs":[0,"one"]})",
+       "SkinIDs",
+       40,
+       {1, 2, 3, 4, 5, 6},
+       {0}},
       // A bad Levels list is rebuilt from the saved level, as an absent one is.
-      {R"({"Coin":"x","LevelIndex":7,"Levels":[1,true],"SkinIDs":{}})", "Coin, Levels, SkinIDs", 0,
-       {1, 2, 3, 4, 5, 6}, {0}},
+      {R"({"Coin":"x","LevelIndex":7,"Levels":[1,true],"SkinIDs":{}})",
+       "Coin, Levels, SkinIDs",
+       0,
+       {1, 2, 3, 4, 5, 6},
+       {0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);
@@ -509,13 +518,13 @@ TEST(DailyLogin, EachStoredDateAndDayGivesItsCountAndWhatIsWritten) {
   };
   std::vector<Case> cases = {
       {"a second launch on the same day", "12/22/2026 00:00:00", None, true, -1, None, "12/22/2026 00:00:00", ""},
-      {"the same day in another device form", "12/22/2026 12:00:00 AM", None, true, -1, None,
-       "12/22/2026 12:00:00 AM", ""},
+      {"the same day in another device form", "12/22/2026 12:00:00 AM", None, true, -1, None, "12/22/2026 12:00:00 AM",
+       ""},
       {"a date in the future counts as the same day", "01/05/2027 00:00:00", None, true, -1, None,
        "01/05/2027 00:00:00", ""},
       {"day six wraps to zero", "12/20/2026 00:00:00", 6, false, 6, 0, "12/22/2026 00:00:00", ""},
-      {"an unreadable date counts as a first launch, which does not advance the counter", "21.12.26 00:00:00", 3,
-       false, 3, 3, "12/22/2026 00:00:00", "LastLogin: cannot read the stored date '21.12.26 00:00:00'"},
+      {"an unreadable date counts as a first launch, which does not advance the counter", "21.12.26 00:00:00", 3, false,
+       3, 3, "12/22/2026 00:00:00", "LastLogin: cannot read the stored date '21.12.26 00:00:00'"},
   };
   // The day before in the forms a device writes: a later day, not a first launch.
   for (const char* yesterday : {"12/21/2026 12:00:00 AM", "21.12.2026 00:00:00", "2026-12-21T00:00:00"})

@@ -10,6 +10,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -18,14 +19,13 @@
 #include "engine/scratch/ScratchCard.h"
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/stage/CameraController.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/Movers.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "game/gameplay/SetAnimEnd.h"
+#include "game/stage/CameraController.h"
 #include "game/stage/StageController.h"
-#include "game/core/GameState.h"
 
 using game::GamePlayController;
 
@@ -314,8 +314,9 @@ TEST(GamePlayEnd, EachOutcomeAppliesItsOwnListsOnce) {
     level.Tick(60);
     EXPECT_FLOAT_EQ(inRenderer.GetColor().A, c.Win ? 1 : 0);
     EXPECT_FLOAT_EQ(outRenderer.GetColor().A, c.Win ? 0 : 1);
-    EXPECT_FLOAT_EQ(gp.scratchCardManagers_right[0]->GetSceneObject().GetComponent<engine::SpriteRenderer>()->GetColor().A,
-                    c.Win ? 0 : 1);
+    EXPECT_FLOAT_EQ(
+        gp.scratchCardManagers_right[0]->GetSceneObject().GetComponent<engine::SpriteRenderer>()->GetColor().A,
+        c.Win ? 0 : 1);
 
     // Decided: later releases change nothing and the lists never run again.
     own.hidden.SetActive(true);
@@ -333,10 +334,8 @@ TEST(GamePlayEnd, MoversStartAfterTheirDelays) {
     SCOPED_TRACE(win ? "win" : "loss");
     Level level;
     GamePlayController& gp = *level.controller;
-    if (win)
-      gp.scratchCardManagers_right = level.Cards({0.7f});
-    else
-      gp.scratchCardManagers_lose = level.Cards({0.7f});
+    if (win) gp.scratchCardManagers_right = level.Cards({0.7f});
+    else gp.scratchCardManagers_lose = level.Cards({0.7f});
     gp.scratchCardManagers_right.emplace_back(&level.Card(win ? 0.7f : 0.0f));
     auto disabled = [](auto& c) -> auto& {
       c.SetEnabled(false);

@@ -135,7 +135,8 @@ std::vector<float> WrapPositions(FigureLevel& level, const Hand& hand, int frame
   for (int i = 0; i < frames; ++i) {
     const engine::Vec3 before = hand.Object->GetTransform().Position();
     level.Tick();
-    if (engine::Distance(before, hand.Object->GetTransform().Position()) > 2 * HandStep + 1e-4f) wraps.push_back(hand.X());
+    if (engine::Distance(before, hand.Object->GetTransform().Position()) > 2 * HandStep + 1e-4f)
+      wraps.push_back(hand.X());
     lowest = std::min(lowest, hand.X());
     highest = std::max(highest, hand.X());
   }

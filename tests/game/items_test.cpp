@@ -160,7 +160,9 @@ TEST(ItemRules, CoinPriceAndVideosRemaining) {
   const Case cases[] = {
       {3, 100, 1, 200, 2},    // per-unit value: the rest of the progress
       {500, 0, 0, 500, 500},  // no per-unit value: the total is the price
-      {500, -5, 0, 500, 500}, {3, 100, 3, 0, 0}, {1, 250, 0, 250, 1},
+      {500, -5, 0, 500, 500},
+      {3, 100, 3, 0, 0},
+      {1, 250, 0, 250, 1},
       // Worked out without wrapping, and never below nothing: a progress far
       // below 0 once gave -2147483296 coins, progress beyond the total costs 0.
       {3, 100, -21474837, 2147483647, 21474840},

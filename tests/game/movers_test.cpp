@@ -1,3 +1,5 @@
+#include "game/gameplay/Movers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "engine/fx/Animator.h"
 #include "engine/fx/AnimatorController.h"
-#include "game/gameplay/Movers.h"
 #include "game/gameplay/ObjectsMovement.h"
 #include "game/gameplay/StartAnimations.h"
 #include "tests/game/FigureTestWorld.h"

@@ -52,7 +52,8 @@ TEST(StencilSkin, SetUpPerMode) {
   StencilSkin& erase = world.Skin(picture);
   erase.SetUp(SkinPaintMode::Erase, picture);
   EXPECT_EQ(erase.numTotalPixels, 6000);
-  EXPECT_TRUE(std::equal(erase.tex->Pixels().begin(), erase.tex->Pixels().end(), picture->GetTexture()->Pixels().begin()))
+  EXPECT_TRUE(
+      std::equal(erase.tex->Pixels().begin(), erase.tex->Pixels().end(), picture->GetTexture()->Pixels().begin()))
       << "an erase skin looks unchanged";
   EXPECT_EQ(erase.SpriteRenderer->GetSprite()->GetTexture(), erase.tex);
   EXPECT_EQ(erase.SpriteRenderer->GetColor(), engine::Color::White());

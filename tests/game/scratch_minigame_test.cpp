@@ -305,7 +305,7 @@ TEST(Scratch, AnAsymmetricBrushIsMirroredByDirection) {
   // mask point (c, c) erases pixel (c + 1, c + 1), mirrored (c - 2, ...).
   struct Case {
     Vec2 from, to;
-    int x, y;  // a pixel the stroke erases
+    int x, y;        // a pixel the stroke erases
     int notX, notY;  // its mirror image, which it does not
   };
   const Case cases[] = {

@@ -112,8 +112,9 @@ TEST(AnalyticsStart, EveryFailedFetchIsLoggedAndLeavesTheCadenceAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fetch);
-    ServicesWorld w(std::string(R"({"analytics": {"fetchSeconds": 0, "remote": {"inter_ads_interval": 45}, "fetch": ")") +
-                    c.fetch + "\"}}");
+    ServicesWorld w(
+        std::string(R"({"analytics": {"fetchSeconds": 0, "remote": {"inter_ads_interval": 45}, "fetch": ")") + c.fetch +
+        "\"}}");
     auto& analytics = w.Core().AddComponent<game::AnalyticsController>();
     w.Frames(1);
     engine::Log::Capture log;

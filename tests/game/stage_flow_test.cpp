@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "tests/game/StageTestWorld.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 
@@ -169,8 +169,11 @@ TEST(StageEnd, CompletionEventsOnlyForAFirstWinOrLevelOne) {
     std::vector<std::string> Attribution;
     int NextSaved;
   } cases[] = {
-      {10, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"level_complete", "complete_level_010", "checkpoint_010"},
-       {"af_level_achieved", "af_level_achieved_10"}, 11},
+      {10,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9},
+       {"level_complete", "complete_level_010", "checkpoint_010"},
+       {"af_level_achieved", "af_level_achieved_10"},
+       11},
       {3, {1, 2, 3, 4, 5}, {}, {}, 6},  // replayed: no events, back to the lowest unfinished level
       {1, {1, 2}, {"level_complete", "complete_level_001", "checkpoint_001"}, {"af_level_achieved"}, 3},
   };
@@ -242,11 +245,12 @@ TEST(StageReload, InterstitialsUntilABonusOrSkipVideoIsRewardedInTheScene) {
     const char* Reward;  // "" for none
     const char* Transition;
     std::vector<std::string> Placements;
-  } cases[] = {
-      {"", "next", {"NextLevel"}},       {"", "restart", {"Restart"}},  {"", "home", {"GetBackHome"}},
-      {"bonus", "next", {}},             {"bonus", "restart", {}},     {"bonus", "home", {}},
-      {"skip", "none", {}},  // the skip reloads through NextLevel with no request
-  };
+  } cases[] =
+      {
+          {"", "next", {"NextLevel"}}, {"", "restart", {"Restart"}}, {"", "home", {"GetBackHome"}},
+          {"bonus", "next", {}},       {"bonus", "restart", {}},     {"bonus", "home", {}},
+          {"skip", "none", {}},  // the skip reloads through NextLevel with no request
+      };
   for (const auto& c : cases) {
     StageTestWorld w;
     w.WriteMainLevels(5);
@@ -425,15 +429,15 @@ TEST(StageNext, RandomSpecialLevelDraw) {
     std::vector<int> Played;
     int Expected;  // -2: any unplayed
   } cases[] = {
-      {7, 3, {}, 1},        // after main level 6: the second special level
-      {10, 4, {}, 2},       // after level 9
-      {10, 4, {2}, -1},     // already played: none
-      {13, 5, {}, 3},       //
-      {8, 4, {}, -1},       // 7 is not a multiple of 3
-      {7, 2, {0}, 1},       // 7 >= 6: a random unplayed one
-      {7, 2, {}, -2},       //
+      {7, 3, {}, 1},           // after main level 6: the second special level
+      {10, 4, {}, 2},          // after level 9
+      {10, 4, {2}, -1},        // already played: none
+      {13, 5, {}, 3},          //
+      {8, 4, {}, -1},          // 7 is not a multiple of 3
+      {7, 2, {0}, 1},          // 7 >= 6: a random unplayed one
+      {7, 2, {}, -2},          //
       {12, 3, {0, 1, 2}, -1},  // every one played
-      {7, 0, {}, -1},       // no special levels
+      {7, 0, {}, -1},          // no special levels
   };
   for (const auto& c : cases) {
     StageTestWorld w;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
 #include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "tests/game/StageTestWorld.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 
@@ -63,8 +63,8 @@ TEST(LevelLoading, APlacedLevelIsUsedAsItIsUnlessAChangeIsForced) {
   w.WriteMainLevels(5);
   LaunchAtHome(w);
   LevelController& levels = w.Levels();
-  engine::SceneObject& placed = levels.GetSceneObject().GetWorld().Scenes().ActiveScene().CreateObject(
-      "Level_12", &levels.GetSceneObject());
+  engine::SceneObject& placed =
+      levels.GetSceneObject().GetWorld().Scenes().ActiveScene().CreateObject("Level_12", &levels.GetSceneObject());
   placed.AddComponent<SingleLevelController>();
 
   EXPECT_EQ(levels.LoadLevel(5, 50, false), 12);
@@ -160,8 +160,6 @@ TEST(NextLevelRule, SortOrderAndSpecialSchedule) {
   EXPECT_EQ(LevelController::SortLevelsAccending(3, 4), -1);
   EXPECT_EQ(LevelController::SortLevelsAccending(4, 4), 1);
   EXPECT_EQ(LevelController::SortLevelsAccending(5, 4), 1);
-  const struct {
-    int Dividend, Index;
-  } cases[] = {{6, 1}, {3, 0}, {0, -1}, {7, -1}, {9, 2}, {1, -1}};
+  const struct { int Dividend, Index; } cases[] = {{6, 1}, {3, 0}, {0, -1}, {7, -1}, {9, 2}, {1, -1}};
   for (const auto& c : cases) EXPECT_EQ(StageController::FindDivisibleNumber(c.Dividend), c.Index) << c.Dividend;
 }

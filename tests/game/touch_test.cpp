@@ -16,19 +16,19 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/stage/CameraController.h"
+#include "game/core/GameState.h"
 #include "game/gameplay/CollisionActive.h"
 #include "game/gameplay/CollisionHandle.h"
 #include "game/gameplay/DragUIObject.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/HandleButtonEvent.h"
 #include "game/gameplay/UIMiniGameBase.h"
+#include "game/stage/CameraController.h"
 #include "tests/game/FigureTestWorld.h"
-#include "game/core/GameState.h"
 
 using figuretest::FigureLevel;
-using game::GameState;
 using game::GamePlayController;
+using game::GameState;
 
 namespace {
 
@@ -124,7 +124,8 @@ TEST(HandleButtonEvent, AControlTakenFromUnderThePointerLeavesTheCountRight) {
       {"deactivated", [](engine::SceneObject& c) { c.SetActive(false); }},
       {"its panel deactivated", [](engine::SceneObject& c) { c.Parent()->SetActive(false); }},
       {"disabled", [](engine::SceneObject& c) { c.GetComponent<game::HandleButtonEvent>()->SetEnabled(false); }},
-      {"hidden from the pointer", [](engine::SceneObject& c) { c.GetComponent<engine::Image>()->RaycastTarget = false; }},
+      {"hidden from the pointer",
+       [](engine::SceneObject& c) { c.GetComponent<engine::Image>()->RaycastTarget = false; }},
       {"destroyed", [](engine::SceneObject& c) { engine::Destroy(c); }},
       {"destroyed at once", [](engine::SceneObject& c) { engine::World::Current().DestroyImmediate(c); }},
       {"its panel destroyed", [](engine::SceneObject& c) { engine::Destroy(*c.Parent()); }},
@@ -257,8 +258,7 @@ TEST(CollisionHandle, FadesAndFreezesOnlyTheNamedObject) {
     auto* body = ball.GetComponent<engine::Rigidbody2D>();
     body->SetAngularVelocity(90);
     level.Seconds(1);
-    EXPECT_EQ(body->BodyType(),
-              c.Caught ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(body->BodyType(), c.Caught ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
     EXPECT_FLOAT_EQ(sprite.GetColor().A, c.Caught ? 0 : 1);
     if (!c.Caught) continue;
     // It stops where it was caught, at the catcher's top, and turns no more.

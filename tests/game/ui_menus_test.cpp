@@ -57,16 +57,16 @@ TEST(SelectorScroll, TheCurrentLevelsRowAsAShareOfAllRows) {
     float Expected;
   };
   const std::vector<Case> cases = {
-      {31, 60, 0, 3, false, 0.5f},        // row 10 of 20
-      {1, 60, 0, 3, false, 1},            // the first row stays at the top
+      {31, 60, 0, 3, false, 0.5f},  // row 10 of 20
+      {1, 60, 0, 3, false, 1},      // the first row stays at the top
       {60, 60, 0, 3, false, 1 - 19 / 20.0f},
-      {5, 20, 7, 3, true, 1 - 1 / 9.0f},  // k = 5 + 5 / 3 = 6: row 1 of (20 + 7) / 3
-      {10, 20, 7, 3, true, 1 - 4 / 9.0f},  // k = 13: row 4
-      {0, 60, 0, 3, false, 1},            // no level yet: (0 - 1) / 3 is row 0
-      {-9, 60, 0, 3, false, 1},           // a broken index stays inside the list
-      {500, 60, 0, 3, false, 0},          // beyond the end: the bottom, not past it
+      {5, 20, 7, 3, true, 1 - 1 / 9.0f},      // k = 5 + 5 / 3 = 6: row 1 of (20 + 7) / 3
+      {10, 20, 7, 3, true, 1 - 4 / 9.0f},     // k = 13: row 4
+      {0, 60, 0, 3, false, 1},                // no level yet: (0 - 1) / 3 is row 0
+      {-9, 60, 0, 3, false, 1},               // a broken index stays inside the list
+      {500, 60, 0, 3, false, 0},              // beyond the end: the bottom, not past it
       {31, 60, 0, 0, false, 1 - 30 / 60.0f},  // no columns counts as one
-      {3, 0, 0, 3, false, 1},             // an empty grid stays at the top
+      {3, 0, 0, 3, false, 1},                 // an empty grid stays at the top
   };
   for (const Case& c : cases)
     EXPECT_NEAR(SelectorScreen::ScrollTarget(c.LevelIndex, c.LevelLimit, c.Queued, c.Columns, c.Native), c.Expected,
@@ -80,7 +80,7 @@ TEST(SpecialButtonPick, SharesOfThreeDrawsRoundHalfToEven) {
     std::vector<int> Counts;
   };
   const std::vector<Case> cases = {
-      {{1, 1}, {2, 2}},        // 1.5 each goes up to 2: four draws, more than three stay
+      {{1, 1}, {2, 2}},  // 1.5 each goes up to 2: four draws, more than three stay
       {{1, 1, 1}, {1, 1, 1}},
       {{1, 3}, {1, 2}},        // 0.75 and 2.25
       {{2, 0, 1}, {2, 0, 1}},  // a weight of 0 is never drawn
@@ -127,9 +127,9 @@ TEST(LevelWidgetParsing, DecimalWholeNumbersOrZero) {
     const char* Text;
     int Level;
   };
-  for (Case c : {Case{"12", 12}, Case{" 7 ", 7}, Case{"+3", 3}, Case{"-4", -4}, Case{"", 0}, Case{"abc", 0},
-                 Case{"12a", 0}, Case{"1.5", 0}, Case{"-", 0}, Case{"2147483647", 2147483647},
-                 Case{"2147483648", 0}, Case{"99999999999", 0}})
+  for (Case c :
+       {Case{"12", 12}, Case{" 7 ", 7}, Case{"+3", 3}, Case{"-4", -4}, Case{"", 0}, Case{"abc", 0}, Case{"12a", 0},
+        Case{"1.5", 0}, Case{"-", 0}, Case{"2147483647", 2147483647}, Case{"2147483648", 0}, Case{"99999999999", 0}})
     EXPECT_EQ(game::ParseLevelNumber(c.Text), c.Level) << "'" << c.Text << "'";
 }
 
@@ -275,11 +275,9 @@ TEST_F(MenusTest, MainCellStateFollowsTheCurrentAndTheCompletedLevels) {
   };
   const std::vector<Case> cases = {
       {1, 1, {1}, true, false, false},  // the current mark wins over the check mark
-      {5, 5, {}, true, false, false},
-      {3, 5, {1, 2, 3}, false, true, false},
+      {5, 5, {}, true, false, false},           {3, 5, {1, 2, 3}, false, true, false},
       {3, 5, {3, 3}, false, true, false},  // repeated entries count once
-      {6, 5, {1, 2, 3, 4}, false, false, true},
-      {12, 5, {}, false, false, true},
+      {6, 5, {1, 2, 3, 4}, false, false, true}, {12, 5, {}, false, false, true},
   };
   for (const Case& c : cases) {
     Data().Data.LevelIndex = c.LevelIndex;

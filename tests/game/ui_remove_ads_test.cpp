@@ -2,7 +2,6 @@
 // completed purchase switches off at once, the live level's native-ad frame
 // included.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
@@ -25,8 +24,7 @@ class UIRemoveAdsTest : public ::testing::Test, public uitest::UiTestScene {
     popup = &group.GetSceneObject().AddComponent<game::UIRemoveAds>();
     popup->canvas = group;
     popup->content = Make("Panel", {540, 960}, {900, 1100}, &group.GetSceneObject());
-    price = &Make("Price", {540, 900}, {400, 100}, popup->content.Get())
-                 .AddComponent<engine::Text>();
+    price = &Make("Price", {540, 900}, {400, 100}, popup->content.Get()).AddComponent<engine::Text>();
     price->SetText("$1.99");  // as authored
     popup->txtPrice = *price;
     Tick();
@@ -74,8 +72,8 @@ TEST_F(UIRemoveAdsTest, ACompletedPurchaseSwitchesEveryAdPlaceOffAndNeverOpensAg
   EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Complete) << "the flag is on disk";
   Tick(30);
   EXPECT_TRUE(game.Data().Stats.NoAds);
-  const auto stored = nlohmann::json::parse(
-      world->FindSystem<engine::StoredSettings>()->GetString("com.rubout.game.gamestats", "{}"));
+  const auto stored =
+      nlohmann::json::parse(world->FindSystem<engine::StoredSettings>()->GetString("com.rubout.game.gamestats", "{}"));
   EXPECT_TRUE(stored.value("NoAds", false)) << "saved at once: " << stored.dump();
   EXPECT_EQ(Alpha(), 0);
   EXPECT_FALSE(ui->btnNoAds[0]->ActiveSelf());
@@ -103,8 +101,8 @@ TEST_F(UIRemoveAdsTest, APurchaseAnsweredAfterThePopupIsGoneStillRemovesTheAds) 
   product.Id = iap.ItemIDs[0];
   EXPECT_EQ(iap.ProcessPurchase(product), sdk::PurchaseProcessingResult::Complete);
   EXPECT_TRUE(game.Data().Stats.NoAds);
-  const auto stored = nlohmann::json::parse(
-      world->FindSystem<engine::StoredSettings>()->GetString("com.rubout.game.gamestats", "{}"));
+  const auto stored =
+      nlohmann::json::parse(world->FindSystem<engine::StoredSettings>()->GetString("com.rubout.game.gamestats", "{}"));
   EXPECT_TRUE(stored.value("NoAds", false)) << stored.dump();
   EXPECT_FALSE(ui->btnNoAds[0]->ActiveSelf());
 }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/render/Screen.h"
+#include "game/core/GameState.h"
 #include "game/core/GlobalController.h"
-#include "game/stage/StageController.h"
 #include "game/services/MrecPlacement.h"
+#include "game/stage/StageController.h"
 #include "game/ui/CoinCounter.h"
 #include "tests/game/UiTestScene.h"
-#include "game/core/GameState.h"
 
 using game::GameState;
 using game::GlobalController;

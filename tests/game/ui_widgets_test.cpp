@@ -16,10 +16,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/audio/SoundController.h"
 #include "game/core/ButtonActions.h"
+#include "game/core/GameState.h"
 #include "game/ui/UIButton.h"
 #include "game/ui/UiComponents.h"
 #include "tests/game/UiTestScene.h"
-#include "game/core/GameState.h"
 
 using engine::Vec2;
 using game::GameState;

@@ -1,7 +1,8 @@
 // The shared helpers: ranged values, angles, segment tests, enumerations,
 // shuffling and record bytes.
-#include <gtest/gtest.h>
+#include "game/core/Utility.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 
 #include "game/core/Extensions.h"
 #include "game/core/Ranged.h"
-#include "game/core/Utility.h"
 
 namespace {
 
@@ -22,8 +22,10 @@ enum class Fruit { Apple, Pear, Plum, Fig };
 
 template <>
 struct game::EnumInfo<Fruit> {
-  static constexpr std::array<EnumEntry<Fruit>, 4> Entries{
-      {{Fruit::Apple, "Apple", "A red apple"}, {Fruit::Pear, "Pear"}, {Fruit::Plum, "Plum"}, {Fruit::Fig, "Fig", "Dried fig"}}};
+  static constexpr std::array<EnumEntry<Fruit>, 4> Entries{{{Fruit::Apple, "Apple", "A red apple"},
+                                                            {Fruit::Pear, "Pear"},
+                                                            {Fruit::Plum, "Plum"},
+                                                            {Fruit::Fig, "Fig", "Dried fig"}}};
 };
 
 namespace {
@@ -86,7 +88,8 @@ TEST(UtilityAngles, TurnTowardsAPointAndAVelocity) {
     engine::Vec2 to;
     float angle;
   };
-  for (const Case& c : {Case{{1, 1}, -45}, Case{{0, -1}, 180}, Case{{0, 1}, 0}, Case{{-1, 1}, 45}, Case{{1, -1}, 225}}) {
+  for (const Case& c :
+       {Case{{1, 1}, -45}, Case{{0, -1}, 180}, Case{{0, 1}, 0}, Case{{-1, 1}, 45}, Case{{1, -1}, 225}}) {
     EXPECT_NEAR(Utility::GetAngleBetweenPos({0, 0}, c.to), c.angle, 1e-4) << c.to.X << "," << c.to.Y;
     EXPECT_NEAR(Utility::GetAngleOfVelocity(c.to), c.angle, 1e-4) << c.to.X << "," << c.to.Y;
   }
@@ -119,10 +122,10 @@ TEST(UtilitySegments, CrossingsEndPointsAndParallels) {
     bool withEnds, withoutEnds;
   };
   const Case cases[] = {
-      {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true, true},    // crossing at both middles
-      {{0, 0}, {1, 1}, {1, 1}, {2, 0}, false, false},  // meeting at an end point
-      {{0, 0}, {2, 0}, {0, 1}, {2, 1}, false, false},  // parallel
-      {{0, 0}, {1, 0}, {3, -1}, {3, 1}, false, false}, // the lines cross, the segments do not
+      {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true, true},     // crossing at both middles
+      {{0, 0}, {1, 1}, {1, 1}, {2, 0}, false, false},   // meeting at an end point
+      {{0, 0}, {2, 0}, {0, 1}, {2, 1}, false, false},   // parallel
+      {{0, 0}, {1, 0}, {3, -1}, {3, 1}, false, false},  // the lines cross, the segments do not
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utility::AreLinesIntersecting(c.a1, c.a2, c.b1, c.b2, true), c.withEnds);
@@ -203,7 +206,8 @@ TEST(UtilityBytes, RecordsRoundTripAndMissingOnesGiveNothing) {
   EXPECT_FALSE(Utility::ObjectToByteArray<Sample>(nullptr));
   EXPECT_FALSE(Utility::ByteArrayToObject<Sample>({}));
   const std::string junk = "{not json";
-  EXPECT_FALSE(Utility::ByteArrayToObject<Sample>(std::span(reinterpret_cast<const uint8_t*>(junk.data()), junk.size())));
+  EXPECT_FALSE(
+      Utility::ByteArrayToObject<Sample>(std::span(reinterpret_cast<const uint8_t*>(junk.data()), junk.size())));
 }
 
 TEST(UtilityFiles, SavesToTheDataFolderAndCountsByExtension) {
@@ -218,7 +222,7 @@ TEST(UtilityFiles, SavesToTheDataFolderAndCountsByExtension) {
   EXPECT_EQ(Utility::DirCount(folder.string(), "png"), 2);
   EXPECT_EQ(Utility::DirCount(folder.string(), "json"), 1);
   EXPECT_EQ(Utility::DirCount((folder / "missing").string(), "png"), 0);
-  EXPECT_FALSE(Utility(( folder / "missing").string()).SaveFileToLocal(data, "x.png"));
+  EXPECT_FALSE(Utility((folder / "missing").string()).SaveFileToLocal(data, "x.png"));
   std::filesystem::remove_all(folder);
 }
 

@@ -39,7 +39,8 @@ struct AdsWorld {
     world.AddSystem<engine::StoredSettings>(dir.string());
     input = &world.AddSystem<engine::Input>();
     queue = &world.AddSystem<sdk::CallbackQueue>(world);
-    sdk::ServiceConfig::LoadResult loaded = sdk::ServiceConfig::Load("services.json", DefaultsText(), "test.json", overrides);
+    sdk::ServiceConfig::LoadResult loaded =
+        sdk::ServiceConfig::Load("services.json", DefaultsText(), "test.json", overrides);
     EXPECT_TRUE(loaded.Config) << loaded.Error;
     config = *loaded.Config;
     screen = &world.AddSystem<sdk::AdScreen>(world);
@@ -78,7 +79,9 @@ struct RewardedLog {
   std::vector<std::string> seen;
   sdk::FullScreenCallbacks Callbacks() {
     sdk::FullScreenCallbacks c;
-    auto note = [this](const char* what) { return [this, what](const std::string&, const sdk::AdInfo&) { seen.push_back(what); }; };
+    auto note = [this](const char* what) {
+      return [this, what](const std::string&, const sdk::AdInfo&) { seen.push_back(what); };
+    };
     c.Loaded = note("loaded");
     c.LoadFailed = [this](const std::string&, const std::string& error) { seen.push_back("failed:" + error); };
     c.Displayed = note("displayed");
@@ -125,10 +128,10 @@ TEST(LocalMediation, ARewardedAdPlaysPaysRewardsAndClosesByItself) {
   EXPECT_EQ(log.seen, (std::vector<std::string>{"loaded", "displayed", "revenue", "reward", "hidden"}));
   EXPECT_FALSE(w.screen->FullScreen());
   EXPECT_FALSE(w.input->IsCaptured());
-  EXPECT_EQ(w.Lines(), (std::vector<std::string>{"mediation.rewarded.load", "mediation.rewarded.loaded",
-                                                 "mediation.rewarded.show", "mediation.rewarded.displayed",
-                                                 "mediation.rewarded.revenue", "mediation.rewarded.reward",
-                                                 "mediation.rewarded.hidden"}));
+  EXPECT_EQ(w.Lines(),
+            (std::vector<std::string>{"mediation.rewarded.load", "mediation.rewarded.loaded", "mediation.rewarded.show",
+                                      "mediation.rewarded.displayed", "mediation.rewarded.revenue",
+                                      "mediation.rewarded.reward", "mediation.rewarded.hidden"}));
   EXPECT_FALSE(w.mediation->IsReady(FullScreenFormat::Rewarded, "reward-unit"));  // shown once
 }
 
@@ -240,7 +243,8 @@ TEST(LocalMediation, TheBannerSitsAtTheBottomCentreOfTheSafeAreaAndTheMrecWhereI
 TEST(LocalSecondNetwork, NativeAdsCarryTheConfiguredPicturesAndRecordTheirSlot) {
   AdsWorld w(R"({"second": {"native": {"images": [[1200, 628], [600, 600]]}}})");
   std::shared_ptr<sdk::NativeAd> ad;
-  w.second->LoadNativeAd("n", "levelSelector", [&](std::shared_ptr<sdk::NativeAd> a) { ad = std::move(a); }, nullptr);
+  w.second->LoadNativeAd(
+      "n", "levelSelector", [&](std::shared_ptr<sdk::NativeAd> a) { ad = std::move(a); }, nullptr);
   w.Seconds(1.1);
   ASSERT_TRUE(ad);
   const auto images = ad->GetImageTextures();

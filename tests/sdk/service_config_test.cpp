@@ -1,7 +1,6 @@
 // The services configuration: defaults, key-by-key overrides, and errors that
 // name the key.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,7 +142,8 @@ TEST(ServiceConfig, DefaultsMustGiveEveryKey) {
 // Only a regular file of a sensible size is read: a FIFO with no writer would
 // hang the start, a device such as /dev/zero would be read for ever.
 TEST(ServiceConfig, FilesThatCannotBeReadAreNamedAndNeitherWaitedOnNorReadForEver) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("rubout-services-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("rubout-services-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
   std::ofstream(dir / "huge.json") << std::string(2 * 1024 * 1024, ' ');
@@ -175,7 +175,6 @@ TEST(ServiceConfig, ANewSectionIsDeclaredOnceAndCheckedLikeTheOthers) {
   EXPECT_EQ(schema.Check(Json::parse(R"({"store": {"owned": "yes"}})"), false),
             "store.owned: expected true or false, got \"yes\"");
 }
-
 
 TEST(ServiceConfig, AnOverrideNestedTooDeepIsAnErrorNamingTheFile) {
   ServiceConfig::LoadResult result =

@@ -78,7 +78,7 @@ TEST(Canvas, BlendModes) {
   Rgba atop = canvas.PixelAt(1, 1), outside = canvas.PixelAt(8, 1);
   EXPECT_NEAR(atop.B, palette::Blue.B, 1e-5);
   EXPECT_FLOAT_EQ(outside.A, 0.0f);
-  EXPECT_NEAR(canvas.PixelAt(1, 4).R, palette::Red.R, 1e-5);   // red stays on top of green
+  EXPECT_NEAR(canvas.PixelAt(1, 4).R, palette::Red.R, 1e-5);    // red stays on top of green
   EXPECT_NEAR(canvas.PixelAt(8, 4).G, palette::Green.G, 1e-5);  // green fills the gap
   EXPECT_FLOAT_EQ(canvas.PixelAt(1, 8).A, 0.0f);
 }
@@ -95,9 +95,9 @@ TEST(Canvas, DropShadowSitsBehindAndOffset) {
   Canvas canvas(60, 60);
   canvas.Fill(RoundRect(10, 10, 20, 20, 0), palette::White);
   canvas.DropShadow(10, 10, 6, palette::Outline);
-  EXPECT_FLOAT_EQ(canvas.PixelAt(15, 15).R, 1.0f);   // the shape is untouched
-  EXPECT_GT(canvas.PixelAt(36, 36).A, 0.5f);         // shadow below and right
-  EXPECT_FLOAT_EQ(canvas.PixelAt(5, 5).A, 0.0f);     // nothing above and left
+  EXPECT_FLOAT_EQ(canvas.PixelAt(15, 15).R, 1.0f);  // the shape is untouched
+  EXPECT_GT(canvas.PixelAt(36, 36).A, 0.5f);        // shadow below and right
+  EXPECT_FLOAT_EQ(canvas.PixelAt(5, 5).A, 0.0f);    // nothing above and left
 }
 
 TEST(Canvas, TextureRowsAreBottomFirst) {
@@ -161,7 +161,8 @@ TEST_F(ArtSetFiles, PartsKeepTheirStagePlaceAndPivot) {
 
   // The crop keeps a 2 pixel margin, so the corner is 2 pixels in from the left and top.
   engine::SpriteSettings settings;
-  ASSERT_TRUE(engine::ParseSpriteSettings(Read(root / "levels/test/arm.png.json"), "arm.png.json", settings, error)) << error;
+  ASSERT_TRUE(engine::ParseSpriteSettings(Read(root / "levels/test/arm.png.json"), "arm.png.json", settings, error))
+      << error;
   EXPECT_NEAR(settings.Pivot.X, 2.0 / 104, 1e-4);
   EXPECT_NEAR(settings.Pivot.Y, 202.0 / 204, 1e-4);
   EXPECT_FLOAT_EQ(settings.PixelsPerUnit, 100);
@@ -194,7 +195,8 @@ TEST_F(ArtSetFiles, WritingTwiceGivesTheSameBytes) {
   auto write = [&](const std::string& folder) {
     ArtSet set(folder);
     set.Add("blob", Role::Prop, [](Canvas& c) {
-      c.Fill(Blob({{100, 100}, {300, 120}, {260, 300}, {90, 260}}), Paint::Linear({0, 100}, palette::Red, {0, 300}, palette::Yellow));
+      c.Fill(Blob({{100, 100}, {300, 120}, {260, 300}, {90, 260}}),
+             Paint::Linear({0, 100}, palette::Red, {0, 300}, palette::Yellow));
       c.Fill(StrokeOutline(Circle({200, 200}, 60), 12), palette::Outline);
     });
     std::string error;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -48,7 +48,8 @@ std::vector<bool> StageMask(const nlohmann::json& part, std::string& error) {
   auto texture = engine::Texture::LoadPng(png, error);
   if (!texture) return {};
   engine::SpriteSettings settings;
-  if (std::filesystem::exists(png + ".json") && !engine::ParseSpriteSettings(ReadText(png + ".json"), png + ".json", settings, error))
+  if (std::filesystem::exists(png + ".json") &&
+      !engine::ParseSpriteSettings(ReadText(png + ".json"), png + ".json", settings, error))
     return {};
   int w = texture->Width(), h = texture->Height();
   double pivotX = part["position"][0].get<double>() * 100 + StageWidth / 2.0;
@@ -99,7 +100,8 @@ TEST(LevelArt, EveryLayoutEntryHasItsSpriteAndItsParent) {
     bool hasRight = false;
     for (const auto& part : layout["parts"]) {
       std::string name = part["name"];
-      EXPECT_TRUE(std::filesystem::exists(Content / part["sprite"].get<std::string>())) << folder.filename() << ": " << name;
+      EXPECT_TRUE(std::filesystem::exists(Content / part["sprite"].get<std::string>()))
+          << folder.filename() << ": " << name;
       if (part.contains("parent")) {
         EXPECT_TRUE(names.count(part["parent"])) << folder.filename() << ": " << name;
       }
@@ -145,12 +147,12 @@ TEST(LevelArt, RubbedAreasKeepOffTheFailFiguresFromLevelNine) {
       for (size_t i = 0; i < mask.size(); ++i)
         if (mask[i]) nearest = std::min(nearest, distance[i]);
       int needed = role == "right" ? RightMargin : 1;
-      EXPECT_GE(nearest, needed) << folder.filename().string() << ": " << role << " area " << part["name"].get<std::string>()
-                                 << " comes within " << nearest << " px of a fail figure";
+      EXPECT_GE(nearest, needed) << folder.filename().string() << ": " << role << " area "
+                                 << part["name"].get<std::string>() << " comes within " << nearest
+                                 << " px of a fail figure";
     }
   }
 }
-
 
 // What erasing uncovers stays out of sight until then: every pixel of a reveal part lies under
 // something drawn above it (a figure's touch silhouette is drawn invisible and hides nothing,
@@ -182,11 +184,10 @@ TEST(LevelArt, AnswersHideWhollyUnderTheirCovers) {
       for (size_t i = 0; i < hidden.size(); ++i) showing += hidden[i] && !cover[i];
       // A few rim pixels where a cover and what it hides share an edge are not a view of it.
       EXPECT_LE(showing, 50) << folder.filename().string() << ": " << reveal["name"].get<std::string>() << " shows "
-                            << showing << " px past what covers it";
+                             << showing << " px past what covers it";
     }
   }
 }
-
 
 // Level 6's bird sits wholly inside its cage where the level places it: nothing of it past the
 // outer bars (x 330 and 750, 12 px thick) and above its floor.

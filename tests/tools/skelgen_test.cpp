@@ -107,11 +107,22 @@ TEST(Skelgen, MistakesNameTheFigureAndWhatIsWrong) {
   Json rigWithUnknownFace = FixtureRig();
   rigWithUnknownFace["faces"]["happy"].push_back("cartwheel");
   const std::vector<Case> cases = {
-      {"no parts", {{"file", "t/ghost"}, {"figure", "ghost"}}, FixtureRig(), FixtureLayout(), "t/ghost: the layout has no parts of ghost"},
+      {"no parts",
+       {{"file", "t/ghost"}, {"figure", "ghost"}},
+       FixtureRig(),
+       FixtureLayout(),
+       "t/ghost: the layout has no parts of ghost"},
       {"missing parent", {{"file", "t/kid"}, {"figure", "kid"}}, FixtureRig(), orphan, "hangs from neck"},
-      {"unknown face animation", {{"file", "t/kid"}, {"figure", "kid"}}, rigWithUnknownFace, FixtureLayout(),
+      {"unknown face animation",
+       {{"file", "t/kid"}, {"figure", "kid"}},
+       rigWithUnknownFace,
+       FixtureLayout(),
        "faces.happy names cartwheel"},
-      {"rig without animations", {{"file", "t/kid"}, {"figure", "kid"}}, Json{{"root", false}}, FixtureLayout(), "t/kid: "},
+      {"rig without animations",
+       {{"file", "t/kid"}, {"figure", "kid"}},
+       Json{{"root", false}},
+       FixtureLayout(),
+       "t/kid: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -60,7 +60,9 @@ Canvas Rocket() {
 Canvas CatCafe() {
   Canvas c = Backdrop(palette::Cream, palette::Tan);
   Pen pen(c, Ink);
-  for (int i = 0; i < 3; ++i) pen.Line(Spline({{300.0 + i * 84, 250}, {280.0 + i * 84, 190}, {320.0 + i * 84, 130}}), 16, palette::White.WithAlpha(0.8f));
+  for (int i = 0; i < 3; ++i)
+    pen.Line(Spline({{300.0 + i * 84, 250}, {280.0 + i * 84, 190}, {320.0 + i * 84, 130}}), 16,
+             palette::White.WithAlpha(0.8f));
   pen.Shape(Ring({560, 470}, 90, 50, -90, 90), palette::White);
   pen.Shape(RoundRect(180, 300, 400, 330, 80), palette::White);
   pen.Flat(RoundRect(180, 300, 400, 60, 30), palette::DarkBrown, Blend::Atop);
@@ -76,10 +78,12 @@ Canvas CatCafe() {
 Canvas Sneaker() {
   Canvas c = Backdrop(palette::Teal, palette::Sky);
   Pen pen(c, Ink);
-  for (int i = 0; i < 4; ++i) pen.Tube({{70, 300.0 + i * 70}, {210, 300.0 + i * 70}}, 18, palette::White.WithAlpha(0.6f));
+  for (int i = 0; i < 4; ++i)
+    pen.Tube({{70, 300.0 + i * 70}, {210, 300.0 + i * 70}}, 18, palette::White.WithAlpha(0.6f));
   pen.Shape(Blob({{250, 300}, {400, 280}, {470, 400}, {660, 440}, {680, 520}, {250, 520}}), palette::Red);
   pen.Shape(RoundRect(230, 500, 470, 70, 30), palette::White);
-  for (int i = 0; i < 3; ++i) pen.Tube({{320.0 + i * 40, 330.0 + i * 18}, {380.0 + i * 40, 350.0 + i * 18}}, 10, palette::White);
+  for (int i = 0; i < 3; ++i)
+    pen.Tube({{320.0 + i * 40, 330.0 + i * 18}, {380.0 + i * 40, 350.0 + i * 18}}, 10, palette::White);
   pen.Flat(Star({560, 470}, 34, 14, 5), palette::Yellow);
   return c;
 }
@@ -93,7 +97,8 @@ Canvas Garden() {
     const Point centre{190.0 + i * 195, 330.0 + (i % 2) * 70};
     pen.Tube({{centre.X, centre.Y}, {centre.X, 600}}, 16, palette::DarkGreen);
     for (int p = 0; p < 6; ++p)
-      pen.Shape(Circle({centre.X + 56 * std::cos(p * M_PI / 3), centre.Y + 56 * std::sin(p * M_PI / 3)}, 42), petals[i]);
+      pen.Shape(Circle({centre.X + 56 * std::cos(p * M_PI / 3), centre.Y + 56 * std::sin(p * M_PI / 3)}, 42),
+                petals[i]);
     pen.Shape(Circle(centre, 38), palette::Orange);
   }
   return c;
@@ -145,9 +150,9 @@ Canvas NoAdCard() {
 
 bool WriteAdArt(const std::string& root, std::string& error) {
   const std::pair<const char*, Canvas> pieces[] = {
-      {"product_0", Soda()},   {"product_1", Rocket()},        {"product_2", CatCafe()},
-      {"product_3", Sneaker()}, {"product_4", Garden()},       {"product_5", ChefStar()},
-      {"close", CloseButton()}, {"adchoices", AdChoices()},    {"no_ad", NoAdCard()},
+      {"product_0", Soda()},    {"product_1", Rocket()},    {"product_2", CatCafe()},
+      {"product_3", Sneaker()}, {"product_4", Garden()},    {"product_5", ChefStar()},
+      {"close", CloseButton()}, {"adchoices", AdChoices()}, {"no_ad", NoAdCard()},
   };
   for (const auto& [name, canvas] : pieces)
     if (!WritePng(canvas, root + "/ads/" + name + ".png", error)) return false;

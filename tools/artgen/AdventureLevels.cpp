@@ -18,7 +18,8 @@ namespace {
 void DrawCoin(const Pen& pen, Point centre, double radius) {
   pen.Shape(Circle(centre, radius), palette::Gold);
   pen.Flat(Circle(centre, radius * 0.62), palette::Yellow);
-  pen.Atop(Ellipse({centre.X - radius * 0.3, centre.Y - radius * 0.35}, radius * 0.25, radius * 0.14, -30), palette::Highlight);
+  pen.Atop(Ellipse({centre.X - radius * 0.3, centre.Y - radius * 0.35}, radius * 0.25, radius * 0.14, -30),
+           palette::Highlight);
 }
 
 // 11: a robot out of charge; the battery's cap keeps the power in.
@@ -50,7 +51,8 @@ ArtSet RobotLevel() {
   set.Add("wire", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Tube({{954, 760}, {968, 900}}, 40, palette::Yellow);
-    for (double y : {780.0, 830.0, 880.0}) pen.Atop(Polygon({{930, y}, {990, y - 22}, {990, y - 6}, {930, y + 16}}), palette::Outline);
+    for (double y : {780.0, 830.0, 880.0})
+      pen.Atop(Polygon({{930, y}, {990, y - 22}, {990, y - 6}, {930, y + 16}}), palette::Outline);
   });
   set.Add("cable_robot", Role::Prop, [](Canvas& c) {
     InkPen(c).Tube(Spline({{690, 1330}, {640, 1560}, {520, 1560}, {440, 1470}}), 16, palette::DarkGrey);
@@ -113,7 +115,8 @@ ArtSet KnightLevel() {
     Pen pen = InkPen(c);
     DrawCloud(pen, {220, 360}, 0.5, palette::White);
     DrawGround(pen, 1380, palette::Green);
-    pen.Flat(RoundRect(420, 1392, 200, 600, 0), Paint::Linear({0, 1392}, palette::Water, {0, StageHeight}, palette::Navy));
+    pen.Flat(RoundRect(420, 1392, 200, 600, 0),
+             Paint::Linear({0, 1392}, palette::Water, {0, StageHeight}, palette::Navy));
     pen.Line({{420, 1392}, {420, StageHeight + 10.0}}, 9);
     pen.Line({{620, 1392}, {620, StageHeight + 10.0}}, 9);
   });
@@ -129,7 +132,7 @@ ArtSet KnightLevel() {
         double x = 630 + col * 96 + (row % 2) * 48, y = 730 + row * 90;
         pen.Flat(RoundRect(x, y, 70, 10, 5), palette::Outline.WithAlpha(0.15f));
       }
-    pen.Shape(RoundRect(972, 520, 36, 90, 18), Hex(0x2A1A30));  // arrow slit
+    pen.Shape(RoundRect(972, 520, 36, 90, 18), Hex(0x2A1A30));   // arrow slit
     pen.Tube({{864, 430}, {864, 250}}, 10, palette::DarkBrown);  // flagpole, clear of the HUD
   });
   set.Add("gate", Role::Prop, [](Canvas& c) {
@@ -163,8 +166,13 @@ ArtSet KnightLevel() {
   });
   PersonPose pose{.Hip = {220, 1196}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 12};
   AddPerson(set, "knight",
-            {.Skin = palette::SkinLight, .Hair = palette::Orange, .Top = palette::LightGrey, .Bottom = palette::Grey,
-             .Shoes = palette::DarkGrey, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Orange,
+             .Top = palette::LightGrey,
+             .Bottom = palette::Grey,
+             .Shoes = palette::DarkGrey,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
             pose, Role::Fail);
   AddHeadwear(set, "knight", "helmet", pose, DrawKnightHelmet);
   set.Add("gate_open", Role::Ending, [](Canvas& c) {
@@ -188,7 +196,9 @@ ArtSet PirateLevel() {
     DrawSun(pen, {880, 300}, 90);
     pen.Flat(RoundRect(0, 920, StageWidth, 400, 0), Paint::Linear({0, 920}, palette::Teal, {0, 1300}, palette::Water));
     pen.Line({{-10, 920}, {StageWidth + 10.0, 920}}, 9);
-    for (int i = 0; i < 4; ++i) pen.Line({{100.0 + i * 260, 1000.0 + (i % 2) * 60}, {200.0 + i * 260, 1000.0 + (i % 2) * 60}}, 10, palette::White.WithAlpha(0.4f));
+    for (int i = 0; i < 4; ++i)
+      pen.Line({{100.0 + i * 260, 1000.0 + (i % 2) * 60}, {200.0 + i * 260, 1000.0 + (i % 2) * 60}}, 10,
+               palette::White.WithAlpha(0.4f));
     pen.Shape(Blob({{520, 930}, {600, 860}, {720, 870}, {780, 930}}), palette::Sand);  // a far island
     pen.Tube(Spline({{640, 930}, {650, 820}, {680, 760}}), 12, palette::Brown);
     pen.Shape(Blob({{680, 760}, {620, 740}, {700, 720}, {760, 740}}), palette::Green);
@@ -197,8 +207,13 @@ ArtSet PirateLevel() {
   });
   PersonPose pose{.Hip = {250, 1450}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 20};
   AddPerson(set, "pirate",
-            {.Skin = palette::SkinTan, .Hair = palette::DarkBrown, .Top = palette::Red, .Bottom = palette::Navy,
-             .Shoes = palette::DarkBrown, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinTan,
+             .Hair = palette::DarkBrown,
+             .Top = palette::Red,
+             .Bottom = palette::Navy,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
             pose, Role::Fail);
   AddHeadwear(set, "pirate", "hat", pose, DrawPirateHat);
   set.Add("chest", Role::Prop, [](Canvas& c) {
@@ -230,13 +245,13 @@ ArtSet PirateLevel() {
     pen.Shape(RoundRect(900, 1104, 150, 26, 12), palette::DarkBrown);
     pen.Shape(Ellipse({973, 1574}, 60, 16), palette::DarkBrown);
   });
-  set.Add("parrot", Role::Prop, [](Canvas& c) {
-    DrawParrot(InkPen(c).Through(Affine::Translate(975, 1108) * Affine::Scale(0.8, 0.8)));
-  });
+  set.Add("parrot", Role::Prop,
+          [](Canvas& c) { DrawParrot(InkPen(c).Through(Affine::Translate(975, 1108) * Affine::Scale(0.8, 0.8))); });
   set.Add("coin", Role::Secondary, [](Canvas& c) { DrawCoin(InkPen(c), {520, 1600}, 44); });
   set.Add("gold", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
-    for (int i = 0; i < 9; ++i) DrawCoin(pen, {620.0 + (i % 5) * 64 + (i / 5) * 32, 1290.0 - (i / 5) * 50 - (i % 2) * 12}, 34);
+    for (int i = 0; i < 9; ++i)
+      DrawCoin(pen, {620.0 + (i % 5) * 64 + (i / 5) * 32, 1290.0 - (i / 5) * 50 - (i % 2) * 12}, 34);
     DrawSparkle(pen, {640, 1160}, 0.9, palette::Lemon);
     DrawSparkle(pen, {870, 1140}, 0.7, palette::White);
   });
@@ -347,13 +362,17 @@ ArtSet AstronautLevel() {
     pen.Atop(Blob({{620, 600}, {690, 560}, {720, 640}, {660, 700}}), palette::Green);
     pen.Atop(Blob({{740, 700}, {800, 680}, {790, 760}, {730, 750}}), palette::Green);
     pen.Atop(Circle({window.X + 10, window.Y + 90}, 100), palette::Shade);
-    for (Point p : {Point{600, 480}, Point{860, 500}, Point{880, 760}, Point{760, 440}}) pen.Flat(Circle(p, 7), palette::White);
+    for (Point p : {Point{600, 480}, Point{860, 500}, Point{880, 760}, Point{760, 440}})
+      pen.Flat(Circle(p, 7), palette::White);
   });
   set.Add("fog", Role::Right, [=](Canvas& c) {
     Pen pen = InkPen(c).Width(0);
     pen.Flat(Circle(window, 230), Hex(0xDDE6F2));
-    for (int i = 0; i < 5; ++i) pen.Atop(Ellipse({window.X - 120 + i * 60, window.Y - 80 + (i % 2) * 120}, 90, 40, -20), palette::White.WithAlpha(0.6f));
-    for (double x : {-120.0, 10.0, 130.0}) pen.Line({{window.X + x, window.Y + 100}, {window.X + x + 4, window.Y + 180}}, 10, palette::Sky.WithAlpha(0.6f));
+    for (int i = 0; i < 5; ++i)
+      pen.Atop(Ellipse({window.X - 120 + i * 60, window.Y - 80 + (i % 2) * 120}, 90, 40, -20),
+               palette::White.WithAlpha(0.6f));
+    for (double x : {-120.0, 10.0, 130.0})
+      pen.Line({{window.X + x, window.Y + 100}, {window.X + x + 4, window.Y + 180}}, 10, palette::Sky.WithAlpha(0.6f));
   });
   set.Add("star", Role::Secondary, [](Canvas& c) { InkPen(c).Shape(Star({330, 560}, 50, 22, 5), palette::Gold); });
   set.Add("oxygen_tank", Role::Prop, [](Canvas& c) {
@@ -376,8 +395,13 @@ ArtSet AstronautLevel() {
   });
   PersonPose pose{.Hip = {260, 1470}, .Scale = 0.85, .ArmLeft = 14, .ArmRight = 14};
   AddPerson(set, "astronaut",
-            {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::White, .Bottom = palette::White,
-             .Shoes = palette::Grey, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Brown,
+             .Top = palette::White,
+             .Bottom = palette::White,
+             .Shoes = palette::Grey,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
             pose, Role::Fail);
   AddHeadwear(set, "astronaut", "helmet", pose, DrawSpaceHelmet);
   set.Add("twinkles", Role::Ending, [=](Canvas& c) {
@@ -400,7 +424,8 @@ ArtSet QueenLevel() {
       pen.Shape(Polygon({{x - 80, 160}, {x + 80, 160}, {x + 80, 520}, {x, 470}, {x - 80, 520}}), palette::Purple);
       pen.Flat(Star({x, 320}, 50, 22, 5), palette::Gold);
     }
-    pen.Shape(Polygon({{360, 1330}, {720, 1330}, {900, StageHeight + 10.0}, {180, StageHeight + 10.0}}), palette::Red);  // carpet
+    pen.Shape(Polygon({{360, 1330}, {720, 1330}, {900, StageHeight + 10.0}, {180, StageHeight + 10.0}}),
+              palette::Red);  // carpet
   });
   set.Add("throne", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -419,7 +444,8 @@ ArtSet QueenLevel() {
   });
   set.Add("crown", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon({{690, 1170}, {680, 1040}, {730, 1090}, {780, 1020}, {830, 1090}, {880, 1040}, {870, 1170}}), palette::Gold);
+    pen.Shape(Polygon({{690, 1170}, {680, 1040}, {730, 1090}, {780, 1020}, {830, 1090}, {880, 1040}, {870, 1170}}),
+              palette::Gold);
     pen.Atop(RoundRect(680, 1140, 200, 30, 0), palette::Orange.WithAlpha(0.5f));
     pen.Flat(Circle({780, 1110}, 16), palette::Red);
     pen.Flat(Circle({725, 1128}, 11), palette::Teal);
@@ -427,18 +453,24 @@ ArtSet QueenLevel() {
   });
   set.Add("cloth", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{640, 1220}, {650, 1060}, {780, 980}, {910, 1060}, {920, 1220}, {850, 1200}, {780, 1230}, {710, 1200}}),
-              palette::Teal);
+    pen.Shape(
+        Blob({{640, 1220}, {650, 1060}, {780, 980}, {910, 1060}, {920, 1220}, {850, 1200}, {780, 1230}, {710, 1200}}),
+        palette::Teal);
     pen.Atop(Blob({{840, 1010}, {910, 1060}, {920, 1220}, {860, 1200}}), palette::Shade);
     pen.Line(Spline({{720, 1080}, {740, 1140}, {730, 1200}}), 6, palette::Outline.WithAlpha(0.4f));
     pen.Shape(Circle({780, 984}, 16), palette::Gold);
   });
-  set.Add("mouse", Role::Secondary, [](Canvas& c) {
-    DrawMouse(InkPen(c).Through(Affine::Translate(600, 1620) * Affine::Scale(0.8, 0.8)));
-  });
+  set.Add("mouse", Role::Secondary,
+          [](Canvas& c) { DrawMouse(InkPen(c).Through(Affine::Translate(600, 1620) * Affine::Scale(0.8, 0.8))); });
   AddPerson(set, "queen",
-            {.Skin = palette::SkinLight, .Hair = palette::Gold, .Top = palette::Purple, .Bottom = palette::Purple,
-             .Shoes = palette::Red, .Style = HairStyle::Bob, .Dress = true, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Gold,
+             .Top = palette::Purple,
+             .Bottom = palette::Purple,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Bob,
+             .Dress = true,
+             .Feeling = Mood::Sad},
             {.Hip = {250, 1470}, .Scale = 0.95, .ArmLeft = 14, .ArmRight = 14}, Role::Fail);
   set.Add("trumpets", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);

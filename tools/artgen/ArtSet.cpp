@@ -111,7 +111,8 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
     if (part.Kind == Role::Background) {
       Canvas stage(StageWidth, StageHeight);
       part.Draw(stage);
-      rendered[part.Name] = {stage.Bled(BleedX, BleedY), {-BleedX, -BleedY, StageWidth + 2 * BleedX, StageHeight + 2 * BleedY}};
+      rendered[part.Name] = {stage.Bled(BleedX, BleedY),
+                             {-BleedX, -BleedY, StageWidth + 2 * BleedX, StageHeight + 2 * BleedY}};
       continue;
     }
     if (part.AreaOf.empty()) {
@@ -174,8 +175,7 @@ bool ArtSet::Write(const std::string& root, const std::string& previewPath, std:
       const Rendered& r = rendered.at(part.Name);
       if (part.Kind == Role::Background)  // the stage's share of it, not its bleed
         sheet.Draw(r.Image.Cropped({-r.Area.X, -r.Area.Y, StageWidth, StageHeight}), side * StageWidth, 0);
-      else
-        sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
+      else sheet.Draw(r.Image, r.Area.X + side * StageWidth, r.Area.Y);
     }
   }
   // A level's selector picture: the middle of the level as it starts, a quarter of its size.

@@ -16,12 +16,11 @@ Affine StandFrame(Point stand, double scale) {
 }
 
 // One part of a figure drawn in its own frame and pivoting at `joint` (frame coordinates).
-void AddJointed(ArtSet& set, const std::string& name, const std::string& part, const std::string& parent,
-                Affine frame, double scale, Point joint, const std::function<void(const Pen&)>& draw) {
+void AddJointed(ArtSet& set, const std::string& name, const std::string& part, const std::string& parent, Affine frame,
+                double scale, Point joint, const std::function<void(const Pen&)>& draw) {
   double outline = Outline * std::sqrt(scale);
-  set.Add(
-      name + "_" + part, Role::Figure, [=](Canvas& canvas) { draw(Pen(canvas, outline, frame)); },
-      {.Pivot = frame.Apply(joint), .Group = name, .Parent = parent.empty() ? "" : name + "_" + parent});
+  set.Add(name + "_" + part, Role::Figure, [=](Canvas& canvas) { draw(Pen(canvas, outline, frame)); },
+          {.Pivot = frame.Apply(joint), .Group = name, .Parent = parent.empty() ? "" : name + "_" + parent});
 }
 
 // The same, for a part that wears a face: it also gets the faces its ending swaps in.
@@ -29,9 +28,9 @@ void AddJointedFaces(ArtSet& set, const std::string& name, const std::string& pa
                      Affine frame, double scale, Point joint, Mood own,
                      const std::function<void(const Pen&, Mood)>& draw) {
   double outline = Outline * std::sqrt(scale);
-  AddHeadWithFaces(
-      set, name + "_" + part, own, [=](Canvas& canvas, Mood mood) { draw(Pen(canvas, outline, frame), mood); },
-      {.Pivot = frame.Apply(joint), .Group = name, .Parent = parent.empty() ? "" : name + "_" + parent});
+  AddHeadWithFaces(set, name + "_" + part, own,
+                   [=](Canvas& canvas, Mood mood) { draw(Pen(canvas, outline, frame), mood); },
+                   {.Pivot = frame.Apply(joint), .Group = name, .Parent = parent.empty() ? "" : name + "_" + parent});
 }
 
 // The robot's screen: glowing eyes and mouth.
@@ -47,7 +46,8 @@ void DrawScreenFace(const Pen& pen, Mood mood) {
       pen.Flat(Ellipse({0, -536}, 14, 12), glow);
       break;
     default:
-      for (double side : {-1.0, 1.0}) pen.Line({{side * 64, -576}, {side * 26, -590}}, 10, glow);  // tired, drooping eyes
+      for (double side : {-1.0, 1.0})
+        pen.Line({{side * 64, -576}, {side * 26, -590}}, 10, glow);  // tired, drooping eyes
       pen.Line(Arc({0, -536}, 24, 215, 325), 8, glow);
       break;
   }
@@ -67,10 +67,12 @@ void DrawLegPair(const Pen& pen, Point hip, double length, double width, Rgba co
 void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale) {
   Affine frame = StandFrame(stand, scale);
   const Rgba leg = palette::DarkGrey, face = Hex(0x4A3A4E);
-  AddJointed(set, name, "leg_back", "body", frame, scale, {60, -80},
-             [=](const Pen& pen) { DrawLegPair(pen, {60, -80}, 70, 24, leg, palette::Outline); });
-  AddJointed(set, name, "leg_front", "body", frame, scale, {-60, -80},
-             [=](const Pen& pen) { DrawLegPair(pen, {-60, -80}, 70, 24, leg, palette::Outline); });
+  AddJointed(set, name, "leg_back", "body", frame, scale, {60, -80}, [=](const Pen& pen) {
+    DrawLegPair(pen, {60, -80}, 70, 24, leg, palette::Outline);
+  });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {-60, -80}, [=](const Pen& pen) {
+    DrawLegPair(pen, {-60, -80}, 70, 24, leg, palette::Outline);
+  });
   AddJointed(set, name, "body", "", frame, scale, {0, -80}, [=](const Pen& pen) {
     Path wool;
     wool.Add(Ellipse({0, -150}, 140, 80));
@@ -91,12 +93,9 @@ void AddSheep(ArtSet& set, const std::string& name, Point stand, double scale) {
       pen.Flat(Circle({x, -160}, 12), palette::White);
       pen.Flat(Circle({x - 2, -158}, 7), palette::Outline);
     }
-    if (mood == Mood::Happy)
-      pen.Line(Arc({-172, -122}, 14, 20, 160), 5, palette::White);  // a smile
-    else if (mood == Mood::Surprised)
-      pen.Flat(Circle({-172, -114}, 9), palette::White);
-    else
-      pen.Line(Arc({-172, -112}, 12, 200, 340), 5, palette::White);  // a worried little mouth
+    if (mood == Mood::Happy) pen.Line(Arc({-172, -122}, 14, 20, 160), 5, palette::White);  // a smile
+    else if (mood == Mood::Surprised) pen.Flat(Circle({-172, -114}, 9), palette::White);
+    else pen.Line(Arc({-172, -112}, 12, 200, 340), 5, palette::White);  // a worried little mouth
   });
 }
 
@@ -106,15 +105,17 @@ void AddDog(ArtSet& set, const std::string& name, Point stand, double scale, Rol
   AddJointed(set, name, "tail", "body", frame, scale, {-130, -170}, [=](const Pen& pen) {
     pen.Tube(Spline({{-130, -170}, {-180, -200}, {-200, -260}, {-180, -310}}), 26, fur);
   });
-  AddJointed(set, name, "leg_back", "body", frame, scale, {-80, -130},
-             [=](const Pen& pen) { DrawLegPair(pen, {-80, -130}, 110, 34, fur, palette::Cream); });
+  AddJointed(set, name, "leg_back", "body", frame, scale, {-80, -130}, [=](const Pen& pen) {
+    DrawLegPair(pen, {-80, -130}, 110, 34, fur, palette::Cream);
+  });
   AddJointed(set, name, "body", "", frame, scale, {0, -130}, [=](const Pen& pen) {
     pen.Shape(Ellipse({0, -160}, 150, 72), fur);
     pen.Atop(Ellipse({-30, -200}, 70, 40), patch);
     pen.Atop(Ellipse({0, -110}, 130, 30), palette::Cream.WithAlpha(0.7f));
   });
-  AddJointed(set, name, "leg_front", "body", frame, scale, {90, -130},
-             [=](const Pen& pen) { DrawLegPair(pen, {90, -130}, 110, 34, fur, palette::Cream); });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {90, -130}, [=](const Pen& pen) {
+    DrawLegPair(pen, {90, -130}, 110, 34, fur, palette::Cream);
+  });
   // The dog starts hopeful and glad (its own face counts as the happy one).
   AddJointedFaces(set, name, "head", "body", frame, scale, {110, -200}, Mood::Happy, [=](const Pen& pen, Mood mood) {
     pen.Shape(RoundRect(88, -240, 90, 60, 20), palette::Red);  // collar
@@ -243,13 +244,12 @@ void AddSnowman(ArtSet& set, const std::string& name, Point stand, double scale,
     pen.Atop(Circle({34, -546}, 76), palette::Sky.WithAlpha(0.3f));
     DrawFace(pen, {0, -572}, 0.55, mood);
     pen.Shape(Polygon({{-4, -566}, {-4, -536}, {80, -548}}), palette::Orange);  // carrot
-    pen.Shape(Ellipse({0, -648}, 104, 18), Hex(0x2A1A30));  // top hat
+    pen.Shape(Ellipse({0, -648}, 104, 18), Hex(0x2A1A30));                      // top hat
     pen.Shape(RoundRect(-62, -780, 124, 136, 12), Hex(0x2A1A30));
     pen.Atop(RoundRect(-62, -684, 124, 24, 0), palette::Red);
     if (mood != Mood::Happy) DrawDrop(pen, {-96, -520}, 0.7, palette::Sky);  // he is melting
   });
-  set.AddArea(name + "_area", areaRole,
-              {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
+  set.AddArea(name + "_area", areaRole, {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
 }
 
 void AddRobot(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {

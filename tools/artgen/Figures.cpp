@@ -17,7 +17,8 @@ constexpr double HeadRadius = 116;
 constexpr double ArmLength = 150, LegLength = 190;
 
 Affine FigureFrame(const PersonPose& pose) {
-  return Affine::Translate(pose.Hip.X, pose.Hip.Y) * Affine::Rotate(pose.Rotation) * Affine::Scale(pose.Scale, pose.Scale);
+  return Affine::Translate(pose.Hip.X, pose.Hip.Y) * Affine::Rotate(pose.Rotation) *
+         Affine::Scale(pose.Scale, pose.Scale);
 }
 
 // Limbs are drawn hanging down from their joint at the origin.
@@ -57,10 +58,10 @@ void DrawHairBack(const Pen& pen, const PersonLook& look) {
       pen.Shape(Circle({124, -356}, 18), palette::Pink);
       break;
     case HairStyle::Bob:
-      pen.Shape(Blob({{-130, -380}, {0, -452}, {130, -380}, {140, -240}, {96, -226}, {-96, -226}, {-140, -240}}), look.Hair);
+      pen.Shape(Blob({{-130, -380}, {0, -452}, {130, -380}, {140, -240}, {96, -226}, {-96, -226}, {-140, -240}}),
+                look.Hair);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -106,9 +107,7 @@ void DrawFace(const Pen& pen, Point c, double size, Mood mood) {
   for (double side : {-1.0, 1.0}) {
     Point eye{side * 42, -14};
     switch (mood) {
-      case Mood::Sleeping:
-        face.Line(Arc(eye, 16, 20, 160), 8);
-        break;
+      case Mood::Sleeping: face.Line(Arc(eye, 16, 20, 160), 8); break;
       case Mood::Surprised:
         face.Flat(Circle(eye, 19), dark);
         face.Flat(Circle({eye.X + 6, eye.Y - 7}, 6), palette::White);
@@ -133,12 +132,8 @@ void DrawFace(const Pen& pen, Point c, double size, Mood mood) {
       face.Line(Arc({0, 56}, 26, 215, 325), 8);
       face.Shape(Ellipse({-50, 18}, 7, 11), palette::Sky);  // a tear
       break;
-    case Mood::Sleeping:
-      face.Line(Arc({0, 26}, 14, 30, 150), 7);
-      break;
-    case Mood::Surprised:
-      face.Shape(Ellipse({0, 38}, 16, 20), Hex(0xC8414B));
-      break;
+    case Mood::Sleeping: face.Line(Arc({0, 26}, 14, 30, 150), 7); break;
+    case Mood::Surprised: face.Shape(Ellipse({0, 38}, 16, 20), Hex(0xC8414B)); break;
   }
 }
 
@@ -154,10 +149,12 @@ const char* FaceName(Mood mood) {
 
 void AddHeadWithFaces(ArtSet& set, const std::string& head, Mood own, const FaceDrawing& draw,
                       const ArtSet::PartOptions& options) {
-  set.Add(head, Role::Figure, [=](Canvas& canvas) { draw(canvas, own); }, options);
+  set.Add(
+      head, Role::Figure, [=](Canvas& canvas) { draw(canvas, own); }, options);
   for (Mood mood : {Mood::Happy, Mood::Sad, Mood::Surprised}) {
     if (mood == own) continue;
-    set.Add(head + "_" + FaceName(mood), Role::Face, [=](Canvas& canvas) { draw(canvas, mood); }, options);
+    set.Add(
+        head + "_" + FaceName(mood), Role::Face, [=](Canvas& canvas) { draw(canvas, mood); }, options);
   }
 }
 
@@ -167,26 +164,23 @@ void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, con
   auto limb = [&](const std::string& part, Point joint, double angle, bool arm, const std::string& parent) {
     double side = joint.X < 0 ? 1 : -1;  // the left limb swings outwards by turning clockwise
     Affine local = Affine::Translate(joint.X, joint.Y) * Affine::Rotate(side * angle);
-    set.Add(
-        name + "_" + part, Role::Figure,
-        [=](Canvas& canvas) {
-          Pen pen(canvas, outline, frame * local);
-          if (arm) DrawArm(pen, look);
-          else DrawLeg(pen, look, -side);
-        },
-        {frame.Apply(joint), name, parent});
+    set.Add(name + "_" + part, Role::Figure,
+            [=](Canvas& canvas) {
+              Pen pen(canvas, outline, frame * local);
+              if (arm) DrawArm(pen, look);
+              else DrawLeg(pen, look, -side);
+            },
+            {frame.Apply(joint), name, parent});
   };
   limb("leg_left", HipLeft, pose.LegLeft, false, name + "_body");
   limb("leg_right", HipRight, pose.LegRight, false, name + "_body");
-  set.Add(
-      name + "_body", Role::Figure, [=](Canvas& canvas) { DrawBody(Pen(canvas, outline, frame), look); },
-      {frame.Apply({0, 0}), name, ""});
+  set.Add(name + "_body", Role::Figure, [=](Canvas& canvas) { DrawBody(Pen(canvas, outline, frame), look); },
+          {frame.Apply({0, 0}), name, ""});
   limb("arm_left", ShoulderLeft, pose.ArmLeft, true, name + "_body");
   limb("arm_right", ShoulderRight, pose.ArmRight, true, name + "_body");
-  AddHeadWithFaces(
-      set, name + "_head", look.Feeling,
-      [=](Canvas& canvas, Mood mood) { DrawHead(Pen(canvas, outline, frame), look, mood); },
-      {frame.Apply(Neck), name, name + "_body"});
+  AddHeadWithFaces(set, name + "_head", look.Feeling,
+                   [=](Canvas& canvas, Mood mood) { DrawHead(Pen(canvas, outline, frame), look, mood); },
+                   {frame.Apply(Neck), name, name + "_body"});
   set.AddArea(name + "_area", areaRole,
               {name + "_leg_left", name + "_leg_right", name + "_body", name + "_arm_left", name + "_arm_right",
                name + "_head"});
@@ -195,28 +189,26 @@ void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, con
 void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std::optional<Role> areaRole) {
   Affine frame = Affine::Translate(seat.X, seat.Y) * Affine::Scale(scale, scale);
   const Rgba fur = palette::Orange, belly = palette::Cream;
-  set.Add(
-      name + "_tail", Role::Figure,
-      [=](Canvas& canvas) {
-        Pen pen(canvas, Outline, frame);
-        pen.Tube(Spline({{90, -20}, {190, -30}, {230, -120}, {200, -200}}), 38, fur);
-        pen.Line({{218, -150}, {236, -140}}, 8);
-      },
-      {frame.Apply({90, -20}), name, name + "_body"});
-  set.Add(
-      name + "_body", Role::Figure,
-      [=](Canvas& canvas) {
-        Pen pen(canvas, Outline, frame);
-        pen.Shape(Blob({{-70, -230}, {70, -230}, {130, -60}, {120, 0}, {-120, 0}, {-130, -60}}), fur);
-        pen.Shape(Blob({{-40, -200}, {40, -200}, {66, -60}, {0, -10}, {-66, -60}}), belly);
-        for (double x : {-48.0, 48.0}) {
-          pen.Shape(RoundRect(x - 26, -90, 52, 96, 26), fur);  // front paws
-          pen.Line({{x - 8, -4}, {x - 8, -22}}, 5);
-          pen.Line({{x + 8, -4}, {x + 8, -22}}, 5);
-        }
-        for (double y : {-170.0, -130.0}) pen.Line({{96, y}, {122, y + 12}}, 7);  // stripes
-      },
-      {frame.Apply({0, 0}), name, ""});
+  set.Add(name + "_tail", Role::Figure,
+          [=](Canvas& canvas) {
+            Pen pen(canvas, Outline, frame);
+            pen.Tube(Spline({{90, -20}, {190, -30}, {230, -120}, {200, -200}}), 38, fur);
+            pen.Line({{218, -150}, {236, -140}}, 8);
+          },
+          {frame.Apply({90, -20}), name, name + "_body"});
+  set.Add(name + "_body", Role::Figure,
+          [=](Canvas& canvas) {
+            Pen pen(canvas, Outline, frame);
+            pen.Shape(Blob({{-70, -230}, {70, -230}, {130, -60}, {120, 0}, {-120, 0}, {-130, -60}}), fur);
+            pen.Shape(Blob({{-40, -200}, {40, -200}, {66, -60}, {0, -10}, {-66, -60}}), belly);
+            for (double x : {-48.0, 48.0}) {
+              pen.Shape(RoundRect(x - 26, -90, 52, 96, 26), fur);  // front paws
+              pen.Line({{x - 8, -4}, {x - 8, -22}}, 5);
+              pen.Line({{x + 8, -4}, {x + 8, -22}}, 5);
+            }
+            for (double y : {-170.0, -130.0}) pen.Line({{96, y}, {122, y + 12}}, 7);  // stripes
+          },
+          {frame.Apply({0, 0}), name, ""});
   set.Add(
       name + "_head", Role::Figure,
       [=](Canvas& canvas) {
@@ -246,35 +238,33 @@ void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std:
 
 void AddBird(ArtSet& set, const std::string& name, Point centre, double scale, Rgba color, Role areaRole) {
   Affine frame = Affine::Translate(centre.X, centre.Y) * Affine::Scale(scale, scale);
-  set.Add(
-      name + "_tail", Role::Figure,
-      [=](Canvas& canvas) {
-        Pen pen(canvas, Outline, frame);
-        pen.Shape(Polygon({{-70, 10}, {-170, -40}, {-160, 30}, {-180, 70}, {-70, 50}}), Mix(color, palette::Outline, 0.2f));
-        for (double x : {-30.0, 30.0}) pen.Tube({{x, 80}, {x, 130}}, 8, palette::Orange);  // legs
-      },
-      {frame.Apply({-70, 30}), name, name + "_body"});
-  set.Add(
-      name + "_body", Role::Figure,
-      [=](Canvas& canvas) {
-        Pen pen(canvas, Outline, frame);
-        pen.Shape(Ellipse({0, 0}, 110, 100), color);
-        pen.Atop(Ellipse({20, 50}, 70, 50), palette::Cream);
-        pen.Shape(Polygon({{88, -20}, {150, 0}, {88, 24}}), palette::Orange);  // beak
-        pen.Flat(Circle({50, -30}, 16), palette::Outline);
-        pen.Flat(Circle({55, -36}, 5), palette::White);
-        pen.Flat(Ellipse({40, 8}, 16, 10), palette::Blush);
-        pen.Shape(Blob({{-10, -98}, {0, -140}, {20, -100}}), color);  // crest
-      },
-      {frame.Apply({0, 0}), name, ""});
-  set.Add(
-      name + "_wing", Role::Figure,
-      [=](Canvas& canvas) {
-        Pen pen(canvas, Outline, frame);
-        pen.Shape(Blob({{-20, -20}, {-90, 0}, {-110, 50}, {-40, 60}, {10, 30}}), Mix(color, palette::White, 0.3f));
-        pen.Line({{-70, 30}, {-30, 32}}, 5);
-      },
-      {frame.Apply({-20, -10}), name, name + "_body"});
+  set.Add(name + "_tail", Role::Figure,
+          [=](Canvas& canvas) {
+            Pen pen(canvas, Outline, frame);
+            pen.Shape(Polygon({{-70, 10}, {-170, -40}, {-160, 30}, {-180, 70}, {-70, 50}}),
+                      Mix(color, palette::Outline, 0.2f));
+            for (double x : {-30.0, 30.0}) pen.Tube({{x, 80}, {x, 130}}, 8, palette::Orange);  // legs
+          },
+          {frame.Apply({-70, 30}), name, name + "_body"});
+  set.Add(name + "_body", Role::Figure,
+          [=](Canvas& canvas) {
+            Pen pen(canvas, Outline, frame);
+            pen.Shape(Ellipse({0, 0}, 110, 100), color);
+            pen.Atop(Ellipse({20, 50}, 70, 50), palette::Cream);
+            pen.Shape(Polygon({{88, -20}, {150, 0}, {88, 24}}), palette::Orange);  // beak
+            pen.Flat(Circle({50, -30}, 16), palette::Outline);
+            pen.Flat(Circle({55, -36}, 5), palette::White);
+            pen.Flat(Ellipse({40, 8}, 16, 10), palette::Blush);
+            pen.Shape(Blob({{-10, -98}, {0, -140}, {20, -100}}), color);  // crest
+          },
+          {frame.Apply({0, 0}), name, ""});
+  set.Add(name + "_wing", Role::Figure,
+          [=](Canvas& canvas) {
+            Pen pen(canvas, Outline, frame);
+            pen.Shape(Blob({{-20, -20}, {-90, 0}, {-110, 50}, {-40, 60}, {10, 30}}), Mix(color, palette::White, 0.3f));
+            pen.Line({{-70, 30}, {-30, 32}}, 5);
+          },
+          {frame.Apply({-20, -10}), name, name + "_body"});
   set.AddArea(name + "_area", areaRole, {name + "_tail", name + "_body", name + "_wing"});
 }
 
@@ -283,9 +273,9 @@ void DrawSleepingDog(const Pen& pen) {
   pen.Shape(Blob({{-200, 40}, {-150, -60}, {40, -80}, {190, -20}, {200, 70}, {-190, 80}}), fur);
   pen.Atop(Ellipse({40, -40}, 70, 40), patch);
   pen.Tube(Spline({{-190, 40}, {-240, 10}, {-250, -50}}), 26, fur);
-  pen.Shape(Ellipse({150, 10}, 100, 80), fur);  // head
+  pen.Shape(Ellipse({150, 10}, 100, 80), fur);                         // head
   pen.Shape(Blob({{90, -40}, {60, 30}, {90, 90}, {130, 40}}), patch);  // ear
-  pen.Shape(Ellipse({240, 30}, 44, 34), palette::Cream);  // muzzle
+  pen.Shape(Ellipse({240, 30}, 44, 34), palette::Cream);               // muzzle
   pen.Flat(Ellipse({270, 14}, 16, 12), palette::Outline);
   pen.Line(Arc({170, 0}, 14, 20, 160), 6);  // closed eye
   pen.Flat(Ellipse({176, 40}, 16, 9), palette::Blush);

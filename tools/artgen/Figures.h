@@ -45,9 +45,9 @@ void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std:
 void AddBird(ArtSet& set, const std::string& name, Point centre, double scale, Rgba color, Role areaRole);
 
 // Whole small creatures, drawn about the pen's origin.
-void DrawSleepingDog(const Pen& pen);   // about 420 x 200
-void DrawSnail(const Pen& pen);         // about 200 x 140
-void DrawDuck(const Pen& pen);          // about 220 x 180
+void DrawSleepingDog(const Pen& pen);       // about 420 x 200
+void DrawSnail(const Pen& pen);             // about 200 x 140
+void DrawDuck(const Pen& pen);              // about 220 x 180
 void DrawFish(const Pen& pen, Rgba color);  // about 260 x 130, facing right
 
 // Face features, drawn about a face centre with the given eye spacing.

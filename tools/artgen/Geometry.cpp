@@ -54,8 +54,8 @@ Affine Affine::Rotate(double degrees, Point centre) {
 }
 
 Affine Affine::operator*(const Affine& first) const {
-  return {A * first.A + C * first.B,     B * first.A + D * first.B,     A * first.C + C * first.D,
-          B * first.C + D * first.D,     A * first.E + C * first.F + E, B * first.E + D * first.F + F};
+  return {A * first.A + C * first.B, B * first.A + D * first.B,     A * first.C + C * first.D,
+          B * first.C + D * first.D, A * first.E + C * first.F + E, B * first.E + D * first.F + F};
 }
 
 Point Affine::Apply(Point p) const { return {A * p.X + C * p.Y + E, B * p.X + D * p.Y + F}; }
@@ -202,7 +202,8 @@ std::vector<Point> Spline(const std::vector<Point>& points, int stepsPerSpan) {
   size_t n = points.size();
   for (size_t i = 0; i + 1 < n; ++i) {
     Point p0 = points[i == 0 ? 0 : i - 1], p1 = points[i], p2 = points[i + 1], p3 = points[std::min(i + 2, n - 1)];
-    for (int s = 0; s < stepsPerSpan; ++s) curve.push_back(CatmullRom(p0, p1, p2, p3, static_cast<double>(s) / stepsPerSpan));
+    for (int s = 0; s < stepsPerSpan; ++s)
+      curve.push_back(CatmullRom(p0, p1, p2, p3, static_cast<double>(s) / stepsPerSpan));
   }
   curve.push_back(points.back());
   return curve;

@@ -50,8 +50,13 @@ ArtSet KeyLevel() {
     DrawSleepingDog(InkPen(c).Through(Affine::Translate(290, 1570) * Affine::Scale(0.8, 0.8)));
   });
   AddPerson(set, "boy",
-            {.Skin = palette::SkinTan, .Hair = palette::DarkBrown, .Top = palette::Blue, .Bottom = palette::Orange,
-             .Shoes = palette::Red, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinTan,
+             .Hair = palette::DarkBrown,
+             .Top = palette::Blue,
+             .Bottom = palette::Orange,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
             {.Hip = {380, 1170}, .Scale = 0.9, .ArmLeft = 40, .ArmRight = 40}, Role::Fail);
   set.Add("sparkle", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -68,7 +73,8 @@ ArtSet CatLevel() {
     Pen pen = InkPen(c);
     DrawRoom(pen, 1300, Hex(0xFFE08A), Hex(0x6FBF8F));
     for (int x = 0; x < 4; ++x)
-      for (int y = 0; y < 3; ++y) pen.Flat(RoundRect(80 + x * 240, 300 + y * 160, 200, 120, 16), palette::White.WithAlpha(0.25f));
+      for (int y = 0; y < 3; ++y)
+        pen.Flat(RoundRect(80 + x * 240, 300 + y * 160, 200, 120, 16), palette::White.WithAlpha(0.25f));
   });
   set.Add("mouse_hole", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -144,8 +150,13 @@ ArtSet AlarmLevel() {
     pen.Shape(RoundRect(230, 1270, 300, 120, 50), palette::White);  // pillow
   });
   AddPerson(set, "man",
-            {.Skin = palette::SkinBrown, .Hair = Hex(0x2B1B14), .Top = palette::Green, .Bottom = palette::Blue,
-             .Shoes = palette::SkinBrown, .Style = HairStyle::Short, .Feeling = Mood::Sleeping},
+            {.Skin = palette::SkinBrown,
+             .Hair = Hex(0x2B1B14),
+             .Top = palette::Green,
+             .Bottom = palette::Blue,
+             .Shoes = palette::SkinBrown,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sleeping},
             {.Hip = {760, 1330}, .Scale = 0.85, .Rotation = -90, .ArmLeft = 8, .ArmRight = 160}, Role::Fail);
   set.Add("blanket", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -186,8 +197,13 @@ ArtSet IceCreamLevel() {
   });
   set.Add("sun", Role::Secondary, [](Canvas& c) { DrawSun(InkPen(c), {470, 400}, 110); });  // clear of the HUD
   AddPerson(set, "child",
-            {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::Pink, .Bottom = palette::Teal,
-             .Shoes = palette::Navy, .Style = HairStyle::Bob, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Brown,
+             .Top = palette::Pink,
+             .Bottom = palette::Teal,
+             .Shoes = palette::Navy,
+             .Style = HairStyle::Bob,
+             .Feeling = Mood::Sad},
             {.Hip = {400, 1380}, .Scale = 0.95, .ArmLeft = 10, .ArmRight = 70}, Role::Fail);
   set.Add("ice_cream", Role::Reveal, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -231,7 +247,8 @@ ArtSet CakeLevel() {
     Pen pen = InkPen(c);
     const Point balloons[] = {{430, 560}, {560, 470}, {690, 580}};
     const Rgba colors[] = {palette::Red, palette::Yellow, palette::Blue};
-    for (int i = 0; i < 3; ++i) pen.Line(Spline({{balloons[i].X, balloons[i].Y + 90}, {560 + (i - 1) * 20.0, 760}, {560, 840}}), 5);
+    for (int i = 0; i < 3; ++i)
+      pen.Line(Spline({{balloons[i].X, balloons[i].Y + 90}, {560 + (i - 1) * 20.0, 760}, {560, 840}}), 5);
     for (int i = 0; i < 3; ++i) {
       Point b = balloons[i];
       pen.Shape(Polygon({{b.X - 12, b.Y + 100}, {b.X + 12, b.Y + 100}, {b.X, b.Y + 84}}), colors[i]);
@@ -279,8 +296,13 @@ ArtSet CakeLevel() {
   });
   PersonPose pose{.Hip = {250, 1470}, .Scale = 0.9, .ArmLeft = 14, .ArmRight = 14};
   AddPerson(set, "child",
-            {.Skin = palette::SkinBrown, .Hair = Hex(0x2B1B14), .Top = palette::Blue, .Bottom = palette::Yellow,
-             .Shoes = palette::Red, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinBrown,
+             .Hair = Hex(0x2B1B14),
+             .Top = palette::Blue,
+             .Bottom = palette::Yellow,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
             pose, Role::Fail);
   AddHeadwear(set, "child", "party_hat", pose, DrawPartyHat);
   set.Add("candle_flames", Role::Ending, [](Canvas& c) {
@@ -347,8 +369,13 @@ ArtSet BabyLevel() {
   });
   PersonPose babyPose{.Hip = {290, 1470}, .Scale = 0.75, .ArmLeft = 34, .ArmRight = 34, .LegLeft = 24, .LegRight = 24};
   AddPerson(set, "baby",
-            {.Skin = palette::SkinLight, .Hair = palette::Lemon, .Top = palette::Sky, .Bottom = palette::White,
-             .Shoes = palette::Sky, .Style = HairStyle::Short, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Lemon,
+             .Top = palette::Sky,
+             .Bottom = palette::White,
+             .Shoes = palette::Sky,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
             babyPose, Role::Fail);
   AddHeadwear(set, "baby", "curl", babyPose, [](const Pen& pen) {
     pen.Tube(Spline({{-10, -440}, {10, -480}, {40, -470}, {30, -440}, {10, -450}}), 16, palette::Lemon);
@@ -368,7 +395,8 @@ ArtSet ChefLevel() {
   set.Add("background", Role::Background, [](Canvas& c) {
     Pen pen = InkPen(c);
     DrawRoom(pen, 1300, Hex(0xBEE6D8), Hex(0xD9A066));
-    for (int y = 120; y < 1260; y += 110) pen.Line({{-10, y * 1.0}, {StageWidth + 10.0, y * 1.0}}, 4, palette::White.WithAlpha(0.5f));
+    for (int y = 120; y < 1260; y += 110)
+      pen.Line({{-10, y * 1.0}, {StageWidth + 10.0, y * 1.0}}, 4, palette::White.WithAlpha(0.5f));
     pen.Shape(RoundRect(560, 420, 440, 28, 10), palette::Brown);  // shelf of jars
     for (int i = 0; i < 4; ++i) {
       pen.Shape(RoundRect(590 + i * 105, 320, 80, 100, 16), i % 2 ? palette::Orange : palette::Red);
@@ -377,7 +405,8 @@ ArtSet ChefLevel() {
   });
   set.Add("fly", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c);
-    for (int i = 0; i < 6; ++i) pen.Flat(Circle({320.0 + i * 30, 640.0 + std::sin(i * 1.2) * 30}, 5), palette::Outline.WithAlpha(0.5f));
+    for (int i = 0; i < 6; ++i)
+      pen.Flat(Circle({320.0 + i * 30, 640.0 + std::sin(i * 1.2) * 30}, 5), palette::Outline.WithAlpha(0.5f));
     DrawFly(pen.Through(Affine::Translate(520, 620)));
   });
   set.Add("stove", Role::Prop, [](Canvas& c) {
@@ -411,17 +440,23 @@ ArtSet ChefLevel() {
       Point Centre;
       double Radius;
     } puffs[] = {{{700, 1160}, 62}, {{790, 1140}, 76}, {{880, 1168}, 56}, {{740, 1050}, 64},
-                 {{840, 1040}, 56}, {{800, 940}, 58}, {{860, 860}, 44}, {{820, 790}, 32}};
+                 {{840, 1040}, 56}, {{800, 940}, 58},  {{860, 860}, 44},  {{820, 790}, 32}};
     Path smoke = Ellipse({780, 1196}, 150, 38);
     for (const auto& puff : puffs) smoke.Add(Circle(puff.Centre, puff.Radius));
     pen.Shape(smoke, palette::LightGrey);
     pen.Atop(Ellipse({900, 1060}, 120, 260, -15), palette::Shade);
-    for (int i = 1; i < 8; i += 2) pen.Atop(Circle(puffs[i].Centre - Point{16, 18}, puffs[i].Radius * 0.35), palette::Highlight);
+    for (int i = 1; i < 8; i += 2)
+      pen.Atop(Circle(puffs[i].Centre - Point{16, 18}, puffs[i].Radius * 0.35), palette::Highlight);
   });
   PersonPose pose{.Hip = {260, 1480}, .Scale = 0.9, .ArmLeft = 12, .ArmRight = 12};
   AddPerson(set, "chef",
-            {.Skin = palette::SkinLight, .Hair = palette::Brown, .Top = palette::White, .Bottom = palette::DarkGrey,
-             .Shoes = Hex(0x2A1A30), .Style = HairStyle::Short, .Feeling = Mood::Surprised},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Brown,
+             .Top = palette::White,
+             .Bottom = palette::DarkGrey,
+             .Shoes = Hex(0x2A1A30),
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Surprised},
             pose, Role::Fail);
   AddHeadwear(set, "chef", "hat", pose, DrawChefHat);
   set.Add("omelette_flip", Role::Ending, [](Canvas& c) {

@@ -20,7 +20,8 @@ void DrawButtonFace(Canvas& canvas, double x, double y, double w, double h, Rgba
   double radius = std::min(w, h) / 2;
   double depth = pressed ? 4 : 16;
   double top = y + (pressed ? 12 : 0);
-  pen.Shape(RoundRect(x, top, w, h - 12 + (pressed ? 0 : 12) - (pressed ? 0 : 0), radius), Mix(color, palette::Outline, 0.3f));
+  pen.Shape(RoundRect(x, top, w, h - 12 + (pressed ? 0 : 12) - (pressed ? 0 : 0), radius),
+            Mix(color, palette::Outline, 0.3f));
   pen.Flat(RoundRect(x, top, w, h - depth - 12 + (pressed ? 12 : 12), radius),
            Paint::Linear({0, top}, Mix(color, palette::White, 0.25f), {0, top + h}, color));
   pen.Flat(RoundRect(x + radius * 0.5, top + 10, w - radius, (h - depth) * 0.28, radius * 0.3), palette::Highlight);
@@ -253,9 +254,9 @@ Canvas LoadingFill() {
 
 std::vector<std::pair<std::string, Canvas>> Confetti() {
   std::vector<std::pair<std::string, Canvas>> pieces;
-  const std::pair<const char*, Rgba> colors[] = {{"red", palette::Red},     {"yellow", palette::Yellow},
-                                                 {"blue", palette::Blue},   {"green", palette::Green},
-                                                 {"pink", palette::Pink},   {"purple", palette::Purple}};
+  const std::pair<const char*, Rgba> colors[] = {{"red", palette::Red},   {"yellow", palette::Yellow},
+                                                 {"blue", palette::Blue}, {"green", palette::Green},
+                                                 {"pink", palette::Pink}, {"purple", palette::Purple}};
   for (const auto& [name, color] : colors) {
     Canvas strip(48, 24), disc(32, 32), star(40, 40), curl(48, 32);
     strip.Fill(RoundRect(2, 2, 44, 20, 4), color);
@@ -274,7 +275,8 @@ std::vector<std::pair<std::string, Canvas>> Confetti() {
 Canvas Logo() {
   Canvas canvas(900, 300);
   Pen pen(canvas, 12);
-  const Rgba colors[] = {palette::Red, palette::Orange, palette::Yellow, palette::Green, palette::Blue, palette::Purple};
+  const Rgba colors[] = {palette::Red,   palette::Orange, palette::Yellow,
+                         palette::Green, palette::Blue,   palette::Purple};
   const std::vector<std::vector<Point>> letters[] = {
       {{{0, 100}, {0, 0}, {40, 0}}, {Arc({40, 25}, 25, -90, 90)}, {{40, 50}, {0, 50}}, {{30, 50}, {60, 100}}},
       {{{0, 30}, {0, 75}}, {Arc({30, 75}, 30, 0, 180)}, {{60, 30}, {60, 100}}},
@@ -362,51 +364,85 @@ Canvas LossBackdrop() {
 
 bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, std::string& error) {
   std::vector<std::pair<std::string, Canvas>> out;
-  const std::pair<const char*, Rgba> buttonColors[] = {{"green", palette::Green}, {"orange", palette::Orange},
-                                                       {"blue", palette::Blue},   {"pink", palette::Pink},
+  const std::pair<const char*, Rgba> buttonColors[] = {{"green", palette::Green},   {"orange", palette::Orange},
+                                                       {"blue", palette::Blue},     {"pink", palette::Pink},
                                                        {"purple", palette::Purple}, {"grey", palette::Grey}};
   for (const auto& [name, color] : buttonColors) {
     out.emplace_back(std::string("button_") + name, Button(480, 200, color, false));
     out.emplace_back(std::string("button_") + name + "_pressed", Button(480, 200, color, true));
   }
   const std::pair<const char*, std::pair<Rgba, Icon>> icons[] = {
-      {"sound_on", {palette::Teal, [](const Pen& p) { Speaker(p); Vibration(p.Through(Affine::Translate(18, 0))); }}},
-      {"sound_off", {palette::Grey, [](const Pen& p) { Speaker(p); Cross(p, {30, 0}, 12, palette::Red); }}},
+      {"sound_on",
+       {palette::Teal,
+        [](const Pen& p) {
+          Speaker(p);
+          Vibration(p.Through(Affine::Translate(18, 0)));
+        }}},
+      {"sound_off",
+       {palette::Grey,
+        [](const Pen& p) {
+          Speaker(p);
+          Cross(p, {30, 0}, 12, palette::Red);
+        }}},
       {"music_on", {palette::Purple, [](const Pen& p) { Note(p); }}},
-      {"music_off", {palette::Grey, [](const Pen& p) { Note(p); Slash(p); }}},
-      {"haptics_on", {palette::Orange, [](const Pen& p) { Vibration(p.Through(Affine::Scale(1.3, 1.3))); Phone(p); }}},
-      {"haptics_off", {palette::Grey, [](const Pen& p) { Phone(p); Slash(p); }}},
+      {"music_off",
+       {palette::Grey,
+        [](const Pen& p) {
+          Note(p);
+          Slash(p);
+        }}},
+      {"haptics_on",
+       {palette::Orange,
+        [](const Pen& p) {
+          Vibration(p.Through(Affine::Scale(1.3, 1.3)));
+          Phone(p);
+        }}},
+      {"haptics_off",
+       {palette::Grey,
+        [](const Pen& p) {
+          Phone(p);
+          Slash(p);
+        }}},
       {"hint", {palette::Yellow, Bulb}},
       {"skip", {palette::Blue, FastForward}},
       {"settings", {palette::Blue, Gear}},
       {"home", {palette::Orange, House}},
       {"replay", {palette::Green, Replay}},
       {"next", {palette::Green, Arrow}},
-      {"close", {palette::Red, [](const Pen& p) { Cross(p, {0, 0}, 26, palette::White); }}},
+      {"close",
+       {palette::Red,
+        [](const Pen& p) {
+          Cross(p, {0, 0}, 26, palette::White);
+        }}},
       {"levels", {palette::Green, Tiles}},
       {"video", {palette::Orange, Video}},
       {"plus", {palette::Blue, Plus}},
       {"minus", {palette::Blue, Minus}},
       {"play", {palette::Green, Play}},
-      {"special", {palette::Purple, [](const Pen& p) { p.Shape(Star({0, 4}, 46, 21, 5), palette::Yellow); }}},
+      {"special",
+       {palette::Purple,
+        [](const Pen& p) {
+          p.Shape(Star({0, 4}, 46, 21, 5), palette::Yellow);
+        }}},
       {"shop", {palette::Pink, Bag}},
       {"room", {palette::Teal, Sofa}},
       {"noads", {palette::Pink, NoAds}},
       {"leaderboard", {palette::Purple, Podium}},
   };
-  for (const auto& [name, look] : icons) out.emplace_back(std::string("icon_") + name, IconButton(look.first, look.second));
+  for (const auto& [name, look] : icons)
+    out.emplace_back(std::string("icon_") + name, IconButton(look.first, look.second));
   out.emplace_back("coin", BareIcon(CoinIcon));
   out.emplace_back("star", BareIcon(StarIcon));
   out.emplace_back("lock", BareIcon(Lock));
   // The small mark on a button whose press plays a video first: a red screen with a play triangle.
   out.emplace_back("video_mark", BareIcon([](const Pen& p) {
-    p.Shape(RoundRect(-46, -34, 92, 68, 18), palette::Red);
-    p.Flat(Polygon({{-12, -18}, {20, 0}, {-12, 18}}), palette::White);
-  }));
+                     p.Shape(RoundRect(-46, -34, 92, 68, 18), palette::Red);
+                     p.Flat(Polygon({{-12, -18}, {20, 0}, {-12, 18}}), palette::White);
+                   }));
   out.emplace_back("check", BareIcon([](const Pen& p) {
-    p.Shape(Circle({0, 0}, 44), palette::Green);
-    Check(p);
-  }));
+                     p.Shape(Circle({0, 0}, 44), palette::Green);
+                     Check(p);
+                   }));
   out.emplace_back("panel", Panel(900, 1100, palette::Cream, palette::Orange));
   out.emplace_back("level_cell", Card(300, 400, palette::Cream, palette::Orange));
   out.emplace_back("special_cell", Card(300, 400, palette::Cream, palette::Purple));
@@ -417,8 +453,9 @@ bool WriteInterfaceArt(const std::string& root, const std::string& previewPath, 
     Canvas c(720, 720);
     Pen pen(c, 0);
     for (int i = 0; i < 16; ++i)  // sunburst rays
-      pen.Flat(Polygon({{360, 360}, {360 - 60.0, 0}, {360 + 60.0, 0}}).Transformed(Affine::Rotate(i * 22.5, {360, 360})),
-               palette::Lemon.WithAlpha(i % 2 ? 0.35f : 0.6f));
+      pen.Flat(
+          Polygon({{360, 360}, {360 - 60.0, 0}, {360 + 60.0, 0}}).Transformed(Affine::Rotate(i * 22.5, {360, 360})),
+          palette::Lemon.WithAlpha(i % 2 ? 0.35f : 0.6f));
     return c;
   }());
   out.emplace_back("result_backdrop_lose", LossBackdrop());

@@ -75,10 +75,16 @@ Canvas SkinPortrait(const HeroSkin& skin) {
     pen.Shape(Circle({c.X - 128, c.Y + 10}, 46), look.Hair);
     pen.Shape(Circle({c.X + 128, c.Y + 10}, 46), look.Hair);
   }
-  if (look.Style == HairStyle::Bob) pen.Shape(Blob({{-140, -400}, {0, -460}, {140, -400}, {150, -250}, {-150, -250}}), look.Hair);
+  if (look.Style == HairStyle::Bob)
+    pen.Shape(Blob({{-140, -400}, {0, -460}, {140, -400}, {150, -250}, {-150, -250}}), look.Hair);
   pen.Shape(Circle(c, 116), look.Skin);
-  pen.Flat(Blob({{c.X - 118, c.Y - 10}, {c.X - 100, c.Y - 96}, {c.X, c.Y - 126}, {c.X + 100, c.Y - 96}, {c.X + 118, c.Y - 10},
-                 {c.X + 60, c.Y - 56}, {c.X - 60, c.Y - 56}}),
+  pen.Flat(Blob({{c.X - 118, c.Y - 10},
+                 {c.X - 100, c.Y - 96},
+                 {c.X, c.Y - 126},
+                 {c.X + 100, c.Y - 96},
+                 {c.X + 118, c.Y - 10},
+                 {c.X + 60, c.Y - 56},
+                 {c.X - 60, c.Y - 56}}),
            look.Hair);
   DrawFace(pen, {c.X, c.Y + 16}, 1, Mood::Happy);
   if (skin.Hat) skin.Hat(pen);
@@ -142,7 +148,7 @@ Canvas RoomPicture() {
   DrawRoom(pen, 820, palette::Sand, palette::Tan);
   DrawWindow(pen, 620, 150, 340, 300, palette::Sky);
   pen.Shape(RoundRect(120, 560, 380, 34, 10), palette::Brown);  // the shelf
-  pen.Shape(Ellipse({540, 1050}, 430, 100), palette::Teal);      // the rug
+  pen.Shape(Ellipse({540, 1050}, 430, 100), palette::Teal);     // the rug
   pen.Atop(Ellipse({540, 1050}, 330, 64), palette::Lemon.WithAlpha(0.6f));
   return canvas;
 }
@@ -163,7 +169,9 @@ std::vector<std::vector<Deco>> DecoSlots() {
   using namespace palette;
   const Point c{160, 160};
   std::vector<Deco> wall = {
-      {"sun_picture", [](const Pen& p) { Frame(p, Sky, [](const Pen& q) { DrawSun(q, {160, 160}, 46); }); }},
+      {"sun_picture", [](const Pen& p) { Frame(p, Sky, [](const Pen& q) {
+                                           DrawSun(q, {160, 160}, 46);
+                                         }); }},
       {"rainbow_picture",
        [](const Pen& p) {
          Frame(p, White, [](const Pen& q) {
@@ -274,8 +282,7 @@ std::vector<std::pair<std::string, Canvas>> CellPieces() {
   // The mark under the room's selected spot: a soft glow with a dashed rim.
   Canvas ring(320, 320);
   Pen ringPen(ring, 0);
-  for (int i = 0; i < 12; ++i)
-    ringPen.Flat(Circle({160, 160}, 150 - i * 10), palette::Lemon.WithAlpha(0.06f));
+  for (int i = 0; i < 12; ++i) ringPen.Flat(Circle({160, 160}, 150 - i * 10), palette::Lemon.WithAlpha(0.06f));
   for (int i = 0; i < 24; ++i)
     ringPen.Flat(Ring({160, 160}, 154, 142, i * 15, i * 15 + 9), palette::White.WithAlpha(0.9f));
   pieces.emplace_back("spot_ring", std::move(ring));
@@ -307,7 +314,8 @@ bool WriteItemArt(const std::string& root, std::string& error) {
     tool.Draw(Pen(canvas, Ink));
     canvas.DropShadow(0, 6, 6, palette::Shadow);
     const std::string path = items + "weapons/" + tool.Name + ".png";
-    if (!WritePng(canvas, path, error) || !WriteSidecar(path, ToolTip.X / 240, 1 - ToolTip.Y / 240, error)) return false;
+    if (!WritePng(canvas, path, error) || !WriteSidecar(path, ToolTip.X / 240, 1 - ToolTip.Y / 240, error))
+      return false;
   }
   if (!WritePng(RoomPicture(), items + "room.png", error)) return false;
   const auto slots = DecoSlots();

@@ -45,7 +45,8 @@ Canvas Prize() {
   pen.Shape(RoundRect(24, 24, CoverSize - 48, CoverSize - 48, 60), palette::Cream);
   for (int i = 0; i < 12; ++i) {
     const double a = i * 30 * 3.14159265 / 180;
-    pen.Flat(Polygon({{360, 380}, {360 + 420 * std::cos(a), 380 + 420 * std::sin(a)},
+    pen.Flat(Polygon({{360, 380},
+                      {360 + 420 * std::cos(a), 380 + 420 * std::sin(a)},
                       {360 + 420 * std::cos(a + 0.26), 380 + 420 * std::sin(a + 0.26)}}),
              palette::Lemon.WithAlpha(0.7f), Blend::Atop);
   }
@@ -115,7 +116,8 @@ void RainbowShape(const Pen& pen) {
 
 void StormShape(const Pen& pen) {
   DrawCloud(pen, {760, 360}, 0.85, palette::DarkGrey);
-  pen.Shape(Polygon({{760, 430}, {720, 540}, {760, 540}, {730, 640}, {820, 510}, {780, 510}, {810, 430}}), palette::Yellow);
+  pen.Shape(Polygon({{760, 430}, {720, 540}, {760, 540}, {730, 640}, {820, 510}, {780, 510}, {810, 430}}),
+            palette::Yellow);
 }
 
 ArtSet PaintRainbow() {
@@ -198,7 +200,8 @@ bool WriteMiniGameArt(const std::string& root, std::string& error) {
          Save(Cover(Hex(0xB9A7E8), palette::Purple, 1), root, "bonus/cover_dots.png", error) &&
          Save(Cover(Hex(0xF7B2C4), palette::Pink, 2), root, "bonus/cover_hearts.png", error) &&
          Save(Prize(), root, "bonus/prize.png", error) && Save(Scraper(), root, "bonus/scraper.png", error) &&
-         Save(PaintBrush(), root, "ui/paint_brush.png", error) && Save(MenuPattern(), root, "ui/menu_pattern.png", error);
+         Save(PaintBrush(), root, "ui/paint_brush.png", error) &&
+         Save(MenuPattern(), root, "ui/menu_pattern.png", error);
 }
 
 }  // namespace artgen

@@ -34,8 +34,14 @@ ArtSet RainLevel() {
     pen.Atop(Ellipse({700, 1548}, 70, 12), palette::Highlight);
   });
   AddPerson(set, "girl",
-            {.Skin = palette::SkinLight, .Hair = palette::Orange, .Top = palette::Yellow, .Bottom = palette::Navy,
-             .Shoes = palette::Red, .Style = HairStyle::Pigtails, .Dress = true, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Orange,
+             .Top = palette::Yellow,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Pigtails,
+             .Dress = true,
+             .Feeling = Mood::Sad},
             {.Hip = {420, 1330}, .Scale = 0.95, .ArmLeft = 10, .ArmRight = 10}, Role::Fail);
   set.Add("rain", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -71,21 +77,25 @@ ArtSet FlowerLevel() {
     // In the pot's footprint: it shows only once the pot's bottom is rubbed away.
     pen.Shape(Blob({{280, 1150}, {400, 1150}, {398, 1172}, {282, 1172}}), palette::DarkBrown);
   });
-  set.Add("flower_stem", Role::Figure, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Tube(Spline({{340, 1060}, {336, 900}, {360, 800}, {420, 770}}), 20, palette::Green);
-    pen.Shape(Blob({{338, 950}, {260, 900}, {230, 940}, {300, 970}}), palette::Lime);
-    pen.Shape(Blob({{342, 990}, {420, 960}, {440, 1000}, {380, 1010}}), palette::Lime);
-  }, {.Pivot = Point{340, 1060}, .Group = "flower", .Parent = ""});
-  AddHeadWithFaces(set, "flower_head", Mood::Sad, [](Canvas& c, Mood mood) {
-    Pen pen = InkPen(c).Through(Affine::Rotate(45, {420, 770}));
-    for (int i = 0; i < 6; ++i) {
-      Affine turn = Affine::Rotate(i * 60, {420, 700});
-      pen.Through(turn).Shape(Ellipse({420, 630}, 40, 60), palette::Pink);
-    }
-    pen.Shape(Circle({420, 700}, 46), palette::Yellow);
-    DrawFace(pen, {420, 704}, 0.5, mood);
-  }, {.Pivot = Point{420, 770}, .Group = "flower", .Parent = "flower_stem"});
+  set.Add("flower_stem", Role::Figure,
+          [](Canvas& c) {
+            Pen pen = InkPen(c);
+            pen.Tube(Spline({{340, 1060}, {336, 900}, {360, 800}, {420, 770}}), 20, palette::Green);
+            pen.Shape(Blob({{338, 950}, {260, 900}, {230, 940}, {300, 970}}), palette::Lime);
+            pen.Shape(Blob({{342, 990}, {420, 960}, {440, 1000}, {380, 1010}}), palette::Lime);
+          },
+          {.Pivot = Point{340, 1060}, .Group = "flower", .Parent = ""});
+  AddHeadWithFaces(set, "flower_head", Mood::Sad,
+                   [](Canvas& c, Mood mood) {
+                     Pen pen = InkPen(c).Through(Affine::Rotate(45, {420, 770}));
+                     for (int i = 0; i < 6; ++i) {
+                       Affine turn = Affine::Rotate(i * 60, {420, 700});
+                       pen.Through(turn).Shape(Ellipse({420, 630}, 40, 60), palette::Pink);
+                     }
+                     pen.Shape(Circle({420, 700}, 46), palette::Yellow);
+                     DrawFace(pen, {420, 704}, 0.5, mood);
+                   },
+                   {.Pivot = Point{420, 770}, .Group = "flower", .Parent = "flower_stem"});
   set.Add("pot", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(Polygon({{240, 1060}, {440, 1060}, {420, 1180}, {260, 1180}}), palette::Coral);
@@ -94,7 +104,8 @@ ArtSet FlowerLevel() {
   });
   set.Add("pot_bottom", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Polygon({{260, 1180}, {420, 1180}, {414, 1232}, {266, 1232}}), Mix(palette::Coral, palette::Outline, 0.15f));
+    pen.Shape(Polygon({{260, 1180}, {420, 1180}, {414, 1232}, {266, 1232}}),
+              Mix(palette::Coral, palette::Outline, 0.15f));
   });
   set.Add("can", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -114,9 +125,8 @@ ArtSet FlowerLevel() {
     pen.Shape(Ellipse({800, 940}, 140, 36), Mix(palette::Teal, palette::Outline, 0.2f));
     pen.Shape(Ellipse({800, 918}, 36, 22), palette::Yellow);
   });
-  set.Add("snail", Role::Secondary, [](Canvas& c) {
-    DrawSnail(InkPen(c).Through(Affine::Translate(760, 1580) * Affine::Scale(0.9, 0.9)));
-  });
+  set.Add("snail", Role::Secondary,
+          [](Canvas& c) { DrawSnail(InkPen(c).Through(Affine::Translate(760, 1580) * Affine::Scale(0.9, 0.9))); });
   set.Add("water_stream", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
     for (int i = 0; i < 5; ++i) DrawDrop(pen, {470.0 - i * 26, 860.0 + i * 40}, 0.9, palette::Water);
@@ -210,8 +220,13 @@ ArtSet FishingLevel() {
     }
   });
   AddPerson(set, "fisherman",
-            {.Skin = palette::SkinTan, .Hair = palette::Yellow, .Top = palette::Red, .Bottom = palette::Navy,
-             .Shoes = palette::DarkBrown, .Style = HairStyle::Hat, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinTan,
+             .Hair = palette::Yellow,
+             .Top = palette::Red,
+             .Bottom = palette::Navy,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
             {.Hip = {360, 860}, .Scale = 0.8, .ArmLeft = 10, .ArmRight = 80}, Role::Fail);
   set.Add("rod", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -240,9 +255,8 @@ ArtSet FishingLevel() {
     pen.Atop(Blob({{820, 1440}, {940, 1480}, {1000, 1640}, {880, 1640}}), palette::Shade);
     pen.Atop(Ellipse({680, 1500}, 50, 24, -20), palette::Highlight);
   });
-  set.Add("duck", Role::Secondary, [](Canvas& c) {
-    DrawDuck(InkPen(c).Through(Affine::Translate(260, 1300) * Affine::Scale(0.9, 0.9)));
-  });
+  set.Add("duck", Role::Secondary,
+          [](Canvas& c) { DrawDuck(InkPen(c).Through(Affine::Translate(260, 1300) * Affine::Scale(0.9, 0.9))); });
   set.Add("splash", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
     for (int i = 0; i < 4; ++i) DrawDrop(pen, {820.0 + i * 40, 1380.0 - (i % 2) * 50}, 0.9, palette::Sky);
@@ -285,8 +299,13 @@ ArtSet SheepLevel() {
   set.Add("bush", Role::Right, [](Canvas& c) { DrawBush(InkPen(c), {790, 1400}, 1.3); });
   PersonPose pose{.Hip = {260, 1440}, .Scale = 0.9, .ArmLeft = 36, .ArmRight = 12};
   AddPerson(set, "shepherd",
-            {.Skin = palette::SkinTan, .Hair = palette::Yellow, .Top = palette::Green, .Bottom = palette::Brown,
-             .Shoes = palette::DarkBrown, .Style = HairStyle::Hat, .Feeling = Mood::Sad},
+            {.Skin = palette::SkinTan,
+             .Hair = palette::Yellow,
+             .Top = palette::Green,
+             .Bottom = palette::Brown,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
             pose, Role::Fail);
   AddHeldInLeftHand(set, "shepherd", "crook", pose, [=](const Pen& arm) {
     Pen pen = arm.Through(Affine::Rotate(-pose.ArmLeft, {0, 158}));  // the staff stands upright in his hand
@@ -298,8 +317,8 @@ ArtSet SheepLevel() {
   set.Add("question_marks", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
     for (Point p : {Point{440, 880}, Point{520, 800}}) {
-      pen.Tube(Spline({{p.X - 24, p.Y - 20}, {p.X, p.Y - 46}, {p.X + 26, p.Y - 20}, {p.X, p.Y + 10}, {p.X, p.Y + 30}}), 14,
-               palette::White);
+      pen.Tube(Spline({{p.X - 24, p.Y - 20}, {p.X, p.Y - 46}, {p.X + 26, p.Y - 20}, {p.X, p.Y + 10}, {p.X, p.Y + 30}}),
+               14, palette::White);
       pen.Shape(Circle({p.X, p.Y + 62}, 10), palette::White);
     }
   });
@@ -323,7 +342,8 @@ ArtSet SnowmanLevel() {
       pen.Flat(Polygon({{x - 38, 1300 - h * 0.62}, {x, 1300 - h}, {x + 38, 1300 - h * 0.62}}), palette::White);
     }
     DrawGround(pen, 1290, Hex(0xEAF4FF));
-    for (int i = 0; i < 4; ++i) pen.Flat(Ellipse({160.0 + i * 260, 1760.0 - (i % 2) * 120}, 90, 16), palette::Sky.WithAlpha(0.35f));
+    for (int i = 0; i < 4; ++i)
+      pen.Flat(Ellipse({160.0 + i * 260, 1760.0 - (i % 2) * 120}, 90, 16), palette::Sky.WithAlpha(0.35f));
   });
   set.Add("fence", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -359,7 +379,8 @@ ArtSet DogLevel() {
     DrawCloud(pen, {780, 300}, 0.55, palette::White);
     pen.Shape(RoundRect(-20, 900, StageWidth + 40, 26, 8), palette::White);  // picket fence
     for (int x = 20; x < StageWidth; x += 90) {
-      pen.Shape(Polygon({{x - 28.0, 1080}, {x - 28.0, 840}, {x + 0.0, 800}, {x + 28.0, 840}, {x + 28.0, 1080}}), palette::White);
+      pen.Shape(Polygon({{x - 28.0, 1080}, {x - 28.0, 840}, {x + 0.0, 800}, {x + 28.0, 840}, {x + 28.0, 1080}}),
+                palette::White);
     }
     DrawGround(pen, 1060, palette::Green);
     DrawBush(pen, {120, 1060}, 0.7);
@@ -386,13 +407,15 @@ ArtSet DogLevel() {
     Pen pen = InkPen(c);
     pen.Shape(Blob({{680, 1500}, {740, 1400}, {850, 1350}, {960, 1400}, {1020, 1500}}), palette::Brown);
     pen.Atop(Blob({{860, 1360}, {960, 1400}, {1020, 1500}, {900, 1500}}), palette::Shade);
-    for (Point p : {Point{780, 1440}, Point{860, 1400}, Point{930, 1460}, Point{820, 1480}}) pen.Flat(Circle(p, 10), palette::DarkBrown);
+    for (Point p : {Point{780, 1440}, Point{860, 1400}, Point{930, 1460}, Point{820, 1480}})
+      pen.Flat(Circle(p, 10), palette::DarkBrown);
   });
   set.Add("flower", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c).Through(Affine::Translate(0, -165));
     pen.Tube({{560, 1800}, {560, 1680}}, 12, palette::DarkGreen);
     pen.Shape(Ellipse({586, 1760}, 30, 14, -30), palette::Lime);
-    for (int i = 0; i < 5; ++i) pen.Through(Affine::Rotate(i * 72, {560, 1660})).Shape(Ellipse({560, 1626}, 20, 30), palette::Yellow);
+    for (int i = 0; i < 5; ++i)
+      pen.Through(Affine::Rotate(i * 72, {560, 1660})).Shape(Ellipse({560, 1626}, 20, 30), palette::Yellow);
     pen.Shape(Circle({560, 1660}, 20), palette::Orange);
   });
   AddDog(set, "dog", {290, 1430}, 0.9, Role::Fail);

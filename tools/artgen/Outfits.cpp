@@ -13,14 +13,14 @@ constexpr Point HeadCentre{0, -318};
 constexpr double LevelOutline = 9;
 
 Affine PersonFrame(const PersonPose& pose) {
-  return Affine::Translate(pose.Hip.X, pose.Hip.Y) * Affine::Rotate(pose.Rotation) * Affine::Scale(pose.Scale, pose.Scale);
+  return Affine::Translate(pose.Hip.X, pose.Hip.Y) * Affine::Rotate(pose.Rotation) *
+         Affine::Scale(pose.Scale, pose.Scale);
 }
 
 void AddOutfitPart(ArtSet& set, const std::string& person, const std::string& part, const std::string& parent,
                    Affine place, Point joint, const OutfitDrawing& draw, double outline) {
-  set.Add(
-      person + "_" + part, Role::Figure, [=](Canvas& canvas) { draw(Pen(canvas, outline, place)); },
-      {.Pivot = joint, .Group = person, .Parent = person + "_" + parent});
+  set.Add(person + "_" + part, Role::Figure, [=](Canvas& canvas) { draw(Pen(canvas, outline, place)); },
+          {.Pivot = joint, .Group = person, .Parent = person + "_" + parent});
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ void AddHeldInLeftHand(ArtSet& set, const std::string& person, const std::string
   Affine frame = PersonFrame(pose);
   // The left arm swings outwards by turning clockwise, as the figure draws it.
   Affine arm = frame * Affine::Translate(ShoulderLeft.X, ShoulderLeft.Y) * Affine::Rotate(pose.ArmLeft);
-  AddOutfitPart(set, person, part, "arm_left", arm, frame.Apply(ShoulderLeft), draw, LevelOutline * std::sqrt(pose.Scale));
+  AddOutfitPart(set, person, part, "arm_left", arm, frame.Apply(ShoulderLeft), draw,
+                LevelOutline * std::sqrt(pose.Scale));
 }
 
 void DrawKnightHelmet(const Pen& pen) {
@@ -74,8 +75,12 @@ void DrawPirateHat(const Pen& pen) {
   const Point c = HeadCentre;
   pen.Line({{c.X - 118, c.Y - 40}, {c.X + 118, c.Y + 20}}, 10);  // the eye patch's strap
   pen.Shape(Ellipse({c.X + 42, c.Y + 10}, 30, 26), Hex(0x2A1A30));
-  pen.Shape(Blob({{c.X - 170, c.Y - 80}, {c.X - 80, c.Y - 200}, {c.X, c.Y - 170}, {c.X + 80, c.Y - 200},
-                  {c.X + 170, c.Y - 80}, {c.X, c.Y - 104}}),
+  pen.Shape(Blob({{c.X - 170, c.Y - 80},
+                  {c.X - 80, c.Y - 200},
+                  {c.X, c.Y - 170},
+                  {c.X + 80, c.Y - 200},
+                  {c.X + 170, c.Y - 80},
+                  {c.X, c.Y - 104}}),
             Hex(0x2A1A30));
   pen.Atop(Blob({{c.X - 150, c.Y - 90}, {c.X, c.Y - 125}, {c.X + 150, c.Y - 90}, {c.X, c.Y - 110}}), palette::Gold);
   pen.Flat(Circle({c.X, c.Y - 150}, 22), palette::White);  // skull

@@ -11,14 +11,16 @@ void DrawSky(Canvas& canvas, Rgba top, Rgba bottom) {
 }
 
 void DrawGround(const Pen& pen, double horizon, Rgba color) {
-  std::vector<Point> edge = QuadCurve({-40, horizon + 30}, {StageWidth / 2.0, horizon - 50}, {StageWidth + 40, horizon + 30});
+  std::vector<Point> edge =
+      QuadCurve({-40, horizon + 30}, {StageWidth / 2.0, horizon - 50}, {StageWidth + 40, horizon + 30});
   edge.push_back({StageWidth + 40, StageHeight + 40});
   edge.push_back({-40, StageHeight + 40});
   pen.Shape(Polygon(edge), Paint::Linear({0, horizon}, color, {0, StageHeight}, Mix(color, palette::Outline, 0.25f)));
 }
 
 void DrawRoom(const Pen& pen, double floorY, Rgba wall, Rgba floor) {
-  pen.Flat(RoundRect(0, 0, StageWidth, floorY, 0), Paint::Linear({0, 0}, Mix(wall, palette::White, 0.2f), {0, floorY}, wall));
+  pen.Flat(RoundRect(0, 0, StageWidth, floorY, 0),
+           Paint::Linear({0, 0}, Mix(wall, palette::White, 0.2f), {0, floorY}, wall));
   for (int x = 90; x < StageWidth; x += 180) pen.Flat(RoundRect(x, 0, 60, floorY, 0), palette::White.WithAlpha(0.12f));
   pen.Flat(RoundRect(0, floorY, StageWidth, StageHeight - floorY, 0),
            Paint::Linear({0, floorY}, floor, {0, StageHeight}, Mix(floor, palette::Outline, 0.3f)));
@@ -31,8 +33,12 @@ void DrawRoom(const Pen& pen, double floorY, Rgba wall, Rgba floor) {
 
 void DrawWindow(const Pen& pen, double x, double y, double width, double height, Rgba sky) {
   pen.Shape(RoundRect(x - 24, y - 24, width + 48, height + 48, 20), palette::Cream);
-  pen.Shape(RoundRect(x, y, width, height, 8), Paint::Linear({x, y}, sky, {x, y + height}, Mix(sky, palette::White, 0.5f)));
-  pen.Atop(Polygon({{x + width * 0.15, y + height}, {x + width * 0.55, y}, {x + width * 0.75, y}, {x + width * 0.35, y + height}}),
+  pen.Shape(RoundRect(x, y, width, height, 8),
+            Paint::Linear({x, y}, sky, {x, y + height}, Mix(sky, palette::White, 0.5f)));
+  pen.Atop(Polygon({{x + width * 0.15, y + height},
+                    {x + width * 0.55, y},
+                    {x + width * 0.75, y},
+                    {x + width * 0.35, y + height}}),
            palette::Highlight);
   pen.Line({{x + width / 2, y}, {x + width / 2, y + height}}, 18);
   pen.Line({{x, y + height / 2}, {x + width, y + height / 2}}, 18);
@@ -63,10 +69,10 @@ void DrawSun(const Pen& pen, Point c, double r) {
 }
 
 void DrawHeart(const Pen& pen, Point c, double s, Rgba color) {
-  std::vector<Point> outline = CubicCurve({c.X, c.Y + 40 * s}, {c.X - 70 * s, c.Y - 10 * s}, {c.X - 50 * s, c.Y - 60 * s},
-                                          {c.X, c.Y - 30 * s});
-  std::vector<Point> right = CubicCurve({c.X, c.Y - 30 * s}, {c.X + 50 * s, c.Y - 60 * s}, {c.X + 70 * s, c.Y - 10 * s},
-                                        {c.X, c.Y + 40 * s});
+  std::vector<Point> outline =
+      CubicCurve({c.X, c.Y + 40 * s}, {c.X - 70 * s, c.Y - 10 * s}, {c.X - 50 * s, c.Y - 60 * s}, {c.X, c.Y - 30 * s});
+  std::vector<Point> right =
+      CubicCurve({c.X, c.Y - 30 * s}, {c.X + 50 * s, c.Y - 60 * s}, {c.X + 70 * s, c.Y - 10 * s}, {c.X, c.Y + 40 * s});
   outline.insert(outline.end(), right.begin() + 1, right.end() - 1);
   pen.Shape(Polygon(outline), color);
   pen.Flat(Ellipse({c.X - 22 * s, c.Y - 22 * s}, 10 * s, 6 * s, -40), palette::Highlight);
@@ -79,9 +85,7 @@ void DrawDrop(const Pen& pen, Point c, double s, Rgba color) {
   pen.Flat(Ellipse({c.X - 7 * s, c.Y + 6 * s}, 4 * s, 7 * s), palette::Highlight);
 }
 
-void DrawSparkle(const Pen& pen, Point c, double s, Rgba color) {
-  pen.Shape(Star(c, 40 * s, 12 * s, 4), color);
-}
+void DrawSparkle(const Pen& pen, Point c, double s, Rgba color) { pen.Shape(Star(c, 40 * s, 12 * s, 4), color); }
 
 void DrawBush(const Pen& pen, Point c, double s) {
   Path bush;

@@ -18,11 +18,13 @@ ArtSet TreasureMap() {
   set.Add("background", Role::Background, [](Canvas& c) {
     c.Fill(RoundRect(0, 0, StageWidth, StageHeight, 0), Hex(0x5C3B28));
     Pen pen = InkPen(c);
-    pen.Shape(Polygon({{60, 160}, {1020, 120}, {1000, 1700}, {80, 1760}}), Paint::Linear({0, 100}, palette::Sand, {0, 1760}, palette::Tan));
+    pen.Shape(Polygon({{60, 160}, {1020, 120}, {1000, 1700}, {80, 1760}}),
+              Paint::Linear({0, 100}, palette::Sand, {0, 1760}, palette::Tan));
     pen.Flat(RoundRect(60, 160, 960, 1600, 0), palette::Water.WithAlpha(0.35f), Blend::Atop);
     pen.Shape(Blob({{200, 500}, {420, 420}, {520, 620}, {380, 780}, {180, 700}}), palette::Lime);
     pen.Shape(Blob({{560, 1100}, {860, 1000}, {940, 1300}, {700, 1420}, {540, 1300}}), palette::Lime);
-    for (int i = 0; i < 9; ++i) pen.Flat(Circle({400.0 + i * 40, 760.0 + i * 40}, 9), palette::Red);  // the dashed trail
+    for (int i = 0; i < 9; ++i)
+      pen.Flat(Circle({400.0 + i * 40, 760.0 + i * 40}, 9), palette::Red);  // the dashed trail
     Pen compass = pen.Width(6);
     compass.Shape(Circle({840, 420}, 90), palette::Cream);
     compass.Shape(Star({840, 420}, 80, 18, 4), palette::Red);
@@ -33,7 +35,8 @@ ArtSet TreasureMap() {
     pen.Tube({{800, 1180}, {700, 1280}}, 24, palette::Red);
   });
   set.Add("ink_blot", Role::Right, [](Canvas& c) {
-    InkPen(c).Shape(Blob({{640, 1140}, {760, 1090}, {880, 1160}, {860, 1300}, {750, 1340}, {630, 1280}}), Hex(0x3A2A48));
+    InkPen(c).Shape(Blob({{640, 1140}, {760, 1090}, {880, 1160}, {860, 1300}, {750, 1340}, {630, 1280}}),
+                    Hex(0x3A2A48));
   });
   set.Add("sea_monster", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -86,8 +89,14 @@ ArtSet HauntedHouse() {
   set.Add("bats", Role::Secondary, [](Canvas& c) {
     Pen pen = InkPen(c);
     for (Point p : {Point{260, 420}, Point{420, 330}}) {
-      pen.Shape(Polygon({{p.X - 60, p.Y}, {p.X - 20, p.Y - 20}, {p.X, p.Y - 10}, {p.X + 20, p.Y - 20}, {p.X + 60, p.Y},
-                         {p.X + 20, p.Y + 4}, {p.X, p.Y + 16}, {p.X - 20, p.Y + 4}}),
+      pen.Shape(Polygon({{p.X - 60, p.Y},
+                         {p.X - 20, p.Y - 20},
+                         {p.X, p.Y - 10},
+                         {p.X + 20, p.Y - 20},
+                         {p.X + 60, p.Y},
+                         {p.X + 20, p.Y + 4},
+                         {p.X, p.Y + 16},
+                         {p.X - 20, p.Y + 4}}),
                 palette::Outline);
     }
   });
@@ -129,8 +138,13 @@ ArtSet SpaceStation() {
     pen.Flat(Circle({860, 1140}, 20), palette::DarkGrey);
   });
   AddPerson(set, "astronaut",
-            {.Skin = palette::SkinLight, .Hair = palette::White, .Top = palette::White, .Bottom = palette::LightGrey,
-             .Shoes = palette::DarkGrey, .Style = HairStyle::Short, .Feeling = Mood::Surprised},
+            {.Skin = palette::SkinLight,
+             .Hair = palette::White,
+             .Top = palette::White,
+             .Bottom = palette::LightGrey,
+             .Shoes = palette::DarkGrey,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Surprised},
             {.Hip = {540, 1300}, .Scale = 0.7, .Rotation = 12, .ArmLeft = 60, .ArmRight = 140}, Role::Fail);
   set.Add("stars", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -155,8 +169,13 @@ ArtSet Circus() {
     pen.Shape(Ellipse({540, 1400}, 120, 30), palette::Yellow);
   });
   AddPerson(set, "clown",
-            {.Skin = palette::White, .Hair = palette::Orange, .Top = palette::Purple, .Bottom = palette::Green,
-             .Shoes = palette::Red, .Style = HairStyle::Bob, .Feeling = Mood::Happy},
+            {.Skin = palette::White,
+             .Hair = palette::Orange,
+             .Top = palette::Purple,
+             .Bottom = palette::Green,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Bob,
+             .Feeling = Mood::Happy},
             {.Hip = {540, 1225}, .Scale = 0.75, .ArmLeft = 120, .ArmRight = 120}, Role::Fail);
   set.Add("clown_nose", Role::Prop, [](Canvas& c) { InkPen(c).Shape(Circle({540, 977}, 18), palette::Red); });
   set.Add("ball", Role::Secondary, [](Canvas& c) {
@@ -175,7 +194,8 @@ ArtSet Circus() {
   set.Add("curtain", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
     // Hung from a rail below the HUD's corner buttons.
-    pen.Shape(Polygon(Spline({{660, 290}, {1100, 290}, {1100, 1100}, {960, 1000}, {820, 660}, {660, 290}})), palette::Purple);
+    pen.Shape(Polygon(Spline({{660, 290}, {1100, 290}, {1100, 1100}, {960, 1000}, {820, 660}, {660, 290}})),
+              palette::Purple);
     pen.Line({{900, 310}, {980, 830}}, 6, palette::Outline.WithAlpha(0.4f));
   });
   set.Add("confetti", Role::Ending, [](Canvas& c) {

@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
   for (artgen::ArtSet& set : artgen::HeroArt()) sets.push_back(std::move(set));
 
   std::vector<Job> jobs;
-  jobs.push_back([&](std::string& error) { return artgen::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error); });
+  jobs.push_back([&](std::string& error) {
+    return artgen::WriteInterfaceArt(out, preview.empty() ? "" : preview + "/ui.png", error);
+  });
   jobs.push_back([&](std::string& error) { return artgen::WriteBrushes(out, error); });
   jobs.push_back([&](std::string& error) { return artgen::WriteAdArt(out, error); });
   jobs.push_back([&](std::string& error) { return artgen::WriteMiniGameArt(out, error); });

@@ -85,8 +85,7 @@ Json Bones(const std::vector<Part>& parts, bool root, const Json& parents, const
     for (const Part& part : parts) {
       if (placed.count(part.Bone) || (!part.Parent.empty() && !placed.count(part.Parent))) continue;
       Json bone = {{"name", part.Bone}};
-      const std::string parent =
-          parents.value(part.Bone, part.Parent.empty() ? (root ? "root" : "") : part.Parent);
+      const std::string parent = parents.value(part.Bone, part.Parent.empty() ? (root ? "root" : "") : part.Parent);
       if (!parent.empty()) bone["parent"] = parent;
       if (part.X != 0) bone["x"] = part.X;
       if (part.Y != 0) bone["y"] = part.Y;
@@ -128,7 +127,8 @@ bool Animations(const Json& rig, const Json& recipe, const std::vector<Part>& pa
       for (const auto& [bone, own] : faces) {
         const std::string attachment = bone + "_" + face;
         if (!own.count(attachment)) continue;  // the part already wears this face
-        animations[name.get<std::string>()]["slots"][bone]["attachment"] = Json::array({{{"time", 0}, {"name", attachment}}});
+        animations[name.get<std::string>()]["slots"][bone]["attachment"] =
+            Json::array({{{"time", 0}, {"name", attachment}}});
       }
     }
   }
@@ -147,8 +147,8 @@ bool BuildSkeleton(const Json& recipe, const Json& rig, const Json& layout, Json
       return false;
     }
     skeleton = Json::object();
-    skeleton["bones"] =
-        Bones(parts, rig.value("root", false), recipe.value("parents", Json::object()), recipe.value("bones", Json::array()));
+    skeleton["bones"] = Bones(parts, rig.value("root", false), recipe.value("parents", Json::object()),
+                              recipe.value("bones", Json::array()));
     Json slots = Json::array();
     Json skin = Json::object();
     for (const Part& part : parts) {

@@ -78,8 +78,7 @@ Buffer EraseLoop(const SoundFile& file) {
   // Grains of the paper: sparse soft ticks.
   for (int grain = 0; grain < 40; ++grain) {
     const long long at = static_cast<long long>(noise.Unit() * static_cast<float>(n));
-    for (int k = 0; k < 40; ++k)
-      out.Add(at + k, 0.35f * noise.Next() * static_cast<float>(std::exp(-k / 8.0)));
+    for (int k = 0; k < 40; ++k) out.Add(at + k, 0.35f * noise.Next() * static_cast<float>(std::exp(-k / 8.0)));
   }
   return out;
 }

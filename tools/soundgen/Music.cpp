@@ -17,7 +17,8 @@ struct Note {
 // Semitones above C of a note letter with its sharp or flat ("C#", "Bb").
 int PitchClass(const std::string& name, size_t& at) {
   static const int letters[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (at >= name.size() || name[at] < 'A' || name[at] > 'G') throw std::invalid_argument("bad note name '" + name + "'");
+  if (at >= name.size() || name[at] < 'A' || name[at] > 'G')
+    throw std::invalid_argument("bad note name '" + name + "'");
   int pitch = letters[name[at] - 'A'];
   ++at;
   if (at < name.size() && name[at] == '#') ++pitch, ++at;

@@ -1,10 +1,10 @@
 #include "tools/soundgen/Synth.h"
 
-#include "tools/soundgen/SoundList.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "tools/soundgen/SoundList.h"
 
 namespace soundgen {
 

@@ -2,7 +2,6 @@
 // by default). The output depends on nothing but this code: running it again
 // writes the same bytes.
 #include <CLI/CLI.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>

@@ -211,7 +211,8 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip, float pitch) {
   if (hundredths == 100) {
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk && reported.insert(path).second)
-      Log::Error("audio: " + clip.Name() + " (" + path + ") cannot be decoded: " + Mix_GetError() + "; it plays silently");
+      Log::Error("audio: " + clip.Name() + " (" + path + ") cannot be decoded: " + Mix_GetError() +
+                 "; it plays silently");
     decoded[{path, hundredths}].Chunk = chunk;
     return chunk;
   }

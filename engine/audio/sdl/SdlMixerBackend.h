@@ -83,9 +83,9 @@ class SdlMixerBackend : public AudioBackend {
   void Start(VoiceId voice, Mix_Chunk* chunk, bool loop);
 
   NullAudioBackend book;
-  std::vector<Channel> channels;  // by voice id, which is also the mixer channel
+  std::vector<Channel> channels;                           // by voice id, which is also the mixer channel
   std::map<std::pair<std::string, int>, Decoded> decoded;  // by file and pitch in hundredths
-  std::set<std::string> reported;  // files whose decoding failed, logged once
+  std::set<std::string> reported;                          // files whose decoding failed, logged once
   unsigned short format;
   int outputChannels;
 };

@@ -42,7 +42,8 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowSettings& setting
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 vsync = settings.VSync ? SDL_RENDERER_PRESENTVSYNC : 0;
   bool accelerated = true;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
   if (!renderer) {
     Log::Warning(SdlError("no accelerated renderer, drawing in software"));
     accelerated = false;
@@ -59,8 +60,8 @@ std::unique_ptr<SdlBackend> SdlBackend::OpenWindow(const WindowSettings& setting
 }
 
 std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, std::string& error) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     error = SdlError("cannot create the offscreen frame");
     return nullptr;
@@ -190,7 +191,8 @@ static bool CopyRectangle(SDL_Renderer* renderer, SDL_Texture* texture, const st
   double angle = std::atan2(e1.Y, e1.X) * 180.0 / 3.14159265358979323846;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  int result = SDL_RenderCopyExF(renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  int result =
+      SDL_RenderCopyExF(renderer, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   if (result != 0) Log::Error(SdlError("drawing a sprite failed"));
@@ -266,9 +268,10 @@ void SdlBackend::EndFrame() {
 Texture SdlBackend::ReadPixels() {
   // Offscreen, the frame at the screen's size; in a window, the screen's place
   // in the window, at the window's size.
-  const SDL_Rect area = surface ? SDL_Rect{0, 0, frameWidth, frameHeight}
-                                : SDL_Rect{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
-                                           static_cast<int>(std::lround(shown.w)), static_cast<int>(std::lround(shown.h))};
+  const SDL_Rect area = surface
+                            ? SDL_Rect{0, 0, frameWidth, frameHeight}
+                            : SDL_Rect{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
+                                       static_cast<int>(std::lround(shown.w)), static_cast<int>(std::lround(shown.h))};
   const int width = area.w, height = area.h;
   Texture frame(std::max(width, 0), std::max(height, 0));
   if (width <= 0 || height <= 0 || (!surface && !frameTarget)) return frame;

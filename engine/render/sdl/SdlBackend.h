@@ -47,8 +47,7 @@ class SdlBackend : public RenderBackend {
   // Corners lower left, lower right, upper right, upper left, in screen pixels
   // (bottom-left origin); `uv` in SDL's texture coordinates. A null texture
   // fills the quad with the colour.
-  void DrawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
-                Color color);
+  void DrawQuad(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv, Color color);
   // A screen rectangle showing the part `uv` (0 to 1 from the lower left) of a
   // texture; a null texture fills it with the colour.
   void DrawRect(const std::shared_ptr<Texture>& texture, Rect screen, Rect uv, Color color);
@@ -77,15 +76,15 @@ class SdlBackend : public RenderBackend {
   SDL_FRect FitFrame(int areaWidth, int areaHeight) const;
 
   SDL_Window* window;
-  SDL_Surface* surface;    // the offscreen frame; null for a window
+  SDL_Surface* surface;  // the offscreen frame; null for a window
   SDL_Renderer* renderer;
   // The window's frame buffer, at the window's own size: the screen is drawn
   // into it scaled (SDL_RenderSetScale), not drawn at full size and shrunk.
   SDL_Texture* frameTarget = nullptr;
   int targetWidth = 0;
   int targetHeight = 0;
-  SDL_FRect shown{};  // where the screen sits in the frame buffer, in its pixels
-  int frameWidth = 0;   // the screen's size: the coordinates everything is drawn in
+  SDL_FRect shown{};   // where the screen sits in the frame buffer, in its pixels
+  int frameWidth = 0;  // the screen's size: the coordinates everything is drawn in
   int frameHeight = 0;
   bool accelerated;
   std::unique_ptr<SdlTextureCache> textures;

@@ -83,8 +83,8 @@ TTF_Font* SdlTextCache::FaceFor(const std::shared_ptr<Font>& font, int pixelSize
   return handle;
 }
 
-const SdlTextCache::Rendered* SdlTextCache::StringFor(const std::shared_ptr<Font>& font, TTF_Font* face,
-                                                      int pixelSize, int outline, const std::string& text) {
+const SdlTextCache::Rendered* SdlTextCache::StringFor(const std::shared_ptr<Font>& font, TTF_Font* face, int pixelSize,
+                                                      int outline, const std::string& text) {
   StringKey key{font.get(), pixelSize, outline, text};
   if (auto found = strings.find(key); found != strings.end()) {
     found->second.LastUsed = frame;
@@ -183,8 +183,9 @@ void SdlTextCache::Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, 
       const float w = static_cast<float>(rendered->Width);
       auto quad = [&](const Rendered& r, float left, float upper, Color tint) {
         float rw = static_cast<float>(r.Width), rh = static_cast<float>(r.Height);
-        backend.DrawQuad(r.Native, {Vec2{left, upper - rh}, Vec2{left + rw, upper - rh}, Vec2{left + rw, upper}, Vec2{left, upper}},
-                         {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}, tint);
+        backend.DrawQuad(
+            r.Native, {Vec2{left, upper - rh}, Vec2{left + rw, upper - rh}, Vec2{left + rw, upper}, Vec2{left, upper}},
+            {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}, tint);
       };
       // The outlined glyphs are the letters grown by the outline on every side.
       const int outline = style.OutlineWidth > 0 ? std::max(1, pixelsOf(style.OutlineWidth)) : 0;

@@ -49,9 +49,8 @@ class SdlTextCache {
   // outlined glyphs), then the letters. Nothing is drawn when the face cannot be
   // opened. A caret byte of 0 or more draws a caret line before that byte of the
   // first line (an input field's plain text).
-  void Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize,
-            float scale, TextAlignment alignment, Rect box, Color color, const TextStyle& style = {},
-            int caretByte = -1);
+  void Draw(SdlBackend& backend, const std::shared_ptr<Font>& font, const std::string& text, int fontSize, float scale,
+            TextAlignment alignment, Rect box, Color color, const TextStyle& style = {}, int caretByte = -1);
   // The size in screen pixels `text` takes when drawn as Draw draws it (its widest
   // line, and its lines' heights added up); (0, 0) when the face cannot be opened.
   Vec2 Measure(const std::shared_ptr<Font>& font, const std::string& text, int fontSize, float scale);
@@ -94,7 +93,7 @@ class SdlTextCache {
     int Height = 0;
     bool Opened = true;  // every face could be opened
   };
-  using FaceKey = std::tuple<const Font*, int, int>;                  // font, pixel size, outline
+  using FaceKey = std::tuple<const Font*, int, int>;                 // font, pixel size, outline
   using StringKey = std::tuple<const Font*, int, int, std::string>;  // the same, and the text
 
   // Where a caret before byte `caretByte` of a line sits, the line starting at `x`.

@@ -24,8 +24,8 @@ SDL_Texture* SdlTextureCache::Prepare(const std::shared_ptr<Texture>& texture) {
     entries.erase(found);
   }
   // Texture rows go up bottom row first, so SDL's row r is the texture's y = r.
-  SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          texture->Width(), texture->Height());
+  SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                          texture->Height());
   if (!native) {
     Log::Error(std::string("cannot create a ") + std::to_string(texture->Width()) + "x" +
                std::to_string(texture->Height()) + " texture: " + SDL_GetError());

@@ -30,10 +30,8 @@ std::vector<TextLine> ParseSizeMarkup(const std::string& text, int baseSize) {
   auto flush = [&] {
     if (pending.empty()) return;
     TextLine& line = lines.back();
-    if (!line.Runs.empty() && line.Runs.back().Size == sizes.back())
-      line.Runs.back().Text += pending;
-    else
-      line.Runs.push_back({pending, sizes.back()});
+    if (!line.Runs.empty() && line.Runs.back().Size == sizes.back()) line.Runs.back().Text += pending;
+    else line.Runs.push_back({pending, sizes.back()});
     pending.clear();
   };
   for (size_t i = 0; i < text.size();) {
