@@ -98,13 +98,8 @@ bool SameBytesAsPixman(const std::vector<Vec2>& centres) {
   return true;
 }
 
-void BM_ScratchMaskStamp(benchmark::State& state) {
-  const std::vector<Vec2> centres = Centres();
-  if (!SameBytesAsPixman(centres)) {
-    state.SkipWithError("the mask and pixman disagree on the erased bytes");
-    return;
-  }
-  ScratchMask mask = FreshCard();
+// Stamps the centres in turn on `mask`, restoring the card (untimed) every StampsPerCard stamps.
+void StampCentres(benchmark::State& state, ScratchMask& mask, const std::vector<Vec2>& centres) {
   ScratchBrush brush = ScratchBrush::Round(BrushRadius);
   size_t next = 0;
   for (auto _ : state) {
@@ -119,24 +114,21 @@ void BM_ScratchMaskStamp(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
+
+void BM_ScratchMaskStamp(benchmark::State& state) {
+  const std::vector<Vec2> centres = Centres();
+  if (!SameBytesAsPixman(centres)) {
+    state.SkipWithError("the mask and pixman disagree on the erased bytes");
+    return;
+  }
+  ScratchMask mask = FreshCard();
+  StampCentres(state, mask, centres);
+}
 BENCHMARK(BM_ScratchMaskStamp);
 
 void BM_ScratchMaskSkinStamp(benchmark::State& state) {
-  const std::vector<Vec2> centres = Centres();
   ScratchMask mask = FreshCard(ScratchMask::Counting::Touched);
-  ScratchBrush brush = ScratchBrush::Round(BrushRadius);
-  size_t next = 0;
-  for (auto _ : state) {
-    mask.Stamp(centres[next], brush);
-    next = (next + 1) % centres.size();
-    if (next % StampsPerCard == 0) {
-      state.PauseTiming();
-      benchmark::DoNotOptimize(mask.ErasedFraction());
-      mask.Clear();
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  StampCentres(state, mask, Centres());
 }
 BENCHMARK(BM_ScratchMaskSkinStamp);
 

@@ -16,18 +16,10 @@ source "$here/xvfb.sh"
 [[ -x $rubout ]] || fail "no game executable at $rubout"
 
 ads() { grep -q "\"event\":\"$1\"" "$data/ads.jsonl" 2>/dev/null; }
-game_alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"; }
 
 # The app-open ad stays until closed, so the clicks need no timing.
-echo '{"second": {"appOpen": {"showSeconds": 600}}}' >"$work/services.json"
-mkdir -p "$data"
-SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-dir "$here/../../content" \
-  --services "$work/services.json" --today 2026-12-22 >"$work/game.out" 2>&1 &
-game_pid=$!
-
-find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; }
 # Every wait follows what the game writes, with room for a busy machine.
-wait_for 60 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
+start_game '{"second": {"appOpen": {"showSeconds": 600}}}'
 wait_for 60 ads second.appopen.displayed || fail "no app-open ad came up"
 game_alive
 

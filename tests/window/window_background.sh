@@ -15,19 +15,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb.sh"
 [[ -x $rubout ]] || fail "no game executable at $rubout"
 
-game_alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"; }
 logged() { grep -c "$1 at" "$data/game.log" 2>/dev/null; }
 # The game time of the last "pause at" or "resume at" line.
 clock_of() { grep "$1 at" "$data/game.log" | tail -n 1 | sed -E 's/.* at ([0-9.]+) s.*/\1/'; }
 
-echo '{"second": {"appOpen": {"failLoads": -1}}}' >"$work/services.json"
-mkdir -p "$data"
-SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-dir "$here/../../content" \
-  --services "$work/services.json" --today 2026-12-22 >"$work/game.out" 2>&1 &
-game_pid=$!
-
-find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; }
-wait_for 60 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
+start_game '{"second": {"appOpen": {"failLoads": -1}}}'
 in_game() { grep -q '"event":"banner show"' "$data/ads.jsonl" 2>/dev/null; }
 wait_for 120 in_game || fail "the game scene did not come"
 game_alive

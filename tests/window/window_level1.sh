@@ -27,7 +27,6 @@ command -v convert >/dev/null && command -v compare >/dev/null ||
 rubout=$(realpath "$rubout")
 
 won_level1() { grep -q '"event":"level_complete","params":{"level":"001"' "$data/analytics.jsonl" 2>/dev/null; }
-game_alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"; }
 
 # What level 1, its result and level 2 look like, drawn headless from the same
 # content. The window is then followed by its picture: each step waits until the
@@ -76,7 +75,6 @@ SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-di
   --today 2026-12-22 >"$work/game.out" 2>&1 &
 game_pid=$!
 
-find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; }
 wait_for 60 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[1], s[2] }')
 [[ $width == 540 && $height == 960 ]] || fail "the window is ${width}x${height}, not 540x960"

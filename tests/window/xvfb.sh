@@ -47,3 +47,16 @@ has_display() { [[ -s $work/display ]] || { kill -0 "$xvfb_pid" 2>/dev/null || f
 wait_for 60 has_display || fail "Xvfb did not report a display: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 wait_for 60 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY: $(cat "$work/xvfb.log")"
+
+game_alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"; }
+find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+# Starts $rubout in a 540 x 960 window on the tree's content, with the services
+# text $1 over the shipped ones, and waits for its window (then in `window`).
+start_game() {
+  echo "$1" >"$work/services.json"
+  mkdir -p "$data"
+  SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-dir "$here/../../content" \
+    --services "$work/services.json" --today 2026-12-22 >"$work/game.out" 2>&1 &
+  game_pid=$!
+  wait_for 60 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
+}
