@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/NumberText.h"
 #include "engine/storage/JsonText.h"
 
 namespace engine {
@@ -466,25 +466,7 @@ void AppendNumber(double d, std::string& out) {
     out += "-0.0";  // "-0" would read back as the integer 0
     return;
   }
-  char buffer[64];
-  const auto f = static_cast<float>(d);
-  // Our fields are floats: when the double is exactly a float, the float's
-  // shortest form is the one that reads back to it.
-#ifdef __EMSCRIPTEN__
-  // Emscripten's C++ library has no to_chars for floating point: the fewest
-  // digits that read back to the same value.
-  const bool isFloat = static_cast<double>(f) == d;
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, d);
-    const double back = std::strtod(buffer, nullptr);
-    if (isFloat ? static_cast<float>(back) == f : back == d) break;
-  }
-  out += buffer;
-#else
-  std::to_chars_result result = static_cast<double>(f) == d ? std::to_chars(buffer, buffer + sizeof buffer, f)
-                                                            : std::to_chars(buffer, buffer + sizeof buffer, d);
-  out.append(buffer, result.ptr);
-#endif
+  out += ShortestNumberText(d);
 }
 
 bool IsContainer(const OrderedJson& v) { return v.is_array() || v.is_object(); }

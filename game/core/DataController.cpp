@@ -10,6 +10,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/StoredSettings.h"
@@ -68,9 +69,7 @@ std::string StoredText(const engine::StoredSettings& settings, const std::string
   if (!value) return {};
   if (const std::string* text = std::get_if<std::string>(value)) return *text;
   if (const int* number = std::get_if<int>(value)) return std::to_string(*number);
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(*value));
-  return std::string(buffer, written.ptr);
+  return engine::ShortestNumberText(std::get<float>(*value));
 }
 
 // The data reset is due when its key is absent or holds 1, as an int, a float
