@@ -7,13 +7,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/GameDump.h"
 #include "app/Inspect.h"
-#include "app/MenuDump.h"
-#include "app/MiniGameDump.h"
 #include "app/ScriptTargets.h"
-#include "app/ServicesDump.h"
-#include "app/StateDump.h"
+#include "app/dump/GameDump.h"
+#include "app/dump/MenuDump.h"
+#include "app/dump/MiniGameDump.h"
+#include "app/dump/ServicesDump.h"
+#include "app/dump/StateDump.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scratch/ScratchCard.h"
