@@ -1,6 +1,6 @@
 // The bonus round's pictures (scratch-off covers over a prize, the scraper
 // the player drags), the painter's brush cursor, the menus' scrolling
-// pattern, and the two painting levels, whose skins the player stamps back.
+// pattern, and the painting levels, whose skins the player stamps back.
 #include <cmath>
 
 #include "tools/artgen/ArtGroups.h"
@@ -109,6 +109,16 @@ void Guide(ArtSet& set, const std::string& name, const std::function<void(const 
   });
 }
 
+// A painting level's two skins over their guides: `right` to paint back, `other` to leave pale.
+using SkinShape = std::function<void(const Pen&)>;
+void AddSkins(ArtSet& set, const std::string& right, const SkinShape& rightShape, const std::string& other,
+              const SkinShape& otherShape) {
+  Guide(set, right, rightShape);
+  Guide(set, other, otherShape);
+  set.Add(right, Role::Right, [rightShape](Canvas& c) { rightShape(Pen(c, Ink)); });
+  set.Add(other, Role::Lose, [otherShape](Canvas& c) { otherShape(Pen(c, Ink)); });
+}
+
 void RainbowShape(const Pen& pen) {
   const Rgba bands[] = {palette::Red, palette::Orange, palette::Yellow, palette::Green, palette::Blue, palette::Purple};
   for (int i = 0; i < 6; ++i) pen.Shape(Ring({540, 900}, 400 - i * 36, 364 - i * 36, 180, 360), bands[i]);
@@ -134,10 +144,7 @@ ArtSet PaintRainbow() {
     }
     DrawCloud(pen, {240, 380}, 0.5, palette::White);
   });
-  Guide(set, "rainbow", RainbowShape);
-  Guide(set, "storm", StormShape);
-  set.Add("rainbow", Role::Right, [](Canvas& c) { RainbowShape(Pen(c, Ink)); });
-  set.Add("storm", Role::Lose, [](Canvas& c) { StormShape(Pen(c, Ink)); });
+  AddSkins(set, "rainbow", RainbowShape, "storm", StormShape);
   set.Add("sparkles", Role::Ending, [](Canvas& c) {
     Pen pen(c, 6);
     for (Point p : {Point{200, 700}, Point{880, 720}, Point{540, 420}, Point{330, 560}, Point{760, 560}})
@@ -175,13 +182,81 @@ ArtSet PaintGarden() {
     DrawBush(pen, {140, 1360}, 0.9);
     DrawBush(pen, {950, 1380}, 0.8);
   });
-  Guide(set, "flower", FlowerShape);
-  Guide(set, "wasp", WaspShape);
-  set.Add("flower", Role::Right, [](Canvas& c) { FlowerShape(Pen(c, Ink)); });
-  set.Add("wasp", Role::Lose, [](Canvas& c) { WaspShape(Pen(c, Ink)); });
+  AddSkins(set, "flower", FlowerShape, "wasp", WaspShape);
   set.Add("hearts", Role::Ending, [](Canvas& c) {
     Pen pen(c, 6);
     for (Point p : {Point{380, 700}, Point{700, 680}, Point{540, 560}}) DrawHeart(pen, p, 0.9, palette::Red);
+  });
+  return set;
+}
+
+// The goldfish, facing right; its body's centre is at (470, 1130).
+void GoldfishShape(const Pen& pen) {
+  pen.Shape(Blob({{360, 1130}, {250, 1040}, {230, 1130}, {250, 1220}}), palette::Orange);  // the tail
+  pen.Shape(Blob({{430, 1052}, {470, 990}, {540, 1010}, {520, 1060}}), palette::Orange);   // the top fin
+  pen.Shape(Ellipse({470, 1130}, 150, 92), palette::Gold);
+  pen.Atop(Ellipse({470, 1190}, 130, 40), palette::Orange.WithAlpha(0.6f));
+  pen.Shape(Ellipse({450, 1160}, 40, 22, 30), palette::Orange);  // the side fin
+  pen.Shape(Circle({560, 1106}, 22), palette::White);
+  pen.Flat(Circle({566, 1106}, 11), palette::Outline);
+  pen.Line(Arc({596, 1150}, 16, 100, 200), 6);
+  pen.Atop(Ellipse({430, 1080}, 50, 14, -10), palette::Highlight);
+}
+
+// The cat's paw reaching down from the shelf over the bowl's rim.
+void PawShape(const Pen& pen) {
+  pen.Tube({{990, 560}, {920, 650}, {850, 760}}, 90, palette::Orange);
+  for (double t : {0.3, 0.6}) {  // its stripes
+    const Point at = Lerp(Point{990, 560}, Point{850, 760}, t);
+    pen.Line({{at.X - 34, at.Y - 14}, {at.X + 34, at.Y + 14}}, 12, Mix(palette::Orange, palette::Outline, 0.35f));
+  }
+  pen.Shape(Ellipse({820, 790}, 70, 58, -30), palette::Orange);
+  pen.Shape(Ellipse({806, 806}, 26, 20, -30), palette::Pink);
+  for (double a : {150.0, 195.0, 240.0}) {
+    const double r = a * 3.14159265 / 180;
+    pen.Shape(Circle({820 + 62 * std::cos(r), 790 + 52 * std::sin(r)}, 14), palette::Pink);
+  }
+}
+
+ArtSet PaintFishbowl() {
+  ArtSet set("levels/paint_fishbowl");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen(c, Ink);
+    DrawRoom(pen, 1560, Hex(0xB9E3D6), Hex(0xC98B5A));
+    DrawWindow(pen, 120, 360, 300, 340, palette::Sky);
+    pen.Shape(RoundRect(40, 1450, 1000, 60, 16), palette::Brown);  // the table
+    for (double x : {100.0, 940.0}) pen.Shape(RoundRect(x, 1500, 40, 300, 10), palette::DarkBrown);
+    // the bowl: a glass ball of water with a wide mouth, pebbles and a weed at the bottom
+    pen.Shape(Circle({540, 1120}, 340), Mix(palette::Sky, palette::White, 0.6f));
+    pen.Flat(Polygon(Arc({540, 1120}, 330, -42, 222)), Mix(palette::Water, palette::White, 0.45f));  // the water
+    pen.Line({{300, 900}, {780, 900}}, 8, palette::White);
+    pen.Tube(Spline({{700, 1400}, {680, 1280}, {720, 1180}, {690, 1080}}), 20, palette::Green);
+    for (int i = 0; i < 5; ++i)
+      pen.Shape(Ellipse({410 + i * 66.0, 1396 - (i % 2) * 14.0}, 36, 24), i % 2 ? palette::Coral : palette::Sand);
+    pen.Shape(Ellipse({540, 800}, 220, 40), Mix(palette::Sky, palette::White, 0.7f));  // the rim
+    pen.Flat(Ellipse({540, 800}, 190, 22), Mix(palette::Sky, palette::White, 0.3f));
+    pen.Atop(Ellipse({300, 1060}, 30, 130, 20), palette::Highlight);
+    // the cat on the shelf above, its head peeking over the edge at the fish
+    Pen cat = pen.Through(Affine::Translate(0, 110));
+    cat.Shape(RoundRect(700, 430, 420, 40, 10), palette::Brown);
+    cat.Shape(Ellipse({980, 380}, 120, 90), palette::Orange);
+    for (double side : {-1.0, 1.0})
+      cat.Shape(Polygon({{980 + side * 50, 310}, {980 + side * 110, 250}, {980 + side * 100, 340}}), palette::Orange);
+    for (double x : {930.0, 1010.0}) {
+      cat.Flat(Ellipse({x, 380}, 18, 22), Hex(0x9BE15D));
+      cat.Flat(Ellipse({x - 6, 386}, 6, 16), palette::Outline);
+    }
+    cat.Shape(Polygon({{958, 420}, {986, 420}, {972, 434}}), palette::Pink);
+  });
+  AddSkins(set, "fish", GoldfishShape, "paw", PawShape);
+  set.Add("bubbles", Role::Ending, [](Canvas& c) {
+    Pen pen(c, 6);
+    for (Point p : {Point{620, 1040}, Point{650, 960}, Point{610, 880}}) pen.Shape(Ring(p, 18, 10), palette::White);
+    for (Point p : {Point{360, 640}, Point{540, 580}, Point{720, 640}}) DrawHeart(pen, p, 0.8, palette::Red);
+  });
+  set.Add("splash", Role::Ending, [](Canvas& c) {
+    Pen pen(c, 6);
+    for (int i = 0; i < 6; ++i) DrawDrop(pen, {400.0 + i * 56, 740.0 - (i % 2) * 60}, 0.9, palette::Water);
   });
   return set;
 }
@@ -192,6 +267,7 @@ std::vector<ArtSet> PaintingLevelArt() {
   std::vector<ArtSet> sets;
   sets.push_back(PaintRainbow());
   sets.push_back(PaintGarden());
+  sets.push_back(PaintFishbowl());
   return sets;
 }
 
