@@ -660,6 +660,107 @@ ArtSet SweetsLevel() {
   return set;
 }
 
+// 31: grandma knitting in her armchair; the kitten has got itself tangled in the wool, and a vase
+// stands on the shelf right above it.
+ArtSet KnittingLevel() {
+  ArtSet set("levels/knitting");
+  const Rgba wool = Hex(0xE0589A);
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1500, Hex(0xF5D9A8), Hex(0x9C6B4A));
+    pen.Flat(Ellipse({620, 1680}, 460, 120), Hex(0x5E8C6A));  // the rug
+    DrawWindow(pen, 140, 300, 300, 340, palette::Sky);
+    pen.Shape(RoundRect(600, 890, 380, 34, 10), palette::Brown);  // the shelf
+    for (double x : {650.0, 930.0}) pen.Shape(Polygon({{x - 16, 920}, {x + 16, 920}, {x, 990}}), palette::DarkBrown);
+  });
+  set.Add("vase", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double a : {-24.0, 0.0, 24.0}) {  // three flowers
+      Pen stem = pen.Through(Affine::Rotate(a, {780, 780}));
+      stem.Tube({{780, 780}, {780, 660}}, 10, palette::Green);
+      stem.Shape(Circle({780, 650}, 26), a == 0 ? palette::Yellow : palette::Red);
+      stem.Flat(Circle({780, 650}, 10), palette::Orange);
+    }
+    pen.Shape(Blob({{740, 770}, {820, 770}, {846, 830}, {816, 888}, {744, 888}, {714, 830}}), palette::Blue);
+    pen.Atop(RoundRect(710, 820, 140, 16, 8), palette::White.WithAlpha(0.6f));
+    pen.Atop(Ellipse({744, 820}, 10, 30), palette::Highlight);
+  });
+  set.Add("armchair", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba cloth = Hex(0xC0504D);
+    pen.Shape(RoundRect(90, 760, 420, 560, 120), cloth);
+    pen.Atop(RoundRect(130, 800, 340, 380, 90), Mix(cloth, palette::White, 0.15f));
+    pen.Shape(RoundRect(120, 1200, 380, 130, 40), Mix(cloth, palette::Outline, 0.12f));  // the seat
+    for (double x : {110.0, 430.0}) pen.Shape(RoundRect(x, 1380, 36, 110, 10), palette::DarkBrown);
+  });
+  const PersonPose pose{
+      .Hip = {300, 1240}, .Scale = 0.78, .ArmLeft = -34, .ArmRight = -34, .LegLeft = 6, .LegRight = 6};
+  AddPerson(set, "grandma",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::LightGrey,
+             .Top = palette::Purple,
+             .Bottom = Hex(0x6A4A7A),
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Bob,
+             .Feeling = Mood::Surprised},
+            pose, Role::Fail);
+  AddHeadwear(set, "grandma", "glasses", pose, [](const Pen& pen) {
+    for (double side : {-1.0, 1.0}) pen.Line(Arc({side * 42, -306}, 32, 0, 360), 8, palette::Gold);
+    pen.Line({{-10, -310}, {10, -310}}, 8, palette::Gold);
+  });
+  AddHeldInLeftHand(set, "grandma", "knitting", pose, [wool](const Pen& arm) {
+    arm.Line({{-70, 130}, {90, 230}}, 8, palette::LightGrey);  // the needles
+    arm.Line({{-60, 230}, {100, 150}}, 8, palette::LightGrey);
+    arm.Shape(RoundRect(-30, 170, 70, 70, 12), wool);
+    for (double y : {190.0, 214.0}) arm.Line({{-20, y}, {30, y}}, 5, Mix(wool, palette::Outline, 0.3f));
+  });
+  set.Add("armrests", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba cloth = Hex(0xC0504D);
+    pen.Shape(RoundRect(50, 1100, 120, 300, 50), cloth);
+    pen.Shape(RoundRect(440, 1100, 110, 300, 50), cloth);
+  });
+  AddCat(set, "kitten", {790, 1590}, 0.42, Role::Fail);
+  set.Add("wool", Role::Prop, [wool](Canvas& c) {
+    Pen pen = InkPen(c);
+    // The strand from grandma's knitting to the tangle, loops round the kitten, on to the ball.
+    pen.Tube(Spline({{500, 1250}, {560, 1380}, {560, 1480}, {580, 1530}}), 10, wool);
+    pen.Tube(Spline({{600, 1540}, {700, 1500}, {800, 1470}, {880, 1500}}), 10, wool);
+    pen.Tube(Spline({{600, 1560}, {700, 1560}, {800, 1540}, {870, 1540}, {920, 1580}}), 10, wool);
+    pen.Tube(Spline({{720, 1450}, {790, 1420}, {860, 1440}}), 10, wool);
+  });
+  set.Add("ball", Role::Prop, [wool](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({960, 1600}, 54), wool);
+    for (double a : {-30.0, 20.0, 70.0})
+      pen.Through(Affine::Rotate(a, {960, 1600}))
+          .Line(Arc({960, 1640}, 60, 235, 305), 5, Mix(wool, palette::Outline, 0.3f));
+  });
+  set.Add("tangle", Role::Right, [wool](Canvas& c) {
+    Pen pen = InkPen(c);
+    // A knot of wool: loops wound every which way over each other.
+    for (int i = 0; i < 6; ++i) {
+      const Point at{578 + ((i * 37) % 5 - 2) * 12.0, 1548 + ((i * 23) % 5 - 2) * 9.0};
+      pen.Through(Affine::Rotate(i * 61.0, at)).Tube(Arc({at.X, at.Y}, 34 + (i % 3) * 6, 0, 300), 9, wool);
+    }
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {540, 820}, 0.7, palette::Red);
+    DrawHeart(pen, {660, 1300}, 0.6, palette::Pink);
+  });
+  set.Add("vase_broken", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{700, 1670}, {740, 1620}, {770, 1680}}), palette::Blue);
+    pen.Shape(Polygon({{790, 1680}, {820, 1630}, {860, 1670}}), palette::Blue);
+    pen.Shape(Polygon({{880, 1690}, {900, 1650}, {930, 1690}}), palette::Blue);
+    pen.Shape(Circle({660, 1680}, 20), palette::Red);
+    pen.Shape(Circle({950, 1660}, 20), palette::Yellow);
+    pen.Flat(Ellipse({820, 1700}, 150, 16), palette::Water.WithAlpha(0.6f));
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> HomeLevelArt() {
@@ -674,6 +775,7 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(GhostLevel());
   sets.push_back(MonsterLevel());
   sets.push_back(SweetsLevel());
+  sets.push_back(KnittingLevel());
   return sets;
 }
 
