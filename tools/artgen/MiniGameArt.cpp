@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/ArtGroups.h"
+#include "tools/artgen/Figures.h"
 #include "tools/artgen/Scenery.h"
 
 namespace artgen {
@@ -261,6 +262,78 @@ ArtSet PaintFishbowl() {
   return set;
 }
 
+// The balloon's envelope in red, yellow and blue gores, and the ropes down to the basket.
+void BalloonShape(const Pen& pen) {
+  for (double x : {-64.0, 64.0}) pen.Line({{480 + x * 1.3, 990}, {480 + x, 1150}}, 6);
+  Path envelope;
+  envelope.Add(Blob(
+      {{480, 420}, {700, 500}, {740, 720}, {620, 930}, {540, 1000}, {420, 1000}, {340, 930}, {220, 720}, {260, 500}}));
+  pen.Shape(envelope, palette::Red);
+  pen.Atop(Ellipse({480, 700}, 170, 320), palette::Yellow);
+  pen.Atop(Ellipse({480, 700}, 74, 320), palette::Blue);
+  pen.Atop(RoundRect(200, 900, 560, 34, 0), palette::Gold);
+  pen.Atop(Ellipse({360, 580}, 40, 90, 20), palette::Highlight);
+}
+
+// A round bumblebee, facing left at the balloon.
+void BeeShape(const Pen& pen) {
+  pen.Shape(Ellipse({880, 690}, 44, 30, -30), palette::White.WithAlpha(0.85f));  // the wings
+  pen.Shape(Ellipse({930, 700}, 40, 26, 30), palette::White.WithAlpha(0.85f));
+  pen.Tube({{970, 760}, {1000, 770}}, 10, palette::Outline);  // the sting
+  pen.Shape(Ellipse({900, 760}, 76, 56), palette::Yellow);
+  for (double x : {894.0, 934.0}) pen.Flat(RoundRect(x, 704, 20, 112, 8), palette::Outline, Blend::Atop);
+  pen.Shape(Circle({830, 750}, 36), palette::Outline);
+  pen.Flat(Circle({820, 740}, 9), palette::White);
+  for (double side : {-1.0, 1.0}) pen.Line({{826 + side * 10, 716}, {818 + side * 24, 680}}, 6);
+}
+
+ArtSet PaintBalloon() {
+  ArtSet set("levels/paint_balloon");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x8FD6FA), Hex(0xFFE9C7));
+    Pen pen(c, Ink);
+    DrawSun(pen, {860, 1200}, 70);  // low over the hills, clear of the bee and the buttons
+    DrawCloud(pen, {200, 1240}, 0.5, palette::White);
+    pen.Shape(Ellipse({220, 1560}, 520, 220), Mix(palette::Green, palette::White, 0.3f));  // the far hills
+    pen.Shape(Ellipse({900, 1600}, 480, 240), Mix(palette::Lime, palette::White, 0.2f));
+    DrawGround(pen, 1620, palette::Green);
+    for (double x : {120.0, 980.0}) {  // two round trees
+      pen.Tube({{x, 1640}, {x, 1540}}, 24, palette::Brown);
+      pen.Shape(Circle({x, 1500}, 64), palette::DarkGreen);
+    }
+    pen.Line(Arc({900, 750}, 120, 290, 340), 6, palette::White);  // the bee's buzz
+    pen.Line(Arc({900, 750}, 120, 30, 80), 6, palette::White);
+  });
+  AddSkins(set, "balloon", BalloonShape, "bee", BeeShape);
+  AddPerson(set, "pilot",
+            {.Skin = palette::SkinTan,
+             .Hair = palette::Brown,
+             .Top = palette::Teal,
+             .Bottom = palette::Navy,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
+            {.Hip = {480, 1225}, .Scale = 0.45, .ArmLeft = 30, .ArmRight = 30},
+            Role::Fail);  // no cards: its area is unused
+  set.Add("basket", Role::Prop, [](Canvas& c) {
+    Pen pen(c, Ink);
+    pen.Shape(RoundRect(396, 1150, 168, 190, 18), palette::Tan);
+    for (double x : {438.0, 480.0, 522.0}) pen.Line({{x, 1180}, {x, 1320}}, 5, palette::Brown);
+    pen.Shape(RoundRect(386, 1140, 188, 30, 10), palette::Brown);
+  });
+  set.Add("sparkles", Role::Ending, [](Canvas& c) {
+    Pen pen(c, 6);
+    for (Point p : {Point{200, 560}, Point{760, 980}, Point{240, 1000}, Point{700, 460}})
+      DrawSparkle(pen, p, 1.0, palette::Lemon);
+  });
+  set.Add("pop", Role::Ending, [](Canvas& c) {
+    Pen pen(c, 6);
+    pen.Shape(Star({730, 760}, 70, 36, 8), palette::White);
+    pen.Line({{706, 760}, {754, 760}}, 8, palette::Red);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> PaintingLevelArt() {
@@ -268,6 +341,7 @@ std::vector<ArtSet> PaintingLevelArt() {
   sets.push_back(PaintRainbow());
   sets.push_back(PaintGarden());
   sets.push_back(PaintFishbowl());
+  sets.push_back(PaintBalloon());
   return sets;
 }
 
