@@ -131,4 +131,11 @@ inline const Json* Widget(const Json& dump, const std::string& action) {
   return nullptr;
 }
 
+// How many main levels the game has, as its own dump reports it.
+inline int LevelLimit() {
+  FlowRun run("level-limit");
+  EXPECT_EQ(run.Play("wait 7\nDUMP limit\n"), 0) << run.Output();
+  return run.Dump("limit").value("levelLimit", 0);
+}
+
 }  // namespace flow

@@ -94,8 +94,10 @@ TEST(BonusRound, RunningOutOfTimeOrSkippingPaysNothingAndTheGameGoesOn) {
 }
 
 TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
-  // 15 and 30 are due a special-level offer too; 30 plays the template of level 8.
-  for (const int level : {15, 30}) {
+  // Every fifteenth level is due a special-level offer too, also past the last template, where
+  // the numbers go on and the templates wrap (the first such level plays an early template).
+  const int pastTheTemplates = (flow::LevelLimit() / 15 + 1) * 15;
+  for (const int level : {15, pastTheTemplates}) {
     SCOPED_TRACE(level);
     FlowRun run("bonus-specials-played-" + std::to_string(level));
     SeedPlayer(run, level, Json::array({0, 1, 2, 3}));

@@ -14,6 +14,7 @@
 
 using flow::FlowRun;
 using flow::Json;
+using flow::LevelLimit;
 
 namespace {
 
@@ -133,12 +134,6 @@ std::vector<std::string> SpecialLevels() {
   const Json scene = ReadContent("scenes/Game");
   for (const Json& root : scene.value("objects", Json::array())) visit(root);
   return names;
-}
-
-int LevelLimit() {
-  FlowRun run("levels-limit");
-  EXPECT_EQ(run.Play("wait 7\nDUMP limit\n"), 0) << run.Output();
-  return run.Dump("limit").value("levelLimit", 0);
 }
 
 // Starts level `level` from the home screen of a returning player, rubs `cards`,

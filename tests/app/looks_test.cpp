@@ -7,6 +7,7 @@
 
 using flow::FlowRun;
 using flow::Json;
+using flow::LevelLimit;
 using shots::Shot;
 
 namespace {
@@ -33,12 +34,6 @@ void PlayLevel(FlowRun& run, int level, const std::string& lines, const std::str
 }
 
 Shot Load(const FlowRun& run, const std::string& name) { return Shot((run.Dir() / (name + ".png")).string()); }
-
-int LevelLimit() {
-  FlowRun run("looks-limit");
-  EXPECT_EQ(run.Play("wait 7\nDUMP limit\n"), 0) << run.Output();
-  return run.Dump("limit").value("levelLimit", 0);
-}
 
 }  // namespace
 
