@@ -18,6 +18,7 @@
 #include "game/services/NativeAdsObject.h"
 #include "game/stage/CameraController.h"
 #include "game/stage/SingleLevelController.h"
+#include "game/stage/StencilSkin.h"
 #include "game/ui/GameUIController.h"
 
 namespace app {
@@ -57,7 +58,7 @@ bool Shows(const Hud& hud, const HudWidget& widget, const LevelHud& level) {
 // A level's area with a picture, in its group.
 struct Area {
   const char* Group;
-  const engine::ScratchCard* Card;
+  const engine::SceneObject* Object;
   engine::Bounds Box;  // world units
 };
 
@@ -73,8 +74,14 @@ std::vector<Area> AreasOf(engine::SceneObject& level) {
   for (const auto& [group, cards] : groups)
     for (const auto& card : *cards) {
       auto* sprite = card ? card->GetSceneObject().GetComponent<engine::SpriteRenderer>() : nullptr;
-      if (sprite && sprite->GetSprite()) areas.push_back({group, card.Get(), sprite->WorldBounds()});
+      if (sprite && sprite->GetSprite()) areas.push_back({group, &card->GetSceneObject(), sprite->WorldBounds()});
     }
+  // A painting level has no cards: the player paints its skins, the right one and the one to leave pale.
+  for (const game::StencilSkin* skin : level.GetComponentsInChildren<game::StencilSkin>(true)) {
+    auto* sprite = skin->GetSceneObject().GetComponent<engine::SpriteRenderer>();
+    if (sprite && sprite->GetSprite())
+      areas.push_back({skin->IsRightSkin ? "right" : "lose", &skin->GetSceneObject(), sprite->WorldBounds()});
+  }
   return areas;
 }
 
@@ -130,8 +137,8 @@ void CheckHudClearance(engine::SceneObject& level, bool special, const Hud& hud,
       const engine::Rect onScreen = OnScreen(area.Box, layout);
       for (const HudWidget& widget : layout.Widgets) {
         if (!Shows(hud, widget, shownWith) || !Overlap(onScreen, widget.Area)) continue;
-        problems.push_back(label + ": " + area.Card->GetSceneObject().Path() + ": the " + area.Group +
-                           " area lies under " + widget.Path + " at " + ShapeName(layout.Screen));
+        problems.push_back(label + ": " + area.Object->Path() + ": the " + area.Group + " area lies under " +
+                           widget.Path + " at " + ShapeName(layout.Screen));
       }
     }
 }
@@ -148,7 +155,7 @@ void CheckBannerClearance(engine::SceneObject& level, const Hud& hud, const std:
   for (const Area& area : AreasOf(level))
     for (const HudLayout& layout : hud.Layouts) {
       if (!Overlap(OnScreen(area.Box, layout), BannerArea(layout.Screen))) continue;
-      problems.push_back(label + ": " + area.Card->GetSceneObject().Path() + ": the " + area.Group +
+      problems.push_back(label + ": " + area.Object->Path() + ": the " + area.Group +
                          " area lies under the banner's band at " + ShapeName(layout.Screen));
     }
 }
@@ -190,8 +197,8 @@ void CheckNativeAdClearance(engine::SceneObject& level, bool special, const Hud&
       const std::string where = label + ": " + frame->GetSceneObject().Path() + ": the native ad frame ";
       for (const Area& area : areas)
         if (Overlap(onScreen, OnScreen(area.Box, layout)))
-          problems.push_back(where + "lies on the " + area.Group + " area " + area.Card->GetSceneObject().Path() +
-                             " at " + ShapeName(layout.Screen));
+          problems.push_back(where + "lies on the " + area.Group + " area " + area.Object->Path() + " at " +
+                             ShapeName(layout.Screen));
       for (const HudWidget& widget : layout.Widgets)
         if (Shows(hud, widget, shownWith) && Overlap(onScreen, widget.Area))
           problems.push_back(where + "lies under " + widget.Path + " at " + ShapeName(layout.Screen));

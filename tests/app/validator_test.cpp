@@ -234,6 +234,24 @@ TEST(ContentValidator, NamesAreasUnderTheBanner) {
   fs::remove_all(content);
 }
 
+// A painting level's skins are what the player paints there: level 22's flower moved up under the
+// HUD and its wasp down onto the banner are named as its right and lose areas.
+TEST(ContentValidator, NamesPaintingSkinsUnderTheHudAndTheBanner) {
+  const fs::path content = CopyContent("skins", [](const std::string& file, std::string& text) {
+    if (file != "StageLevel/Level_22.json") return;
+    nlohmann::json level = nlohmann::json::parse(text);
+    ObjectAt(level, {"flower"})["transform"]["position"] = {0.0, 7.5, 0};
+    ObjectAt(level, {"wasp"})["transform"]["position"] = {2.4, -8.6, 0};
+    text = level.dump(2);
+  });
+  app::ContentReport report = app::ValidateContent(content.string());
+  EXPECT_TRUE(Mentions(report, "Level_22/flower: the right area lies under Canvas/HUD/"));
+  EXPECT_TRUE(Mentions(report, "Level_22/wasp: the lose area lies under the banner's band at 1080x1920"));
+  EXPECT_FALSE(Mentions(report, "Level_22/flower_guide")) << "a guide is only a picture";
+  EXPECT_FALSE(Mentions(report, "Level_21/")) << "the other painting level's skins are clear";
+  fs::remove_all(content);
+}
+
 // The game decides which HUD widgets a level shows: the skip button and the
 // special-level button in its left placement, grown over the whole screen, lie
 // on every main level (the left placement only where a level asks for it) and on

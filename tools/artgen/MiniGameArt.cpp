@@ -126,8 +126,8 @@ void RainbowShape(const Pen& pen) {
 }
 
 void StormShape(const Pen& pen) {
-  DrawCloud(pen, {760, 360}, 0.85, palette::DarkGrey);
-  pen.Shape(Polygon({{760, 430}, {720, 540}, {760, 540}, {730, 640}, {820, 510}, {780, 510}, {810, 430}}),
+  DrawCloud(pen, {320, 360}, 0.85, palette::DarkGrey);  // on the left, clear of the skip button
+  pen.Shape(Polygon({{320, 430}, {280, 540}, {320, 540}, {290, 640}, {380, 510}, {340, 510}, {370, 430}}),
             palette::Yellow);
 }
 
