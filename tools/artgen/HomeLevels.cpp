@@ -669,8 +669,12 @@ ArtSet KnittingLevel() {
     Pen pen = InkPen(c);
     DrawRoom(pen, 1500, Hex(0xF5D9A8), Hex(0x9C6B4A));
     pen.Flat(Ellipse({620, 1680}, 460, 120), Hex(0x5E8C6A));  // the rug
-    DrawWindow(pen, 140, 300, 300, 340, palette::Sky);
-    pen.Shape(RoundRect(600, 890, 380, 34, 10), palette::Brown);  // the shelf
+  });
+  // The window and the shelf are parts of their own: a tablet sees the background's sides mirrored.
+  set.Add("window", Role::Prop, [](Canvas& c) { DrawWindow(InkPen(c), 140, 300, 300, 340, palette::Sky); });
+  set.Add("shelf", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(600, 890, 380, 34, 10), palette::Brown);
     for (double x : {650.0, 930.0}) pen.Shape(Polygon({{x - 16, 920}, {x + 16, 920}, {x, 990}}), palette::DarkBrown);
   });
   set.Add("vase", Role::Lose, [](Canvas& c) {

@@ -206,9 +206,9 @@ void GoldfishShape(const Pen& pen) {
 
 // The cat's paw reaching down from the shelf over the bowl's rim.
 void PawShape(const Pen& pen) {
-  pen.Tube({{990, 560}, {920, 650}, {850, 760}}, 90, palette::Orange);
+  pen.Tube({{930, 570}, {890, 660}, {850, 760}}, 90, palette::Orange);
   for (double t : {0.3, 0.6}) {  // its stripes
-    const Point at = Lerp(Point{990, 560}, Point{850, 760}, t);
+    const Point at = Lerp(Point{930, 570}, Point{850, 760}, t);
     pen.Line({{at.X - 34, at.Y - 14}, {at.X + 34, at.Y + 14}}, 12, Mix(palette::Orange, palette::Outline, 0.35f));
   }
   pen.Shape(Ellipse({820, 790}, 70, 58, -30), palette::Orange);
@@ -224,9 +224,6 @@ ArtSet PaintFishbowl() {
   set.Add("background", Role::Background, [](Canvas& c) {
     Pen pen(c, Ink);
     DrawRoom(pen, 1560, Hex(0xB9E3D6), Hex(0xC98B5A));
-    DrawWindow(pen, 120, 360, 300, 340, palette::Sky);
-    pen.Shape(RoundRect(40, 1450, 1000, 60, 16), palette::Brown);  // the table
-    for (double x : {100.0, 940.0}) pen.Shape(RoundRect(x, 1500, 40, 300, 10), palette::DarkBrown);
     // the bowl: a glass ball of water with a wide mouth, pebbles and a weed at the bottom
     pen.Shape(Circle({540, 1120}, 340), Mix(palette::Sky, palette::White, 0.6f));
     pen.Flat(Polygon(Arc({540, 1120}, 330, -42, 222)), Mix(palette::Water, palette::White, 0.45f));  // the water
@@ -237,17 +234,26 @@ ArtSet PaintFishbowl() {
     pen.Shape(Ellipse({540, 800}, 220, 40), Mix(palette::Sky, palette::White, 0.7f));  // the rim
     pen.Flat(Ellipse({540, 800}, 190, 22), Mix(palette::Sky, palette::White, 0.3f));
     pen.Atop(Ellipse({300, 1060}, 30, 130, 20), palette::Highlight);
+  });
+  // The window, the table and the cat are parts of their own: a tablet sees the background's sides mirrored.
+  set.Add("window", Role::Prop, [](Canvas& c) { DrawWindow(Pen(c, Ink), 120, 360, 300, 340, palette::Sky); });
+  set.Add("table", Role::Prop, [](Canvas& c) {
+    Pen pen(c, Ink);
+    pen.Shape(RoundRect(40, 1460, 1000, 60, 16), palette::Brown);  // the bowl stands on it
+    for (double x : {100.0, 940.0}) pen.Shape(RoundRect(x, 1510, 40, 290, 10), palette::DarkBrown);
+  });
+  set.Add("cat", Role::Prop, [](Canvas& c) {
+    Pen pen(c, Ink);
     // the cat on the shelf above, its head peeking over the edge at the fish
-    Pen cat = pen.Through(Affine::Translate(0, 110));
-    cat.Shape(RoundRect(700, 430, 420, 40, 10), palette::Brown);
-    cat.Shape(Ellipse({980, 380}, 120, 90), palette::Orange);
+    pen.Shape(RoundRect(640, 540, 440, 40, 10), palette::Brown);
+    pen.Shape(Ellipse({900, 490}, 120, 90), palette::Orange);
     for (double side : {-1.0, 1.0})
-      cat.Shape(Polygon({{980 + side * 50, 310}, {980 + side * 110, 250}, {980 + side * 100, 340}}), palette::Orange);
-    for (double x : {930.0, 1010.0}) {
-      cat.Flat(Ellipse({x, 380}, 18, 22), Hex(0x9BE15D));
-      cat.Flat(Ellipse({x - 6, 386}, 6, 16), palette::Outline);
+      pen.Shape(Polygon({{900 + side * 50, 420}, {900 + side * 110, 360}, {900 + side * 100, 450}}), palette::Orange);
+    for (double x : {850.0, 930.0}) {
+      pen.Flat(Ellipse({x, 490}, 18, 22), Hex(0x9BE15D));
+      pen.Flat(Ellipse({x - 6, 496}, 6, 16), palette::Outline);
     }
-    cat.Shape(Polygon({{958, 420}, {986, 420}, {972, 434}}), palette::Pink);
+    pen.Shape(Polygon({{878, 530}, {906, 530}, {892, 544}}), palette::Pink);
   });
   AddSkins(set, "fish", GoldfishShape, "paw", PawShape);
   set.Add("bubbles", Role::Ending, [](Canvas& c) {
@@ -292,7 +298,6 @@ ArtSet PaintBalloon() {
   set.Add("background", Role::Background, [](Canvas& c) {
     DrawSky(c, Hex(0x8FD6FA), Hex(0xFFE9C7));
     Pen pen(c, Ink);
-    DrawSun(pen, {860, 1200}, 70);  // low over the hills, clear of the bee and the buttons
     DrawCloud(pen, {200, 1240}, 0.5, palette::White);
     pen.Shape(Ellipse({220, 1560}, 520, 220), Mix(palette::Green, palette::White, 0.3f));  // the far hills
     pen.Shape(Ellipse({900, 1600}, 480, 240), Mix(palette::Lime, palette::White, 0.2f));
@@ -301,7 +306,12 @@ ArtSet PaintBalloon() {
       pen.Tube({{x, 1640}, {x, 1540}}, 24, palette::Brown);
       pen.Shape(Circle({x, 1500}, 64), palette::DarkGreen);
     }
-    pen.Line(Arc({900, 750}, 120, 290, 340), 6, palette::White);  // the bee's buzz
+  });
+  // Parts of their own by the stage's side: a tablet sees the background's sides mirrored.
+  set.Add("sun", Role::Prop, [](Canvas& c) { DrawSun(Pen(c, Ink), {860, 1200}, 70); });  // clear of the buttons
+  set.Add("buzz", Role::Prop, [](Canvas& c) {
+    Pen pen(c, Ink);
+    pen.Line(Arc({900, 750}, 120, 290, 340), 6, palette::White);
     pen.Line(Arc({900, 750}, 120, 30, 80), 6, palette::White);
   });
   AddSkins(set, "balloon", BalloonShape, "bee", BeeShape);

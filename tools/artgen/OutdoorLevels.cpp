@@ -616,11 +616,17 @@ ArtSet CampfireLevel() {
     // the rocky hill with the cave, on the right
     pen.Shape(Blob({{600, 1300}, {660, 1000}, {800, 860}, {1000, 820}, {1140, 900}, {1140, 1300}}), Hex(0x6E6A8C));
     pen.Atop(Blob({{920, 840}, {1140, 900}, {1140, 1300}, {980, 1300}}), palette::Shade);
-    pen.Shape(Blob({{770, 1250}, {790, 1090}, {880, 1030}, {980, 1080}, {1010, 1250}}), Hex(0x17132B));
     for (double x : {-20.0, 520.0})  // far pines
       pen.Shape(Polygon({{x - 90, 1280}, {x, 900}, {x + 90, 1280}}), Hex(0x244A44));
     DrawGround(pen, 1260, Hex(0x3C6B4E));
-    pen.Shape(RoundRect(90, 440, 70, 880, 20), Hex(0x5A3C2E));  // the owl's pine
+  });
+  // Pieces by the stage's sides are parts of their own: a tablet sees the background's sides mirrored.
+  set.Add("cave", Role::Prop, [](Canvas& c) {
+    InkPen(c).Shape(Blob({{770, 1250}, {790, 1090}, {880, 1030}, {980, 1080}, {1010, 1250}}), Hex(0x17132B));
+  });
+  set.Add("pine", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(90, 440, 70, 880, 20), Hex(0x5A3C2E));  // the owl's tree
     pen.Tube({{150, 760}, {300, 730}, {380, 740}}, 24, Hex(0x5A3C2E));
   });
   set.Add("bear_eyes", Role::Reveal, [](Canvas& c) {
