@@ -206,16 +206,16 @@ void GoldfishShape(const Pen& pen) {
 
 // The cat's paw reaching down from the shelf over the bowl's rim.
 void PawShape(const Pen& pen) {
-  pen.Tube({{930, 570}, {890, 660}, {850, 760}}, 90, palette::Orange);
+  pen.Tube({{866, 600}, {860, 680}, {840, 770}}, 60, palette::Orange);
   for (double t : {0.3, 0.6}) {  // its stripes
-    const Point at = Lerp(Point{930, 570}, Point{850, 760}, t);
-    pen.Line({{at.X - 34, at.Y - 14}, {at.X + 34, at.Y + 14}}, 12, Mix(palette::Orange, palette::Outline, 0.35f));
+    const Point at = Lerp(Point{866, 600}, Point{840, 770}, t);
+    pen.Line({{at.X - 22, at.Y - 10}, {at.X + 22, at.Y + 10}}, 10, Mix(palette::Orange, palette::Outline, 0.35f));
   }
-  pen.Shape(Ellipse({820, 790}, 70, 58, -30), palette::Orange);
-  pen.Shape(Ellipse({806, 806}, 26, 20, -30), palette::Pink);
+  pen.Shape(Ellipse({826, 790}, 52, 44, -30), palette::Orange);
+  pen.Shape(Ellipse({814, 802}, 20, 15, -30), palette::Pink);
   for (double a : {150.0, 195.0, 240.0}) {
     const double r = a * 3.14159265 / 180;
-    pen.Shape(Circle({820 + 62 * std::cos(r), 790 + 52 * std::sin(r)}, 14), palette::Pink);
+    pen.Shape(Circle({826 + 46 * std::cos(r), 790 + 38 * std::sin(r)}, 11), palette::Pink);
   }
 }
 
@@ -235,26 +235,15 @@ ArtSet PaintFishbowl() {
     pen.Flat(Ellipse({540, 800}, 190, 22), Mix(palette::Sky, palette::White, 0.3f));
     pen.Atop(Ellipse({300, 1060}, 30, 130, 20), palette::Highlight);
   });
-  // The window, the table and the cat are parts of their own: a tablet sees the background's sides mirrored.
+  // The window, the table and the shelf are parts of their own: a tablet sees the background's sides mirrored.
   set.Add("window", Role::Prop, [](Canvas& c) { DrawWindow(Pen(c, Ink), 120, 360, 300, 340, palette::Sky); });
   set.Add("table", Role::Prop, [](Canvas& c) {
     Pen pen(c, Ink);
     pen.Shape(RoundRect(40, 1460, 1000, 60, 16), palette::Brown);  // the bowl stands on it
     for (double x : {100.0, 940.0}) pen.Shape(RoundRect(x, 1510, 40, 290, 10), palette::DarkBrown);
   });
-  set.Add("cat", Role::Prop, [](Canvas& c) {
-    Pen pen(c, Ink);
-    // the cat on the shelf above, its head peeking over the edge at the fish
-    pen.Shape(RoundRect(640, 540, 440, 40, 10), palette::Brown);
-    pen.Shape(Ellipse({900, 490}, 120, 90), palette::Orange);
-    for (double side : {-1.0, 1.0})
-      pen.Shape(Polygon({{900 + side * 50, 420}, {900 + side * 110, 360}, {900 + side * 100, 450}}), palette::Orange);
-    for (double x : {850.0, 930.0}) {
-      pen.Flat(Ellipse({x, 490}, 18, 22), Hex(0x9BE15D));
-      pen.Flat(Ellipse({x - 6, 496}, 6, 16), palette::Outline);
-    }
-    pen.Shape(Polygon({{878, 530}, {906, 530}, {892, 544}}), palette::Pink);
-  });
+  set.Add("shelf", Role::Prop, [](Canvas& c) { Pen(c, Ink).Shape(RoundRect(640, 560, 440, 40, 10), palette::Brown); });
+  AddCat(set, "cat", {900, 566}, 0.45, std::nullopt);  // on the shelf, eyeing the fish
   AddSkins(set, "fish", GoldfishShape, "paw", PawShape);
   set.Add("bubbles", Role::Ending, [](Canvas& c) {
     Pen pen(c, 6);
