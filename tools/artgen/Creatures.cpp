@@ -217,6 +217,41 @@ void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mo
   set.AddArea(name + "_area", areaRole, {name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
 }
 
+void AddGoldfish(ArtSet& set, const std::string& name, Point centre, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(centre, scale);
+  const Rgba scales = palette::Orange, fins = Mix(palette::Orange, palette::Yellow, 0.5f);
+  AddJointed(set, name, "tail", "body", frame, scale, {110, 0}, [=](const Pen& pen) {
+    pen.Shape(Blob({{100, 0}, {200, -90}, {250, -70}, {210, 0}, {250, 70}, {200, 90}}), fins);
+    for (double dy : {-30.0, 30.0}) pen.Line({{130, dy / 3}, {210, dy * 1.6}}, 5, Mix(fins, palette::Outline, 0.3f));
+  });
+  AddJointedFaces(set, name, "body", "", frame, scale, {0, 0}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Polygon({{-10, -90}, {40, -150}, {90, -80}}), fins);  // the top fin
+    pen.Shape(Ellipse({0, 0}, 140, 96), scales);
+    pen.Atop(Ellipse({20, 50}, 110, 44), palette::Yellow.WithAlpha(0.55f));
+    for (double x : {20.0, 60.0}) pen.Line(Arc({x, 0}, 60, 300, 420), 4, Mix(scales, palette::Outline, 0.25f));
+    const Point eye{-78, -20};
+    pen.Flat(Circle(eye, 30), palette::White);
+    pen.Flat(Circle({eye.X - 4, eye.Y + (mood == Mood::Sad ? 8 : 0)}, mood == Mood::Surprised ? 9 : 15),
+             palette::Outline);
+    pen.Flat(Circle({eye.X - 10, eye.Y - 8}, 5), palette::White);
+    pen.Flat(Ellipse({-70, 26}, 16, 9), palette::Blush);
+    if (mood == Mood::Sad) {
+      pen.Line({{-112, -58}, {-54, -46}}, 6);  // a drooping brow
+      pen.Line(Arc({-116, 46}, 18, 200, 340), 6);
+      pen.Flat(Ellipse({-54, 8}, 7, 11), palette::Sky);  // a tear
+    } else if (mood == Mood::Surprised) {
+      pen.Line(Arc({eye.X, eye.Y - 8}, 40, 220, 320), 6);
+      pen.Shape(Circle({-124, 30}, 14), Hex(0x8A3A4A));
+    } else {
+      pen.Line(Arc({-116, 20}, 20, 30, 150), 6);
+    }
+  });
+  AddJointed(set, name, "fin", "body", frame, scale, {10, 30}, [=](const Pen& pen) {
+    pen.Shape(Blob({{10, 30}, {60, 50}, {80, 100}, {30, 86}}), fins);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_tail", name + "_body", name + "_fin"});
+}
+
 void AddSnowman(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
   Affine frame = StandFrame(stand, scale);
   const Rgba snow = palette::White, stick = palette::DarkBrown;

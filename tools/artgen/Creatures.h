@@ -30,6 +30,10 @@ void AddGhost(ArtSet& set, const std::string& name, Point stand, double scale, M
 // and <name>_area; it starts with `own` face.
 void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
 
+// A goldfish facing left: <name>_tail, _body (which wears the face), _fin, and <name>_area; it
+// starts with `own` face. Shaped like a bird, so it moves on the fish rig, the bird's with a fin.
+void AddGoldfish(ArtSet& set, const std::string& name, Point centre, double scale, Mood own, Role areaRole);
+
 // Whole creatures, drawn about the pen's origin.
 void DrawWolf(const Pen& pen);    // about 300 x 380, standing, facing left
 void DrawParrot(const Pen& pen);  // about 160 x 260, perched (its feet at the origin)

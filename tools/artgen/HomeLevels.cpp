@@ -660,6 +660,96 @@ ArtSet SweetsLevel() {
   return set;
 }
 
+// A goldfish in a murky tank grown over with algae; the cat's paw hooked over the rim and the
+// empty food tin are the two things that bring the cat (a creative level: only both lose).
+ArtSet GoldfishLevel() {
+  ArtSet set("levels/goldfish");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1580, Hex(0xBFE3D0), Hex(0x9C6B4A));
+    DrawWindow(pen, 680, 300, 280, 280, palette::Sky);
+    pen.Shape(RoundRect(60, 1370, 960, 210, 16), palette::Brown);  // the sideboard
+    for (double x : {120.0, 560.0})
+      pen.Shape(RoundRect(x, 1420, 400, 120, 12), Mix(palette::Brown, palette::Tan, 0.3f));
+    for (double x : {320.0, 760.0}) pen.Shape(Circle({x, 1480}, 14), palette::Gold);
+    // the tank: water, gravel, a weed and a little castle
+    pen.Shape(RoundRect(190, 700, 640, 680, 26), Paint::Linear({0, 700}, Mix(palette::Water, palette::Teal, 0.5f),
+                                                               {0, 1380}, Mix(palette::Teal, palette::Navy, 0.3f)));
+    pen.Flat(RoundRect(200, 1290, 620, 80, 18), palette::Sand);
+    for (int i = 0; i < 9; ++i) pen.Flat(Circle({240.0 + i * 66, 1310.0 + (i % 3) * 16}, 10), palette::Tan);
+    pen.Tube(Spline({{280, 1300}, {250, 1180}, {300, 1060}, {260, 960}}), 20, palette::DarkGreen);
+    pen.Tube(Spline({{330, 1300}, {360, 1200}, {320, 1100}}), 16, palette::Green);
+    pen.Shape(Polygon({{700, 1300}, {700, 1190}, {730, 1190}, {730, 1160}, {790, 1160}, {790, 1300}}),
+              palette::LightGrey);
+    pen.Shape(RoundRect(180, 686, 660, 34, 12), palette::DarkGrey);  // the rim
+  });
+  AddGoldfish(set, "goldfish", {600, 1180}, 0.72, Mood::Sad, Role::Fail);
+  set.Add("murk", Role::Prop,
+          [](Canvas& c) { InkPen(c).Flat(RoundRect(198, 722, 624, 650, 20), Hex(0x6A8A2A, 0.5f)); });
+  set.Add("algae", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // Green slime over the glass, all but the corner the fish peers out of.
+    Path slime = Blob({{208, 736},
+                       {500, 726},
+                       {812, 740},
+                       {818, 880},
+                       {760, 950},
+                       {560, 960},
+                       {430, 990},
+                       {390, 1100},
+                       {396, 1250},
+                       {420, 1364},
+                       {208, 1366},
+                       {202, 1050}});
+    pen.Shape(slime, Mix(palette::Green, palette::Lime, 0.35f));
+    for (Point p : std::vector<Point>{{290, 820}, {420, 880}, {620, 810}, {740, 900}, {280, 1010}, {300, 1250}})
+      pen.Atop(Circle(p, 46), palette::DarkGreen.WithAlpha(0.45f));
+    for (Point p : std::vector<Point>{{330, 780}, {540, 860}, {260, 1120}, {300, 1320}})
+      pen.Atop(Circle(p, 22), palette::Lemon.WithAlpha(0.5f));
+  });
+  set.Add("paw", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // The cat waits behind the tank: one ginger paw hooked over its rim.
+    pen.Shape(RoundRect(240, 560, 96, 130, 44), palette::Orange);
+    for (double x : {256.0, 288.0, 320.0}) pen.Shape(Polygon({{x - 6, 676}, {x + 6, 676}, {x, 704}}), palette::White);
+    for (double x : {270.0, 306.0}) pen.Line({{x, 570}, {x, 610}}, 5);
+    pen.Atop(RoundRect(240, 640, 96, 20, 0), palette::Shade);
+  });
+  set.Add("food_tin", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // The fish food tin, knocked over and empty.
+    pen.Shape(RoundRect(850, 1280, 170, 92, 20), palette::Red);
+    pen.Shape(Ellipse({1018, 1326}, 26, 46), palette::LightGrey);
+    pen.Flat(Ellipse({1018, 1326}, 14, 32), palette::DarkGrey);
+    pen.Atop(RoundRect(870, 1300, 110, 40, 10), palette::Yellow);
+    DrawFish(pen.Through(Affine::Translate(925, 1320) * Affine::Scale(0.3, 0.3)), palette::Orange);
+  });
+  set.Add("bubbles", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 7; ++i) {
+      const Point at{490.0 - (i % 2) * 30 + i * 6, 1110.0 - i * 56};
+      pen.Shape(Circle(at, 12.0 + i * 2), palette::White.WithAlpha(0.6f));
+    }
+    DrawSparkle(pen, {300, 900}, 0.6, palette::White);
+    DrawSparkle(pen, {700, 840}, 0.5, palette::White);
+  });
+  set.Add("cat", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // On a loss the cat's head comes up behind the tank, eyes on the fish.
+    for (double side : {-1.0, 1.0})
+      pen.Shape(Polygon({{560 + side * 50, 520}, {560 + side * 130, 440}, {560 + side * 130, 560}}), palette::Orange);
+    pen.Shape(Ellipse({560, 610}, 170, 120), palette::Orange);
+    pen.Atop(Ellipse({560, 680}, 90, 50), palette::Cream);
+    for (double side : {-1.0, 1.0}) {
+      pen.Flat(Ellipse({560 + side * 64, 590}, 28, 32), Hex(0x9BE15D));
+      pen.Flat(Ellipse({560 + side * 64, 600}, 9, 26), palette::Outline);
+    }
+    pen.Shape(Polygon({{542, 640}, {578, 640}, {560, 658}}), palette::Pink);
+    pen.Line(Arc({560, 650}, 40, 30, 150), 6);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> HomeLevelArt() {
@@ -674,6 +764,7 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(GhostLevel());
   sets.push_back(MonsterLevel());
   sets.push_back(SweetsLevel());
+  sets.push_back(GoldfishLevel());
   return sets;
 }
 
