@@ -698,6 +698,109 @@ ArtSet PostmanLevel() {
   return set;
 }
 
+// A farmer whose corn the crows are eating; his scarecrow stands under a sheet beside him, and a
+// beehive hides in the corn just below it.
+ArtSet ScarecrowLevel() {
+  ArtSet set("levels/scarecrow");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x9FD8F5), Hex(0xFFF1D0));
+    Pen pen = InkPen(c);
+    DrawSun(pen.Width(6), {860, 420}, 70);
+    pen.Shape(Ellipse({200, 960}, 420, 140), Mix(palette::Green, palette::White, 0.3f));  // far hills
+    pen.Shape(Ellipse({900, 980}, 380, 120), Mix(palette::Green, palette::White, 0.2f));
+    DrawGround(pen, 1080, palette::Lime);
+    // the rows of corn
+    for (int row = 0; row < 2; ++row)
+      for (int i = 0; i < 12; ++i) {
+        const double x = 20.0 + i * 96 + row * 48, foot = 1260.0 + row * 70, top = foot - 300;
+        pen.Tube({{x, foot}, {x, top}}, 16, row ? palette::Green : palette::DarkGreen);
+        pen.Shape(Ellipse({x + 30, top + 110}, 40, 12, -30), palette::Green);
+        pen.Shape(Ellipse({x - 30, top + 170}, 40, 12, 30), palette::Green);
+        pen.Shape(Ellipse({x + 14, top + 60}, 14, 34, 10), palette::Yellow);  // a cob
+      }
+    pen.Shape(Polygon({{-40, 1340},
+                       {StageWidth + 40.0, 1320},
+                       {StageWidth + 40.0, StageHeight + 40.0},
+                       {-40, StageHeight + 40.0}}),
+              Paint::Linear({0, 1320}, Hex(0xB9895A), {0, StageHeight}, Hex(0x8E6440)));  // the ploughed soil
+    for (int i = 0; i < 4; ++i)
+      pen.Line({{-20, 1420.0 + i * 110}, {StageWidth + 20.0, 1400.0 + i * 110}}, 8, Hex(0x6E4C30, 0.5f));
+    pen.Shape(RoundRect(688, 1180, 26, 260, 8), palette::DarkBrown);  // the scarecrow's pole below the sheet
+  });
+  set.Add("scarecrow", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(690, 880, 22, 320, 6), palette::DarkBrown);
+    pen.Shape(RoundRect(580, 940, 240, 22, 6), palette::DarkBrown);                        // the cross bar
+    pen.Shape(Polygon({{640, 950}, {760, 950}, {780, 1130}, {620, 1130}}), palette::Red);  // his shirt
+    for (double x : {660.0, 740.0}) pen.Line({{x, 960}, {x, 1120}}, 5, palette::Yellow);
+    pen.Shape(Circle({701, 880}, 56), palette::Sand);
+    for (double x : {680.0, 722.0}) pen.Flat(Circle({x, 872}, 8), palette::Outline);
+    pen.Line(Arc({701, 884}, 26, 20, 160), 5);
+    pen.Shape(Ellipse({701, 832}, 88, 18), palette::Tan);  // his straw hat
+    pen.Shape(RoundRect(656, 778, 90, 56, 16), palette::Tan);
+    for (double x : {590.0, 812.0}) pen.Shape(Polygon({{x - 18, 940}, {x + 18, 940}, {x, 990}}), palette::Yellow);
+  });
+  set.Add("sheet", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{700, 750},
+                    {780, 790},
+                    {800, 900},
+                    {870, 940},
+                    {870, 1000},
+                    {820, 1040},
+                    {830, 1200},
+                    {760, 1180},
+                    {700, 1214},
+                    {640, 1180},
+                    {570, 1200},
+                    {580, 1040},
+                    {530, 1000},
+                    {530, 940},
+                    {600, 900},
+                    {620, 790}}),
+              palette::White);
+    for (double x : {650.0, 700.0, 752.0}) pen.Line({{x, 1060}, {x + 6, 1180}}, 6, palette::LightGrey);
+    pen.Atop(Blob({{760, 800}, {800, 900}, {870, 960}, {820, 1040}, {830, 1200}, {760, 1180}}), palette::Shade);
+  });
+  set.Add("beehive", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const double y0 = 1252;
+    for (int i = 0; i < 4; ++i) {
+      const double w = 60.0 + (i == 0 || i == 3 ? 0 : 18) - (i == 0 ? 10 : 0);
+      pen.Shape(Ellipse({910, y0 + i * 34}, w, 22), palette::Gold);
+    }
+    pen.Flat(Ellipse({910, y0 + 96}, 16, 12), palette::Outline);  // the way in
+  });
+  for (auto [name, at] : std::vector<std::pair<const char*, Point>>{
+           {"crow_1", {200, 860}}, {"crow_2", {960, 760}}, {"crow_3", {560, 1470}}})
+    AddBird(set, name, at, 0.42, Hex(0x4A4563), Role::Secondary);
+  AddPerson(set, "farmer",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Tan,
+             .Top = palette::Red,
+             .Bottom = palette::Blue,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {350, 1420}, .Scale = 0.85, .ArmLeft = 30, .ArmRight = 12}, Role::Fail);
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {250, 880}, 0.8, palette::Red);
+    DrawHeart(pen, {420, 820}, 0.6, palette::Pink);
+  });
+  set.Add("bees", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // On a loss the bees swarm out over the farmer.
+    for (Point p : std::vector<Point>{
+             {880, 1180}, {760, 1240}, {600, 1120}, {480, 1010}, {380, 930}, {260, 980}, {420, 1100}, {300, 1060}}) {
+      pen.Shape(Ellipse({p.X - 6, p.Y - 20}, 14, 10, -20), palette::White.WithAlpha(0.85f));
+      pen.Shape(Ellipse(p, 22, 16), palette::Yellow);
+      pen.Atop(RoundRect(p.X - 4, p.Y - 16, 8, 32, 0), palette::Outline);
+    }
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -712,6 +815,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(FrogLevel());
   sets.push_back(KiteLevel());
   sets.push_back(PostmanLevel());
+  sets.push_back(ScarecrowLevel());
   return sets;
 }
 
