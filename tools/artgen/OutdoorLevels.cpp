@@ -801,6 +801,75 @@ ArtSet ScarecrowLevel() {
   return set;
 }
 
+// A kitten stuck on a roof and a firefighter below with no ladder: it stands behind the little
+// hedge at the corner of the house, with a fire hydrant just beside it and a bird on the chimney.
+ArtSet FirefighterLevel() {
+  ArtSet set("levels/firefighter");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x86CFF2), Hex(0xE2F6FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {240, 520}, 0.55, palette::White);
+    DrawGround(pen, 1380, palette::Green);
+    pen.Shape(Polygon({{-40, 1580}, {570, 1396}, {670, 1396}, {-40, 1760}}), palette::Sand);  // the path to the door
+    pen.Shape(RoundRect(860, 590, 70, 130, 6), palette::Coral);                               // the chimney
+    pen.Shape(RoundRect(848, 578, 94, 30, 6), palette::Red);
+    pen.Shape(RoundRect(480, 760, 520, 640, 0), palette::Yellow);  // the house
+    pen.Shape(Polygon({{430, 790}, {740, 560}, {1050, 790}}), palette::Red);
+    pen.Shape(RoundRect(560, 1180, 120, 220, 10), palette::Brown);
+    pen.Flat(Circle({660, 1290}, 10), palette::Gold);
+    DrawWindow(pen, 560, 880, 150, 150, palette::Sky);
+    DrawWindow(pen, 790, 880, 150, 150, palette::Sky);
+  });
+  set.Add("ladder", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x : {930.0, 990.0}) pen.Shape(RoundRect(x - 8, 1300, 16, 150, 4), palette::LightGrey);
+    for (double y : {1330.0, 1370.0, 1410.0}) pen.Shape(RoundRect(930, y, 60, 10, 3), palette::LightGrey);
+  });
+  set.Add("hedge", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    Path bush;
+    for (Point p : std::vector<Point>{{920, 1340}, {1000, 1320}, {960, 1280}, {910, 1420}, {1010, 1410}})
+      bush.Add(Circle(p, 60));
+    pen.Shape(bush, palette::DarkGreen);
+    for (Point p : std::vector<Point>{{940, 1300}, {1000, 1400}}) pen.Atop(Circle(p, 24), palette::Green);
+  });
+  set.Add("hydrant", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(716, 1380, 72, 120, 12), palette::Red);
+    pen.Shape(RoundRect(696, 1408, 112, 26, 10), palette::Red);
+    pen.Shape(RoundRect(704, 1490, 96, 22, 6), Mix(palette::Red, palette::Outline, 0.25f));
+  });
+  set.Add("hydrant_cap", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ring({752, 1384}, 48, 0, 180, 360), palette::Gold);
+    pen.Shape(RoundRect(738, 1320, 28, 22, 6), palette::Gold);
+  });
+  AddBird(set, "bird", {895, 524}, 0.32, palette::Blue, Role::Secondary);
+  AddCat(set, "kitten", {620, 656}, 0.36, std::nullopt);
+  AddPerson(set, "firefighter",
+            {.Skin = palette::SkinTan,
+             .Hair = palette::Red,
+             .Top = palette::Navy,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Outline,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {220, 1466}, .Scale = 0.85, .ArmLeft = 20, .ArmRight = 30}, Role::Fail);
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {560, 1140}, 0.8, palette::Red);
+    DrawHeart(pen, {720, 1080}, 0.6, palette::Pink);
+  });
+  set.Add("spray", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // On a loss the cap pops and the water shoots up.
+    for (double dx : {-90.0, 0.0, 90.0})
+      pen.Tube(QuadCurve({752, 1370}, {752 + dx * 0.6, 1120}, {752 + dx * 1.6, 1260}), 22, palette::Water);
+    for (Point p : std::vector<Point>{{600, 1280}, {900, 1270}, {760, 1120}}) DrawDrop(pen, p, 0.6, palette::Water);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -816,6 +885,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(KiteLevel());
   sets.push_back(PostmanLevel());
   sets.push_back(ScarecrowLevel());
+  sets.push_back(FirefighterLevel());
   return sets;
 }
 
