@@ -667,12 +667,19 @@ ArtSet GoldfishLevel() {
   set.Add("background", Role::Background, [](Canvas& c) {
     Pen pen = InkPen(c);
     DrawRoom(pen, 1580, Hex(0xBFE3D0), Hex(0x9C6B4A));
-    DrawWindow(pen, 680, 300, 280, 280, palette::Sky);
-    pen.Shape(RoundRect(60, 1370, 960, 210, 16), palette::Brown);  // the sideboard
+  });
+  // The furniture stands apart from the room, so the wider screens' mirrored edges show no second one.
+  set.Add("window", Role::Prop, [](Canvas& c) { DrawWindow(InkPen(c), 680, 300, 280, 280, palette::Sky); });
+  set.Add("sideboard", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(60, 1370, 960, 210, 16), palette::Brown);
     for (double x : {120.0, 560.0})
       pen.Shape(RoundRect(x, 1420, 400, 120, 12), Mix(palette::Brown, palette::Tan, 0.3f));
     for (double x : {320.0, 760.0}) pen.Shape(Circle({x, 1480}, 14), palette::Gold);
-    // the tank: water, gravel, a weed and a little castle
+  });
+  set.Add("tank", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // the water, gravel, a weed and a little castle
     pen.Shape(RoundRect(190, 700, 640, 680, 26), Paint::Linear({0, 700}, Mix(palette::Water, palette::Teal, 0.5f),
                                                                {0, 1380}, Mix(palette::Teal, palette::Navy, 0.3f)));
     pen.Flat(RoundRect(200, 1290, 620, 80, 18), palette::Sand);

@@ -607,10 +607,11 @@ ArtSet PostmanLevel() {
     DrawSky(c, Hex(0x8CD6F7), Hex(0xE8F8FF));
     Pen pen = InkPen(c);
     DrawCloud(pen, {260, 420}, 0.5, palette::White);
-    pen.Shape(RoundRect(560, 640, 420, 400, 0), palette::Cream);  // the house behind the garden
-    pen.Shape(Polygon({{520, 660}, {770, 470}, {1020, 660}}), palette::Red);
-    DrawWindow(pen, 620, 720, 110, 110, palette::Sky);
-    DrawWindow(pen, 820, 720, 110, 110, palette::Sky);
+    // the house behind the garden, kept clear of the right edge the wider screens mirror
+    pen.Shape(RoundRect(440, 640, 420, 400, 0), palette::Cream);
+    pen.Shape(Polygon({{400, 660}, {650, 470}, {900, 660}}), palette::Red);
+    DrawWindow(pen, 500, 720, 110, 110, palette::Sky);
+    DrawWindow(pen, 700, 720, 110, 110, palette::Sky);
     DrawGround(pen, 1230, palette::Green);
     pen.Shape(Polygon({{450, 1290}, {610, 1290}, {760, StageHeight + 40.0}, {300, StageHeight + 40.0}}), palette::Sand);
     // the hedge round the garden, and the gate in it between two stone posts
@@ -705,7 +706,7 @@ ArtSet ScarecrowLevel() {
   set.Add("background", Role::Background, [](Canvas& c) {
     DrawSky(c, Hex(0x9FD8F5), Hex(0xFFF1D0));
     Pen pen = InkPen(c);
-    DrawSun(pen.Width(6), {860, 420}, 70);
+    DrawSun(pen.Width(6), {760, 420}, 70);
     pen.Shape(Ellipse({200, 960}, 420, 140), Mix(palette::Green, palette::White, 0.3f));  // far hills
     pen.Shape(Ellipse({900, 980}, 380, 120), Mix(palette::Green, palette::White, 0.2f));
     DrawGround(pen, 1080, palette::Lime);
@@ -811,7 +812,11 @@ ArtSet FirefighterLevel() {
     DrawCloud(pen, {240, 520}, 0.55, palette::White);
     DrawGround(pen, 1380, palette::Green);
     pen.Shape(Polygon({{-40, 1580}, {570, 1396}, {670, 1396}, {-40, 1760}}), palette::Sand);  // the path to the door
-    pen.Shape(RoundRect(860, 590, 70, 130, 6), palette::Coral);                               // the chimney
+  });
+  // The house stands apart from the sky and the grass, so the wider screens' mirrored edges show no second one.
+  set.Add("house", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(860, 590, 70, 130, 6), palette::Coral);  // the chimney
     pen.Shape(RoundRect(848, 578, 94, 30, 6), palette::Red);
     pen.Shape(RoundRect(480, 760, 520, 640, 0), palette::Yellow);  // the house
     pen.Shape(Polygon({{430, 790}, {740, 560}, {1050, 790}}), palette::Red);
@@ -857,8 +862,8 @@ ArtSet FirefighterLevel() {
             {.Hip = {220, 1466}, .Scale = 0.85, .ArmLeft = 20, .ArmRight = 30}, Role::Fail);
   set.Add("hearts", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
-    DrawHeart(pen, {560, 1140}, 0.8, palette::Red);
-    DrawHeart(pen, {720, 1080}, 0.6, palette::Pink);
+    DrawHeart(pen, {600, 440}, 0.8, palette::Red);
+    DrawHeart(pen, {760, 400}, 0.6, palette::Pink);
   });
   set.Add("spray", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
