@@ -86,7 +86,7 @@ const std::map<std::string, std::function<Buffer(const SoundFile&)>>& Effects() 
   static const std::map<std::string, std::function<Buffer(const SoundFile&)>> effects{
       {"win", WinJingle},        {"lose", LoseJingle},        {"button_click", ButtonClick},
       {"erase_loop", EraseLoop}, {"firework", Firework},      {"coin", Coin},
-      {"popup", Popup},          {"popup_close", PopupClose},
+      {"popup", Popup},          {"popup_close", PopupClose}, {"bark", Bark},
   };
   return effects;
 }

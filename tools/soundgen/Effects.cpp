@@ -135,4 +135,23 @@ Buffer PopupClose(const SoundFile& file) {
   return out;
 }
 
+Buffer Bark(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  Noise noise(7);
+  for (double at : {0.0, 0.32}) {
+    // Each woof: a buzzy tone that jumps up and falls, with a breath of noise on its attack.
+    Glide(out, at, 0.05, 380, 620, 0.8f, 0.5f);
+    Glide(out, at + 0.05, 0.16, 620, 260, 0.8f, 0.6f, 0.09);
+    Glide(out, at + 0.05, 0.16, 1240, 520, 0.3f, 0.2f, 0.06);
+    float low = 0;
+    const long long first = std::llround(at * file.Rate), length = std::llround(0.12 * file.Rate);
+    for (long long i = 0; i < length; ++i) {
+      low += 0.3f * (noise.Next() - low);
+      out.Add(first + i, static_cast<float>(0.5 * low * std::exp(-static_cast<double>(i) / (0.04 * file.Rate))));
+    }
+  }
+  out.Saturate(1.8f);
+  return out;
+}
+
 }  // namespace soundgen

@@ -14,5 +14,7 @@ Buffer Firework(const SoundFile& file);
 Buffer Coin(const SoundFile& file);
 Buffer Popup(const SoundFile& file);
 Buffer PopupClose(const SoundFile& file);
+// A dog woken up: two gruff woofs.
+Buffer Bark(const SoundFile& file);
 
 }  // namespace soundgen
