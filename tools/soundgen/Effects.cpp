@@ -1,5 +1,6 @@
 #include "tools/soundgen/Effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -151,6 +152,50 @@ Buffer Bark(const SoundFile& file) {
     }
   }
   out.Saturate(1.8f);
+  return out;
+}
+
+Buffer Meow(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  Glide(out, 0, 0.3, 520, 860, 0.35f, 0.5f);
+  Glide(out, 0.3, 0.42, 860, 420, 0.35f, 0.5f, 0.3);
+  Glide(out, 0, 0.72, 1560, 1300, 0.0f, 0.12f, 0.3);  // the nasal overtone
+  out.FadeOutEnd(0.15);
+  return out;
+}
+
+Buffer Buzz(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  const long long n = file.Frames();
+  for (int bee = 0; bee < 4; ++bee) {
+    const double base = 190 + bee * 37, wobble = 5 + bee * 1.5;
+    double phase = 0;
+    for (long long i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / file.Rate;
+      phase += (base + 18 * std::sin(2 * Pi * wobble * t)) / file.Rate;
+      const double saw = 2 * (phase - std::floor(phase)) - 1;
+      const double swell = std::sin(Pi * t / file.Seconds) * (0.7 + 0.3 * std::sin(2 * Pi * (1.3 + bee) * t));
+      out.Add(i, static_cast<float>(0.12 * saw * swell));
+    }
+  }
+  return out;
+}
+
+Buffer Spray(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  Noise noise(31);
+  Glide(out, 0, 0.06, 300, 120, 0.5f, 0.7f, 0.03);  // the cap pops
+  float low = 0, previous = 0;
+  const long long n = file.Frames();
+  for (long long i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / file.Rate;
+    const float s = noise.Next();
+    low += 0.5f * (s - low);
+    const float hiss = low - previous;  // the highs of the noise: rushing water
+    previous = low;
+    const double envelope = std::min(1.0, t / 0.05) * std::exp(-t / 0.5);
+    out.Add(i, static_cast<float>(0.9 * hiss * envelope));
+  }
   return out;
 }
 
