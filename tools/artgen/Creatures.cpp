@@ -371,4 +371,40 @@ void DrawFly(const Pen& pen) {
   pen.Flat(Circle({-22, -6}, 9), palette::Red);
 }
 
+void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba hide = palette::White, spot = Hex(0x3A2E40), muzzle = palette::Pink;
+  AddJointed(set, name, "leg_back", "body", frame, scale, {80, -90}, [=](const Pen& pen) {
+    DrawLegPair(pen, {80, -90}, 80, 30, hide, spot);
+  });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {-80, -90}, [=](const Pen& pen) {
+    DrawLegPair(pen, {-80, -90}, 80, 30, hide, spot);
+  });
+  AddJointed(set, name, "body", "", frame, scale, {0, -90}, [=](const Pen& pen) {
+    pen.Tube(Spline({{150, -170}, {190, -140}, {196, -70}}), 12, hide);  // tail
+    pen.Shape(Circle({198, -62}, 14), spot);
+    pen.Shape(RoundRect(-150, -250, 300, 170, 70), hide);
+    pen.Atop(Blob({{-60, -250}, {20, -240}, {10, -180}, {-50, -170}}), spot);
+    pen.Atop(Blob({{70, -230}, {150, -200}, {130, -130}, {80, -150}}), spot);
+    pen.Shape(Ellipse({40, -84}, 36, 20), muzzle);  // udder
+  });
+  AddJointedFaces(set, name, "head", "body", frame, scale, {-130, -200}, Mood::Happy, [=](const Pen& pen, Mood mood) {
+    for (double dx : {-70.0, 30.0}) pen.Shape(Ellipse({-190 + dx, -290}, 34, 16, dx < 0 ? -20 : 20), hide);  // ears
+    pen.Shape(Polygon({{-232, -312}, {-222, -350}, {-208, -314}}), palette::Cream);                          // horns
+    pen.Shape(Polygon({{-172, -312}, {-158, -350}, {-148, -312}}), palette::Cream);
+    pen.Shape(Ellipse({-190, -250}, 68, 74), hide);
+    pen.Shape(Ellipse({-196, -196}, 62, 38), muzzle);
+    for (double x : {-216.0, -176.0}) pen.Flat(Ellipse({x, -196}, 7, 10), palette::Outline);  // nostrils
+    for (double x : {-220.0, -162.0}) {
+      const double r = mood == Mood::Surprised ? 15 : 11;
+      pen.Flat(Circle({x, -262}, r), palette::Outline);
+      pen.Flat(Circle({x + 3, -266}, 4), palette::White);
+    }
+    if (mood == Mood::Happy) pen.Line(Arc({-196, -184}, 16, 30, 150), 5);
+    else if (mood == Mood::Surprised) pen.Flat(Ellipse({-196, -172}, 12, 9), palette::Outline);  // moo!
+    else pen.Line(Arc({-196, -168}, 14, 210, 330), 5);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
+}
+
 }  // namespace artgen

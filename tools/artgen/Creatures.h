@@ -30,6 +30,9 @@ void AddGhost(ArtSet& set, const std::string& name, Point stand, double scale, M
 // and <name>_area; it starts with `own` face.
 void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
 
+// A cow facing left, on the sheep's rig: <name>_leg_back, _leg_front, _body, _head, and <name>_area.
+void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+
 // Whole creatures, drawn about the pen's origin.
 void DrawWolf(const Pen& pen);    // about 300 x 380, standing, facing left
 void DrawParrot(const Pen& pen);  // about 160 x 260, perched (its feet at the origin)

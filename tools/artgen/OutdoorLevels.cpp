@@ -599,6 +599,104 @@ ArtSet KiteLevel() {
   return set;
 }
 
+// A train stopped by a tree fallen across the track; the little bridge ahead stands on one
+// wooden prop, and a cow watches from the field.
+ArtSet TrainLevel() {
+  ArtSet set("levels/train");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {780, 420}, 0.6, palette::White);
+    pen.Shape(Ellipse({200, 1000}, 380, 150), Mix(palette::Green, palette::White, 0.3f));  // far hills
+    pen.Shape(Ellipse({900, 1010}, 330, 120), Mix(palette::Green, palette::White, 0.2f));
+    DrawGround(pen, 1060, palette::Lime);
+    // The gully the bridge crosses, its stream at the bottom.
+    pen.Shape(Polygon({{800, 1200}, {StageWidth + 40.0, 1200}, {StageWidth + 40.0, 1520}, {860, 1520}}),
+              Paint::Linear({0, 1200}, palette::Brown, {0, 1520}, palette::DarkBrown));
+    pen.Shape(RoundRect(850, 1470, 300, 60, 20), palette::Water);
+    pen.Atop(RoundRect(900, 1480, 90, 10, 5), palette::Highlight);
+    // Sleepers and rails up to the bridge.
+    for (double x = -20; x < 800; x += 70) pen.Shape(RoundRect(x, 1196, 44, 26, 6), palette::Brown);
+    for (double y : {1186.0, 1204.0}) pen.Line({{-40, y}, {800, y}}, 9, palette::DarkGrey);
+  });
+  set.Add("post", Role::Prop, [](Canvas& c) {  // the bridge's far post, on the gully's edge
+    InkPen(c).Shape(RoundRect(1040, 1210, 50, 300, 8), palette::Tan);
+  });
+  set.Add("prop", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(910, 1216, 46, 270, 8), palette::Tan);
+    pen.Atop(RoundRect(938, 1216, 18, 270, 0), palette::Shade);
+    for (double y : {1260.0, 1440.0}) pen.Flat(Circle({933, y}, 7), palette::DarkBrown);  // nails
+  });
+  set.Add("bridge_deck", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(790, 1206, 340, 24, 6), palette::Brown);
+    for (double x = 800; x < 1120; x += 64) pen.Shape(RoundRect(x, 1196, 44, 26, 6), palette::Tan);
+    for (double y : {1186.0, 1204.0}) pen.Line({{790, y}, {1130, y}}, 9, palette::DarkGrey);
+  });
+  // The loss: four planks of the deck, shown only when it gives way.
+  set.Add("plank", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(800, 1196, 80, 30, 6), palette::Tan);
+    pen.Line({{812, 1211}, {868, 1211}}, 5, palette::Brown);
+  });
+  set.Add("train", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(100, 812, 240, 40, 12), palette::Navy);  // the cab's roof on its posts
+    for (double x : {118.0, 300.0}) pen.Shape(RoundRect(x, 846, 22, 200, 6), palette::Navy);
+    pen.Shape(RoundRect(470, 870, 56, 110, 8), Hex(0x2A1A30));  // chimney
+    pen.Shape(RoundRect(452, 850, 92, 34, 12), Hex(0x2A1A30));
+    pen.Shape(RoundRect(320, 960, 250, 140, 50), palette::Red);  // boiler
+    pen.Atop(RoundRect(330, 972, 230, 26, 13), palette::Highlight);
+    pen.Shape(Circle({390, 946}, 30), palette::Gold);                                             // the dome
+    pen.Shape(Circle({574, 1030}, 26), palette::Lemon);                                           // the lamp
+    pen.Shape(RoundRect(90, 1090, 500, 40, 14), palette::Navy);                                   // the frame
+    pen.Shape(Polygon({{560, 1130}, {620, 1130}, {596, 1070}, {570, 1070}}), palette::DarkGrey);  // cow-catcher
+    for (double x : {190.0, 330.0, 470.0}) {
+      pen.Shape(Circle({x, 1140}, x == 190 ? 58 : 48), palette::Red);
+      pen.Shape(Circle({x, 1140}, 16), palette::Gold);
+    }
+    pen.Line({{190, 1140}, {470, 1140}}, 12, palette::LightGrey);  // the coupling rod
+  });
+  AddPerson(
+      set, "driver",
+      {.Skin = palette::SkinTan,
+       .Hair = palette::Navy,
+       .Top = palette::Blue,
+       .Bottom = palette::Navy,
+       .Shoes = palette::DarkBrown,
+       .Style = HairStyle::Hat,
+       .Feeling = Mood::Sad},
+      {.Hip = {220, 1070}, .Scale = 0.5, .Rotation = 10, .ArmLeft = 20, .ArmRight = 40, .LegLeft = 70, .LegRight = 70},
+      Role::Fail);
+  set.Add("cab_wall", Role::Prop, [](Canvas& c) {  // in front of the driver, up to his waist
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(96, 1010, 250, 124, 12), palette::Navy);
+    pen.Shape(RoundRect(130, 1034, 70, 50, 8), palette::Gold);  // the engine's number plate
+  });
+  set.Add("tree", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{610, 1196}, {800, 1130}}, 46, palette::Brown);
+    pen.Shape(Ellipse({606, 1196}, 18, 24, -20), palette::Tan);  // the broken end
+    pen.Shape(Blob({{690, 1060}, {760, 980}, {880, 990}, {900, 1090}, {820, 1160}, {720, 1140}}), palette::Green);
+    pen.Atop(Circle({780, 1030}, 50), palette::Lime.WithAlpha(0.6f));
+  });
+  set.Add("steam", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({498, 800}, 34), palette::White);
+    pen.Shape(Circle({540, 740}, 46), palette::White);
+    pen.Shape(Circle({600, 680}, 58), palette::White);
+  });
+  AddCow(set, "cow", {400, 1600}, 0.9, Role::Secondary);
+  set.Add("moo", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({180, 1290}, 90, 54), palette::White);
+    pen.Shape(Polygon({{220, 1330}, {250, 1380}, {190, 1338}}), palette::White);
+    for (double x : {140.0, 180.0, 220.0}) pen.Flat(Circle({x, 1290}, 10), palette::Outline);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -612,6 +710,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(DogLevel());
   sets.push_back(FrogLevel());
   sets.push_back(KiteLevel());
+  sets.push_back(TrainLevel());
   return sets;
 }
 
