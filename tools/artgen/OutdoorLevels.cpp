@@ -697,6 +697,101 @@ ArtSet TrainLevel() {
   return set;
 }
 
+// A snowman still without his head and a boy beside him; the big snowball for the head waits up
+// the hill, held by a log. The pond by the path has thin ice, and a bird sits in the pine.
+ArtSet SnowballLevel() {
+  ArtSet set("levels/snowball");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0xA9DDF7), Hex(0xF0FAFF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {760, 420}, 0.5, palette::White);
+    for (double x : {700.0, 980.0}) {  // far mountains
+      pen.Shape(Polygon({{x - 260, 1200}, {x, 860}, {x + 260, 1200}}), Mix(palette::Sky, palette::Navy, 0.25f));
+      pen.Flat(Polygon({{x - 84, 970}, {x, 860}, {x + 84, 970}}), palette::White);
+    }
+    // The hill the snowball rolls down: a slope, then the bank the snowman stands against.
+    pen.Shape(Polygon({{-40, 640}, {580, 1000}, {600, 1010}, {620, 1470}, {560, 1500}, {-40, 1500}}),
+              Paint::Linear({0, 640}, palette::White, {0, 1500}, Hex(0xEAF4FF)));
+    for (int i = 0; i < 3; ++i)  // drifts on the hill's face
+      pen.Atop(Ellipse({120.0 + i * 170, 980.0 + i * 130}, 150, 26, 30), palette::Sky.WithAlpha(0.25f));
+    DrawGround(pen, 1480, Hex(0xEAF4FF));
+    for (int i = 0; i < 5; ++i)  // footprints along the path
+      pen.Flat(Ellipse({640.0 + i * 90, 1700.0 - (i % 2) * 30}, 18, 10), palette::Sky.WithAlpha(0.5f));
+  });
+  set.Add("pine", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(950, 1100, 40, 120, 8), palette::Brown);
+    for (int i = 0; i < 3; ++i) {
+      const double y = 720 + i * 130, w = 110 + i * 30;
+      pen.Shape(Polygon({{970 - w, y + 160}, {970, y}, {970 + w, y + 160}}), palette::DarkGreen);
+      pen.Flat(Polygon({{970 - w * 0.5, y + 60}, {970, y}, {970 + w * 0.5, y + 60}}), palette::White);
+    }
+  });
+  AddBird(set, "bird", {900, 850}, 0.4, palette::Red, Role::Secondary);
+  set.Add("water", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({280, 1610}, 160, 52), palette::Navy);
+    pen.Atop(Ellipse({240, 1600}, 60, 10), palette::Water);
+  });
+  set.Add("ice", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({280, 1610}, 190, 64), Hex(0xBFE6FA));
+    pen.Atop(Ellipse({220, 1592}, 86, 13, -6), palette::Highlight);
+    pen.Line({{320, 1592}, {370, 1620}}, 4, palette::White);
+  });
+  set.Add("cracks", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(4);
+    pen.Line({{280, 1610}, {190, 1572}, {120, 1592}}, 7);
+    pen.Line({{280, 1610}, {370, 1582}, {440, 1612}}, 7);
+    pen.Line({{280, 1610}, {290, 1662}}, 7);
+    pen.Line({{280, 1610}, {210, 1652}}, 7);
+  });
+  set.Add("snowman", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double side : {-1.0, 1.0}) {  // stick arms
+      pen.Tube({{720 + side * 96, 1080}, {720 + side * 230, 1020}}, 14, palette::DarkBrown);
+      pen.Tube({{720 + side * 190, 1036}, {720 + side * 220, 970}}, 10, palette::DarkBrown);
+    }
+    pen.Shape(Circle({720, 1330}, 150), palette::White);
+    pen.Atop(Circle({780, 1370}, 130), palette::Sky.WithAlpha(0.3f));
+    pen.Shape(Circle({720, 1110}, 110), palette::White);
+    pen.Atop(Circle({764, 1140}, 96), palette::Sky.WithAlpha(0.3f));
+    for (double y : {1070.0, 1130.0, 1280.0}) pen.Flat(Circle({720, y}, 13), palette::Outline);
+    pen.Shape(RoundRect(636, 990, 168, 30, 14), palette::Red);  // the scarf round his bare neck
+  });
+  set.Add("hat", Role::Prop, [](Canvas& c) {  // waiting on the snow for the head
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({560, 1610}, 80, 16), Hex(0x2A1A30));
+    pen.Shape(RoundRect(512, 1506, 96, 104, 10), Hex(0x2A1A30));
+    pen.Atop(RoundRect(512, 1584, 96, 20, 0), palette::Red);
+    pen.Shape(Polygon({{640, 1640}, {650, 1612}, {716, 1632}}), palette::Orange);  // the carrot
+  });
+  set.Add("snowball", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({286, 732}, 88), palette::White);
+    pen.Atop(Circle({316, 756}, 76), palette::Sky.WithAlpha(0.3f));
+    pen.Atop(Circle({258, 700}, 18), palette::Highlight);
+  });
+  set.Add("log", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{414, 824}, {424, 930}}, 18, palette::DarkBrown);  // the stake it leans on
+    pen.Shape(Circle({370, 834}, 44), palette::Brown);
+    pen.Shape(Circle({370, 834}, 30), palette::Tan);
+    pen.Line(Arc({370, 834}, 16, 0, 300), 4, palette::Brown);
+    pen.Shape(Ellipse({376, 792}, 30, 10), palette::White);  // snow on top
+  });
+  AddPerson(set, "boy",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Blue,
+             .Top = palette::Green,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {950, 1470}, .Scale = 0.7, .ArmLeft = 30, .ArmRight = 12}, Role::Fail);
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -711,6 +806,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(FrogLevel());
   sets.push_back(KiteLevel());
   sets.push_back(TrainLevel());
+  sets.push_back(SnowballLevel());
   return sets;
 }
 
