@@ -792,6 +792,123 @@ ArtSet SnowballLevel() {
   return set;
 }
 
+// A girl in a hot-air balloon's basket, held down by a rope tied to a sandbag; the knot sits just
+// below a patch sewn on the balloon, which must not be rubbed open.
+Path BalloonEnvelope() {
+  return Blob({{520, 320},
+               {740, 370},
+               {830, 540},
+               {800, 740},
+               {690, 890},
+               {600, 975},
+               {440, 975},
+               {350, 890},
+               {240, 740},
+               {210, 540},
+               {300, 370}});
+}
+
+ArtSet BalloonLevel() {
+  ArtSet set("levels/balloon");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x7ECBF2), Hex(0xFFE8C2));
+    Pen pen = InkPen(c);
+    for (Point p : {Point{880, 300}, Point{150, 1060}}) DrawCloud(pen, p, p.X > 500 ? 0.45 : 0.4, palette::White);
+    pen.Shape(Ellipse({900, 1500}, 360, 120), Mix(palette::Green, palette::White, 0.3f));               // a far hill
+    for (double x : {640.0, 780.0, 1010.0}) pen.Shape(Ellipse({x, 1410}, 30, 38), palette::DarkGreen);  // its trees
+    DrawGround(pen, 1500, palette::Lime);
+    for (int i = 0; i < 6; ++i)  // tufts of grass
+      pen.Line(Arc({90.0 + i * 180, 1680.0 + (i % 2) * 60}, 20, 200, 340), 6, palette::DarkGreen);
+  });
+  set.Add("balloon", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x : {450.0, 590.0}) pen.Line({{x, 960}, {x + (x < 520 ? -10 : 10), 1240}}, 6);  // its ropes
+    pen.Shape(BalloonEnvelope(), palette::Red);
+    pen.Atop(Polygon({{470, 300}, {570, 300}, {590, 990}, {450, 990}}), palette::Yellow);
+    for (double side : {-1.0, 1.0})
+      pen.Atop(
+          Polygon({{520 + side * 190, 300}, {520 + side * 260, 300}, {520 + side * 120, 990}, {520 + side * 90, 990}}),
+          palette::Yellow);
+    pen.Atop(Ellipse({640, 560}, 120, 300, 10), palette::Shade);
+    pen.Atop(Ellipse({380, 470}, 50, 110, 15), palette::Highlight);
+    pen.Shape(RoundRect(430, 960, 180, 40, 14), palette::Brown);  // the skirt's ring
+    pen.Line({{600, 990}, {660, 1010}}, 10, palette::Tan);        // the rope up to its knot
+  });
+  set.Add("tear", Role::Reveal, [](Canvas& c) {
+    InkPen(c).Shape(Blob({{730, 830}, {770, 810}, {790, 850}, {760, 880}, {720, 866}}), Hex(0x2A1A30));
+  });
+  set.Add("patch", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(700, 790, 110, 110, 14), palette::Sky);
+    for (int i = 0; i < 4; ++i) {
+      pen.Line({{714.0 + i * 26, 796}, {722.0 + i * 26, 808}}, 5);
+      pen.Line({{714.0 + i * 26, 882}, {722.0 + i * 26, 894}}, 5);
+    }
+  });
+  set.Add("rope", Role::Prop, [](Canvas& c) {
+    InkPen(c).Tube({{670, 1024}, {760, 1260}, {880, 1500}}, 14, palette::Tan);
+  });
+  set.Add("sandbag", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{820, 1600}, {830, 1510}, {880, 1480}, {940, 1510}, {950, 1600}}), palette::Sand);
+    pen.Atop(Ellipse({900, 1580}, 60, 24), palette::Shade);
+    pen.Line({{850, 1510}, {920, 1506}}, 7, palette::Brown);
+    pen.Shape(Circle({886, 1498}, 12), palette::Tan);
+  });
+  // The loss: the balloon torn and sagging behind the girl.
+  set.Add("balloon_torn", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{300, 1230},
+                    {260, 1060},
+                    {360, 900},
+                    {520, 860},
+                    {700, 900},
+                    {780, 1060},
+                    {740, 1230},
+                    {620, 1150},
+                    {520, 1210},
+                    {420, 1150}}),
+              palette::Red);
+    pen.Atop(Polygon({{480, 840}, {560, 840}, {580, 1240}, {460, 1240}}), palette::Yellow);
+    pen.Shape(Blob({{640, 930}, {700, 920}, {720, 980}, {670, 1000}}), Hex(0x2A1A30));  // the tear
+  });
+  set.Add("basket", Role::Prop, [](Canvas& c) {  // its back, behind the girl
+    InkPen(c).Shape(RoundRect(410, 1220, 220, 40, 12), palette::Brown);
+  });
+  AddPerson(set, "girl",
+            {.Skin = palette::SkinBrown,
+             .Hair = palette::DarkBrown,
+             .Top = palette::Purple,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Pigtails,
+             .Feeling = Mood::Sad},
+            {.Hip = {520, 1290}, .Scale = 0.5, .ArmLeft = 20, .ArmRight = 20, .LegLeft = 45, .LegRight = 45},
+            Role::Fail);
+  set.Add("basket_front", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{392, 1240}, {648, 1240}, {630, 1400}, {410, 1400}}), palette::Tan);
+    for (double y : {1290.0, 1345.0}) pen.Line({{414, y}, {626, y}}, 6, palette::Brown);
+    for (double x : {470.0, 520.0, 570.0}) pen.Line({{x, 1244}, {x, 1396}}, 5, palette::Brown);
+    pen.Shape(RoundRect(392, 1224, 256, 32, 12), palette::Brown);  // the rim
+  });
+  set.Add("knot", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({672, 1024}, 26), palette::Tan);
+    pen.Line(Arc({672, 1024}, 12, 200, 440), 5, palette::Brown);
+    pen.Tube({{684, 1040}, {700, 1076}}, 12, palette::Tan);  // its loose end
+  });
+  set.Add("rope_slack", Role::Ending, [](Canvas& c) {
+    InkPen(c).Tube(Spline({{880, 1500}, {800, 1560}, {700, 1540}, {640, 1590}}), 14, palette::Tan);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {300, 1000}, 0.7, palette::Pink);
+    DrawHeart(pen, {220, 880}, 0.5, palette::Red);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -807,6 +924,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(KiteLevel());
   sets.push_back(TrainLevel());
   sets.push_back(SnowballLevel());
+  sets.push_back(BalloonLevel());
   return sets;
 }
 
