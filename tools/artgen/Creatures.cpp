@@ -407,4 +407,22 @@ void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Rol
   set.AddArea(name + "_area", areaRole, {name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
 }
 
+void AddBoat(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  AddJointedFaces(set, name, "body", "", frame, scale, {0, 0}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Polygon({{-190, -96}, {170, -80}, {140, 16}, {-120, 16}}), palette::Yellow);
+    pen.Atop(Polygon({{-190, -30}, {170, -30}, {170, 20}, {-190, 20}}), palette::Orange);
+    pen.Shape(RoundRect(-200, -110, 386, 30, 12), palette::Cream);  // the gunwale
+    DrawFace(pen, {-40, -52}, 0.34, mood);
+  });
+  AddJointed(set, name, "sail", "body", frame, scale, {20, -100}, [=](const Pen& pen) {
+    pen.Tube({{20, -100}, {20, -420}}, 14, palette::Brown);  // the mast
+    pen.Shape(Polygon({{40, -410}, {40, -130}, {190, -130}}), palette::White);
+    pen.Shape(Polygon({{0, -380}, {0, -130}, {-130, -130}}), palette::Cream);
+    pen.Atop(Polygon({{40, -230}, {40, -190}, {150, -190}, {120, -230}}), palette::Red);
+    pen.Shape(Polygon({{28, -420}, {80, -404}, {28, -388}}), palette::Red);  // its flag
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_body", name + "_sail"});
+}
+
 }  // namespace artgen

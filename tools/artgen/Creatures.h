@@ -32,6 +32,9 @@ void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mo
 
 // A cow facing left, on the sheep's rig: <name>_leg_back, _leg_front, _body, _head, and <name>_area.
 void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+// A little sailing boat facing left with a face on its hull: <name>_body (pivoting on its keel) and
+// _sail, and <name>_area; it starts with `own` face.
+void AddBoat(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
 
 // Whole creatures, drawn about the pen's origin.
 void DrawWolf(const Pen& pen);    // about 300 x 380, standing, facing left

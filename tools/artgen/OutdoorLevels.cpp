@@ -909,6 +909,121 @@ ArtSet BalloonLevel() {
   return set;
 }
 
+// A lighthouse at night whose lamp is covered by a tarp, and a little boat heading for the rocks;
+// the keeper stands on the gallery on one side of the lamp, a seagull sleeps on the railing on the other.
+ArtSet LighthouseLevel() {
+  ArtSet set("levels/lighthouse");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x141B3C), Hex(0x3A4F8A));
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 14; ++i)
+      pen.Flat(Star({40.0 + (i * 263) % 1000, 260.0 + (i * 151) % 700}, 12, 5, 4), palette::Lemon.WithAlpha(0.8f));
+    pen.Shape(Circle({220, 420}, 70), palette::Cream);  // the moon
+    pen.Flat(Circle({250, 400}, 62), Hex(0x1B2450));
+    pen.Flat(RoundRect(-40, 1100, StageWidth + 80, 900, 0),
+             Paint::Linear({0, 1100}, Hex(0x1F5C8A), {0, StageHeight}, Hex(0x0E2A4A)));
+    for (int i = 0; i < 9; ++i) {
+      const double x = 60 + (i * 337) % 960, y = 1160 + (i * 97) % 640;
+      pen.Line(Arc({x, y}, 36, 200, 340), 6, palette::White.WithAlpha(0.35f));
+    }
+    pen.Shape(Blob({{560, 1300}, {640, 1180}, {820, 1150}, {1000, 1170}, {1120, 1260}, {1100, 1330}, {600, 1330}}),
+              palette::DarkGrey);  // the lighthouse's island
+  });
+  set.Add("lighthouse", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{690, 1240}, {910, 1240}, {870, 620}, {730, 620}}), palette::White);
+    for (double y : {700.0, 900.0, 1100.0}) pen.Atop(RoundRect(600, y, 400, 100, 0), palette::Red);
+    pen.Atop(Polygon({{840, 1240}, {910, 1240}, {870, 620}, {830, 620}}), palette::Shade);
+    pen.Shape(RoundRect(770, 1130, 60, 110, 28), palette::DarkBrown);        // the door
+    pen.Shape(Circle({800, 820}, 22), palette::Lemon);                       // a window
+    pen.Shape(Polygon({{722, 470}, {878, 470}, {800, 390}}), palette::Red);  // the roof
+    pen.Shape(Circle({800, 384}, 14), palette::Gold);
+    pen.Shape(RoundRect(740, 466, 120, 140, 6), Hex(0x2A3560));      // the lamp room
+    pen.Shape(RoundRect(560, 600, 420, 30, 10), palette::DarkGrey);  // the gallery
+    pen.Line({{570, 560}, {970, 560}}, 8, palette::LightGrey);       // its railing
+    for (double x = 580; x <= 960; x += 55) pen.Line({{x, 560}, {x, 600}}, 6, palette::LightGrey);
+  });
+  set.Add("lamp", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({800, 530}, 34), palette::LightGrey);  // the unlit lamp
+    pen.Line({{760, 580}, {840, 580}}, 10, palette::DarkGrey);
+  });
+  set.Add("tarp", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{730, 470}, {800, 446}, {872, 470}, {880, 560}, {866, 610}, {800, 596}, {736, 612}, {722, 560}}),
+              Hex(0x7A8B4A));
+    pen.Atop(Polygon({{800, 440}, {880, 470}, {880, 620}, {820, 620}}), palette::Shade);
+    pen.Line({{726, 540}, {800, 556}, {878, 540}}, 6, palette::Tan);  // the rope round it
+  });
+  set.Add("glow", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Circle({800, 530}, 130), palette::Lemon.WithAlpha(0.35f));
+    pen.Shape(RoundRect(744, 470, 112, 132, 6), palette::Lemon);
+    pen.Shape(Circle({800, 530}, 36), palette::White);
+  });
+  set.Add("beam", Role::Ending, [](Canvas& c) {
+    InkPen(c).Flat(Polygon({{780, 500}, {780, 560}, {-40, 1500}, {-40, 900}}), palette::Lemon.WithAlpha(0.4f));
+  });
+  AddPerson(set, "keeper",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Navy,
+             .Top = palette::Yellow,
+             .Bottom = palette::Navy,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {610, 514}, .Scale = 0.4, .ArmLeft = 16, .ArmRight = 8}, Role::Fail);
+  set.Add("gull", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({950, 530}, 48, 30), palette::White);
+    pen.Shape(Ellipse({962, 528}, 30, 16, -10), palette::LightGrey);  // its folded wing
+    pen.Shape(Circle({912, 512}, 22), palette::White);
+    pen.Line(Arc({908, 510}, 7, 20, 160), 4);  // asleep
+    pen.Shape(Polygon({{892, 516}, {870, 524}, {892, 526}}), palette::Orange);
+    pen.Line({{930, 450}, {952, 450}, {930, 476}, {952, 476}}, 5, palette::White);  // z
+  });
+  set.Add("gull_flying", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{950, 520}, {880, 470}, {900, 510}}), palette::LightGrey);
+    pen.Shape(Polygon({{950, 520}, {1020, 460}, {1000, 510}}), palette::LightGrey);
+    pen.Shape(Ellipse({950, 526}, 44, 22), palette::White);
+    pen.Shape(Circle({910, 514}, 20), palette::White);
+    pen.Flat(Circle({906, 510}, 5), palette::Outline);
+    pen.Shape(Polygon({{892, 516}, {870, 524}, {892, 526}}), palette::Orange);
+  });
+  set.Add("rocks", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{-40, 1560}, {20, 1400}, {110, 1360}, {170, 1440}, {240, 1420}, {300, 1560}}), palette::DarkGrey);
+    pen.Atop(Blob({{110, 1360}, {170, 1440}, {240, 1420}, {300, 1560}, {160, 1560}}), palette::Shade);
+    pen.Line(Spline({{-20, 1560}, {80, 1540}, {180, 1560}, {300, 1545}}), 10, palette::White.WithAlpha(0.7f));
+  });
+  set.Add("harbour", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x : {760.0, 900.0, 1040.0}) pen.Shape(RoundRect(x, 1660, 30, 120, 8), palette::DarkBrown);
+    pen.Shape(RoundRect(720, 1640, 420, 34, 8), palette::Brown);
+    pen.Tube({{1000, 1640}, {1000, 1500}}, 12, palette::DarkGrey);  // its lamp post
+    pen.Shape(Circle({1000, 1488}, 22), palette::Lemon);
+  });
+  set.Add("crab", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double side : {-1.0, 1.0}) {
+      pen.Tube({{1000 + side * 20, 1200}, {1000 + side * 54, 1176}}, 10, palette::Red);
+      pen.Shape(Circle({1000 + side * 58, 1168}, 14), palette::Red);
+    }
+    pen.Shape(Ellipse({1000, 1210}, 40, 24), palette::Red);
+    for (double x : {988.0, 1012.0}) pen.Flat(Circle({x, 1200}, 5), palette::Outline);
+  });
+  AddBoat(set, "boat", {470, 1480}, 0.9, Mood::Surprised, Role::Fail);
+  set.Add("wave", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Blob({{60, 1500}, {120, 1330}, {260, 1280}, {380, 1330}, {330, 1380}, {280, 1350}, {240, 1420}, {300, 1500}}),
+        palette::Water);
+    pen.Atop(Blob({{120, 1330}, {260, 1280}, {380, 1330}, {330, 1380}, {200, 1340}}), palette::White);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -925,6 +1040,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(TrainLevel());
   sets.push_back(SnowballLevel());
   sets.push_back(BalloonLevel());
+  sets.push_back(LighthouseLevel());
   return sets;
 }
 
