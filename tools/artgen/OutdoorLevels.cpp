@@ -610,53 +610,54 @@ ArtSet TrainLevel() {
     pen.Shape(Ellipse({200, 1000}, 380, 150), Mix(palette::Green, palette::White, 0.3f));  // far hills
     pen.Shape(Ellipse({900, 1010}, 330, 120), Mix(palette::Green, palette::White, 0.2f));
     DrawGround(pen, 1060, palette::Lime);
+    DrawBush(pen, {1000, 1150}, 0.55);
     // The gully the bridge crosses, its stream at the bottom.
-    pen.Shape(Polygon({{800, 1200}, {StageWidth + 40.0, 1200}, {StageWidth + 40.0, 1520}, {860, 1520}}),
+    pen.Shape(Polygon({{726, 1200}, {898, 1200}, {884, 1520}, {740, 1520}}),
               Paint::Linear({0, 1200}, palette::Brown, {0, 1520}, palette::DarkBrown));
-    pen.Shape(RoundRect(850, 1470, 300, 60, 20), palette::Water);
-    pen.Atop(RoundRect(900, 1480, 90, 10, 5), palette::Highlight);
-    // Sleepers and rails up to the bridge.
-    for (double x = -20; x < 800; x += 70) pen.Shape(RoundRect(x, 1196, 44, 26, 6), palette::Brown);
-    for (double y : {1186.0, 1204.0}) pen.Line({{-40, y}, {800, y}}, 9, palette::DarkGrey);
-  });
-  set.Add("post", Role::Prop, [](Canvas& c) {  // the bridge's far post, on the gully's edge
-    InkPen(c).Shape(RoundRect(1040, 1210, 50, 300, 8), palette::Tan);
+    pen.Shape(RoundRect(746, 1470, 136, 60, 20), palette::Water);
+    pen.Atop(RoundRect(770, 1480, 50, 10, 5), palette::Highlight);
+    // Sleepers and rails on either side of the bridge.
+    for (double x = -20; x < StageWidth + 40; x += 70)
+      if (x < 690 || x > 898) pen.Shape(RoundRect(x, 1196, 44, 26, 6), palette::Brown);
+    for (double from : {-40.0, 898.0})
+      for (double y : {1186.0, 1204.0})
+        pen.Line({{from, y}, {from < 0 ? 726 : StageWidth + 40.0, y}}, 9, palette::DarkGrey);
   });
   set.Add("prop", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(910, 1216, 46, 270, 8), palette::Tan);
-    pen.Atop(RoundRect(938, 1216, 18, 270, 0), palette::Shade);
-    for (double y : {1260.0, 1440.0}) pen.Flat(Circle({933, y}, 7), palette::DarkBrown);  // nails
+    pen.Shape(RoundRect(800, 1216, 46, 270, 8), palette::Tan);
+    pen.Atop(RoundRect(828, 1216, 18, 270, 0), palette::Shade);
+    for (double y : {1260.0, 1440.0}) pen.Flat(Circle({823, y}, 7), palette::DarkBrown);  // nails
   });
   set.Add("bridge_deck", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(790, 1206, 340, 24, 6), palette::Brown);
-    for (double x = 800; x < 1120; x += 64) pen.Shape(RoundRect(x, 1196, 44, 26, 6), palette::Tan);
-    for (double y : {1186.0, 1204.0}) pen.Line({{790, y}, {1130, y}}, 9, palette::DarkGrey);
+    pen.Shape(RoundRect(720, 1206, 184, 24, 6), palette::Brown);
+    for (double x = 734; x < 900; x += 84) pen.Shape(RoundRect(x, 1196, 76, 26, 6), palette::Tan);
+    for (double y : {1186.0, 1204.0}) pen.Line({{720, y}, {904, y}}, 9, palette::DarkGrey);
   });
-  // The loss: four planks of the deck, shown only when it gives way.
+  // The loss: the deck's planks, shown only when it gives way.
   set.Add("plank", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(800, 1196, 80, 30, 6), palette::Tan);
-    pen.Line({{812, 1211}, {868, 1211}}, 5, palette::Brown);
+    pen.Shape(RoundRect(734, 1196, 80, 30, 6), palette::Tan);
+    pen.Line({{746, 1211}, {802, 1211}}, 5, palette::Brown);
   });
   set.Add("train", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(100, 812, 240, 40, 12), palette::Navy);  // the cab's roof on its posts
-    for (double x : {118.0, 300.0}) pen.Shape(RoundRect(x, 846, 22, 200, 6), palette::Navy);
-    pen.Shape(RoundRect(470, 870, 56, 110, 8), Hex(0x2A1A30));  // chimney
-    pen.Shape(RoundRect(452, 850, 92, 34, 12), Hex(0x2A1A30));
-    pen.Shape(RoundRect(320, 960, 250, 140, 50), palette::Red);  // boiler
-    pen.Atop(RoundRect(330, 972, 230, 26, 13), palette::Highlight);
-    pen.Shape(Circle({390, 946}, 30), palette::Gold);                                             // the dome
-    pen.Shape(Circle({574, 1030}, 26), palette::Lemon);                                           // the lamp
-    pen.Shape(RoundRect(90, 1090, 500, 40, 14), palette::Navy);                                   // the frame
-    pen.Shape(Polygon({{560, 1130}, {620, 1130}, {596, 1070}, {570, 1070}}), palette::DarkGrey);  // cow-catcher
-    for (double x : {190.0, 330.0, 470.0}) {
-      pen.Shape(Circle({x, 1140}, x == 190 ? 58 : 48), palette::Red);
+    pen.Shape(RoundRect(60, 812, 240, 40, 12), palette::Navy);  // the cab's roof on its posts
+    for (double x : {78.0, 260.0}) pen.Shape(RoundRect(x, 846, 22, 200, 6), palette::Navy);
+    pen.Shape(RoundRect(430, 870, 56, 110, 8), Hex(0x2A1A30));  // chimney
+    pen.Shape(RoundRect(412, 850, 92, 34, 12), Hex(0x2A1A30));
+    pen.Shape(RoundRect(280, 960, 250, 140, 50), palette::Red);  // boiler
+    pen.Atop(RoundRect(290, 972, 230, 26, 13), palette::Highlight);
+    pen.Shape(Circle({350, 946}, 30), palette::Gold);                                             // the dome
+    pen.Shape(Circle({534, 1030}, 26), palette::Lemon);                                           // the lamp
+    pen.Shape(RoundRect(50, 1090, 500, 40, 14), palette::Navy);                                   // the frame
+    pen.Shape(Polygon({{520, 1130}, {580, 1130}, {556, 1070}, {530, 1070}}), palette::DarkGrey);  // cow-catcher
+    for (double x : {150.0, 290.0, 430.0}) {
+      pen.Shape(Circle({x, 1140}, x == 150 ? 58 : 48), palette::Red);
       pen.Shape(Circle({x, 1140}, 16), palette::Gold);
     }
-    pen.Line({{190, 1140}, {470, 1140}}, 12, palette::LightGrey);  // the coupling rod
+    pen.Line({{150, 1140}, {430, 1140}}, 12, palette::LightGrey);  // the coupling rod
   });
   AddPerson(
       set, "driver",
@@ -667,32 +668,33 @@ ArtSet TrainLevel() {
        .Shoes = palette::DarkBrown,
        .Style = HairStyle::Hat,
        .Feeling = Mood::Sad},
-      {.Hip = {220, 1070}, .Scale = 0.5, .Rotation = 10, .ArmLeft = 20, .ArmRight = 40, .LegLeft = 70, .LegRight = 70},
+      {.Hip = {180, 1070}, .Scale = 0.5, .Rotation = 10, .ArmLeft = 20, .ArmRight = 40, .LegLeft = 70, .LegRight = 70},
       Role::Fail);
   set.Add("cab_wall", Role::Prop, [](Canvas& c) {  // in front of the driver, up to his waist
     Pen pen = InkPen(c);
-    pen.Shape(RoundRect(96, 1010, 250, 124, 12), palette::Navy);
-    pen.Shape(RoundRect(130, 1034, 70, 50, 8), palette::Gold);  // the engine's number plate
+    pen.Shape(RoundRect(56, 1010, 250, 124, 12), palette::Navy);
+    pen.Shape(RoundRect(90, 1034, 70, 50, 8), palette::Gold);  // the engine's number plate
   });
   set.Add("tree", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Tube({{610, 1196}, {800, 1130}}, 46, palette::Brown);
-    pen.Shape(Ellipse({606, 1196}, 18, 24, -20), palette::Tan);  // the broken end
-    pen.Shape(Blob({{690, 1060}, {760, 980}, {880, 990}, {900, 1090}, {820, 1160}, {720, 1140}}), palette::Green);
-    pen.Atop(Circle({780, 1030}, 50), palette::Lime.WithAlpha(0.6f));
+    pen.Tube({{590, 1198}, {716, 1150}}, 46, palette::Brown);
+    pen.Shape(Ellipse({586, 1198}, 18, 24, -20), palette::Tan);  // the broken end
+    pen.Shape(Blob({{640, 1060}, {700, 985}, {800, 995}, {815, 1090}, {750, 1150}, {660, 1140}}), palette::Green);
+    pen.Atop(Circle({720, 1040}, 45), palette::Lime.WithAlpha(0.6f));
   });
   set.Add("steam", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Circle({498, 800}, 34), palette::White);
-    pen.Shape(Circle({540, 740}, 46), palette::White);
-    pen.Shape(Circle({600, 680}, 58), palette::White);
+    pen.Shape(Circle({458, 800}, 34), palette::White);
+    pen.Shape(Circle({500, 740}, 46), palette::White);
+    pen.Shape(Circle({560, 680}, 58), palette::White);
   });
   AddCow(set, "cow", {400, 1600}, 0.9, Role::Secondary);
-  set.Add("moo", Role::Prop, [](Canvas& c) {
+  set.Add("moo", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Ellipse({180, 1290}, 90, 54), palette::White);
-    pen.Shape(Polygon({{220, 1330}, {250, 1380}, {190, 1338}}), palette::White);
-    for (double x : {140.0, 180.0, 220.0}) pen.Flat(Circle({x, 1290}, 10), palette::Outline);
+    pen.Shape(Polygon({{196, 1240}, {232, 1300}, {168, 1250}}), palette::White);  // pointing at the cow
+    pen.Shape(Ellipse({180, 1206}, 90, 54), palette::White);
+    pen.Line({{112, 1226}, {112, 1186}, {134, 1212}, {156, 1186}, {156, 1226}}, 8);  // "MOO"
+    for (double x : {190.0, 234.0}) pen.Line(Arc({x, 1206}, 18, 0, 360), 8);
   });
   return set;
 }
