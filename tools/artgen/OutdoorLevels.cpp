@@ -599,6 +599,77 @@ ArtSet KiteLevel() {
   return set;
 }
 
+// 29: a hungry bear under a tree looks up at a beehive hidden among the leaves of a branch;
+// the bees' swarm waits in a hollow of the trunk, stuffed with moss.
+void DrawHive(const Pen& pen, Point top) {
+  pen.Line({top, {top.X, top.Y + 40}}, 8);  // the stalk
+  pen.Shape(Ellipse({top.X, top.Y + 130}, 78, 96), palette::Gold);
+  for (double dy : {70.0, 120.0, 170.0}) pen.Line(Arc({top.X, top.Y + dy - 60}, 88, 58, 122), 6, palette::Orange);
+  pen.Flat(Ellipse({top.X + 8, top.Y + 190}, 20, 15), palette::Outline);  // the way in
+  pen.Atop(Ellipse({top.X - 36, top.Y + 100}, 18, 40, 15), palette::Highlight);
+}
+
+ArtSet HoneyLevel() {
+  ArtSet set("levels/honey");
+  const Point hiveTop{470, 820};
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {220, 330}, 0.5, palette::White);
+    DrawGround(pen, 1500, palette::Green);
+    pen.Shape(Polygon({{750, 1580}, {920, 1580}, {880, 700}, {790, 700}}), palette::Brown);  // the trunk
+    pen.Atop(Polygon({{860, 1580}, {920, 1580}, {880, 700}, {866, 700}}), palette::DarkBrown.WithAlpha(0.4f));
+    pen.Tube({{800, 880}, {620, 830}, {420, 800}}, 34, palette::Brown);  // the branch
+    pen.Shape(Blob({{560, 600}, {620, 420}, {800, 340}, {1000, 380}, {1080, 560}, {1020, 760}, {860, 800}, {680, 760}}),
+              palette::Green);
+    for (Point p : std::vector<Point>{{700, 520}, {880, 460}, {980, 640}, {780, 700}})
+      pen.Atop(Circle(p, 60), palette::Lime.WithAlpha(0.55f));
+    for (double x : {180.0, 620.0, 980.0}) {  // flowers in the grass
+      pen.Shape(Circle({x, 1700}, 20), palette::White);
+      pen.Flat(Circle({x, 1700}, 9), palette::Yellow);
+    }
+  });
+  set.Add("hive", Role::Prop, [=](Canvas& c) { DrawHive(InkPen(c), hiveTop); });
+  set.Add("leaves", Role::Right, [=](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 8; ++i) {  // a spray of leaves round the hive's stalk, along the branch
+      const double a = i * 0.8;
+      pen.Shape(Ellipse({hiveTop.X + std::cos(a) * 100, hiveTop.Y + std::sin(a) * 34}, 58, 26, std::sin(a) * 30),
+                i % 2 ? palette::Green : palette::Lime);
+    }
+    pen.Shape(Ellipse({hiveTop.X, hiveTop.Y + 8}, 70, 34), palette::Green);
+  });
+  set.Add("buzz", Role::Prop, [](Canvas& c) {  // two bees keep watch by the hollow
+    Pen pen = InkPen(c);
+    DrawBee(pen.Through(Affine::Translate(700, 1180)));
+    DrawBee(pen.Through(Affine::Translate(720, 1330) * Affine::Scale(-0.8, 0.8)));
+  });
+  set.Add("hollow", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({836, 1260}, 54, 84), Hex(0x3A2418));
+    pen.Shape(Blob({{792, 1250}, {810, 1190}, {850, 1180}, {884, 1230}, {878, 1320}, {830, 1340}, {796, 1310}}),
+              Mix(palette::DarkGreen, palette::Lime, 0.35f));  // the moss stuffed in it
+    for (Point p : std::vector<Point>{{820, 1230}, {856, 1280}, {826, 1300}})
+      pen.Atop(Circle(p, 14), palette::Lime.WithAlpha(0.6f));
+  });
+  set.Add("butterfly", Role::Secondary,
+          [](Canvas& c) { DrawButterfly(InkPen(c).Through(Affine::Translate(620, 1420) * Affine::Rotate(-12))); });
+  AddBear(set, "bear", {300, 1600}, 0.72, Mood::Sad, Role::Fail);
+  set.Add("hive_drop", Role::Ending, [=](Canvas& c) { DrawHive(InkPen(c), hiveTop); });
+  set.Add("swarm", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Ellipse({830, 1240}, 120, 90), palette::Outline.WithAlpha(0.18f));
+    for (Point p : std::vector<Point>{{760, 1200}, {830, 1170}, {900, 1220}, {790, 1280}, {870, 1300}, {830, 1240}})
+      DrawBee(pen.Through(Affine::Translate(p.X, p.Y)));
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {200, 1000}, 0.8, palette::Red);
+    DrawHeart(pen, {420, 1060}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> OutdoorLevelArt() {
@@ -612,6 +683,7 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(DogLevel());
   sets.push_back(FrogLevel());
   sets.push_back(KiteLevel());
+  sets.push_back(HoneyLevel());
   return sets;
 }
 
