@@ -430,8 +430,8 @@ void AddPenguin(ArtSet& set, const std::string& name, Point stand, double scale,
   AddJointedFaces(set, name, "head", "body", frame, scale, {0, -286}, own, [=](const Pen& pen, Mood mood) {
     pen.Shape(Circle({0, -362}, 94), coat);
     pen.Atop(Ellipse({0, -346}, 68, 60), front);
-    DrawFace(pen, {0, -350}, 0.5, mood);
-    pen.Shape(Polygon({{-14, -370}, {14, -370}, {0, -350}}), palette::Orange);  // the beak
+    pen.Shape(Blob({{-34, -340}, {34, -340}, {0, -296}}), palette::Orange);  // the beak, its mouth drawn on it
+    DrawFace(pen, {0, -350}, 0.64, mood);
   });
   set.AddArea(name + "_area", areaRole, {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
 }
