@@ -666,12 +666,17 @@ ArtSet CheeseLevel() {
   ArtSet set("levels/cheese");
   // What stands on the floor, drawn about the plate and shown a little larger and to the left.
   const Affine floor = Affine::Translate(700, 1534) * Affine::Scale(1.15, 1.15) * Affine::Translate(-740, -1534);
-  set.Add("background", Role::Background, [=](Canvas& c) {
+  set.Add("background", Role::Background, [](Canvas& c) {
     Pen pen = InkPen(c);
     DrawRoom(pen, 1340, Hex(0xBFE3C8), Hex(0xC9955E));
-    DrawWindow(pen, 200, 380, 260, 320, palette::Sky);
-    pen.Shape(Blob({{40, 1310}, {50, 1220}, {110, 1190}, {170, 1220}, {180, 1310}}), Hex(0x2A1A30));  // a mouse hole
-    Pen near = pen.Through(floor);
+    DrawWindow(pen, 250, 380, 260, 320, palette::Sky);
+  });
+  // What stands by the stage's sides is not in the background, which mirrors its sides on wide screens.
+  set.Add("mouse_hole", Role::Prop, [](Canvas& c) {
+    InkPen(c).Shape(Blob({{40, 1310}, {50, 1220}, {110, 1190}, {170, 1220}, {180, 1310}}), Hex(0x2A1A30));
+  });
+  set.Add("cheese_and_trap", Role::Prop, [=](Canvas& c) {
+    Pen near = InkPen(c).Through(floor);
     near.Shape(Ellipse({740, 1534}, 140, 24), palette::White);                                   // the plate
     near.Shape(Polygon({{666, 1524}, {814, 1524}, {814, 1446}, {666, 1490}}), palette::Yellow);  // the cheese
     for (Point p : std::vector<Point>{{700, 1500}, {760, 1478}, {790, 1506}}) near.Atop(Circle(p, 12), palette::Orange);

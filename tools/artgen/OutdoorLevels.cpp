@@ -615,8 +615,15 @@ ArtSet HoneyLevel() {
   set.Add("background", Role::Background, [](Canvas& c) {
     DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
     Pen pen = InkPen(c);
-    DrawCloud(pen, {220, 330}, 0.5, palette::White);
+    DrawCloud(pen, {340, 330}, 0.5, palette::White);
     DrawGround(pen, 1500, palette::Green);
+    for (double x : {180.0, 620.0, 980.0}) {  // flowers in the grass
+      pen.Shape(Circle({x, 1700}, 20), palette::White);
+      pen.Flat(Circle({x, 1700}, 9), palette::Yellow);
+    }
+  });
+  set.Add("tree", Role::Prop, [](Canvas& c) {  // not in the background, which mirrors its sides on wide screens
+    Pen pen = InkPen(c);
     pen.Shape(Polygon({{750, 1580}, {920, 1580}, {880, 700}, {790, 700}}), palette::Brown);  // the trunk
     pen.Atop(Polygon({{860, 1580}, {920, 1580}, {880, 700}, {866, 700}}), palette::DarkBrown.WithAlpha(0.4f));
     pen.Tube({{800, 880}, {620, 830}, {420, 800}}, 34, palette::Brown);  // the branch
@@ -624,10 +631,6 @@ ArtSet HoneyLevel() {
               palette::Green);
     for (Point p : std::vector<Point>{{700, 520}, {880, 460}, {980, 640}, {780, 700}})
       pen.Atop(Circle(p, 60), palette::Lime.WithAlpha(0.55f));
-    for (double x : {180.0, 620.0, 980.0}) {  // flowers in the grass
-      pen.Shape(Circle({x, 1700}, 20), palette::White);
-      pen.Flat(Circle({x, 1700}, 9), palette::Yellow);
-    }
   });
   set.Add("hive", Role::Prop, [=](Canvas& c) { DrawHive(InkPen(c), hiveTop); });
   set.Add("leaves", Role::Right, [=](Canvas& c) {
@@ -683,14 +686,19 @@ ArtSet IcefishLevel() {
     DrawSky(c, Hex(0xA9DDF5), Hex(0xEAF8FF));
     Pen pen = InkPen(c);
     const Rgba ice = Hex(0xDDF1FB);
-    DrawSun(pen, {820, 420}, 80);
-    DrawCloud(pen, {320, 560}, 0.55, palette::White);
-    DrawCloud(pen, {700, 760}, 0.4, palette::White);
+    DrawCloud(pen, {320, 540}, 0.55, palette::White);
+    DrawCloud(pen, {640, 880}, 0.4, palette::White);
     for (double x : {180.0, 860.0})  // far icebergs on the horizon
       pen.Shape(Polygon({{x - 150, 1190}, {x - 40, 1010}, {x + 30, 1060}, {x + 140, 1190}}), ice);
     pen.Shape(RoundRect(-20, 1180, StageWidth + 40, StageHeight - 1160, 0),
               Paint::Linear({0, 1180}, palette::Water, {0, StageHeight}, Mix(palette::Water, palette::Navy, 0.45f)));
     for (double y : {1240.0, 1620.0, 1780.0}) pen.Line({{140, y}, {260, y}}, 6, palette::White.WithAlpha(0.5f));
+  });
+  // The sun and the floe are props: the background mirrors its sides on wide screens.
+  set.Add("sun", Role::Prop, [](Canvas& c) { DrawSun(InkPen(c), {790, 600}, 80); });
+  set.Add("floe", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba ice = Hex(0xDDF1FB);
     pen.Shape(Polygon({{60, 1460}, {1040, 1450}, {1010, 1530}, {90, 1540}}), Mix(ice, palette::Sky, 0.5f));
     pen.Shape(Polygon({{40, 1330}, {200, 1280}, {900, 1270}, {1060, 1320}, {1040, 1460}, {60, 1470}}), palette::White);
     pen.Atop(Ellipse({700, 1440}, 300, 30), ice);
