@@ -567,7 +567,7 @@ void DrawTopHat(const Pen& pen) {  // about its brim's centre, the crown upwards
 
 ArtSet MagicLevel() {
   ArtSet set("levels/magic");
-  const Point hat{600, 1164};  // the middle of the table hat's opening
+  const Point hat{628, 1164};  // the middle of the table hat's opening
   set.Add("background", Role::Background, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Flat(RoundRect(0, 0, StageWidth, StageHeight, 0),
@@ -622,18 +622,17 @@ ArtSet MagicLevel() {
   });
   set.Add("cloth", Role::Right, [=](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{hat.X - 104, hat.Y + 96},
-                    {hat.X - 124, hat.Y},
-                    {hat.X - 60, hat.Y - 44},
-                    {hat.X + 60, hat.Y - 44},
-                    {hat.X + 124, hat.Y},
-                    {hat.X + 104, hat.Y + 96},
-                    {hat.X, hat.Y + 76}}),
+    pen.Shape(Blob({{hat.X - 80, hat.Y + 64},
+                    {hat.X - 98, hat.Y},
+                    {hat.X - 48, hat.Y - 36},
+                    {hat.X + 48, hat.Y - 36},
+                    {hat.X + 98, hat.Y},
+                    {hat.X + 80, hat.Y + 64},
+                    {hat.X, hat.Y + 50}}),
               palette::Purple);
-    pen.Atop(
-        Blob({{hat.X + 40, hat.Y - 40}, {hat.X + 124, hat.Y}, {hat.X + 104, hat.Y + 96}, {hat.X + 60, hat.Y + 80}}),
-        palette::Shade);
-    for (Point p : std::vector<Point>{{hat.X - 50, hat.Y - 10}, {hat.X + 30, hat.Y - 20}, {hat.X - 10, hat.Y + 50}})
+    pen.Atop(Blob({{hat.X + 30, hat.Y - 34}, {hat.X + 98, hat.Y}, {hat.X + 80, hat.Y + 64}, {hat.X + 46, hat.Y + 54}}),
+             palette::Shade);
+    for (Point p : std::vector<Point>{{hat.X - 40, hat.Y - 8}, {hat.X + 24, hat.Y - 16}, {hat.X - 8, hat.Y + 36}})
       pen.Flat(Star(p, 14, 6, 5), palette::Gold);
   });
   set.Add("tassel", Role::Secondary, [](Canvas& c) {

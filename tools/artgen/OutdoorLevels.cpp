@@ -702,12 +702,12 @@ ArtSet IcefishLevel() {
     pen.Shape(Polygon({{60, 1460}, {1040, 1450}, {1010, 1530}, {90, 1540}}), Mix(ice, palette::Sky, 0.5f));
     pen.Shape(Polygon({{40, 1330}, {200, 1280}, {900, 1270}, {1060, 1320}, {1040, 1460}, {60, 1470}}), palette::White);
     pen.Atop(Ellipse({700, 1440}, 300, 30), ice);
-    pen.Shape(Ellipse({760, 1398}, 136, 48), Mix(palette::Water, palette::Navy, 0.5f));  // the fishing hole
+    pen.Shape(Ellipse({760, 1398}, 128, 44), Mix(palette::Water, palette::Navy, 0.5f));  // the fishing hole
   });
   set.Add("fish", Role::Reveal, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
   set.Add("ice_lid", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
-    pen.Shape(Ellipse({760, 1396}, 162, 66), Hex(0xC6E9F8));
+    pen.Shape(Ellipse({760, 1396}, 150, 60), Hex(0xC6E9F8));
     pen.Atop(Ellipse({720, 1378}, 90, 22, -6), palette::Highlight);
     pen.Line({{700, 1420}, {740, 1400}, {730, 1370}}, 5, palette::Sky);
     pen.Line({{820, 1360}, {800, 1400}, {840, 1420}}, 5, palette::Sky);
