@@ -66,6 +66,14 @@ class FlowRun {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Plays `script` with `services` (a --services file's text) and the other arguments.
+  int PlayWithServices(const std::string& services, const std::string& script,
+                       const std::string& arguments = "--today 2026-12-22") {
+    const fs::path file = dir / "services.json";
+    std::ofstream(file) << services;
+    return Play(script, arguments + " --services " + file.string());
+  }
+
   Json Dump(const std::string& name) const {
     std::ifstream in(dir / (name + ".json"));
     EXPECT_TRUE(in.good()) << "no dump " << name;
@@ -116,15 +124,33 @@ class FlowRun {
   int runs = 0;
 };
 
-// The widget of the dump bound to `action`, or null.
-// A player who has finished levels 1 and 2 and has seen the home screen before:
-// the next launch opens on the home screen, and Play starts level 3.
-inline void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
+// Where the game keeps the player's progress document.
+inline const std::string DataKey = "com.rubout.game.gamedata";
+
+// A player who has launched the game and seen the home screen before, with
+// `gameData` as the stored progress: the next launch opens on the home screen.
+inline void ReturningPlayer(engine::StoredSettings& s, const std::string& gameData) {
   s.SetInt("Data163920210421", 0);
   s.SetInt("PlayerEntered", 1);
-  s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2]})");
+  s.SetString(DataKey, gameData);
 }
 
+// The progress document of a player at main level `level` who has finished
+// every level before it, with the fields of `more` beside.
+inline std::string ProgressAt(int level, Json more = Json::object()) {
+  Json levels = Json::array();
+  for (int i = 1; i < level; ++i) levels.push_back(i);
+  more["LevelIndex"] = level;
+  more["Levels"] = levels;
+  return more.dump();
+}
+
+// A returning player who has finished levels 1 and 2: Play starts level 3.
+inline void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
+  ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2]})");
+}
+
+// The widget of the dump bound to `action`, or null.
 inline const Json* Widget(const Json& dump, const std::string& action) {
   for (const Json& w : dump["widgets"])
     if (w["action"] == action) return &w;

@@ -96,8 +96,7 @@ std::string TourScript(const FlowRun& run) {
 }
 
 void SeedPlayerAtLevel3(engine::StoredSettings& s) {
-  flow::ReturningPlayerAtLevel3(s);
-  s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2],"ListLevelSpecialPlayed":[0],"Coin":350})");
+  flow::ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2],"ListLevelSpecialPlayed":[0],"Coin":350})");
 }
 
 class AdLayout : public ::testing::TestWithParam<const char*> {};

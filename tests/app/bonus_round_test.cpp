@@ -12,13 +12,8 @@ namespace {
 // played the special levels `specials`).
 void SeedPlayer(FlowRun& run, int level, const Json& specials = Json::array()) {
   run.SeedSettings([level, specials](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
+    flow::ReturningPlayer(s, flow::ProgressAt(level, {{"ListLevelSpecialPlayed", specials}}));
     s.SetInt("RateUs", 1);  // no rate-us popup on the way
-    Json played = Json::array();
-    for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString("com.rubout.game.gamedata",
-                Json{{"LevelIndex", level}, {"Levels", played}, {"ListLevelSpecialPlayed", specials}}.dump());
   });
 }
 

@@ -11,7 +11,7 @@ using flow::Widget;
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;
-const std::string DataKey = "com.rubout.game.gamedata";
+using flow::DataKey;
 
 }  // namespace
 
@@ -188,9 +188,7 @@ TEST(LevelEnd, RubbingTheFailAreaRestoresEverythingForAnotherTry) {
 TEST(BrokenStoredData, AnUnreadableProgressDocumentIsKeptAsideAndTheGameStartsNew) {
   FlowRun run("corrupt-save");
   run.SeedSettings([](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString(DataKey, "{\"LevelIndex\": 7, oops");
+    flow::ReturningPlayer(s, "{\"LevelIndex\": 7, oops");
     s.SetString("LastLogin", "the day before yesterday");
   });
   ASSERT_EQ(run.Play("wait 9\nDUMP start\n"), 0) << run.Output();
@@ -379,9 +377,7 @@ TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
 // as much (reported under "x5watchads"), and Next moves on with it.
 TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfterTheVideo) {
   const auto seed = [](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString(DataKey, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
+    flow::ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
   };
   const int reward = 35;  // level 3's
   struct Case {

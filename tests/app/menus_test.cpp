@@ -12,7 +12,7 @@ using flow::Json;
 
 namespace {
 
-const std::string DataKey = "com.rubout.game.gamedata";
+using flow::DataKey;
 const std::string Grid = "Canvas/LevelSelector/Panel/Scroll/Grid/";
 const std::string SpecialGrid = "Canvas/SpecialSelector/Panel/Scroll/Grid/";
 const std::string WidgetInput = "Canvas/LevelSelector/Panel/Widget/Input";
@@ -20,12 +20,7 @@ const std::string WidgetInput = "Canvas/LevelSelector/Panel/Widget/Input";
 // A returning player at main level `level` who has finished every level before it.
 auto PlayerAt(int level, const std::string& specialsPlayed = "[]") {
   return [=](engine::StoredSettings& s) {
-    std::string done;
-    for (int i = 1; i < level; ++i) done += (done.empty() ? "" : ",") + std::to_string(i);
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString(DataKey, R"({"LevelIndex":)" + std::to_string(level) + R"(,"Levels":[)" + done +
-                             R"(],"ListLevelSpecialPlayed":)" + specialsPlayed + "}");
+    flow::ReturningPlayer(s, flow::ProgressAt(level, {{"ListLevelSpecialPlayed", Json::parse(specialsPlayed)}}));
   };
 }
 

@@ -16,17 +16,14 @@ using flow::FlowRun;
 using flow::Json;
 using flow::Widget;
 
-const std::string DataKey = "com.rubout.game.gamedata";
 constexpr int StartCoins = 40;
 constexpr int Level3Reward = 35;  // level 3's authored reward
 
 // A returning player at level 3 with 40 coins; `rated` answers the rate-us popup beforehand.
 auto PlayerAtLevel3(bool rated) {
   return [rated](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
+    flow::ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
     if (rated) s.SetInt("RateUs", 1);
-    s.SetString(DataKey, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
   };
 }
 
@@ -258,10 +255,8 @@ TEST(ResultMrec, GoesWithTheResultWhicheverWayItGoes) {
 TEST(HintRing, GoesWhenTheLevelEnds) {
   FlowRun run("result-hint");
   run.SeedSettings([](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
+    flow::ReturningPlayer(s, flow::ProgressAt(2));
     s.SetInt("RateUs", 1);
-    s.SetString(DataKey, R"({"LevelIndex":2,"Levels":[1]})");
   });
   const std::string hint = "LevelController/Level_2/Hint";
   ASSERT_EQ(run.Play("wait 9\n"

@@ -30,9 +30,7 @@ bool Visible(const Json& dump, const std::string& action) { return Widget(dump, 
 int PlayWith(FlowRun& run, const std::string& services, const std::string& script) {
   Json merged = Json::parse(services);
   merged["second"]["appOpen"]["failLoads"] = -1;
-  const auto file = run.Dir() / "services.json";
-  std::ofstream(file) << merged.dump();
-  return run.Play(script, "--today 2026-12-22 --services " + file.string());
+  return run.PlayWithServices(merged.dump(), script);
 }
 
 }  // namespace
@@ -293,12 +291,10 @@ TEST(RemoteConfiguration, TheFetchedGapsReachTheAdCadenceOnceAndNothingChangesWi
 TEST(Leaderboard, ReportsTheLevelsWonAsThePlayersScore) {
   FlowRun run("leaderboard-score");
   run.SeedSettings([](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetInt("RateUs", 1);
     Json levels = Json::array({1, 1});  // level 1 is listed from the start, and again by its win
     for (int level = 2; level <= 22; ++level) levels.push_back(level);
-    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", 23}, {"Levels", levels}}.dump());
+    flow::ReturningPlayer(s, Json{{"LevelIndex", 23}, {"Levels", levels}}.dump());
+    s.SetInt("RateUs", 1);
   });
   const std::string board = (run.Dir() / "board.json").string();
   ASSERT_EQ(run.Play("wait 7\n"
