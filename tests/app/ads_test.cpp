@@ -13,6 +13,7 @@
 namespace {
 
 using flow::FlowRun;
+using flow::Inspect;
 using flow::Json;
 using flow::Widget;
 
@@ -416,9 +417,8 @@ TEST(FullScreenAds, TheCloseButtonSitsWhereNoHudWidgetIsOnEveryScreenShape) {
   for (const char* screen : {"1080x1920", "1080x2400", "1536x2048", "720x1280", "2400x1080"}) {
     SCOPED_TRACE(screen);
     FlowRun run(std::string("ads-close-") + screen);
-    const auto file = [&](const std::string& name) { return (run.Dir() / (name + ".json")).string(); };
-    std::string script = "wait 4\ninspect AdScreenFullScreen/Close " + file("close") + "\nad close\nwait 5\n";
-    for (const std::string& widget : hud) script += "inspect Canvas/HUD/" + widget + " " + file(widget) + "\n";
+    std::string script = "wait 4\n" + Inspect("AdScreenFullScreen/Close", "close") + "ad close\nwait 5\n";
+    for (const std::string& widget : hud) script += Inspect("Canvas/HUD/" + widget, widget);
     ASSERT_EQ(run.PlayWithServices(R"({"second": {"appOpen": {"showSeconds": 600}}})", script,
                                    std::string("--today 2026-12-22 --screen ") + screen),
               0)
@@ -504,14 +504,14 @@ TEST(Mrec, LeavesEveryResultButtonInSight) {
     SCOPED_TRACE(std::string(c.size) + " at density " + std::to_string(c.density));
     FlowRun run("ads-mrec-result");
     run.SeedSettings(flow::ReturningPlayerAtLevel3);
-    // Canvas/ResultButtons/Next is inspected into ResultButtons-Next.json.
-    const auto file = [&](std::string button) {
+    // Canvas/ResultButtons/Next is inspected as ResultButtons-Next.
+    const auto name = [](std::string button) {
       std::replace(button.begin(), button.end(), '/', '-');
-      return (run.Dir() / (button + ".json")).string();
+      return button;
     };
     const auto inspect = [&](const std::vector<std::string>& buttons) {
       std::string lines;
-      for (const std::string& b : buttons) lines += "inspect Canvas/" + b + " " + file(b) + "\n";
+      for (const std::string& b : buttons) lines += Inspect("Canvas/" + b, name(b));
       return lines;
     };
     const std::string services = R"({"mediation": {"gdpr": false, "density": )" + std::to_string(c.density) +
@@ -545,10 +545,8 @@ TEST(Mrec, LeavesEveryResultButtonInSight) {
       const bool shown = run.Dump(dump)["ads"]["mrec"] == "shown";
       EXPECT_EQ(shown, c.shown);
       if (!shown) continue;
-      for (const std::string& b : *buttons) {
-        std::ifstream in(file(b));
-        EXPECT_FALSE(mrec.Overlaps(RectOf(Json::parse(in)))) << b << " lies under the MREC";
-      }
+      for (const std::string& b : *buttons)
+        EXPECT_FALSE(mrec.Overlaps(RectOf(run.Dump(name(b))))) << b << " lies under the MREC";
     }
   }
 }

@@ -296,12 +296,9 @@ TEST(Leaderboard, ReportsTheLevelsWonAsThePlayersScore) {
     flow::ReturningPlayer(s, Json{{"LevelIndex", 23}, {"Levels", levels}}.dump());
     s.SetInt("RateUs", 1);
   });
-  const std::string board = (run.Dir() / "board.json").string();
   ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:GameUIController.ShowLeaderboard\n"
-                     "inspect LeaderboardScreen/Panel/Line2 " +
-                     board +
-                     "\n"
+                     "INSPECT LeaderboardScreen/Panel/Line2 board\n"
                      "tap LeaderboardScreen/Panel/Close\n"
                      "wait 0.5\n"
                      "tap action:StageController.StartGame\n"
@@ -311,9 +308,7 @@ TEST(Leaderboard, ReportsTheLevelsWonAsThePlayersScore) {
                      "wait 3\n"),
             0)
       << run.Output();
-  std::ifstream in(board);
-  ASSERT_TRUE(in.good()) << run.Output();
-  EXPECT_EQ(Json::parse(in)["text"], "Your best: 22");
+  EXPECT_EQ(run.Dump("board")["text"], "Your best: 22");
   std::vector<long long> scores;
   for (const Json& event : run.Events("services.jsonl"))
     if (event["event"] == "leaderboard.score") scores.push_back(event["params"]["score"].get<long long>());
