@@ -12,13 +12,8 @@ namespace {
 // played the special levels `specials`).
 void SeedPlayer(FlowRun& run, int level, const Json& specials = Json::array()) {
   run.SeedSettings([level, specials](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
+    flow::ReturningPlayer(s, flow::ProgressAt(level, {{"ListLevelSpecialPlayed", specials}}));
     s.SetInt("RateUs", 1);  // no rate-us popup on the way
-    Json played = Json::array();
-    for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString("com.rubout.game.gamedata",
-                Json{{"LevelIndex", level}, {"Levels", played}, {"ListLevelSpecialPlayed", specials}}.dump());
   });
 }
 
@@ -110,22 +105,16 @@ TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
 TEST(BonusRound, TheClockStartsWithTheFirstTouchAndTheGameWaitsForTheFingerToLift) {
   FlowRun run("bonus-clock");
   SeedPlayer(run, 5);
-  const std::string title = (run.Dir() / "resultTitle.json").string();
-  ASSERT_EQ(run.Play(WinThenNext +
-                     "wait 5\nDUMP reading\n"
-                     "inspect Canvas/ResultLabel " +
-                     title +
-                     "\n"
-                     "press 540 1630\nmove 540 1000\nwait 16\nDUMP timeUp\n"
-                     "wait 3\nDUMP stillHeld\nrelease\nwait 0.5\nDUMP released\n"),
+  ASSERT_EQ(run.Play(WinThenNext + "wait 5\nDUMP reading\n"
+                                   "INSPECT Canvas/ResultLabel resultTitle\n"
+                                   "press 540 1630\nmove 540 1000\nwait 16\nDUMP timeUp\n"
+                                   "wait 3\nDUMP stillHeld\nrelease\nwait 0.5\nDUMP released\n"),
             0)
       << run.Output();
   const Json reading = run.Dump("reading");
   ASSERT_TRUE(reading["minigame"].is_object());
   EXPECT_EQ(reading["minigame"]["timeLeft"], 15) << "no clock before the first touch";
-  std::ifstream in(title);
-  ASSERT_TRUE(in.good());
-  EXPECT_EQ(Json::parse(in)["active"], false) << "the result's title would show through the round's";
+  EXPECT_EQ(run.Dump("resultTitle")["active"], false) << "the result's title would show through the round's";
   EXPECT_LE(run.Dump("timeUp")["minigame"]["timeLeft"].get<double>(), 0);
   EXPECT_TRUE(run.Dump("stillHeld")["minigame"].is_object()) << "the finger is still down";
   EXPECT_EQ(run.Dump("stillHeld")["level"], "StageLevel/Level_5");
