@@ -40,7 +40,7 @@
       later.waiting = true;
       document.body.classList.add('waiting');
       loading.style.display = '';
-      showProgress('Loading the next levels…', later.done, later.all);
+      showProgress('Loading levels…', later.done, later.all);
     },
   };
   function laterArrived() {
@@ -60,7 +60,7 @@
     download([name + suffix], function (done, all) {
       later.done = done;
       later.all = all;
-      if (later.waiting) showProgress('Loading the next levels…', done, all);
+      if (later.waiting) showProgress('Loading levels…', done, all);
     }).then(function (blobs) {
       return unpack(blobs[0], compressed);
     }).then(function (data) {
