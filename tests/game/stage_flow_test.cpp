@@ -105,6 +105,24 @@ TEST(StageStart, ALevelWaitsWhileItsArtIsStillArriving) {
   EXPECT_EQ(w.LiveLevel(), "Level_2");
 }
 
+TEST(StageStart, ASpecialLevelWaitsWhileItsArtIsStillArriving) {
+  StageTestWorld w;
+  w.WriteMainLevels(3);
+  LaunchInLevel(w, 1, {}, {.SpecialCount = 2});
+  ASSERT_EQ(w.LiveLevel(), "Level_1");
+  bool arriving = true;
+  w.Loader().StillArriving = [&](const std::string& file) { return arriving && file == "Special/Special_1.json"; };
+  w.Stage().ShowLevelSpecialSelector();
+  w.Tick();
+  w.Stage().ForceStartLevelSpecial(2);
+  w.Tick(10);
+  EXPECT_EQ(GameState::Current().CurrentLevelType, LevelType::Special);
+  EXPECT_EQ(w.LiveLevel(), "");
+  arriving = false;
+  w.Tick(2);
+  EXPECT_EQ(w.LiveLevel(), "Special_1");
+}
+
 TEST(StageStart, StartingTheProcessInTheGameSceneLoadsTheStartUpSceneFirst) {
   StageTestWorld w;
   w.WriteMainLevels(1);
