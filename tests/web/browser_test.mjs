@@ -130,18 +130,23 @@ async function rub(page, target) {
 }
 
 try {
-  // First visit: level 1 at once, as on a phone.
+  // First visit: level 1 at once, as on a phone, with the later levels' art
+  // held back until it plays: what came until then is all the game needed.
+  const isLater = (path) => path.startsWith('/rubout-later.');
+  let releaseLater;
+  const laterReleased = new Promise((r) => { releaseLater = r; });
+  server.hold = (path) => isLater(path) && laterReleased;
   let page = await openPage('tab 1');
   let navigated = Date.now();
   await page.send('Page.navigate', {url: `${origin}?today=${today}`});
   await started(page);
   let state = await waitForGame(page, 'level 1', (d) => d.stage === 'InGame' && d.level === 'StageLevel/Level_1');
-  // What the page needs before the game plays; the later package comes after, beside the game.
-  const isLater = (path) => path.startsWith('/rubout-later.');
   const firstLoad = Object.entries(server.sent).reduce((sum, [path, bytes]) => sum + (isLater(path) ? 0 : bytes), 0);
   check(firstLoad <= maxDownload, `first visit downloads ${(firstLoad / 1e6).toFixed(2)} MB (at most ${maxDownload / 1e6} MB)`);
   console.log(`  level 1 playing ${Date.now() - navigated} ms after navigation; ${JSON.stringify(server.sent)}`);
   writeFileSync(join(out, 'level1-dump.json'), JSON.stringify(state, null, 1));
+  releaseLater();
+  server.hold = undefined;
   await page.waitFor('Module.ruboutLater.arrived', 'the later levels\' art', 60);
   const laterLoad = Object.entries(server.sent).reduce((sum, [path, bytes]) => sum + (isLater(path) ? bytes : 0), 0);
   const laterLevels = await page.evaluate("Module.FS.readFile('/web/later-levels.txt', {encoding: 'utf8'})");
