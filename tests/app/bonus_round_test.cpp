@@ -97,8 +97,14 @@ TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
   // 15 and 30 are due a special-level offer too; 30 plays the template of level 8.
   for (const int level : {15, 30}) {
     SCOPED_TRACE(level);
+    FlowRun count("bonus-specials-count-" + std::to_string(level));
+    ASSERT_EQ(count.Play("wait 7\nDUMP count\n"), 0) << count.Output();
+    const int specials = count.Dump("count").value("specialLevelLimit", 0);
+    ASSERT_GT(specials, 0);
+    Json everyOne = Json::array();
+    for (int i = 0; i < specials; ++i) everyOne.push_back(i);
     FlowRun run("bonus-specials-played-" + std::to_string(level));
-    SeedPlayer(run, level, Json::array({0, 1, 2, 3}));
+    SeedPlayer(run, level, everyOne);
     ASSERT_EQ(run.Play(WinThenNext), 0) << run.Output();
     const Json bonus = run.Dump("bonus");
     EXPECT_TRUE(bonus["minigame"].is_object()) << "the bonus round is on";
