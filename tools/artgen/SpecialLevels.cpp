@@ -252,9 +252,9 @@ ArtSet WinterSleigh() {
     pen.Shape(RoundRect(320, 700, 60, 120, 6), palette::Brown);  // chimney
     pen.Shape(RoundRect(90, 980, 110, 100, 10), palette::Yellow);
     pen.Line({{145, 980}, {145, 1080}}, 8);
-    pen.Shape(RoundRect(250, 1130, 110, 210, 40), palette::Green);  // the door
-    pen.Flat(Circle({340, 1240}, 10), palette::Gold);
-    pen.Shape(Star({140, 1200}, 46, 20, 5), palette::Gold);  // a star on the wall
+    pen.Shape(RoundRect(200, 1130, 110, 210, 40), palette::Green);  // the door, clear of the sleigh
+    pen.Flat(Circle({290, 1240}, 10), palette::Gold);
+    pen.Shape(Star({120, 1200}, 40, 18, 5), palette::Gold);  // a star on the wall
   });
   set.Add("roof_snow", Role::Lose, [](Canvas& c) {
     Pen pen = WorkshopPen(c);
@@ -286,6 +286,7 @@ ArtSet WinterSleigh() {
              .Bottom = palette::Red,
              .Shoes = palette::Outline,
              .Style = HairStyle::Hat,
+             .Beard = true,
              .Feeling = Mood::Sad},
             {.Hip = {560, 1350}, .Scale = 0.62, .ArmLeft = 30, .ArmRight = 60}, Role::Fail);
   set.Add("sleigh", Role::Prop, [](Canvas& c) {
