@@ -234,8 +234,9 @@ ArtSet WinterSleigh() {
     Pen pen = InkPen(c);
     for (int i = 0; i < 30; ++i)
       pen.Flat(Circle({(i * 211) % 1080 + 0.0, (i * 137) % 900 + 40.0}, 3 + i % 3), palette::White.WithAlpha(0.8f));
-    pen.Shape(Circle({840, 420}, 90), palette::Cream);
-    pen.Atop(Circle({810, 400}, 24), palette::Shade);
+    // The moon keeps off the stage's last 180 px, which a tablet shows mirrored past the edge.
+    pen.Shape(Circle({760, 420}, 90), palette::Cream);
+    pen.Atop(Circle({730, 400}, 24), palette::Shade);
     pen.Shape(Ellipse({900, 1230}, 360, 110), Mix(palette::White, palette::Sky, 0.35f));  // a far hill
     DrawGround(pen, 1300, Mix(palette::White, palette::Sky, 0.15f));
     for (double x : {620.0, 980.0}) {  // fir trees on the hill
@@ -358,7 +359,7 @@ ArtSet DragonCave() {
     for (double x : {360.0, 640.0, 920.0})  // stalactites
       pen.Shape(Polygon({{x - 50, -10}, {x + 50, -10}, {x, 200 + (static_cast<int>(x) % 3) * 30.0}}), rock);
     pen.Line({{760, -10}, {760, 400}}, 8, palette::Tan);  // the bell's rope, left of the hint button
-    for (double x : {330.0, 1000.0}) {                    // torches
+    for (double x : {330.0, 860.0}) {                     // torches, clear of the edge a tablet mirrors
       pen.Tube({{x, 900}, {x, 1040}}, 18, palette::Brown);
       pen.Shape(Blob({{x - 26, 900}, {x, 820}, {x + 26, 900}, {x, 920}}), palette::Orange);
       pen.Flat(Ellipse({x, 900}, 90, 90), palette::Lemon.WithAlpha(0.15f));
@@ -429,7 +430,8 @@ ArtSet DragonCave() {
              .Dress = true,
              .Feeling = Mood::Sad},
             {.Hip = {170, 1420}, .Scale = 0.72, .ArmLeft = 16, .ArmRight = 30}, Role::Fail);
-  set.Add("coin", Role::Ending, [](Canvas& c) { DrawCoin(InkPen(c), {540, 960}, 30); });
+  // Drawn where the first of the coins the win spills starts (the template copies it four times more).
+  set.Add("coin", Role::Ending, [](Canvas& c) { DrawCoin(InkPen(c), {450, 1460}, 30); });
   set.Add("eye_open", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(Ellipse({610, 1290}, 48, 32), palette::Yellow);
@@ -457,7 +459,7 @@ ArtSet PyramidTomb() {
   set.Add("background", Role::Background, [](Canvas& c) {
     DrawSky(c, Hex(0xFFB36B), Hex(0xFFF0C2));
     Pen pen = InkPen(c);
-    DrawSun(pen, {860, 380}, 80);
+    DrawSun(pen, {770, 360}, 80);  // clear of the edge a tablet mirrors
     const Rgba stone = Hex(0xE8BE6E), dark = Mix(stone, palette::Outline, 0.25f);
     pen.Shape(Polygon({{60, 1400}, {540, 520}, {1020, 1400}}), stone);
     pen.Atop(Polygon({{540, 520}, {1020, 1400}, {700, 1400}}), palette::Shade);
