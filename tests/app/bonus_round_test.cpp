@@ -1,7 +1,11 @@
 // The bonus round in the real flow: after the fifth main level won, "next"
 // opens it; clearing the picture pays its coins, running out of time or
 // "No thanks" pays nothing, and either way the next level follows.
+#include <fstream>
+#include <functional>
+
 #include "tests/app/FlowRun.h"
+#include "tests/app/Screenshots.h"
 
 using flow::FlowRun;
 using flow::Json;
@@ -40,6 +44,51 @@ std::string SweepPicture() {
 }
 
 int Coins(const Json& dump) { return dump["gameData"].value("Coin", -1); }
+
+// The pictures the round draws from, as the game scene lists them.
+std::vector<std::string> BonusPictures() {
+  std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/scenes/Game.json");
+  EXPECT_TRUE(in.good());
+  std::vector<std::string> pictures;
+  if (!in) return pictures;
+  std::function<void(const Json&)> visit = [&](const Json& object) {
+    for (const Json& component : object.value("components", Json::array()))
+      if (component.value("type", "") == "BonusRound")
+        for (const Json& picture : component.value("pictures", Json::array())) pictures.push_back(picture);
+    for (const Json& child : object.value("children", Json::array())) visit(child);
+  };
+  const Json scene = Json::parse(in);
+  for (const Json& object : scene["objects"]) visit(object);
+  return pictures;
+}
+
+// Every cover hides the whole prize (it is at least as opaque as the prize everywhere, so no coin
+// peeks through before the player rubs) and each has a look of its own.
+TEST(BonusRound, EveryPictureHidesThePrizeWholeAndNoTwoLookAlike) {
+  const std::string folder = std::string(RUBOUT_SOURCE_DIR) + "/content/";
+  const std::vector<std::string> pictures = BonusPictures();
+  ASSERT_GE(pictures.size(), 6u);
+  const shots::Shot prize(folder + "sprites/bonus/prize.png");
+  ASSERT_TRUE(prize.Valid());
+  std::vector<std::unique_ptr<shots::Shot>> covers;
+  for (const std::string& picture : pictures) {
+    SCOPED_TRACE(picture);
+    covers.push_back(std::make_unique<shots::Shot>(folder + picture));
+    const shots::Shot& cover = *covers.back();
+    ASSERT_TRUE(cover.Valid());
+    ASSERT_EQ(cover.Width(), prize.Width());
+    ASSERT_EQ(cover.Height(), prize.Height());
+    int showing = 0;
+    for (int y = 0; y < prize.Height(); ++y)
+      for (int x = 0; x < prize.Width(); ++x)
+        if (prize.At(x, y).A > cover.At(x, y).A) ++showing;  // the card edges blend alike
+    EXPECT_EQ(showing, 0) << "prize pixels the cover does not hide";
+  }
+  const int pixels = prize.Width() * prize.Height();
+  for (size_t i = 0; i < covers.size(); ++i)
+    for (size_t j = i + 1; j < covers.size(); ++j)
+      EXPECT_GT(shots::ChangedPixels(*covers[i], *covers[j]), pixels / 5) << pictures[i] << " and " << pictures[j];
+}
 
 TEST(BonusRound, ComesAfterTheFifthLevelAndClearingThePicturePays) {
   FlowRun run("bonus-win");
@@ -92,8 +141,14 @@ TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
   // 15 and 30 are due a special-level offer too; 30 plays the template of level 8.
   for (const int level : {15, 30}) {
     SCOPED_TRACE(level);
+    FlowRun count("bonus-specials-count-" + std::to_string(level));
+    ASSERT_EQ(count.Play("wait 7\nDUMP count\n"), 0) << count.Output();
+    const int specials = count.Dump("count").value("specialLevelLimit", 0);
+    ASSERT_GT(specials, 0);
+    Json everyOne = Json::array();
+    for (int i = 0; i < specials; ++i) everyOne.push_back(i);
     FlowRun run("bonus-specials-played-" + std::to_string(level));
-    SeedPlayer(run, level, Json::array({0, 1, 2, 3}));
+    SeedPlayer(run, level, everyOne);
     ASSERT_EQ(run.Play(WinThenNext), 0) << run.Output();
     const Json bonus = run.Dump("bonus");
     EXPECT_TRUE(bonus["minigame"].is_object()) << "the bonus round is on";

@@ -234,7 +234,8 @@ TEST(SpecialSelector, ShowsTheUnlockLevelsOpensAnUnplayedLevelByVideoAndReplaysA
       << run.Output();
   Json open = run.Dump("open");
   EXPECT_EQ(open["popups"], Json::array({"LevelSpecialSelectorUI"}));
-  ASSERT_EQ(open["selectors"]["special"]["cells"].size(), 4u);
+  ASSERT_EQ(open["selectors"]["special"]["cells"].size(), open["specialLevelLimit"].get<size_t>());
+  ASSERT_GE(open["specialLevelLimit"].get<int>(), 4);
   struct Case {
     int Level, UnlockAt;
     bool Check, PlayNow, Playable;
@@ -277,7 +278,7 @@ TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
     std::string Open, Tap;
     const char* Plays;
     Json EveryCell;
-    size_t Cells;  // 0: as many as the game has levels
+    const char* Cells;  // the dump's count of the selector's levels
   };
   const Case cases[] = {
       {"main",
@@ -286,14 +287,14 @@ TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
        Grid + "Level_5",
        "StageLevel/Level_5",
        {{"check", true}, {"lock", false}, {"current", false}, {"playable", true}},
-       0},
+       "levelLimit"},
       {"special",
        1,
        "StageController.ShowLevelSpecialSelector",
        SpecialGrid + "Special_3",
        "special:2",
        {{"check", true}, {"lock", false}, {"playNow", false}, {"alert", nullptr}, {"playable", true}},
-       4},
+       "specialLevelLimit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Selector);
@@ -315,7 +316,7 @@ TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
         << run.Output();
     const Json open = run.Dump("open");
     const Json& cells = open["selectors"][c.Selector]["cells"];
-    ASSERT_EQ(cells.size(), c.Cells ? c.Cells : open["levelLimit"].get<size_t>());
+    ASSERT_EQ(cells.size(), open[c.Cells].get<size_t>());
     for (const Json& cell : cells)
       for (const auto& [key, value] : c.EveryCell.items()) EXPECT_EQ(cell[key], value) << key << " of " << cell;
     EXPECT_EQ(run.Dump("played")["level"], c.Plays);
