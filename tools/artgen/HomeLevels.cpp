@@ -468,8 +468,8 @@ ArtSet ChefLevel() {
   return set;
 }
 
-// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, and a spider
-// hangs from the beam.
+// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, a spider
+// hangs from the beam and a bat sleeps under it by the curtain rail's left end.
 ArtSet GhostLevel() {
   ArtSet set("levels/ghost");
   set.Add("background", Role::Background, [](Canvas& c) {
@@ -506,7 +506,36 @@ ArtSet GhostLevel() {
     DrawSparkle(pen, {760, 1300}, 1.0, palette::Lemon);
     DrawSparkle(pen, {260, 820}, 0.6, palette::White);
   });
+  set.Add("bat", Role::Lose, [](Canvas& c) {  // asleep upside down under the beam, by the rail's left end
+    Pen pen = InkPen(c);
+    pen.Line({{640, 240}, {640, 262}}, 6);
+    pen.Shape(Ellipse({640, 322}, 34, 58), Hex(0x2A1A30));                    // wings wrapped round
+    pen.Shape(Polygon({{614, 372}, {626, 400}, {640, 378}}), Hex(0x2A1A30));  // the ears, below
+    pen.Shape(Polygon({{640, 378}, {654, 400}, {666, 372}}), Hex(0x2A1A30));
+    pen.Line(Arc({628, 346}, 8, 20, 160), 4, palette::White);  // closed eyes
+    pen.Line(Arc({652, 346}, 8, 20, 160), 4, palette::White);
+  });
   AddGhost(set, "ghost", {330, 1390}, 1.0, Mood::Sad, Role::Fail);
+  set.Add("bat_awake", Role::Ending, [](Canvas& c) {  // woken: it swoops at the ghost
+    Pen pen = InkPen(c);
+    const Point p{560, 1130};
+    pen.Shape(Polygon({{p.X - 150, p.Y - 40},
+                       {p.X - 90, p.Y - 60},
+                       {p.X - 60, p.Y - 20},
+                       {p.X - 30, p.Y - 40},
+                       {p.X, p.Y},
+                       {p.X + 30, p.Y - 40},
+                       {p.X + 60, p.Y - 20},
+                       {p.X + 90, p.Y - 60},
+                       {p.X + 150, p.Y - 40},
+                       {p.X + 60, p.Y + 40},
+                       {p.X - 60, p.Y + 40}}),
+              Hex(0x2A1A30));
+    pen.Shape(Circle(p, 40), Hex(0x2A1A30));
+    pen.Flat(Circle({p.X - 14, p.Y - 6}, 9), palette::Lemon);
+    pen.Flat(Circle({p.X + 14, p.Y - 6}, 9), palette::Lemon);
+    pen.Flat(Polygon({{p.X - 10, p.Y + 18}, {p.X - 4, p.Y + 30}, {p.X + 2, p.Y + 18}}), palette::White);  // a fang
+  });
   return set;
 }
 
