@@ -599,6 +599,76 @@ ArtSet KiteLevel() {
   return set;
 }
 
+// 29: a hungry bear under a tree looks up at a beehive hidden among the leaves of a branch;
+// the bees' swarm waits in a hollow of the trunk, stuffed with moss.
+void DrawHive(const Pen& pen, Point top) {
+  pen.Line({top, {top.X, top.Y + 40}}, 8);  // the stalk
+  pen.Shape(Ellipse({top.X, top.Y + 130}, 78, 96), palette::Gold);
+  for (double dy : {70.0, 120.0, 170.0}) pen.Line(Arc({top.X, top.Y + dy - 60}, 88, 58, 122), 6, palette::Orange);
+  pen.Flat(Ellipse({top.X + 8, top.Y + 190}, 20, 15), palette::Outline);  // the way in
+  pen.Atop(Ellipse({top.X - 36, top.Y + 100}, 18, 40, 15), palette::Highlight);
+}
+
+ArtSet HoneyLevel() {
+  ArtSet set("levels/honey");
+  const Point hiveTop{470, 820};
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {340, 330}, 0.5, palette::White);
+    DrawGround(pen, 1500, palette::Green);
+    for (double x : {180.0, 620.0, 980.0}) {  // flowers in the grass
+      pen.Shape(Circle({x, 1700}, 20), palette::White);
+      pen.Flat(Circle({x, 1700}, 9), palette::Yellow);
+    }
+  });
+  set.Add("tree", Role::Prop, [](Canvas& c) {  // not in the background, which mirrors its sides on wide screens
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{750, 1580}, {920, 1580}, {880, 700}, {790, 700}}), palette::Brown);  // the trunk
+    pen.Atop(Polygon({{860, 1580}, {920, 1580}, {880, 700}, {866, 700}}), palette::DarkBrown.WithAlpha(0.4f));
+    pen.Tube({{800, 880}, {620, 830}, {420, 800}}, 34, palette::Brown);  // the branch
+    pen.Shape(Blob({{560, 600}, {620, 420}, {800, 340}, {1000, 380}, {1080, 560}, {1020, 760}, {860, 800}, {680, 760}}),
+              palette::Green);
+    for (Point p : std::vector<Point>{{700, 520}, {880, 460}, {980, 640}, {780, 700}})
+      pen.Atop(Circle(p, 60), palette::Lime.WithAlpha(0.55f));
+  });
+  set.Add("hive", Role::Prop, [=](Canvas& c) { DrawHive(InkPen(c), hiveTop); });
+  set.Add("leaves", Role::Right, [=](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 8; ++i) {  // a spray of leaves round the hive's stalk, along the branch
+      const double a = i * 0.8;
+      pen.Shape(Ellipse({hiveTop.X + std::cos(a) * 100, hiveTop.Y + std::sin(a) * 34}, 58, 26, std::sin(a) * 30),
+                i % 2 ? palette::Green : palette::Lime);
+    }
+    pen.Shape(Ellipse({hiveTop.X, hiveTop.Y + 8}, 70, 34), palette::Green);
+  });
+  set.Add("buzz", Role::Prop, [](Canvas& c) {  // two bees keep watch by the hollow
+    Pen pen = InkPen(c);
+    DrawBee(pen.Through(Affine::Translate(700, 1180)));
+    DrawBee(pen.Through(Affine::Translate(720, 1330) * Affine::Scale(-0.8, 0.8)));
+  });
+  set.Add("hollow", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({836, 1260}, 54, 84), Hex(0x3A2418));
+    pen.Shape(Blob({{792, 1250}, {810, 1190}, {850, 1180}, {884, 1230}, {878, 1320}, {830, 1340}, {796, 1310}}),
+              Mix(palette::DarkGreen, palette::Lime, 0.35f));  // the moss stuffed in it
+    for (Point p : std::vector<Point>{{820, 1230}, {856, 1280}, {826, 1300}})
+      pen.Atop(Circle(p, 14), palette::Lime.WithAlpha(0.6f));
+  });
+  set.Add("butterfly", Role::Secondary,
+          [](Canvas& c) { DrawButterfly(InkPen(c).Through(Affine::Translate(620, 1420) * Affine::Rotate(-12))); });
+  AddBear(set, "bear", {300, 1600}, 0.72, Mood::Sad, Role::Fail);
+  set.Add("hive_drop", Role::Ending, [=](Canvas& c) { DrawHive(InkPen(c), hiveTop); });
+  set.Add("swarm", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Ellipse({830, 1240}, 120, 90), palette::Outline.WithAlpha(0.18f));
+    for (Point p : std::vector<Point>{{760, 1200}, {830, 1170}, {900, 1220}, {790, 1280}, {870, 1300}, {830, 1240}})
+      DrawBee(pen.Through(Affine::Translate(p.X, p.Y)));
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {200, 1000}, 0.8, palette::Red);
+    DrawHeart(pen, {420, 1060}, 0.6, palette::Pink);
 // A train stopped by a tree fallen across the track; the little bridge ahead stands on one
 // wooden prop, and a cow watches from the field.
 ArtSet TrainLevel() {
@@ -911,6 +981,77 @@ ArtSet BalloonLevel() {
   return set;
 }
 
+// 30: a hungry penguin on an ice floe beside a fishing hole shut by a lid of ice; a crack runs
+// through the floe by its feet, and a seal looks on from the sea.
+void DrawHoleFish(const Pen& pen) {
+  DrawFish(pen.Through(Affine::Translate(760, 1398) * Affine::Rotate(-14) * Affine::Scale(0.55, 0.55)),
+           palette::Orange);
+}
+
+ArtSet IcefishLevel() {
+  ArtSet set("levels/icefish");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0xA9DDF5), Hex(0xEAF8FF));
+    Pen pen = InkPen(c);
+    const Rgba ice = Hex(0xDDF1FB);
+    DrawCloud(pen, {320, 540}, 0.55, palette::White);
+    DrawCloud(pen, {640, 880}, 0.4, palette::White);
+    for (double x : {180.0, 860.0})  // far icebergs on the horizon
+      pen.Shape(Polygon({{x - 150, 1190}, {x - 40, 1010}, {x + 30, 1060}, {x + 140, 1190}}), ice);
+    pen.Shape(RoundRect(-20, 1180, StageWidth + 40, StageHeight - 1160, 0),
+              Paint::Linear({0, 1180}, palette::Water, {0, StageHeight}, Mix(palette::Water, palette::Navy, 0.45f)));
+    for (double y : {1240.0, 1620.0, 1780.0}) pen.Line({{140, y}, {260, y}}, 6, palette::White.WithAlpha(0.5f));
+  });
+  // The sun and the floe are props: the background mirrors its sides on wide screens.
+  set.Add("sun", Role::Prop, [](Canvas& c) { DrawSun(InkPen(c), {790, 600}, 80); });
+  set.Add("floe", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba ice = Hex(0xDDF1FB);
+    pen.Shape(Polygon({{60, 1460}, {1040, 1450}, {1010, 1530}, {90, 1540}}), Mix(ice, palette::Sky, 0.5f));
+    pen.Shape(Polygon({{40, 1330}, {200, 1280}, {900, 1270}, {1060, 1320}, {1040, 1460}, {60, 1470}}), palette::White);
+    pen.Atop(Ellipse({700, 1440}, 300, 30), ice);
+    pen.Shape(Ellipse({760, 1398}, 128, 44), Mix(palette::Water, palette::Navy, 0.5f));  // the fishing hole
+  });
+  set.Add("fish", Role::Reveal, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
+  set.Add("ice_lid", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({760, 1396}, 150, 60), Hex(0xC6E9F8));
+    pen.Atop(Ellipse({720, 1378}, 90, 22, -6), palette::Highlight);
+    pen.Line({{700, 1420}, {740, 1400}, {730, 1370}}, 5, palette::Sky);
+    pen.Line({{820, 1360}, {800, 1400}, {840, 1420}}, 5, palette::Sky);
+  });
+  set.Add("crack", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const std::vector<Point> zigzag{{510, 1282}, {478, 1350}, {528, 1412}, {486, 1470}, {520, 1534}};
+    pen.Tube(zigzag, 24, Hex(0x5C7FA8));
+    pen.Line(zigzag, 6, Mix(palette::Water, palette::Navy, 0.6f));
+  });
+  set.Add("seal", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Ellipse({870, 1650}, 110, 18), palette::White.WithAlpha(0.5f));  // ripples round it
+    DrawSealHead(pen.Through(Affine::Translate(880, 1648) * Affine::Scale(0.85, 0.85)));
+  });
+  AddPenguin(set, "penguin", {300, 1410}, 0.85, Mood::Sad, Role::Fail);
+  set.Add("fish_flying", Role::Ending, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
+  set.Add("split", Role::Ending, [](Canvas& c) {  // the floe splits along the crack
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{470, 1270},
+                       {560, 1274},
+                       {500, 1350},
+                       {566, 1412},
+                       {520, 1470},
+                       {560, 1546},
+                       {470, 1546},
+                       {440, 1476},
+                       {482, 1412},
+                       {430, 1350}}),
+              Mix(palette::Water, palette::Navy, 0.5f));
+    for (Point p : std::vector<Point>{{420, 1250}, {590, 1240}, {510, 1200}}) DrawDrop(pen, p, 0.6, palette::Water);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {200, 880}, 0.8, palette::Red);
+    DrawHeart(pen, {430, 820}, 0.6, palette::Pink);
 // A lighthouse at night whose lamp is covered by a tarp, and a little boat heading for the rocks;
 // the keeper stands on the gallery on one side of the lamp, a seagull sleeps on the railing on the other.
 ArtSet LighthouseLevel() {
@@ -1039,6 +1180,8 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(DogLevel());
   sets.push_back(FrogLevel());
   sets.push_back(KiteLevel());
+  sets.push_back(HoneyLevel());
+  sets.push_back(IcefishLevel());
   sets.push_back(TrainLevel());
   sets.push_back(SnowballLevel());
   sets.push_back(BalloonLevel());
