@@ -533,6 +533,8 @@ void DrawDove(const Pen& pen) {
   pen.Shape(Polygon({{74, -30}, {96, -22}, {74, -16}}), palette::Orange);
   pen.Flat(Circle({58, -32}, 5), palette::Outline);
   pen.Shape(Ellipse({-10, -30}, 44, 20, -24), palette::LightGrey);  // a wing raised
+}
+
 void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
   Affine frame = StandFrame(stand, scale);
   const Rgba hide = palette::White, spot = Hex(0x3A2E40), muzzle = palette::Pink;

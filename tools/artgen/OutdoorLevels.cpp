@@ -669,6 +669,85 @@ ArtSet HoneyLevel() {
     Pen pen = InkPen(c);
     DrawHeart(pen, {200, 1000}, 0.8, palette::Red);
     DrawHeart(pen, {420, 1060}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
+// 30: a hungry penguin on an ice floe beside a fishing hole shut by a lid of ice; a crack runs
+// through the floe by its feet, and a seal looks on from the sea.
+void DrawHoleFish(const Pen& pen) {
+  DrawFish(pen.Through(Affine::Translate(760, 1398) * Affine::Rotate(-14) * Affine::Scale(0.55, 0.55)),
+           palette::Orange);
+}
+
+ArtSet IcefishLevel() {
+  ArtSet set("levels/icefish");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0xA9DDF5), Hex(0xEAF8FF));
+    Pen pen = InkPen(c);
+    const Rgba ice = Hex(0xDDF1FB);
+    DrawCloud(pen, {320, 540}, 0.55, palette::White);
+    DrawCloud(pen, {640, 880}, 0.4, palette::White);
+    for (double x : {180.0, 860.0})  // far icebergs on the horizon
+      pen.Shape(Polygon({{x - 150, 1190}, {x - 40, 1010}, {x + 30, 1060}, {x + 140, 1190}}), ice);
+    pen.Shape(RoundRect(-20, 1180, StageWidth + 40, StageHeight - 1160, 0),
+              Paint::Linear({0, 1180}, palette::Water, {0, StageHeight}, Mix(palette::Water, palette::Navy, 0.45f)));
+    for (double y : {1240.0, 1620.0, 1780.0}) pen.Line({{140, y}, {260, y}}, 6, palette::White.WithAlpha(0.5f));
+  });
+  // The sun and the floe are props: the background mirrors its sides on wide screens.
+  set.Add("sun", Role::Prop, [](Canvas& c) { DrawSun(InkPen(c), {790, 600}, 80); });
+  set.Add("floe", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba ice = Hex(0xDDF1FB);
+    pen.Shape(Polygon({{60, 1460}, {1040, 1450}, {1010, 1530}, {90, 1540}}), Mix(ice, palette::Sky, 0.5f));
+    pen.Shape(Polygon({{40, 1330}, {200, 1280}, {900, 1270}, {1060, 1320}, {1040, 1460}, {60, 1470}}), palette::White);
+    pen.Atop(Ellipse({700, 1440}, 300, 30), ice);
+    pen.Shape(Ellipse({760, 1398}, 128, 44), Mix(palette::Water, palette::Navy, 0.5f));  // the fishing hole
+  });
+  set.Add("fish", Role::Reveal, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
+  set.Add("ice_lid", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({760, 1396}, 150, 60), Hex(0xC6E9F8));
+    pen.Atop(Ellipse({720, 1378}, 90, 22, -6), palette::Highlight);
+    pen.Line({{700, 1420}, {740, 1400}, {730, 1370}}, 5, palette::Sky);
+    pen.Line({{820, 1360}, {800, 1400}, {840, 1420}}, 5, palette::Sky);
+  });
+  set.Add("crack", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const std::vector<Point> zigzag{{510, 1282}, {478, 1350}, {528, 1412}, {486, 1470}, {520, 1534}};
+    pen.Tube(zigzag, 24, Hex(0x5C7FA8));
+    pen.Line(zigzag, 6, Mix(palette::Water, palette::Navy, 0.6f));
+  });
+  set.Add("seal", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Ellipse({870, 1650}, 110, 18), palette::White.WithAlpha(0.5f));  // ripples round it
+    DrawSealHead(pen.Through(Affine::Translate(880, 1648) * Affine::Scale(0.85, 0.85)));
+  });
+  AddPenguin(set, "penguin", {300, 1410}, 0.85, Mood::Sad, Role::Fail);
+  set.Add("fish_flying", Role::Ending, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
+  set.Add("split", Role::Ending, [](Canvas& c) {  // the floe splits along the crack
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{470, 1270},
+                       {560, 1274},
+                       {500, 1350},
+                       {566, 1412},
+                       {520, 1470},
+                       {560, 1546},
+                       {470, 1546},
+                       {440, 1476},
+                       {482, 1412},
+                       {430, 1350}}),
+              Mix(palette::Water, palette::Navy, 0.5f));
+    for (Point p : std::vector<Point>{{420, 1250}, {590, 1240}, {510, 1200}}) DrawDrop(pen, p, 0.6, palette::Water);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {200, 880}, 0.8, palette::Red);
+    DrawHeart(pen, {430, 820}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
 // A train stopped by a tree fallen across the track; the little bridge ahead stands on one
 // wooden prop, and a cow watches from the field.
 ArtSet TrainLevel() {
@@ -981,77 +1060,6 @@ ArtSet BalloonLevel() {
   return set;
 }
 
-// 30: a hungry penguin on an ice floe beside a fishing hole shut by a lid of ice; a crack runs
-// through the floe by its feet, and a seal looks on from the sea.
-void DrawHoleFish(const Pen& pen) {
-  DrawFish(pen.Through(Affine::Translate(760, 1398) * Affine::Rotate(-14) * Affine::Scale(0.55, 0.55)),
-           palette::Orange);
-}
-
-ArtSet IcefishLevel() {
-  ArtSet set("levels/icefish");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    DrawSky(c, Hex(0xA9DDF5), Hex(0xEAF8FF));
-    Pen pen = InkPen(c);
-    const Rgba ice = Hex(0xDDF1FB);
-    DrawCloud(pen, {320, 540}, 0.55, palette::White);
-    DrawCloud(pen, {640, 880}, 0.4, palette::White);
-    for (double x : {180.0, 860.0})  // far icebergs on the horizon
-      pen.Shape(Polygon({{x - 150, 1190}, {x - 40, 1010}, {x + 30, 1060}, {x + 140, 1190}}), ice);
-    pen.Shape(RoundRect(-20, 1180, StageWidth + 40, StageHeight - 1160, 0),
-              Paint::Linear({0, 1180}, palette::Water, {0, StageHeight}, Mix(palette::Water, palette::Navy, 0.45f)));
-    for (double y : {1240.0, 1620.0, 1780.0}) pen.Line({{140, y}, {260, y}}, 6, palette::White.WithAlpha(0.5f));
-  });
-  // The sun and the floe are props: the background mirrors its sides on wide screens.
-  set.Add("sun", Role::Prop, [](Canvas& c) { DrawSun(InkPen(c), {790, 600}, 80); });
-  set.Add("floe", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    const Rgba ice = Hex(0xDDF1FB);
-    pen.Shape(Polygon({{60, 1460}, {1040, 1450}, {1010, 1530}, {90, 1540}}), Mix(ice, palette::Sky, 0.5f));
-    pen.Shape(Polygon({{40, 1330}, {200, 1280}, {900, 1270}, {1060, 1320}, {1040, 1460}, {60, 1470}}), palette::White);
-    pen.Atop(Ellipse({700, 1440}, 300, 30), ice);
-    pen.Shape(Ellipse({760, 1398}, 128, 44), Mix(palette::Water, palette::Navy, 0.5f));  // the fishing hole
-  });
-  set.Add("fish", Role::Reveal, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
-  set.Add("ice_lid", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Ellipse({760, 1396}, 150, 60), Hex(0xC6E9F8));
-    pen.Atop(Ellipse({720, 1378}, 90, 22, -6), palette::Highlight);
-    pen.Line({{700, 1420}, {740, 1400}, {730, 1370}}, 5, palette::Sky);
-    pen.Line({{820, 1360}, {800, 1400}, {840, 1420}}, 5, palette::Sky);
-  });
-  set.Add("crack", Role::Lose, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    const std::vector<Point> zigzag{{510, 1282}, {478, 1350}, {528, 1412}, {486, 1470}, {520, 1534}};
-    pen.Tube(zigzag, 24, Hex(0x5C7FA8));
-    pen.Line(zigzag, 6, Mix(palette::Water, palette::Navy, 0.6f));
-  });
-  set.Add("seal", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Flat(Ellipse({870, 1650}, 110, 18), palette::White.WithAlpha(0.5f));  // ripples round it
-    DrawSealHead(pen.Through(Affine::Translate(880, 1648) * Affine::Scale(0.85, 0.85)));
-  });
-  AddPenguin(set, "penguin", {300, 1410}, 0.85, Mood::Sad, Role::Fail);
-  set.Add("fish_flying", Role::Ending, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
-  set.Add("split", Role::Ending, [](Canvas& c) {  // the floe splits along the crack
-    Pen pen = InkPen(c);
-    pen.Shape(Polygon({{470, 1270},
-                       {560, 1274},
-                       {500, 1350},
-                       {566, 1412},
-                       {520, 1470},
-                       {560, 1546},
-                       {470, 1546},
-                       {440, 1476},
-                       {482, 1412},
-                       {430, 1350}}),
-              Mix(palette::Water, palette::Navy, 0.5f));
-    for (Point p : std::vector<Point>{{420, 1250}, {590, 1240}, {510, 1200}}) DrawDrop(pen, p, 0.6, palette::Water);
-  });
-  set.Add("hearts", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawHeart(pen, {200, 880}, 0.8, palette::Red);
-    DrawHeart(pen, {430, 820}, 0.6, palette::Pink);
 // A lighthouse at night whose lamp is covered by a tarp, and a little boat heading for the rocks;
 // the keeper stands on the gallery on one side of the lamp, a seagull sleeps on the railing on the other.
 ArtSet LighthouseLevel() {
