@@ -1123,7 +1123,7 @@ ArtSet LighthouseLevel() {
              .Shoes = palette::DarkBrown,
              .Style = HairStyle::Hat,
              .Feeling = Mood::Sad},
-            {.Hip = {610, 514}, .Scale = 0.4, .ArmLeft = 16, .ArmRight = 8}, Role::Fail);
+            {.Hip = {600, 514}, .Scale = 0.4, .ArmLeft = 16, .ArmRight = 8}, Role::Fail);
   set.Add("gull", Role::Lose, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(Ellipse({950, 530}, 48, 30), palette::White);
