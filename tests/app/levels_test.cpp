@@ -17,8 +17,6 @@ using flow::Json;
 
 namespace {
 
-const std::string DataKey = "com.rubout.game.gamedata";
-
 // What a level's template says about its cards and its figures' endings.
 // A paintable skin's place on a 1080 x 1920 screen, in script coordinates.
 struct SkinArea {
@@ -149,13 +147,7 @@ int LevelLimit() {
 // With `held`, the state is also dumped into it just before the finger lifts.
 Json PlayLevel(int level, const std::string& cards, const std::string& name, Json* held = nullptr) {
   FlowRun run(name);
-  run.SeedSettings([level](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    Json played = Json::array();
-    for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString(DataKey, Json{{"LevelIndex", level}, {"Levels", played}}.dump());
-  });
+  run.SeedSettings([level](engine::StoredSettings& s) { flow::ReturningPlayer(s, flow::ProgressAt(level)); });
   EXPECT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"

@@ -95,6 +95,18 @@ void DrawHead(const Pen& pen, const PersonLook& look, Mood mood) {
   pen.Atop(Circle({HeadCentre.X + 60, HeadCentre.Y + 40}, 90), palette::Shade.WithAlpha(0.08f));
   DrawHairFront(pen, look);
   DrawFace(pen, {HeadCentre.X, HeadCentre.Y + 24}, 1, mood);
+  if (look.Beard)  // from ear to ear below the mouth, down over the neck
+    pen.Shape(Blob({{-112, -290},
+                    {-70, -232},
+                    {0, -226},
+                    {70, -232},
+                    {112, -290},
+                    {100, -190},
+                    {44, -140},
+                    {0, -128},
+                    {-44, -140},
+                    {-100, -190}}),
+              palette::White);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct PersonLook {
   Rgba Shoes = palette::DarkBrown;
   HairStyle Style = HairStyle::Short;
   bool Dress = false;
+  bool Beard = false;  // a full white beard under the mouth
   Mood Feeling = Mood::Happy;
 };
 

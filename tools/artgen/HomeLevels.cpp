@@ -468,8 +468,8 @@ ArtSet ChefLevel() {
   return set;
 }
 
-// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, and a spider
-// hangs from the beam.
+// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, a spider
+// hangs from the beam and a bat sleeps under it by the curtain rail's left end.
 ArtSet GhostLevel() {
   ArtSet set("levels/ghost");
   set.Add("background", Role::Background, [](Canvas& c) {
@@ -506,7 +506,36 @@ ArtSet GhostLevel() {
     DrawSparkle(pen, {760, 1300}, 1.0, palette::Lemon);
     DrawSparkle(pen, {260, 820}, 0.6, palette::White);
   });
+  set.Add("bat", Role::Lose, [](Canvas& c) {  // asleep upside down under the beam, by the rail's left end
+    Pen pen = InkPen(c);
+    pen.Line({{640, 240}, {640, 262}}, 6);
+    pen.Shape(Ellipse({640, 322}, 34, 58), Hex(0x2A1A30));                    // wings wrapped round
+    pen.Shape(Polygon({{614, 372}, {626, 400}, {640, 378}}), Hex(0x2A1A30));  // the ears, below
+    pen.Shape(Polygon({{640, 378}, {654, 400}, {666, 372}}), Hex(0x2A1A30));
+    pen.Line(Arc({628, 346}, 8, 20, 160), 4, palette::White);  // closed eyes
+    pen.Line(Arc({652, 346}, 8, 20, 160), 4, palette::White);
+  });
   AddGhost(set, "ghost", {330, 1390}, 1.0, Mood::Sad, Role::Fail);
+  set.Add("bat_awake", Role::Ending, [](Canvas& c) {  // woken: it swoops at the ghost
+    Pen pen = InkPen(c);
+    const Point p{560, 1130};
+    pen.Shape(Polygon({{p.X - 150, p.Y - 40},
+                       {p.X - 90, p.Y - 60},
+                       {p.X - 60, p.Y - 20},
+                       {p.X - 30, p.Y - 40},
+                       {p.X, p.Y},
+                       {p.X + 30, p.Y - 40},
+                       {p.X + 60, p.Y - 20},
+                       {p.X + 90, p.Y - 60},
+                       {p.X + 150, p.Y - 40},
+                       {p.X + 60, p.Y + 40},
+                       {p.X - 60, p.Y + 40}}),
+              Hex(0x2A1A30));
+    pen.Shape(Circle(p, 40), Hex(0x2A1A30));
+    pen.Flat(Circle({p.X - 14, p.Y - 6}, 9), palette::Lemon);
+    pen.Flat(Circle({p.X + 14, p.Y - 6}, 9), palette::Lemon);
+    pen.Flat(Polygon({{p.X - 10, p.Y + 18}, {p.X - 4, p.Y + 30}, {p.X + 2, p.Y + 18}}), palette::White);  // a fang
+  });
   return set;
 }
 
@@ -660,6 +689,67 @@ ArtSet SweetsLevel() {
   return set;
 }
 
+// 31: a mouse looks at a piece of cheese under a glass dome on the kitchen floor; a mousetrap is
+// set right beside the dome, its spring towards it.
+ArtSet CheeseLevel() {
+  ArtSet set("levels/cheese");
+  // What stands on the floor, drawn about the plate and shown a little larger and to the left.
+  const Affine floor = Affine::Translate(700, 1534) * Affine::Scale(1.15, 1.15) * Affine::Translate(-740, -1534);
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1340, Hex(0xBFE3C8), Hex(0xC9955E));
+    DrawWindow(pen, 250, 380, 260, 320, palette::Sky);
+  });
+  // What stands by the stage's sides is not in the background, which mirrors its sides on wide screens.
+  set.Add("mouse_hole", Role::Prop, [](Canvas& c) {
+    InkPen(c).Shape(Blob({{40, 1310}, {50, 1220}, {110, 1190}, {170, 1220}, {180, 1310}}), Hex(0x2A1A30));
+  });
+  set.Add("cheese_and_trap", Role::Prop, [=](Canvas& c) {
+    Pen near = InkPen(c).Through(floor);
+    near.Shape(Ellipse({740, 1534}, 140, 24), palette::White);                                   // the plate
+    near.Shape(Polygon({{666, 1524}, {814, 1524}, {814, 1446}, {666, 1490}}), palette::Yellow);  // the cheese
+    for (Point p : std::vector<Point>{{700, 1500}, {760, 1478}, {790, 1506}}) near.Atop(Circle(p, 12), palette::Orange);
+    near.Shape(RoundRect(900, 1496, 150, 44, 10), palette::Tan);  // the trap's board
+    near.Shape(Circle({1020, 1490}, 14), palette::Yellow);        // its bait
+  });
+  set.Add("trap_bar", Role::Prop, [=](Canvas& c) {  // the bar, set open
+    InkPen(c).Through(floor).Line({{950, 1494}, {1040, 1458}, {1048, 1490}}, 10, palette::DarkGrey);
+  });
+  set.Add("cat_picture", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(660, 560, 220, 250, 16), palette::Brown);
+    pen.Shape(RoundRect(684, 584, 172, 202, 8), Hex(0xFFF0C8));
+    for (double side : {-1.0, 1.0})
+      pen.Shape(Polygon({{770 + side * 24, 650}, {770 + side * 64, 618}, {770 + side * 60, 676}}), palette::Orange);
+    pen.Shape(Ellipse({770, 700}, 62, 52), palette::Orange);
+    for (double side : {-1.0, 1.0}) pen.Flat(Ellipse({770 + side * 24, 694}, 7, 11), palette::Outline);
+    pen.Line(Arc({770, 712}, 12, 20, 160), 4);
+  });
+  set.Add("dome", Role::Right, [=](Canvas& c) {
+    Pen pen = InkPen(c).Through(floor);
+    const Path glass =
+        Polygon(Arc({0, 0}, 150, 180, 360)).Transformed(Affine::Translate(740, 1526) * Affine::Scale(0.78, 1));
+    pen.Shape(glass, palette::White.WithAlpha(0.3f));
+    pen.Line(Spline({{660, 1480}, {672, 1420}, {712, 1392}}), 10, palette::White.WithAlpha(0.8f));
+    pen.Shape(RoundRect(614, 1518, 252, 22, 10), palette::LightGrey);  // the rim
+    pen.Shape(Circle({740, 1370}, 18), palette::LightGrey);            // the knob
+  });
+  set.Add("spring", Role::Lose, [=](Canvas& c) {
+    Pen pen = InkPen(c).Through(floor);
+    for (int i = 0; i < 4; ++i) pen.Shape(Ring({922.0 + i * 22, 1470}, 30, 18), palette::Grey);
+    pen.Tube({{920, 1500}, {1000, 1500}}, 14, palette::DarkGrey);  // the hinge
+  });
+  AddMouseFigure(set, "mouse", {245, 1546}, 0.95, Mood::Sad, Role::Fail);
+  set.Add("snap", Role::Ending, [=](Canvas& c) {  // sprung: the bar slams down on the board
+    Pen pen = InkPen(c).Through(floor);
+    pen.Line({{910, 1494}, {904, 1420}, {936, 1410}}, 10, palette::DarkGrey);
+    pen.Shape(Star({930, 1340}, 76, 46, 10), palette::White);
+    pen.Line({{900, 1330}, {960, 1350}}, 8, palette::Red);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {520, 1160}, 0.8, palette::Red);
+    DrawHeart(pen, {720, 1110}, 0.6, palette::Pink);
 // A goldfish in a murky tank grown over with algae; the cat's paw hooked over the rim and the
 // empty food tin are the two things that bring the cat (a creative level: only both lose).
 ArtSet GoldfishLevel() {
@@ -771,6 +861,7 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(GhostLevel());
   sets.push_back(MonsterLevel());
   sets.push_back(SweetsLevel());
+  sets.push_back(CheeseLevel());
   sets.push_back(GoldfishLevel());
   return sets;
 }

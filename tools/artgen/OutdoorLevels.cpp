@@ -599,6 +599,76 @@ ArtSet KiteLevel() {
   return set;
 }
 
+// 29: a hungry bear under a tree looks up at a beehive hidden among the leaves of a branch;
+// the bees' swarm waits in a hollow of the trunk, stuffed with moss.
+void DrawHive(const Pen& pen, Point top) {
+  pen.Line({top, {top.X, top.Y + 40}}, 8);  // the stalk
+  pen.Shape(Ellipse({top.X, top.Y + 130}, 78, 96), palette::Gold);
+  for (double dy : {70.0, 120.0, 170.0}) pen.Line(Arc({top.X, top.Y + dy - 60}, 88, 58, 122), 6, palette::Orange);
+  pen.Flat(Ellipse({top.X + 8, top.Y + 190}, 20, 15), palette::Outline);  // the way in
+  pen.Atop(Ellipse({top.X - 36, top.Y + 100}, 18, 40, 15), palette::Highlight);
+}
+
+ArtSet HoneyLevel() {
+  ArtSet set("levels/honey");
+  const Point hiveTop{470, 820};
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {340, 330}, 0.5, palette::White);
+    DrawGround(pen, 1500, palette::Green);
+    for (double x : {180.0, 620.0, 980.0}) {  // flowers in the grass
+      pen.Shape(Circle({x, 1700}, 20), palette::White);
+      pen.Flat(Circle({x, 1700}, 9), palette::Yellow);
+    }
+  });
+  set.Add("tree", Role::Prop, [](Canvas& c) {  // not in the background, which mirrors its sides on wide screens
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{750, 1580}, {920, 1580}, {880, 700}, {790, 700}}), palette::Brown);  // the trunk
+    pen.Atop(Polygon({{860, 1580}, {920, 1580}, {880, 700}, {866, 700}}), palette::DarkBrown.WithAlpha(0.4f));
+    pen.Tube({{800, 880}, {620, 830}, {420, 800}}, 34, palette::Brown);  // the branch
+    pen.Shape(Blob({{560, 600}, {620, 420}, {800, 340}, {1000, 380}, {1080, 560}, {1020, 760}, {860, 800}, {680, 760}}),
+              palette::Green);
+    for (Point p : std::vector<Point>{{700, 520}, {880, 460}, {980, 640}, {780, 700}})
+      pen.Atop(Circle(p, 60), palette::Lime.WithAlpha(0.55f));
+  });
+  set.Add("hive", Role::Prop, [=](Canvas& c) { DrawHive(InkPen(c), hiveTop); });
+  set.Add("leaves", Role::Right, [=](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 8; ++i) {  // a spray of leaves round the hive's stalk, along the branch
+      const double a = i * 0.8;
+      pen.Shape(Ellipse({hiveTop.X + std::cos(a) * 100, hiveTop.Y + std::sin(a) * 34}, 58, 26, std::sin(a) * 30),
+                i % 2 ? palette::Green : palette::Lime);
+    }
+    pen.Shape(Ellipse({hiveTop.X, hiveTop.Y + 8}, 70, 34), palette::Green);
+  });
+  set.Add("buzz", Role::Prop, [](Canvas& c) {  // two bees keep watch by the hollow
+    Pen pen = InkPen(c);
+    DrawBee(pen.Through(Affine::Translate(700, 1180)));
+    DrawBee(pen.Through(Affine::Translate(720, 1330) * Affine::Scale(-0.8, 0.8)));
+  });
+  set.Add("hollow", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({836, 1260}, 54, 84), Hex(0x3A2418));
+    pen.Shape(Blob({{792, 1250}, {810, 1190}, {850, 1180}, {884, 1230}, {878, 1320}, {830, 1340}, {796, 1310}}),
+              Mix(palette::DarkGreen, palette::Lime, 0.35f));  // the moss stuffed in it
+    for (Point p : std::vector<Point>{{820, 1230}, {856, 1280}, {826, 1300}})
+      pen.Atop(Circle(p, 14), palette::Lime.WithAlpha(0.6f));
+  });
+  set.Add("butterfly", Role::Secondary,
+          [](Canvas& c) { DrawButterfly(InkPen(c).Through(Affine::Translate(620, 1420) * Affine::Rotate(-12))); });
+  AddBear(set, "bear", {300, 1600}, 0.72, Mood::Sad, Role::Fail);
+  set.Add("hive_drop", Role::Ending, [=](Canvas& c) { DrawHive(InkPen(c), hiveTop); });
+  set.Add("swarm", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Ellipse({830, 1240}, 120, 90), palette::Outline.WithAlpha(0.18f));
+    for (Point p : std::vector<Point>{{760, 1200}, {830, 1170}, {900, 1220}, {790, 1280}, {870, 1300}, {830, 1240}})
+      DrawBee(pen.Through(Affine::Translate(p.X, p.Y)));
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {200, 1000}, 0.8, palette::Red);
+    DrawHeart(pen, {420, 1060}, 0.6, palette::Pink);
 // A postman at a garden gate with a letter; the letterbox is lost in the hedge, the dog sleeps in
 // its kennel behind a blanket and a cat sits on the gate post.
 ArtSet PostmanLevel() {
@@ -699,6 +769,504 @@ ArtSet PostmanLevel() {
   return set;
 }
 
+// 30: a hungry penguin on an ice floe beside a fishing hole shut by a lid of ice; a crack runs
+// through the floe by its feet, and a seal looks on from the sea.
+void DrawHoleFish(const Pen& pen) {
+  DrawFish(pen.Through(Affine::Translate(760, 1398) * Affine::Rotate(-14) * Affine::Scale(0.55, 0.55)),
+           palette::Orange);
+}
+
+ArtSet IcefishLevel() {
+  ArtSet set("levels/icefish");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0xA9DDF5), Hex(0xEAF8FF));
+    Pen pen = InkPen(c);
+    const Rgba ice = Hex(0xDDF1FB);
+    DrawCloud(pen, {320, 540}, 0.55, palette::White);
+    DrawCloud(pen, {640, 880}, 0.4, palette::White);
+    for (double x : {180.0, 860.0})  // far icebergs on the horizon
+      pen.Shape(Polygon({{x - 150, 1190}, {x - 40, 1010}, {x + 30, 1060}, {x + 140, 1190}}), ice);
+    pen.Shape(RoundRect(-20, 1180, StageWidth + 40, StageHeight - 1160, 0),
+              Paint::Linear({0, 1180}, palette::Water, {0, StageHeight}, Mix(palette::Water, palette::Navy, 0.45f)));
+    for (double y : {1240.0, 1620.0, 1780.0}) pen.Line({{140, y}, {260, y}}, 6, palette::White.WithAlpha(0.5f));
+  });
+  // The sun and the floe are props: the background mirrors its sides on wide screens.
+  set.Add("sun", Role::Prop, [](Canvas& c) { DrawSun(InkPen(c), {790, 600}, 80); });
+  set.Add("floe", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba ice = Hex(0xDDF1FB);
+    pen.Shape(Polygon({{60, 1460}, {1040, 1450}, {1010, 1530}, {90, 1540}}), Mix(ice, palette::Sky, 0.5f));
+    pen.Shape(Polygon({{40, 1330}, {200, 1280}, {900, 1270}, {1060, 1320}, {1040, 1460}, {60, 1470}}), palette::White);
+    pen.Atop(Ellipse({700, 1440}, 300, 30), ice);
+    pen.Shape(Ellipse({760, 1398}, 128, 44), Mix(palette::Water, palette::Navy, 0.5f));  // the fishing hole
+  });
+  set.Add("fish", Role::Reveal, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
+  set.Add("ice_lid", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({760, 1396}, 150, 60), Hex(0xC6E9F8));
+    pen.Atop(Ellipse({720, 1378}, 90, 22, -6), palette::Highlight);
+    pen.Line({{700, 1420}, {740, 1400}, {730, 1370}}, 5, palette::Sky);
+    pen.Line({{820, 1360}, {800, 1400}, {840, 1420}}, 5, palette::Sky);
+  });
+  set.Add("crack", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const std::vector<Point> zigzag{{510, 1282}, {478, 1350}, {528, 1412}, {486, 1470}, {520, 1534}};
+    pen.Tube(zigzag, 24, Hex(0x5C7FA8));
+    pen.Line(zigzag, 6, Mix(palette::Water, palette::Navy, 0.6f));
+  });
+  set.Add("seal", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Ellipse({870, 1650}, 110, 18), palette::White.WithAlpha(0.5f));  // ripples round it
+    DrawSealHead(pen.Through(Affine::Translate(880, 1648) * Affine::Scale(0.85, 0.85)));
+  });
+  AddPenguin(set, "penguin", {300, 1410}, 0.85, Mood::Sad, Role::Fail);
+  set.Add("fish_flying", Role::Ending, [](Canvas& c) { DrawHoleFish(InkPen(c)); });
+  set.Add("split", Role::Ending, [](Canvas& c) {  // the floe splits along the crack
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{470, 1270},
+                       {560, 1274},
+                       {500, 1350},
+                       {566, 1412},
+                       {520, 1470},
+                       {560, 1546},
+                       {470, 1546},
+                       {440, 1476},
+                       {482, 1412},
+                       {430, 1350}}),
+              Mix(palette::Water, palette::Navy, 0.5f));
+    for (Point p : std::vector<Point>{{420, 1250}, {590, 1240}, {510, 1200}}) DrawDrop(pen, p, 0.6, palette::Water);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {200, 880}, 0.8, palette::Red);
+    DrawHeart(pen, {430, 820}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
+// A train stopped by a tree fallen across the track; the little bridge ahead stands on one
+// wooden prop, and a cow watches from the field.
+ArtSet TrainLevel() {
+  ArtSet set("levels/train");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x86D4F5), Hex(0xE4F7FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {780, 420}, 0.6, palette::White);
+    pen.Shape(Ellipse({200, 1000}, 380, 150), Mix(palette::Green, palette::White, 0.3f));  // far hills
+    pen.Shape(Ellipse({900, 1010}, 330, 120), Mix(palette::Green, palette::White, 0.2f));
+    DrawGround(pen, 1060, palette::Lime);
+    DrawBush(pen, {1000, 1150}, 0.55);
+    // The gully the bridge crosses, its stream at the bottom.
+    pen.Shape(Polygon({{726, 1200}, {898, 1200}, {884, 1520}, {740, 1520}}),
+              Paint::Linear({0, 1200}, palette::Brown, {0, 1520}, palette::DarkBrown));
+    pen.Shape(RoundRect(746, 1470, 136, 60, 20), palette::Water);
+    pen.Atop(RoundRect(770, 1480, 50, 10, 5), palette::Highlight);
+    // Sleepers and rails on either side of the bridge.
+    for (double x = -20; x < StageWidth + 40; x += 70)
+      if (x < 690 || x > 898) pen.Shape(RoundRect(x, 1196, 44, 26, 6), palette::Brown);
+    for (double from : {-40.0, 898.0})
+      for (double y : {1186.0, 1204.0})
+        pen.Line({{from, y}, {from < 0 ? 726 : StageWidth + 40.0, y}}, 9, palette::DarkGrey);
+  });
+  set.Add("prop", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(800, 1216, 46, 270, 8), palette::Tan);
+    pen.Atop(RoundRect(828, 1216, 18, 270, 0), palette::Shade);
+    for (double y : {1260.0, 1440.0}) pen.Flat(Circle({823, y}, 7), palette::DarkBrown);  // nails
+  });
+  set.Add("bridge_deck", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(720, 1206, 184, 24, 6), palette::Brown);
+    for (double x = 734; x < 900; x += 84) pen.Shape(RoundRect(x, 1196, 76, 26, 6), palette::Tan);
+    for (double y : {1186.0, 1204.0}) pen.Line({{720, y}, {904, y}}, 9, palette::DarkGrey);
+  });
+  // The loss: the deck's planks, shown only when it gives way.
+  set.Add("plank", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(734, 1196, 80, 30, 6), palette::Tan);
+    pen.Line({{746, 1211}, {802, 1211}}, 5, palette::Brown);
+  });
+  set.Add("train", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(60, 812, 240, 40, 12), palette::Navy);  // the cab's roof on its posts
+    for (double x : {78.0, 260.0}) pen.Shape(RoundRect(x, 846, 22, 200, 6), palette::Navy);
+    pen.Shape(RoundRect(430, 870, 56, 110, 8), Hex(0x2A1A30));  // chimney
+    pen.Shape(RoundRect(412, 850, 92, 34, 12), Hex(0x2A1A30));
+    pen.Shape(RoundRect(280, 960, 250, 140, 50), palette::Red);  // boiler
+    pen.Atop(RoundRect(290, 972, 230, 26, 13), palette::Highlight);
+    pen.Shape(Circle({350, 946}, 30), palette::Gold);                                             // the dome
+    pen.Shape(Circle({534, 1030}, 26), palette::Lemon);                                           // the lamp
+    pen.Shape(RoundRect(50, 1090, 500, 40, 14), palette::Navy);                                   // the frame
+    pen.Shape(Polygon({{520, 1130}, {580, 1130}, {556, 1070}, {530, 1070}}), palette::DarkGrey);  // cow-catcher
+    for (double x : {150.0, 290.0, 430.0}) {
+      pen.Shape(Circle({x, 1140}, x == 150 ? 58 : 48), palette::Red);
+      pen.Shape(Circle({x, 1140}, 16), palette::Gold);
+    }
+    pen.Line({{150, 1140}, {430, 1140}}, 12, palette::LightGrey);  // the coupling rod
+  });
+  AddPerson(
+      set, "driver",
+      {.Skin = palette::SkinTan,
+       .Hair = palette::Navy,
+       .Top = palette::Blue,
+       .Bottom = palette::Navy,
+       .Shoes = palette::DarkBrown,
+       .Style = HairStyle::Hat,
+       .Feeling = Mood::Sad},
+      {.Hip = {180, 1070}, .Scale = 0.5, .Rotation = 10, .ArmLeft = 20, .ArmRight = 40, .LegLeft = 70, .LegRight = 70},
+      Role::Fail);
+  set.Add("cab_wall", Role::Prop, [](Canvas& c) {  // in front of the driver, up to his waist
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(56, 1010, 250, 124, 12), palette::Navy);
+    pen.Shape(RoundRect(90, 1034, 70, 50, 8), palette::Gold);  // the engine's number plate
+  });
+  set.Add("tree", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{590, 1198}, {716, 1150}}, 46, palette::Brown);
+    pen.Shape(Ellipse({586, 1198}, 18, 24, -20), palette::Tan);  // the broken end
+    pen.Shape(Blob({{640, 1060}, {700, 985}, {800, 995}, {815, 1090}, {750, 1150}, {660, 1140}}), palette::Green);
+    pen.Atop(Circle({720, 1040}, 45), palette::Lime.WithAlpha(0.6f));
+  });
+  set.Add("steam", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({458, 800}, 34), palette::White);
+    pen.Shape(Circle({500, 740}, 46), palette::White);
+    pen.Shape(Circle({560, 680}, 58), palette::White);
+  });
+  AddCow(set, "cow", {400, 1600}, 0.9, Role::Secondary);
+  set.Add("moo", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{196, 1240}, {232, 1300}, {168, 1250}}), palette::White);  // pointing at the cow
+    pen.Shape(Ellipse({180, 1206}, 90, 54), palette::White);
+    pen.Line({{112, 1226}, {112, 1186}, {134, 1212}, {156, 1186}, {156, 1226}}, 8);  // "MOO"
+    for (double x : {190.0, 234.0}) pen.Line(Arc({x, 1206}, 18, 0, 360), 8);
+  });
+  return set;
+}
+
+// A snowman still without his head and a boy beside him; the big snowball for the head waits up
+// the hill, held by a log. The pond by the path has thin ice, and a bird sits in the pine.
+ArtSet SnowballLevel() {
+  ArtSet set("levels/snowball");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0xA9DDF7), Hex(0xF0FAFF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {760, 420}, 0.5, palette::White);
+    for (double x : {700.0, 980.0}) {  // far mountains
+      pen.Shape(Polygon({{x - 260, 1200}, {x, 860}, {x + 260, 1200}}), Mix(palette::Sky, palette::Navy, 0.25f));
+      pen.Flat(Polygon({{x - 84, 970}, {x, 860}, {x + 84, 970}}), palette::White);
+    }
+    // The hill the snowball rolls down: a slope, then the bank the snowman stands against.
+    pen.Shape(Polygon({{-40, 640}, {580, 1000}, {600, 1010}, {620, 1470}, {560, 1500}, {-40, 1500}}),
+              Paint::Linear({0, 640}, palette::White, {0, 1500}, Hex(0xEAF4FF)));
+    for (int i = 0; i < 3; ++i)  // drifts on the hill's face
+      pen.Atop(Ellipse({120.0 + i * 170, 980.0 + i * 130}, 150, 26, 30), palette::Sky.WithAlpha(0.25f));
+    DrawGround(pen, 1480, Hex(0xEAF4FF));
+    for (int i = 0; i < 5; ++i)  // footprints along the path
+      pen.Flat(Ellipse({640.0 + i * 90, 1700.0 - (i % 2) * 30}, 18, 10), palette::Sky.WithAlpha(0.5f));
+  });
+  set.Add("pine", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(950, 1100, 40, 120, 8), palette::Brown);
+    for (int i = 0; i < 3; ++i) {
+      const double y = 720 + i * 130, w = 110 + i * 30;
+      pen.Shape(Polygon({{970 - w, y + 160}, {970, y}, {970 + w, y + 160}}), palette::DarkGreen);
+      pen.Flat(Polygon({{970 - w * 0.5, y + 60}, {970, y}, {970 + w * 0.5, y + 60}}), palette::White);
+    }
+  });
+  AddBird(set, "bird", {900, 850}, 0.4, palette::Red, Role::Secondary);
+  set.Add("water", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({280, 1610}, 160, 52), palette::Navy);
+    pen.Atop(Ellipse({240, 1600}, 60, 10), palette::Water);
+  });
+  set.Add("ice", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({280, 1610}, 190, 64), Hex(0xBFE6FA));
+    pen.Atop(Ellipse({220, 1592}, 86, 13, -6), palette::Highlight);
+    pen.Line({{320, 1592}, {370, 1620}}, 4, palette::White);
+  });
+  set.Add("cracks", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(4);
+    pen.Line({{280, 1610}, {190, 1572}, {120, 1592}}, 7);
+    pen.Line({{280, 1610}, {370, 1582}, {440, 1612}}, 7);
+    pen.Line({{280, 1610}, {290, 1662}}, 7);
+    pen.Line({{280, 1610}, {210, 1652}}, 7);
+  });
+  set.Add("snowman", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double side : {-1.0, 1.0}) {  // stick arms
+      pen.Tube({{720 + side * 96, 1080}, {720 + side * 230, 1020}}, 14, palette::DarkBrown);
+      pen.Tube({{720 + side * 190, 1036}, {720 + side * 220, 970}}, 10, palette::DarkBrown);
+    }
+    pen.Shape(Circle({720, 1330}, 150), palette::White);
+    pen.Atop(Circle({780, 1370}, 130), palette::Sky.WithAlpha(0.3f));
+    pen.Shape(Circle({720, 1110}, 110), palette::White);
+    pen.Atop(Circle({764, 1140}, 96), palette::Sky.WithAlpha(0.3f));
+    for (double y : {1070.0, 1130.0, 1280.0}) pen.Flat(Circle({720, y}, 13), palette::Outline);
+    pen.Shape(RoundRect(636, 990, 168, 30, 14), palette::Red);  // the scarf round his bare neck
+  });
+  set.Add("hat", Role::Prop, [](Canvas& c) {  // waiting on the snow for the head
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({560, 1610}, 80, 16), Hex(0x2A1A30));
+    pen.Shape(RoundRect(512, 1506, 96, 104, 10), Hex(0x2A1A30));
+    pen.Atop(RoundRect(512, 1584, 96, 20, 0), palette::Red);
+    pen.Shape(Polygon({{640, 1640}, {650, 1612}, {716, 1632}}), palette::Orange);  // the carrot
+  });
+  set.Add("snowball", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({286, 732}, 88), palette::White);
+    pen.Atop(Circle({316, 756}, 76), palette::Sky.WithAlpha(0.3f));
+    pen.Atop(Circle({258, 700}, 18), palette::Highlight);
+  });
+  set.Add("log", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{414, 824}, {424, 930}}, 18, palette::DarkBrown);  // the stake it leans on
+    pen.Shape(Circle({370, 834}, 44), palette::Brown);
+    pen.Shape(Circle({370, 834}, 30), palette::Tan);
+    pen.Line(Arc({370, 834}, 16, 0, 300), 4, palette::Brown);
+    pen.Shape(Ellipse({376, 792}, 30, 10), palette::White);  // snow on top
+  });
+  AddPerson(set, "boy",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Blue,
+             .Top = palette::Green,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {950, 1470}, .Scale = 0.7, .ArmLeft = 30, .ArmRight = 12}, Role::Fail);
+  return set;
+}
+
+// A girl in a hot-air balloon's basket, held down by a rope tied to a sandbag; the knot sits just
+// below a patch sewn on the balloon, which must not be rubbed open.
+Path BalloonEnvelope() {
+  return Blob({{520, 320},
+               {740, 370},
+               {830, 540},
+               {800, 740},
+               {690, 890},
+               {600, 975},
+               {440, 975},
+               {350, 890},
+               {240, 740},
+               {210, 540},
+               {300, 370}});
+}
+
+ArtSet BalloonLevel() {
+  ArtSet set("levels/balloon");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x7ECBF2), Hex(0xFFE8C2));
+    Pen pen = InkPen(c);
+    for (Point p : {Point{880, 300}, Point{150, 1060}}) DrawCloud(pen, p, p.X > 500 ? 0.45 : 0.4, palette::White);
+    pen.Shape(Ellipse({900, 1500}, 360, 120), Mix(palette::Green, palette::White, 0.3f));               // a far hill
+    for (double x : {640.0, 780.0, 1010.0}) pen.Shape(Ellipse({x, 1410}, 30, 38), palette::DarkGreen);  // its trees
+    DrawGround(pen, 1500, palette::Lime);
+    for (int i = 0; i < 6; ++i)  // tufts of grass
+      pen.Line(Arc({90.0 + i * 180, 1680.0 + (i % 2) * 60}, 20, 200, 340), 6, palette::DarkGreen);
+  });
+  set.Add("balloon", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x : {450.0, 590.0}) pen.Line({{x, 960}, {x + (x < 520 ? -10 : 10), 1240}}, 6);  // its ropes
+    pen.Shape(BalloonEnvelope(), palette::Red);
+    pen.Atop(Polygon({{470, 300}, {570, 300}, {590, 990}, {450, 990}}), palette::Yellow);
+    for (double side : {-1.0, 1.0})
+      pen.Atop(
+          Polygon({{520 + side * 190, 300}, {520 + side * 260, 300}, {520 + side * 120, 990}, {520 + side * 90, 990}}),
+          palette::Yellow);
+    pen.Atop(Ellipse({640, 560}, 120, 300, 10), palette::Shade);
+    pen.Atop(Ellipse({380, 470}, 50, 110, 15), palette::Highlight);
+    pen.Shape(RoundRect(430, 960, 180, 40, 14), palette::Brown);  // the skirt's ring
+    pen.Line({{600, 990}, {660, 1010}}, 10, palette::Tan);        // the rope up to its knot
+  });
+  set.Add("tear", Role::Reveal, [](Canvas& c) {
+    InkPen(c).Shape(Blob({{730, 830}, {770, 810}, {790, 850}, {760, 880}, {720, 866}}), Hex(0x2A1A30));
+  });
+  set.Add("patch", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(700, 790, 110, 110, 14), palette::Sky);
+    for (int i = 0; i < 4; ++i) {
+      pen.Line({{714.0 + i * 26, 796}, {722.0 + i * 26, 808}}, 5);
+      pen.Line({{714.0 + i * 26, 882}, {722.0 + i * 26, 894}}, 5);
+    }
+  });
+  set.Add("rope", Role::Prop, [](Canvas& c) {
+    InkPen(c).Tube({{670, 1024}, {760, 1260}, {880, 1500}}, 14, palette::Tan);
+  });
+  set.Add("sandbag", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{820, 1600}, {830, 1510}, {880, 1480}, {940, 1510}, {950, 1600}}), palette::Sand);
+    pen.Atop(Ellipse({900, 1580}, 60, 24), palette::Shade);
+    pen.Line({{850, 1510}, {920, 1506}}, 7, palette::Brown);
+    pen.Shape(Circle({886, 1498}, 12), palette::Tan);
+  });
+  // The loss: the balloon torn and sagging behind the girl.
+  set.Add("balloon_torn", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{300, 1230},
+                    {260, 1060},
+                    {360, 900},
+                    {520, 860},
+                    {700, 900},
+                    {780, 1060},
+                    {740, 1230},
+                    {620, 1150},
+                    {520, 1210},
+                    {420, 1150}}),
+              palette::Red);
+    pen.Atop(Polygon({{480, 840}, {560, 840}, {580, 1240}, {460, 1240}}), palette::Yellow);
+    pen.Shape(Blob({{640, 930}, {700, 920}, {720, 980}, {670, 1000}}), Hex(0x2A1A30));  // the tear
+  });
+  set.Add("basket", Role::Prop, [](Canvas& c) {  // its back, behind the girl
+    InkPen(c).Shape(RoundRect(410, 1220, 220, 40, 12), palette::Brown);
+  });
+  AddPerson(set, "girl",
+            {.Skin = palette::SkinBrown,
+             .Hair = palette::DarkBrown,
+             .Top = palette::Purple,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Pigtails,
+             .Feeling = Mood::Sad},
+            {.Hip = {520, 1290}, .Scale = 0.5, .ArmLeft = 20, .ArmRight = 20, .LegLeft = 45, .LegRight = 45},
+            Role::Fail);
+  set.Add("basket_front", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{392, 1240}, {648, 1240}, {630, 1400}, {410, 1400}}), palette::Tan);
+    for (double y : {1290.0, 1345.0}) pen.Line({{414, y}, {626, y}}, 6, palette::Brown);
+    for (double x : {470.0, 520.0, 570.0}) pen.Line({{x, 1244}, {x, 1396}}, 5, palette::Brown);
+    pen.Shape(RoundRect(392, 1224, 256, 32, 12), palette::Brown);  // the rim
+  });
+  set.Add("knot", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({672, 1024}, 26), palette::Tan);
+    pen.Line(Arc({672, 1024}, 12, 200, 440), 5, palette::Brown);
+    pen.Tube({{684, 1040}, {700, 1076}}, 12, palette::Tan);  // its loose end
+  });
+  set.Add("rope_slack", Role::Ending, [](Canvas& c) {
+    InkPen(c).Tube(Spline({{880, 1500}, {800, 1560}, {700, 1540}, {640, 1590}}), 14, palette::Tan);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {300, 1000}, 0.7, palette::Pink);
+    DrawHeart(pen, {220, 880}, 0.5, palette::Red);
+  });
+  return set;
+}
+
+// A lighthouse at night whose lamp is covered by a tarp, and a little boat heading for the rocks;
+// the keeper stands on the gallery on one side of the lamp, a seagull sleeps on the railing on the other.
+ArtSet LighthouseLevel() {
+  ArtSet set("levels/lighthouse");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x141B3C), Hex(0x3A4F8A));
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 14; ++i)
+      pen.Flat(Star({40.0 + (i * 263) % 1000, 260.0 + (i * 151) % 700}, 12, 5, 4), palette::Lemon.WithAlpha(0.8f));
+    pen.Shape(Circle({220, 420}, 70), palette::Cream);  // the moon
+    pen.Flat(Circle({250, 400}, 62), Hex(0x1B2450));
+    pen.Flat(RoundRect(-40, 1100, StageWidth + 80, 900, 0),
+             Paint::Linear({0, 1100}, Hex(0x1F5C8A), {0, StageHeight}, Hex(0x0E2A4A)));
+    for (int i = 0; i < 9; ++i) {
+      const double x = 60 + (i * 337) % 960, y = 1160 + (i * 97) % 640;
+      pen.Line(Arc({x, y}, 36, 200, 340), 6, palette::White.WithAlpha(0.35f));
+    }
+    pen.Shape(Blob({{560, 1300}, {640, 1180}, {820, 1150}, {1000, 1170}, {1120, 1260}, {1100, 1330}, {600, 1330}}),
+              palette::DarkGrey);  // the lighthouse's island
+  });
+  set.Add("lighthouse", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{690, 1240}, {910, 1240}, {870, 620}, {730, 620}}), palette::White);
+    for (double y : {700.0, 900.0, 1100.0}) pen.Atop(RoundRect(600, y, 400, 100, 0), palette::Red);
+    pen.Atop(Polygon({{840, 1240}, {910, 1240}, {870, 620}, {830, 620}}), palette::Shade);
+    pen.Shape(RoundRect(770, 1130, 60, 110, 28), palette::DarkBrown);        // the door
+    pen.Shape(Circle({800, 820}, 22), palette::Lemon);                       // a window
+    pen.Shape(Polygon({{722, 470}, {878, 470}, {800, 390}}), palette::Red);  // the roof
+    pen.Shape(Circle({800, 384}, 14), palette::Gold);
+    pen.Shape(RoundRect(740, 466, 120, 140, 6), Hex(0x2A3560));      // the lamp room
+    pen.Shape(RoundRect(560, 600, 420, 30, 10), palette::DarkGrey);  // the gallery
+    pen.Line({{570, 560}, {970, 560}}, 8, palette::LightGrey);       // its railing
+    for (double x = 580; x <= 960; x += 55) pen.Line({{x, 560}, {x, 600}}, 6, palette::LightGrey);
+  });
+  set.Add("lamp", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({800, 530}, 34), palette::LightGrey);  // the unlit lamp
+    pen.Line({{760, 580}, {840, 580}}, 10, palette::DarkGrey);
+  });
+  set.Add("tarp", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{730, 470}, {800, 446}, {872, 470}, {880, 560}, {866, 610}, {800, 596}, {736, 612}, {722, 560}}),
+              Hex(0x7A8B4A));
+    pen.Atop(Polygon({{800, 440}, {880, 470}, {880, 620}, {820, 620}}), palette::Shade);
+    pen.Line({{726, 540}, {800, 556}, {878, 540}}, 6, palette::Tan);  // the rope round it
+  });
+  set.Add("glow", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Circle({800, 530}, 130), palette::Lemon.WithAlpha(0.35f));
+    pen.Shape(RoundRect(744, 470, 112, 132, 6), palette::Lemon);
+    pen.Shape(Circle({800, 530}, 36), palette::White);
+  });
+  set.Add("beam", Role::Ending, [](Canvas& c) {
+    InkPen(c).Flat(Polygon({{780, 500}, {780, 560}, {-40, 1500}, {-40, 900}}), palette::Lemon.WithAlpha(0.4f));
+  });
+  AddPerson(set, "keeper",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Navy,
+             .Top = palette::Yellow,
+             .Bottom = palette::Navy,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {600, 514}, .Scale = 0.4, .ArmLeft = 16, .ArmRight = 8}, Role::Fail);
+  set.Add("gull", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({950, 530}, 48, 30), palette::White);
+    pen.Shape(Ellipse({962, 528}, 30, 16, -10), palette::LightGrey);  // its folded wing
+    pen.Shape(Circle({912, 512}, 22), palette::White);
+    pen.Line(Arc({908, 510}, 7, 20, 160), 4);  // asleep
+    pen.Shape(Polygon({{892, 516}, {870, 524}, {892, 526}}), palette::Orange);
+    pen.Line({{930, 450}, {952, 450}, {930, 476}, {952, 476}}, 5, palette::White);  // z
+  });
+  set.Add("gull_flying", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{950, 520}, {880, 470}, {900, 510}}), palette::LightGrey);
+    pen.Shape(Polygon({{950, 520}, {1020, 460}, {1000, 510}}), palette::LightGrey);
+    pen.Shape(Ellipse({950, 526}, 44, 22), palette::White);
+    pen.Shape(Circle({910, 514}, 20), palette::White);
+    pen.Flat(Circle({906, 510}, 5), palette::Outline);
+    pen.Shape(Polygon({{892, 516}, {870, 524}, {892, 526}}), palette::Orange);
+  });
+  set.Add("rocks", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{-40, 1560}, {20, 1400}, {110, 1360}, {170, 1440}, {240, 1420}, {300, 1560}}), palette::DarkGrey);
+    pen.Atop(Blob({{110, 1360}, {170, 1440}, {240, 1420}, {300, 1560}, {160, 1560}}), palette::Shade);
+    pen.Line(Spline({{-20, 1560}, {80, 1540}, {180, 1560}, {300, 1545}}), 10, palette::White.WithAlpha(0.7f));
+  });
+  set.Add("harbour", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x : {760.0, 900.0, 1040.0}) pen.Shape(RoundRect(x, 1660, 30, 120, 8), palette::DarkBrown);
+    pen.Shape(RoundRect(720, 1640, 420, 34, 8), palette::Brown);
+    pen.Tube({{1000, 1640}, {1000, 1500}}, 12, palette::DarkGrey);  // its lamp post
+    pen.Shape(Circle({1000, 1488}, 22), palette::Lemon);
+  });
+  set.Add("crab", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double side : {-1.0, 1.0}) {
+      pen.Tube({{1000 + side * 20, 1200}, {1000 + side * 54, 1176}}, 10, palette::Red);
+      pen.Shape(Circle({1000 + side * 58, 1168}, 14), palette::Red);
+    }
+    pen.Shape(Ellipse({1000, 1210}, 40, 24), palette::Red);
+    for (double x : {988.0, 1012.0}) pen.Flat(Circle({x, 1200}, 5), palette::Outline);
+  });
+  AddBoat(set, "boat", {470, 1480}, 0.9, Mood::Surprised, Role::Fail);
+  set.Add("wave", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Blob({{60, 1500}, {120, 1330}, {260, 1280}, {380, 1330}, {330, 1380}, {280, 1350}, {240, 1420}, {300, 1500}}),
+        palette::Water);
+    pen.Atop(Blob({{120, 1330}, {260, 1280}, {380, 1330}, {330, 1380}, {200, 1340}}), palette::White);
 // A farmer whose corn the crows are eating; his scarecrow stands under a sheet beside him, and a
 // beehive hides in the corn just below it.
 ArtSet ScarecrowLevel() {
@@ -888,6 +1456,12 @@ std::vector<ArtSet> OutdoorLevelArt() {
   sets.push_back(DogLevel());
   sets.push_back(FrogLevel());
   sets.push_back(KiteLevel());
+  sets.push_back(HoneyLevel());
+  sets.push_back(IcefishLevel());
+  sets.push_back(TrainLevel());
+  sets.push_back(SnowballLevel());
+  sets.push_back(BalloonLevel());
+  sets.push_back(LighthouseLevel());
   sets.push_back(PostmanLevel());
   sets.push_back(ScarecrowLevel());
   sets.push_back(FirefighterLevel());
