@@ -35,6 +35,7 @@ void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Rol
 // A little sailing boat facing left with a face on its hull: <name>_body (pivoting on its keel) and
 // _sail, and <name>_area; it starts with `own` face.
 void AddBoat(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
+
 // A goldfish facing left: <name>_tail, _body (which wears the face), _fin, and <name>_area; it
 // starts with `own` face. Shaped like a bird, so it moves on the fish rig, the bird's with a fin.
 void AddGoldfish(ArtSet& set, const std::string& name, Point centre, double scale, Mood own, Role areaRole);

@@ -750,6 +750,10 @@ ArtSet CheeseLevel() {
     Pen pen = InkPen(c);
     DrawHeart(pen, {520, 1160}, 0.8, palette::Red);
     DrawHeart(pen, {720, 1110}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
 // A goldfish in a murky tank grown over with algae; the cat's paw hooked over the rim and the
 // empty food tin are the two things that bring the cat (a creative level: only both lose).
 ArtSet GoldfishLevel() {

@@ -669,102 +669,6 @@ ArtSet HoneyLevel() {
     Pen pen = InkPen(c);
     DrawHeart(pen, {200, 1000}, 0.8, palette::Red);
     DrawHeart(pen, {420, 1060}, 0.6, palette::Pink);
-// A postman at a garden gate with a letter; the letterbox is lost in the hedge, the dog sleeps in
-// its kennel behind a blanket and a cat sits on the gate post.
-ArtSet PostmanLevel() {
-  ArtSet set("levels/postman");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    DrawSky(c, Hex(0x8CD6F7), Hex(0xE8F8FF));
-    Pen pen = InkPen(c);
-    DrawCloud(pen, {260, 420}, 0.5, palette::White);
-    // the house behind the garden, kept clear of the right edge the wider screens mirror
-    pen.Shape(RoundRect(440, 640, 420, 400, 0), palette::Cream);
-    pen.Shape(Polygon({{400, 660}, {650, 470}, {900, 660}}), palette::Red);
-    DrawWindow(pen, 500, 720, 110, 110, palette::Sky);
-    DrawWindow(pen, 700, 720, 110, 110, palette::Sky);
-    DrawGround(pen, 1230, palette::Green);
-    pen.Shape(Polygon({{450, 1290}, {610, 1290}, {760, StageHeight + 40.0}, {300, StageHeight + 40.0}}), palette::Sand);
-    // the hedge round the garden, and the gate in it between two stone posts
-    Path hedge = RoundRect(-40, 1010, StageWidth + 80, 280, 30);
-    for (int i = 0; i < 12; ++i) hedge.Add(Circle({-20.0 + i * 100, 1014.0 + (i % 2) * 12}, 62));
-    pen.Shape(hedge, palette::DarkGreen);
-    for (int i = 0; i < 10; ++i) pen.Atop(Circle({30.0 + i * 110, 1120.0 + (i % 3) * 50}, 30), palette::Green);
-    for (double x : {400.0, 620.0}) {
-      pen.Shape(RoundRect(x, 920, 60, 380, 8), palette::LightGrey);
-      pen.Shape(RoundRect(x - 10, 900, 80, 34, 8), palette::Grey);
-    }
-    for (double x : {470.0, 510.0, 550.0, 590.0}) pen.Shape(RoundRect(x - 14, 1040, 28, 250, 6), palette::Tan);
-    pen.Shape(RoundRect(460, 1090, 160, 24, 6), palette::Brown);
-    pen.Shape(RoundRect(460, 1220, 160, 24, 6), palette::Brown);
-    pen.Shape(RoundRect(852, 1230, 22, 90, 6), palette::DarkGrey);  // the letterbox's post under the hedge
-  });
-  set.Add("letterbox", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(RoundRect(854, 1100, 18, 76, 4), palette::DarkGrey);
-    pen.Shape(RoundRect(790, 1010, 150, 100, 30), palette::Blue);
-    pen.Flat(RoundRect(820, 1040, 70, 12, 6), palette::Outline);  // the slot
-  });
-  set.Add("hedge", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    Path bush;
-    for (Point p :
-         std::vector<Point>{{780, 1050}, {860, 1010}, {940, 1040}, {990, 1110}, {850, 1120}, {760, 1140}, {920, 1170}})
-      bush.Add(Circle(p, 62));
-    pen.Shape(bush, palette::DarkGreen);
-    for (Point p : std::vector<Point>{{820, 1030}, {920, 1090}, {790, 1140}}) pen.Atop(Circle(p, 30), palette::Green);
-  });
-  set.Add("kennel", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(RoundRect(700, 1410, 250, 210, 8), palette::Red);
-    pen.Shape(Polygon({{670, 1420}, {825, 1310}, {980, 1420}}), palette::DarkBrown);
-    pen.Flat(RoundRect(770, 1490, 110, 130, 50), Hex(0x2A1A30));  // the doorway
-  });
-  set.Add("kennel_blanket", Role::Lose, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Polygon({{760, 1476}, {890, 1476}, {896, 1610}, {862, 1624}, {826, 1606}, {790, 1624}, {754, 1610}}),
-              palette::Purple);
-    for (double x : {790.0, 825.0, 860.0}) pen.Atop(Circle({x, 1530}, 12), palette::Pink.WithAlpha(0.7f));
-  });
-  AddCat(set, "cat", {650, 902}, 0.36, Role::Secondary, true);
-  AddPerson(set, "postman",
-            {.Skin = palette::SkinBrown,
-             .Hair = palette::Navy,
-             .Top = palette::Blue,
-             .Bottom = palette::Navy,
-             .Shoes = palette::DarkBrown,
-             .Style = HairStyle::Hat,
-             .Feeling = Mood::Sad},
-            {.Hip = {210, 1440}, .Scale = 0.85, .ArmLeft = 14, .ArmRight = 100}, Role::Fail);
-  set.Add("letter", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(RoundRect(380, 1190, 110, 74, 6), palette::White);
-    pen.Line({{384, 1196}, {435, 1232}, {486, 1196}}, 5);
-    pen.Shape(RoundRect(456, 1200, 22, 22, 3), palette::Red);  // the stamp
-  });
-  set.Add("flag", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Tube({{946, 1080}, {946, 960}}, 10, palette::DarkGrey);
-    pen.Shape(Polygon({{950, 960}, {1020, 980}, {950, 1004}}), palette::Red);  // the flag is up: post!
-  });
-  set.Add("hearts", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawHeart(pen, {180, 860}, 0.8, palette::Red);
-    DrawHeart(pen, {340, 800}, 0.6, palette::Pink);
-  });
-  set.Add("dog_up", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    // On a loss the dog bursts out barking.
-    pen.Shape(Ellipse({826, 1520}, 86, 70), palette::Tan);
-    for (double side : {-1.0, 1.0}) pen.Shape(Ellipse({826 + side * 84, 1530}, 28, 56, side * 20), palette::Brown);
-    pen.Shape(Ellipse({826, 1572}, 56, 36), palette::Cream);
-    pen.Flat(Ellipse({826, 1586}, 30, 22), Hex(0x8A3A4A));  // the open mouth
-    pen.Flat(Ellipse({826, 1550}, 16, 11), palette::Outline);
-    for (double x : {796.0, 856.0}) pen.Flat(Circle({x, 1504}, 10), palette::Outline);
-  });
-  set.Add("bark", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Star({660, 1400}, 84, 54, 10), palette::White);
-    for (int i = 0; i < 3; ++i) pen.Line({{632.0 + i * 28, 1372}, {632.0 + i * 28, 1420}}, 10, palette::Red);
   });
   return set;
 }
@@ -1267,6 +1171,110 @@ ArtSet LighthouseLevel() {
         Blob({{60, 1500}, {120, 1330}, {260, 1280}, {380, 1330}, {330, 1380}, {280, 1350}, {240, 1420}, {300, 1500}}),
         palette::Water);
     pen.Atop(Blob({{120, 1330}, {260, 1280}, {380, 1330}, {330, 1380}, {200, 1340}}), palette::White);
+  });
+  return set;
+}
+
+// A postman at a garden gate with a letter; the letterbox is lost in the hedge, the dog sleeps in
+// its kennel behind a blanket and a cat sits on the gate post.
+ArtSet PostmanLevel() {
+  ArtSet set("levels/postman");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x8CD6F7), Hex(0xE8F8FF));
+    Pen pen = InkPen(c);
+    DrawCloud(pen, {260, 420}, 0.5, palette::White);
+    // the house behind the garden, kept clear of the right edge the wider screens mirror
+    pen.Shape(RoundRect(440, 640, 420, 400, 0), palette::Cream);
+    pen.Shape(Polygon({{400, 660}, {650, 470}, {900, 660}}), palette::Red);
+    DrawWindow(pen, 500, 720, 110, 110, palette::Sky);
+    DrawWindow(pen, 700, 720, 110, 110, palette::Sky);
+    DrawGround(pen, 1230, palette::Green);
+    pen.Shape(Polygon({{450, 1290}, {610, 1290}, {760, StageHeight + 40.0}, {300, StageHeight + 40.0}}), palette::Sand);
+    // the hedge round the garden, and the gate in it between two stone posts
+    Path hedge = RoundRect(-40, 1010, StageWidth + 80, 280, 30);
+    for (int i = 0; i < 12; ++i) hedge.Add(Circle({-20.0 + i * 100, 1014.0 + (i % 2) * 12}, 62));
+    pen.Shape(hedge, palette::DarkGreen);
+    for (int i = 0; i < 10; ++i) pen.Atop(Circle({30.0 + i * 110, 1120.0 + (i % 3) * 50}, 30), palette::Green);
+    for (double x : {400.0, 620.0}) {
+      pen.Shape(RoundRect(x, 920, 60, 380, 8), palette::LightGrey);
+      pen.Shape(RoundRect(x - 10, 900, 80, 34, 8), palette::Grey);
+    }
+    for (double x : {470.0, 510.0, 550.0, 590.0}) pen.Shape(RoundRect(x - 14, 1040, 28, 250, 6), palette::Tan);
+    pen.Shape(RoundRect(460, 1090, 160, 24, 6), palette::Brown);
+    pen.Shape(RoundRect(460, 1220, 160, 24, 6), palette::Brown);
+    pen.Shape(RoundRect(852, 1230, 22, 90, 6), palette::DarkGrey);  // the letterbox's post under the hedge
+  });
+  set.Add("letterbox", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(854, 1100, 18, 76, 4), palette::DarkGrey);
+    pen.Shape(RoundRect(790, 1010, 150, 100, 30), palette::Blue);
+    pen.Flat(RoundRect(820, 1040, 70, 12, 6), palette::Outline);  // the slot
+  });
+  set.Add("hedge", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    Path bush;
+    for (Point p :
+         std::vector<Point>{{780, 1050}, {860, 1010}, {940, 1040}, {990, 1110}, {850, 1120}, {760, 1140}, {920, 1170}})
+      bush.Add(Circle(p, 62));
+    pen.Shape(bush, palette::DarkGreen);
+    for (Point p : std::vector<Point>{{820, 1030}, {920, 1090}, {790, 1140}}) pen.Atop(Circle(p, 30), palette::Green);
+  });
+  set.Add("kennel", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(700, 1410, 250, 210, 8), palette::Red);
+    pen.Shape(Polygon({{670, 1420}, {825, 1310}, {980, 1420}}), palette::DarkBrown);
+    pen.Flat(RoundRect(770, 1490, 110, 130, 50), Hex(0x2A1A30));  // the doorway
+  });
+  set.Add("kennel_blanket", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{760, 1476}, {890, 1476}, {896, 1610}, {862, 1624}, {826, 1606}, {790, 1624}, {754, 1610}}),
+              palette::Purple);
+    for (double x : {790.0, 825.0, 860.0}) pen.Atop(Circle({x, 1530}, 12), palette::Pink.WithAlpha(0.7f));
+  });
+  AddCat(set, "cat", {650, 902}, 0.36, Role::Secondary, true);
+  AddPerson(set, "postman",
+            {.Skin = palette::SkinBrown,
+             .Hair = palette::Navy,
+             .Top = palette::Blue,
+             .Bottom = palette::Navy,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {210, 1440}, .Scale = 0.85, .ArmLeft = 14, .ArmRight = 100}, Role::Fail);
+  set.Add("letter", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(380, 1190, 110, 74, 6), palette::White);
+    pen.Line({{384, 1196}, {435, 1232}, {486, 1196}}, 5);
+    pen.Shape(RoundRect(456, 1200, 22, 22, 3), palette::Red);  // the stamp
+  });
+  set.Add("flag", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{946, 1080}, {946, 960}}, 10, palette::DarkGrey);
+    pen.Shape(Polygon({{950, 960}, {1020, 980}, {950, 1004}}), palette::Red);  // the flag is up: post!
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {180, 860}, 0.8, palette::Red);
+    DrawHeart(pen, {340, 800}, 0.6, palette::Pink);
+  });
+  set.Add("dog_up", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // On a loss the dog bursts out barking.
+    pen.Shape(Ellipse({826, 1520}, 86, 70), palette::Tan);
+    for (double side : {-1.0, 1.0}) pen.Shape(Ellipse({826 + side * 84, 1530}, 28, 56, side * 20), palette::Brown);
+    pen.Shape(Ellipse({826, 1572}, 56, 36), palette::Cream);
+    pen.Flat(Ellipse({826, 1586}, 30, 22), Hex(0x8A3A4A));  // the open mouth
+    pen.Flat(Ellipse({826, 1550}, 16, 11), palette::Outline);
+    for (double x : {796.0, 856.0}) pen.Flat(Circle({x, 1504}, 10), palette::Outline);
+  });
+  set.Add("bark", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Star({660, 1400}, 84, 54, 10), palette::White);
+    for (int i = 0; i < 3; ++i) pen.Line({{632.0 + i * 28, 1372}, {632.0 + i * 28, 1420}}, 10, palette::Red);
+  });
+  return set;
+}
+
 // A farmer whose corn the crows are eating; his scarecrow stands under a sheet beside him, and a
 // beehive hides in the corn just below it.
 ArtSet ScarecrowLevel() {
