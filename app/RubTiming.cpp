@@ -20,7 +20,7 @@ engine::Vec2 SweepPoint(int frame) {
   const float w = static_cast<float>(engine::Screen::Width());
   const float h = static_cast<float>(engine::Screen::Height());
   const float t = static_cast<float>(frame) / static_cast<float>(RubTiming::Frames);
-  const float across = 0.5f - 0.5f * std::cos(t * 6.0f * 3.14159265f);
+  const float across = 0.5f - 0.5f * std::cos(t * 6.0f * engine::Pi);
   return {w * (0.1f + 0.8f * across), h * (0.7f - 0.4f * t)};
 }
 

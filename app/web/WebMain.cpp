@@ -6,12 +6,18 @@
 // The page passes its query as arguments (?start-level=main:3 gives
 // --start-level main:3); --rub-timing times RubTiming's sweep instead of
 // waiting for a player, for the browser test.
+//
+// The art of the later levels comes in a second package the page fetches once
+// the game runs (app/web/loader.js); a level that needs it before it is in
+// waits, with the page's loading bar up.
 #include <SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,7 @@
 #include "app/Options.h"
 #include "app/RubTiming.h"
 #include "app/Window.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -29,8 +36,24 @@ struct BrowserGame {
   std::unique_ptr<app::Window> window;
   std::unique_ptr<app::GameHost> host;
   std::unique_ptr<app::RubTiming> timing;
+  bool timingWanted = false;
   bool timingReported = false;
 };
+
+// The later package is in: its files are under /content.
+EM_JS(int, LaterArtIn, (), { return !Module.ruboutLater || Module.ruboutLater.arrived ? 1 : 0; });
+bool LaterArtArrived() { return LaterArtIn() != 0; }
+// A level waits for the later package: the page shows its loading bar until it is in.
+EM_JS(void, WaitForLaterArt, (), { Module.ruboutLater.waitFor(); });
+
+// The level templates whose art is in the later package, one a line (app/web/pack-content).
+std::set<std::string> ReadLaterLevels() {
+  std::set<std::string> levels;
+  std::ifstream in("/web/later-levels.txt");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) levels.insert(line);
+  return levels;
+}
 
 // Copies the data folder on to IndexedDB, or queues the copy behind one under way.
 void WriteThrough() {
@@ -43,6 +66,8 @@ EM_JS(void, ReportRubTiming, (double mean, double median, double max),
 
 void RunFrame(void* state) {
   BrowserGame& game = *static_cast<BrowserGame*>(state);
+  // The timed level's art may be in the later package: the timing starts once it is in.
+  if (game.timingWanted && !game.timing && LaterArtArrived()) game.timing = std::make_unique<app::RubTiming>();
   if (!game.timing) {
     game.window->RunFrame(*game.host);
     return;
@@ -98,7 +123,13 @@ int main(int argc, char** argv) {
       std::make_unique<app::GameHost>(options, game->window->TakeBackend(), engine::SdlMixerBackend::OpenOrSilent());
   game->window->Attach(*game->host);
   if (auto* settings = game->host->World().FindSystem<engine::StoredSettings>()) settings->AfterWrite = WriteThrough;
-  if (timing) game->timing = std::make_unique<app::RubTiming>();
+  if (auto* assets = game->host->World().FindSystem<engine::AssetLoader>())
+    assets->StillArriving = [later = ReadLaterLevels()](const std::string& templateFile) {
+      if (!later.contains(templateFile) || LaterArtArrived()) return false;
+      WaitForLaterArt();
+      return true;
+    };
+  game->timingWanted = timing;
   SDL_SetEventFilter(FilterEvent, game.get());
   // The browser calls RunFrame at each animation frame; main returns to it
   // here and the game lives on in `game`, for as long as the page.

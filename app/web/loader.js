@@ -1,6 +1,8 @@
 // Starts Rubout in the page: one tab at a time, the content and the code
 // downloaded with a progress bar (compressed when the browser can unpack it),
-// then rubout.js with the page's query as the game's arguments.
+// then rubout.js with the page's query as the game's arguments. Once the game
+// runs, the art of the later levels (rubout-later.data) comes in the
+// background; a level that needs it sooner waits with the bar up.
 (function () {
   'use strict';
   var bar = document.getElementById('bar');
@@ -15,6 +17,66 @@
     (isFault ? console.error : console.info)('rubout: ' + text);
   }
   function fail(text) { stop(text, true); }
+
+  function showProgress(text, done, all) {
+    bar.style.width = (all > 0 ? 100 * done / all : 0).toFixed(1) + '%';
+    status.textContent = text + ' ' + (done / 1048576).toFixed(1) + ' MB';
+  }
+
+  var compressed = typeof DecompressionStream === 'function';
+  var suffix = compressed ? '.gz' : '';
+  // The packages the game's runtime asks for by name, unpacked (getPreloadedPackage).
+  var packages = {};
+
+  // The later package: the game calls waitFor when a level needs it before it
+  // is in; the bar, over a shade that keeps touches off the game, shows until then.
+  var later = {
+    arrived: false,
+    waiting: false,
+    done: 0,
+    all: 0,
+    waitFor: function () {
+      if (later.arrived || later.waiting) return;
+      later.waiting = true;
+      document.body.classList.add('waiting');
+      loading.style.display = '';
+      showProgress('Loading levels…', later.done, later.all);
+    },
+  };
+  function laterArrived() {
+    later.arrived = true;
+    if (!later.waiting) return;
+    later.waiting = false;
+    document.body.classList.remove('waiting');
+    loading.style.display = 'none';
+  }
+  // A download that fails (the line dropped) is tried again; the game plays on meanwhile.
+  function fetchLater() {
+    var name = 'rubout-later.data';
+    function again(error) {
+      console.warn('rubout: the later levels cannot be downloaded yet (' + error + '); trying again in 3 s');
+      setTimeout(fetchLater, 3000);
+    }
+    download([name + suffix], function (done, all) {
+      later.done = done;
+      later.all = all;
+      if (later.waiting) showProgress('Loading levels…', done, all);
+    }).then(function (blobs) {
+      return unpack(blobs[0], compressed);
+    }).then(function (data) {
+      packages[name] = data;
+      // The packager's script puts the files under /content as it runs.
+      var script = document.createElement('script');
+      script.src = 'rubout-later.js';
+      script.onload = laterArrived;
+      script.onerror = function () {
+        delete packages[name];
+        script.remove();
+        again('rubout-later.js cannot be loaded');
+      };
+      document.body.appendChild(script);
+    }, function (error) { again(error.message); });
+  }
 
   // ?start-level=main:3&for-testing gives --start-level main:3 --for-testing
   function argumentsOfQuery() {
@@ -70,21 +132,30 @@
   }
 
   function start(files) {
-    var data = files[0], wasm = files[1];
+    var wasm = files[1];
+    packages['rubout.data'] = files[0];
     window.Module = {
       canvas: canvas,
       arguments: argumentsOfQuery(),
       print: function (line) { console.log(line); },
       // The game's own error lines are the page's errors; the rest is information.
       printErr: function (line) { (/\[error\]/.test(line) ? console.error : console.warn)(line); },
-      getPreloadedPackage: function () { return data; },
+      getPreloadedPackage: function (name) {
+        var data = packages[name];
+        delete packages[name];
+        return data;
+      },
+      ruboutLater: later,
       instantiateWasm: function (imports, receive) {
         WebAssembly.instantiate(wasm, imports).then(function (result) {
           receive(result.instance, result.module);
         }, function (error) { fail('the game cannot start here: ' + error); });
         return {};
       },
-      onRuntimeInitialized: function () { loading.style.display = 'none'; },
+      onRuntimeInitialized: function () {
+        loading.style.display = 'none';
+        fetchLater();
+      },
       onAbort: function (what) { fail('the game stopped: ' + what); },
     };
     resumeSoundOnFirstTouch();
@@ -95,11 +166,8 @@
   }
 
   function load() {
-    var compressed = typeof DecompressionStream === 'function';
-    var suffix = compressed ? '.gz' : '';
     download(['rubout.data' + suffix, 'rubout.wasm' + suffix], function (done, all) {
-      if (all > 0) bar.style.width = (100 * done / all).toFixed(1) + '%';
-      status.textContent = 'Loading… ' + (done / 1048576).toFixed(1) + ' MB';
+      showProgress('Loading…', done, all);
     }).then(function (blobs) {
       status.textContent = 'Starting…';
       return Promise.all(blobs.map(function (blob) { return unpack(blob, compressed); }));

@@ -73,6 +73,13 @@ class AssetLoader : public FrameSystem {
   // default extension when its last name has none.
   std::string FilePath(std::type_index type, const std::string& path) const;
 
+  // Content that comes after the game has started: the browser fetches the art
+  // of the later levels in the background. Given a template's file path
+  // ("StageLevel/Level_16.json"), true while the files it needs are still on
+  // their way; unset (natively) nothing is.
+  std::function<bool(const std::string& templateFile)> StillArriving;
+  bool IsStillArriving(const std::string& templateFile) const { return StillArriving && StillArriving(templateFile); }
+
   // Forgets every cached asset (those still in use stay alive with their users).
   void ClearCache() { cache.clear(); }
   // Forgets the cached assets nothing else holds any more (a template that only

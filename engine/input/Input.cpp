@@ -73,35 +73,17 @@ bool Input::TouchReaches(const World& world, Vec2 screen, const SceneObject& wid
 
 Input* Input::Find() { return World::HasCurrent() ? World::Current().FindSystem<Input>() : nullptr; }
 
-bool Input::GetPointer() {
+bool Input::AskCurrent(bool (Input::*question)() const) {
   const Input* input = Find();
-  return input && input->IsHeld();
+  return input && (input->*question)();
 }
 
-bool Input::GetPointerDown() {
-  const Input* input = Find();
-  return input && input->WasPressed();
-}
-
-bool Input::GetPointerUp() {
-  const Input* input = Find();
-  return input && input->WasReleased();
-}
-
-bool Input::GetGamePointer() {
-  const Input* input = Find();
-  return input && input->GameHeld();
-}
-
-bool Input::GetGamePointerDown() {
-  const Input* input = Find();
-  return input && input->GamePressed();
-}
-
-bool Input::GetGamePointerUp() {
-  const Input* input = Find();
-  return input && input->GameReleased();
-}
+bool Input::GetPointer() { return AskCurrent(&Input::IsHeld); }
+bool Input::GetPointerDown() { return AskCurrent(&Input::WasPressed); }
+bool Input::GetPointerUp() { return AskCurrent(&Input::WasReleased); }
+bool Input::GetGamePointer() { return AskCurrent(&Input::GameHeld); }
+bool Input::GetGamePointerDown() { return AskCurrent(&Input::GamePressed); }
+bool Input::GetGamePointerUp() { return AskCurrent(&Input::GameReleased); }
 
 Vec2 Input::PointerPosition() {
   const Input* input = Find();

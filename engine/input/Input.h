@@ -102,6 +102,8 @@ class Input : public FrameSystem {
     TextInputEvent Typed;
   };
   void ApplyQueued();
+  // `question` asked of the current world's input; false without one.
+  static bool AskCurrent(bool (Input::*question)() const);
   // The game does not see the pointer this frame.
   bool Hidden() const { return captured || hiddenPress; }
 

@@ -1,5 +1,6 @@
 #include "game/audio/AudioComponents.h"
 
+#include "game/audio/EndingSound.h"
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
@@ -10,6 +11,7 @@ void RegisterAudioComponents(engine::ComponentRegistry& registry) {
   registry.Register<SoundController>();
   registry.Register<SoundManager>();
   registry.Register<MusicPlaylistManager>();
+  registry.Register<EndingSound>();
 }
 
 }  // namespace game

@@ -2,22 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/core/Tintable.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
-
-namespace {
-
-constexpr float Pi = 3.14159265f;
-
-engine::Color Mix(engine::Color from, engine::Color to, float t) {
-  return {from.R + (to.R - from.R) * t, from.G + (to.G - from.G) * t, from.B + (to.B - from.B) * t, from.A};
-}
-
-}  // namespace
 
 void ShakeAndTint::Fields(engine::FieldVisitor& v) {
   Component::Fields(v);
@@ -52,14 +43,14 @@ void ShakeAndTint::Play() {
 
 void ShakeAndTint::Apply(float t) {
   // The swing dies away towards the end; the flush rises and falls once.
-  const float offset = distance * std::sin(t * static_cast<float>(swings) * 2 * Pi) * (1 - t);
+  const float offset = distance * std::sin(t * static_cast<float>(swings) * 2 * engine::Pi) * (1 - t);
   engine::SceneObject& target = Target();
   target.GetTransform().LocalPosition = restPosition + engine::Vec3{offset, 0, 0};
-  const float flush = std::sin(t * Pi);
+  const float flush = std::sin(t * engine::Pi);
   for (const Tinted& part : tinted)
     if (auto* tintable = dynamic_cast<engine::Tintable*>(part.Part.Get())) {
       const engine::Color full{part.Rest.R * tint.R, part.Rest.G * tint.G, part.Rest.B * tint.B, part.Rest.A};
-      tintable->SetColor(Mix(part.Rest, full, flush));
+      tintable->SetColor(engine::Lerp(part.Rest, full, flush));
     }
 }
 

@@ -120,11 +120,8 @@ void MAXAdsController::LoadAllAds() {
   };
   inter.LoadFailed = [self](const std::string&, const std::string& error) {
     if (!self) return;
-    ++self->retryAttemptInter;
     self->Analytics("ad_inter_fail", "placement", error);
-    engine::Tasks::Invoke(*self, RetryDelay(self->retryAttemptInter), [self] {
-      if (self) self->LoadInterstitial();
-    });
+    self->LoadAgainLater(&MAXAdsController::retryAttemptInter, &MAXAdsController::LoadInterstitial);
   };
   inter.Displayed = [self](const std::string&, const sdk::AdInfo& ad) {
     if (!self) return;
@@ -158,11 +155,8 @@ void MAXAdsController::LoadAllAds() {
   };
   rewarded.LoadFailed = [self](const std::string&, const std::string& error) {
     if (!self) return;
-    ++self->retryAttemptReward;
     self->Analytics("ad_reward_failed", "errormsg", error);
-    engine::Tasks::Invoke(*self, RetryDelay(self->retryAttemptReward), [self] {
-      if (self) self->LoadRewardedAd();
-    });
+    self->LoadAgainLater(&MAXAdsController::retryAttemptReward, &MAXAdsController::LoadRewardedAd);
   };
   rewarded.Displayed = [self](const std::string&, const sdk::AdInfo& ad) {
     if (!self) return;
@@ -223,6 +217,14 @@ void MAXAdsController::LoadRewardedAd() {
 void MAXAdsController::LoadAOA() {
   if (!MayLoad()) return;
   if (sdk::MediationSdk* network = Sdk()) network->Load(FullScreenFormat::AppOpen, adUnitIdAOA);
+}
+
+void MAXAdsController::LoadAgainLater(int MAXAdsController::*failures, void (MAXAdsController::*load)()) {
+  const int inARow = ++(this->*failures);
+  engine::Ref<MAXAdsController> self = this;
+  engine::Tasks::Invoke(*this, RetryDelay(inARow), [self, load] {
+    if (self) ((*self).*load)();
+  });
 }
 
 void MAXAdsController::ClearAfterDelay(bool MAXAdsController::*flag) {

@@ -96,6 +96,9 @@ class MAXAdsController : public Singleton<MAXAdsController>,
   void LoadAllAds();
   void LoadAOA();
   void OnAdRevenuePaidEvent(const std::string& adUnit, const sdk::AdInfo& ad);
+  // Counts a failed load in `failures` and loads again after RetryDelay of
+  // the failures in a row.
+  void LoadAgainLater(int MAXAdsController::*failures, void (MAXAdsController::*load)());
   // Clears a full-screen flag `adHiddenDelay` seconds after its ad closed.
   void ClearAfterDelay(bool MAXAdsController::*flag);
   void Attribution(const std::string& event) const;

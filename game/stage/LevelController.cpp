@@ -49,6 +49,7 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
       CurrentLevel = NumberInName(name);
       if (CurrentLevel == 0) engine::Log::Warning("placed level \"" + name + "\" has no \"_\" and number in its name");
       LoadedLevel = nullptr;
+      LoadedLevelFile.clear();
       return CurrentLevel;
     }
     engine::Destroy(Level->GetSceneObject());
@@ -63,19 +64,24 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
   }
 
   LoadedLevel = nullptr;
+  LoadedLevelFile.clear();
+  engine::AssetLoader* loader = engine::AssetLoader::Find();
   if (GameState::Current().CurrentLevelType == LevelType::Special) {
     const int special = GameState::Current().CurrentLevelSpecialIndex;
-    if (special >= 0 && special < static_cast<int>(ListLevelSpecials.size()))
-      LoadedLevel = ListLevelSpecials[special].Prefab.Asset;
+    if (special >= 0 && special < static_cast<int>(ListLevelSpecials.size())) {
+      const engine::AssetRef<engine::Template>& prefab = ListLevelSpecials[special].Prefab;
+      LoadedLevel = prefab.Asset;
+      if (LoadedLevel && loader) LoadedLevelFile = loader->FilePath(typeid(engine::Template), prefab.Path);
+    }
     if (!LoadedLevel)
       engine::Log::Error("special level " + std::to_string(special) + " has no template in ListLevelSpecials (" +
                          std::to_string(ListLevelSpecials.size()) + " entries)");
   } else {
     const std::string path = MainLevelPath(levelIndex);
-    engine::AssetLoader* loader = engine::AssetLoader::Find();
     std::string error = "no asset loader";
     if (loader) LoadedLevel = loader->Load<engine::Template>(path, &error);
     if (!LoadedLevel) engine::Log::Error("level template " + path + " not loaded: " + error);
+    else LoadedLevelFile = loader->FilePath(typeid(engine::Template), path);
   }
   CurrentLevel = level;
   return level;
@@ -92,6 +98,11 @@ void LevelController::SetUpLevel() {
   if (Level) return;
   engine::Log::Error(LoadedLevel->Label + ": the level's root has no SingleLevelController");
   engine::Destroy(copy);
+}
+
+bool LevelController::IsLoadedLevelArriving() const {
+  const engine::AssetLoader* loader = engine::AssetLoader::Find();
+  return loader && LoadedLevel && !Level && loader->IsStillArriving(LoadedLevelFile);
 }
 
 int LevelController::GetNextLevelInOrder() {

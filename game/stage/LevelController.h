@@ -33,6 +33,8 @@ class LevelController : public Singleton<LevelController>, public LevelLoading {
   int CurrentLevel = 0;
   // The template chosen by the last LoadLevel; null when none was found.
   std::shared_ptr<const engine::Template> LoadedLevel;
+  // The content path of that template's file ("StageLevel/Level_3.json"); empty when none was found.
+  std::string LoadedLevelFile;
   bool HasLoadedLevel() const override { return LoadedLevel != nullptr; }
   // The live level under this object; absent until SetUpLevel, or once destroyed.
   engine::Ref<SingleLevelController> Level;
@@ -49,6 +51,8 @@ class LevelController : public Singleton<LevelController>, public LevelLoading {
   int LoadLevel(int level, int levelLimit, bool forcedChange);
   // Creates the live copy of the loaded template when there is no live level.
   void SetUpLevel();
+  // The loaded template's art is still on its way (the asset loader's IsStillArriving).
+  bool IsLoadedLevelArriving() const;
   // The template path of main level template `number` (after wrapping):
   // levelPrefabPath + "Level_" + number.
   std::string MainLevelPath(int number) const;

@@ -164,6 +164,12 @@ void StageController::StartLevel() {
 engine::Task StageController::CoStartLevel() {
   LevelController* levels = levelLoader.Get();
   if (!levels) co_return;
+  // In the browser the level's art may still be downloading: the stage waits
+  // for it (the page shows its loading bar meanwhile).
+  while (levels->IsLoadedLevelArriving()) {
+    co_await engine::NextFrame();
+    if (!(levels = levelLoader.Get())) co_return;
+  }
   levels->SetUpLevel();
   if (!levels->Level) {
     if (PassOverBrokenLevel()) engine::Tasks::Start(*this, CoStartLevel());

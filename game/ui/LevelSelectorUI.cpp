@@ -14,4 +14,9 @@ void LevelSelectorUI::SetUp() {
 
 void LevelSelectorUI::Refresh() { RefreshAll(listLevels); }
 
+int LevelSelectorUI::LevelCount() const {
+  const StageController* stage = stageFlow.Get();
+  return stage ? stage->LevelLimit : 0;
+}
+
 }  // namespace game

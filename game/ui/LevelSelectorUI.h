@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/core/GameData.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/SelectorScreen.h"
 
@@ -21,6 +22,8 @@ class LevelSelectorUI : public SelectorScreen {
  protected:
   NativeAdSlot AdSlot() const override { return NativeAdSlot::LevelSelector; }
   bool HasCells() const override { return !listLevels.empty(); }
+  int CurrentLevel(const GameData& data) const override { return data.LevelIndex; }
+  int LevelCount() const override;
 };
 
 }  // namespace game

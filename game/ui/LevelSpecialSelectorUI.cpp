@@ -1,5 +1,7 @@
 #include "game/ui/LevelSpecialSelectorUI.h"
 
+#include <algorithm>
+
 #include "game/services/AnalyticsController.h"
 #include "game/stage/StageController.h"
 
@@ -16,6 +18,15 @@ void LevelSpecialSelectorUI::SetUp() {
 }
 
 void LevelSpecialSelectorUI::Refresh() { RefreshAll(listLevels); }
+
+int LevelSpecialSelectorUI::CurrentLevel(const GameData& data) const {
+  return std::clamp(data.LevelIndex / UnlockStep, 1, std::max(LevelCount(), 1));
+}
+
+int LevelSpecialSelectorUI::LevelCount() const {
+  const StageController* stage = stageFlow.Get();
+  return stage ? stage->SpecialLevelLimit() : 0;
+}
 
 void LevelSpecialSelectorUI::OnShown() {
   if (AnalyticsController* analytics = analyticsController.Get())

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/core/GameData.h"
 #include "game/ui/LevelSpecialItem.h"
 #include "game/ui/SelectorScreen.h"
 
@@ -28,6 +29,10 @@ class LevelSpecialSelectorUI : public SelectorScreen {
   NativeAdSlot AdSlot() const override { return NativeAdSlot::SpecialSelector; }
   bool HasCells() const override { return !listLevels.empty(); }
   void OnShown() override;
+  // The newest special level the player's main level has unlocked: the grid scrolls by its row, as the main
+  // selector does by the current level's (the main level's row would say nothing about this grid).
+  int CurrentLevel(const GameData& data) const override;
+  int LevelCount() const override;
 };
 
 }  // namespace game

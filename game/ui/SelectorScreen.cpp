@@ -81,7 +81,7 @@ engine::Task SelectorScreen::CoScrollToCurrent() {
   StageController* stage = stageFlow.Get();
   engine::ScrollView* view = scroll.Get();
   if (!data || !stage || !view) co_return;
-  const float target = ScrollTarget(data->Data.LevelIndex, stage->LevelLimit,
+  const float target = ScrollTarget(CurrentLevel(data->Data), LevelCount(),
                                     static_cast<int>(listNativeAdsObject.size()), numColumns, isNativeAvailable);
   engine::Ref<engine::ScrollView> weak = view;
   engine::Tween::Value(view->GetSceneObject(), view->VerticalNormalizedPosition(), target, ScrollSeconds,

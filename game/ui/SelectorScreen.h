@@ -32,6 +32,7 @@ namespace game {
 
 class AnalyticsController;
 class DataController;
+struct GameData;
 class GameUIController;
 class GlobalController;
 class SoundManager;
@@ -97,6 +98,9 @@ class SelectorScreen : public engine::Component, public PanelScreen {
   virtual bool HasCells() const = 0;
   // Called by Show after the fade has started (the special selector logs its opening).
   virtual void OnShown() {}
+  // The level (1-based) whose row the grid scrolls to on opening, and how many levels it shows.
+  virtual int CurrentLevel(const GameData& data) const = 0;
+  virtual int LevelCount() const = 0;
 
   // Builds the grid: asks the ad network for this selector's native ad, empties
   // the lists and the grid, then makes `count` cells named `prefix` + number,

@@ -7,9 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
 
@@ -22,14 +21,8 @@ constexpr const char* TransactionSuffix = ".json";
 constexpr const char* OwnedFile = "owned.json";
 
 bool ReadJson(const fs::path& path, engine::OrderedJson& value, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot be opened";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return engine::JsonRecord::Parse(text.str(), value, error);
+  std::string text;
+  return engine::ReadTextFile(path.string(), text, error) && engine::JsonRecord::Parse(text, value, error);
 }
 
 // Makes a rename or an unlink in `folder` durable.

@@ -54,8 +54,10 @@ class FlowRun {
   // ever loads, so the start-up scene hands over once its bar is full.
   static std::string QuietAds() { return std::string("--services ") + RUBOUT_SOURCE_DIR + "/tests/app/quiet_ads.json"; }
 
-  // Plays `script` (lines joined by newlines); "DUMP name" writes dir/name.json.
-  // Returns the exit code. Without a --services argument the run has quiet ads.
+  // Plays `script` (lines joined by newlines); "DUMP name" writes the state dump
+  // to dir/name.json and "INSPECT target name" what `target` shows, both read
+  // back by Dump(name). Returns the exit code. Without a --services argument the
+  // run has quiet ads.
   int Play(const std::string& script, const std::string& arguments = "--today 2026-12-22") {
     fs::path file = dir / ("script-" + std::to_string(++runs) + ".txt");
     std::ofstream(file) << Expand(script);
@@ -66,8 +68,16 @@ class FlowRun {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // Plays `script` with `services` (a --services file's text) and the other arguments.
+  int PlayWithServices(const std::string& services, const std::string& script,
+                       const std::string& arguments = "--today 2026-12-22") {
+    const fs::path file = dir / "services.json";
+    std::ofstream(file) << services;
+    return Play(script, arguments + " --services " + file.string());
+  }
+
   Json Dump(const std::string& name) const {
-    std::ifstream in(dir / (name + ".json"));
+    std::ifstream in(File(name));
     EXPECT_TRUE(in.good()) << "no dump " << name;
     return in ? Json::parse(in) : Json();
   }
@@ -106,25 +116,55 @@ class FlowRun {
     std::string out;
     std::istringstream in(script);
     for (std::string line; std::getline(in, line);) {
-      if (line.rfind("DUMP ", 0) == 0) line = "dump " + (dir / (line.substr(5) + ".json")).string();
+      if (line.rfind("DUMP ", 0) == 0) line = "dump " + File(line.substr(5));
+      if (line.rfind("INSPECT ", 0) == 0) {
+        const size_t space = line.rfind(' ');
+        line = "inspect " + line.substr(8, space - 8) + " " + File(line.substr(space + 1));
+      }
       out += line + "\n";
     }
     return out;
   }
 
+  std::string File(const std::string& name) const { return (dir / (name + ".json")).string(); }
+
   fs::path dir;
   int runs = 0;
 };
 
-// The widget of the dump bound to `action`, or null.
-// A player who has finished levels 1 and 2 and has seen the home screen before:
-// the next launch opens on the home screen, and Play starts level 3.
-inline void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
+// Where the game keeps the player's progress document.
+inline const std::string DataKey = "com.rubout.game.gamedata";
+
+// A player who has launched the game and seen the home screen before, with
+// `gameData` as the stored progress: the next launch opens on the home screen.
+inline void ReturningPlayer(engine::StoredSettings& s, const std::string& gameData) {
   s.SetInt("Data163920210421", 0);
   s.SetInt("PlayerEntered", 1);
-  s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2]})");
+  s.SetString(DataKey, gameData);
 }
 
+// The progress document of a player at main level `level` who has finished
+// every level before it, with the fields of `more` beside.
+inline std::string ProgressAt(int level, Json more = Json::object()) {
+  Json levels = Json::array();
+  for (int i = 1; i < level; ++i) levels.push_back(i);
+  more["LevelIndex"] = level;
+  more["Levels"] = levels;
+  return more.dump();
+}
+
+// A returning player who has finished levels 1 and 2: Play starts level 3.
+inline void ReturningPlayerAtLevel3(engine::StoredSettings& s) {
+  ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2]})");
+}
+
+// The script line that writes what `target` shows to the run's `name`.json,
+// read back by FlowRun::Dump(name).
+inline std::string Inspect(const std::string& target, const std::string& name) {
+  return "INSPECT " + target + " " + name + "\n";
+}
+
+// The widget of the dump bound to `action`, or null.
 inline const Json* Widget(const Json& dump, const std::string& action) {
   for (const Json& w : dump["widgets"])
     if (w["action"] == action) return &w;

@@ -57,11 +57,10 @@ const Screen Tour[] = {
 // player at level 3 who has played the first special level: the menus from home, then
 // level 3 lost, replayed and won, the rate-us popup turned down with Later, levels 4 and 5
 // won, the bonus round after the fifth turned down and level 6 won, up to the special offer.
-std::string TourScript(const FlowRun& run) {
-  auto shot = [&](const std::string& name) {
-    const std::string at = (run.Dir() / name).string();
-    return "DUMP " + name + "\ninspect AdScreen/Banner " + at + "-banner.json\ninspect AdScreen/MREC " + at +
-           "-mrec.json\n";
+std::string TourScript() {
+  auto shot = [](const std::string& name) {
+    return "DUMP " + name + "\n" + flow::Inspect("AdScreen/Banner", name + "-banner") +
+           flow::Inspect("AdScreen/MREC", name + "-mrec");
   };
   const std::string win = "scratch card:right:0 0.8\nrelease\nwait 4\n";
   return "wait 7\n" + shot("home") +
@@ -92,12 +91,11 @@ std::string TourScript(const FlowRun& run) {
          "tap action:StageController.Next\nwait 1.5\n" + shot("rate") + "tap Canvas/RateUs/Panel/Later\nwait 2.5\n" +
          win + "tap action:StageController.Next\nwait 2\n" + win + "tap action:StageController.Next\nwait 2\n" +
          shot("bonus") + "tap action:BonusRound.Skip\nwait 2\n" + win + "tap action:StageController.Next\nwait 1.5\n" +
-         shot("offer") + "inspect Canvas/SpecialOffer/NativeAd " + (run.Dir() / "offer-native.json").string() + "\n";
+         shot("offer") + flow::Inspect("Canvas/SpecialOffer/NativeAd", "offer-native");
 }
 
 void SeedPlayerAtLevel3(engine::StoredSettings& s) {
-  flow::ReturningPlayerAtLevel3(s);
-  s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2],"ListLevelSpecialPlayed":[0],"Coin":350})");
+  flow::ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2],"ListLevelSpecialPlayed":[0],"Coin":350})");
 }
 
 class AdLayout : public ::testing::TestWithParam<const char*> {};
@@ -108,7 +106,7 @@ TEST_P(AdLayout, NoButtonUnderTheBannerNoPopupUnderTheMrecAndEveryLabelFits) {
   FlowRun run(std::string("adlayout-") + shape);
   run.SeedSettings(SeedPlayerAtLevel3);
   // A tour that stops early still has its earlier screens checked.
-  EXPECT_EQ(run.Play(TourScript(run), "--today 2026-12-22 --seed 7 --screen " + shape + " " + BannerAds()), 0)
+  EXPECT_EQ(run.Play(TourScript(), "--today 2026-12-22 --seed 7 --screen " + shape + " " + BannerAds()), 0)
       << run.Output();
   int bannersSeen = 0, mrecsSeen = 0;
   for (const Screen& screen : Tour) {
@@ -197,11 +195,9 @@ TEST(AdLayout, EveryVideoButtonCarriesTheVideoMark) {
   const char* const buttons[] = {"Canvas/HUD/Hint", "Canvas/HUD/Skip", "Canvas/ResultButtonsFail/NextByAds",
                                  "Canvas/ResultButtons/Bonus", "Canvas/SpecialOffer/Panel/Play"};
   std::string script = "wait 7\n";
-  for (int i = 0; i < 5; ++i) {
-    const std::string at = (run.Dir() / std::to_string(i)).string();
-    script += "inspect " + std::string(buttons[i]) + " " + at + "-button.json\ninspect " + buttons[i] + "/VideoMark " +
-              at + "-mark.json\n";
-  }
+  for (int i = 0; i < 5; ++i)
+    script += flow::Inspect(buttons[i], std::to_string(i) + "-button") +
+              flow::Inspect(std::string(buttons[i]) + "/VideoMark", std::to_string(i) + "-mark");
   ASSERT_EQ(run.Play(script), 0) << run.Output();
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(buttons[i]);

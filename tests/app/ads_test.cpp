@@ -13,16 +13,9 @@
 namespace {
 
 using flow::FlowRun;
+using flow::Inspect;
 using flow::Json;
 using flow::Widget;
-
-// Runs `script` with `services` (a --services file's text) and the other arguments.
-int PlayWith(FlowRun& run, const std::string& services, const std::string& script,
-             const std::string& arguments = "--today 2026-12-22") {
-  const auto file = run.Dir() / "services.json";
-  std::ofstream(file) << services;
-  return run.Play(script, arguments + " --services " + file.string());
-}
 
 // The ads.jsonl events whose name starts with `prefix`.
 std::vector<Json> EventsStarting(const FlowRun& run, const std::string& prefix) {
@@ -52,26 +45,26 @@ const char* WinLevel =
 
 TEST(RewardedAds, HintAndSkipPlayAVideoAndGrantTheirRewardOnlyWhenItHasPlayed) {
   FlowRun run("ads-rewarded");
-  ASSERT_EQ(PlayWith(run, "{}",
-                     "wait 2\n"
-                     "DUMP aoa\n"
-                     "ad close\n"
-                     "wait 1.5\n"
-                     "DUMP game\n"
-                     "tap action:GameUIController.WatchAdsHint\n"
-                     "wait 1\n"
-                     "DUMP hint-video\n"
-                     "wait 6\n"
-                     "DUMP hint-granted\n"
-                     "wait 5\n"
-                     "tap action:StageController.WatchAdsSkipLevel\n"
-                     "wait 3\n"
-                     "ad close\n"  // before its reward time: no skip
-                     "wait 4\n"
-                     "DUMP skip-closed-early\n"
-                     "tap action:StageController.WatchAdsSkipLevel\n"
-                     "wait 10\n"
-                     "DUMP skipped\n"),
+  ASSERT_EQ(run.PlayWithServices("{}",
+                                 "wait 2\n"
+                                 "DUMP aoa\n"
+                                 "ad close\n"
+                                 "wait 1.5\n"
+                                 "DUMP game\n"
+                                 "tap action:GameUIController.WatchAdsHint\n"
+                                 "wait 1\n"
+                                 "DUMP hint-video\n"
+                                 "wait 6\n"
+                                 "DUMP hint-granted\n"
+                                 "wait 5\n"
+                                 "tap action:StageController.WatchAdsSkipLevel\n"
+                                 "wait 3\n"
+                                 "ad close\n"  // before its reward time: no skip
+                                 "wait 4\n"
+                                 "DUMP skip-closed-early\n"
+                                 "tap action:StageController.WatchAdsSkipLevel\n"
+                                 "wait 10\n"
+                                 "DUMP skipped\n"),
             0)
       << run.Output();
 
@@ -123,17 +116,16 @@ TEST(RewardedAds, HintAndSkipPlayAVideoAndGrantTheirRewardOnlyWhenItHasPlayed) {
 
 TEST(RewardedAds, BonusCoinsAtTheResultAndTheMrecThatComesWithIt) {
   FlowRun run("ads-bonus");
-  ASSERT_EQ(PlayWith(run, NoAppOpen,
-                     std::string("wait 7\n") + WinLevel +
-                         "DUMP result\n"
-                         "tap action:StageController.WatchAdsEarnX\n"
-                         "wait 1\n"
-                         "DUMP video\n"
-                         "wait 8\n"
-                         "DUMP rewarded\n"
-                         "tap action:StageController.Next\n"
-                         "wait 2\n"
-                         "DUMP next\n"),
+  ASSERT_EQ(run.PlayWithServices(NoAppOpen, std::string("wait 7\n") + WinLevel +
+                                                "DUMP result\n"
+                                                "tap action:StageController.WatchAdsEarnX\n"
+                                                "wait 1\n"
+                                                "DUMP video\n"
+                                                "wait 8\n"
+                                                "DUMP rewarded\n"
+                                                "tap action:StageController.Next\n"
+                                                "wait 2\n"
+                                                "DUMP next\n"),
             0)
       << run.Output();
   const Json result = run.Dump("result");
@@ -157,18 +149,18 @@ TEST(RewardedAds, BonusCoinsAtTheResultAndTheMrecThatComesWithIt) {
 
 TEST(Interstitials, LevelEndsAskUnderTheCadenceAndTheSecondRequestShows) {
   FlowRun run("ads-level-end");
-  ASSERT_EQ(PlayWith(run, NoAppOpen,
-                     std::string("wait 7\n") + WinLevel +
-                         "tap action:StageController.Restart\n"
-                         "wait 2\n"
-                         "DUMP restarted\n" +
-                         WinLevel +
-                         "tap action:StageController.Next\n"
-                         "wait 0.5\n"
-                         "DUMP next\n"
-                         "press 540 670\nrelease\n"  // on the ad, over the Next button: nothing happens
-                         "wait 6\n"
-                         "DUMP after\n"),
+  ASSERT_EQ(run.PlayWithServices(NoAppOpen,
+                                 std::string("wait 7\n") + WinLevel +
+                                     "tap action:StageController.Restart\n"
+                                     "wait 2\n"
+                                     "DUMP restarted\n" +
+                                     WinLevel +
+                                     "tap action:StageController.Next\n"
+                                     "wait 0.5\n"
+                                     "DUMP next\n"
+                                     "press 540 670\nrelease\n"  // on the ad, over the Next button: nothing happens
+                                     "wait 6\n"
+                                     "DUMP after\n"),
             0)
       << run.Output();
   const Json restarted = run.Dump("restarted");
@@ -189,20 +181,20 @@ TEST(Interstitials, LevelEndsAskUnderTheCadenceAndTheSecondRequestShows) {
 TEST(Interstitials, ReturningToTheAppFollowsTheGapFromTheLastShownAd) {
   FlowRun run("ads-cadence");
   // A failed remote fetch: the gaps stay those the game starts with.
-  ASSERT_EQ(PlayWith(run, R"({"second": {"appOpen": {"failLoads": -1}}, "analytics": {"fetch": "error"}})",
-                     "wait 10\n"
-                     "foreground\n"
-                     "DUMP at10\n"
-                     "wait 5\n"
-                     "foreground\n"
-                     "DUMP at15\n"
-                     "ad close\n"
-                     "wait 9\n"
-                     "foreground\n"
-                     "DUMP at25\n"
-                     "wait 11\n"
-                     "foreground\n"
-                     "DUMP at36\n"),
+  ASSERT_EQ(run.PlayWithServices(R"({"second": {"appOpen": {"failLoads": -1}}, "analytics": {"fetch": "error"}})",
+                                 "wait 10\n"
+                                 "foreground\n"
+                                 "DUMP at10\n"
+                                 "wait 5\n"
+                                 "foreground\n"
+                                 "DUMP at15\n"
+                                 "ad close\n"
+                                 "wait 9\n"
+                                 "foreground\n"
+                                 "DUMP at25\n"
+                                 "wait 11\n"
+                                 "foreground\n"
+                                 "DUMP at36\n"),
             0)
       << run.Output();
   struct Step {
@@ -224,19 +216,19 @@ TEST(Interstitials, ReturningToTheAppFollowsTheGapFromTheLastShownAd) {
 // return-to-app gap (20 s here), the game time after coming back does.
 TEST(Interstitials, TimeInTheBackgroundDoesNotCountTowardTheReturnToAppGap) {
   FlowRun run("ads-background");
-  ASSERT_EQ(PlayWith(run, R"({"second": {"appOpen": {"failLoads": -1}}, "analytics": {"fetch": "error"}})",
-                     "wait 10\n"
-                     "foreground\nforeground\n"  // the second request shows at once
-                     "DUMP shown\n"
-                     "ad close\n"
-                     "wait 1\n"
-                     "background\n"
-                     "wait 20\n"
-                     "foreground\n"
-                     "DUMP back\n"
-                     "wait 20\n"
-                     "foreground\n"
-                     "DUMP later\n"),
+  ASSERT_EQ(run.PlayWithServices(R"({"second": {"appOpen": {"failLoads": -1}}, "analytics": {"fetch": "error"}})",
+                                 "wait 10\n"
+                                 "foreground\nforeground\n"  // the second request shows at once
+                                 "DUMP shown\n"
+                                 "ad close\n"
+                                 "wait 1\n"
+                                 "background\n"
+                                 "wait 20\n"
+                                 "foreground\n"
+                                 "DUMP back\n"
+                                 "wait 20\n"
+                                 "foreground\n"
+                                 "DUMP later\n"),
             0)
       << run.Output();
   const double shownAt = run.Dump("shown")["ads"]["lastTimeShowAd"];
@@ -249,17 +241,17 @@ TEST(Interstitials, TimeInTheBackgroundDoesNotCountTowardTheReturnToAppGap) {
 
 TEST(Interstitials, AnAppOpenAdOnScreenDropsTheRequestAndAMissingAdKeepsTheGap) {
   FlowRun run("ads-dropped");
-  ASSERT_EQ(PlayWith(run, R"({"mediation": {"interstitial": {"loadSeconds": 1000}}})",
-                     "wait 2\n"
-                     "foreground\n"
-                     "DUMP aoa\n"
-                     "ad close\n"
-                     "wait 1\n"
-                     "foreground\nforeground\n"
-                     "DUMP second\n"
-                     "wait 20\n"
-                     "foreground\n"
-                     "DUMP later\n"),
+  ASSERT_EQ(run.PlayWithServices(R"({"mediation": {"interstitial": {"loadSeconds": 1000}}})",
+                                 "wait 2\n"
+                                 "foreground\n"
+                                 "DUMP aoa\n"
+                                 "ad close\n"
+                                 "wait 1\n"
+                                 "foreground\nforeground\n"
+                                 "DUMP second\n"
+                                 "wait 20\n"
+                                 "foreground\n"
+                                 "DUMP later\n"),
             0)
       << run.Output();
   EXPECT_EQ(run.Dump("aoa")["ads"]["interShowTime"], 0);  // dropped, not counted
@@ -272,11 +264,10 @@ TEST(Interstitials, AnAppOpenAdOnScreenDropsTheRequestAndAMissingAdKeepsTheGap) 
 
 TEST(Interstitials, WhenTheMediationAdFailsToShowTheSecondNetworksStandByInterstitialShows) {
   FlowRun run("ads-fallback");
-  ASSERT_EQ(
-      PlayWith(run,
-               R"({"mediation": {"interstitial": {"failDisplay": true}}, "second": {"appOpen": {"failLoads": -1}}})",
-               "wait 8\nforeground\nforeground\nwait 0.1\nDUMP fallback\n"),
-      0)
+  ASSERT_EQ(run.PlayWithServices(
+                R"({"mediation": {"interstitial": {"failDisplay": true}}, "second": {"appOpen": {"failLoads": -1}}})",
+                "wait 8\nforeground\nforeground\nwait 0.1\nDUMP fallback\n"),
+            0)
       << run.Output();
   const Json ads = run.Dump("fallback")["ads"];
   EXPECT_EQ(ads["fullscreen"], FullScreen("second", "interstitial", ""));
@@ -294,8 +285,8 @@ TEST(AppOpenAds, EachRegionGetsItsNetworksAdAndTheGameGoesOnWhenItCloses) {
        {Case{"US", "second", "mediation.appopen.load"}, Case{"RU", "mediation", "second.appopen.load"}}) {
     SCOPED_TRACE(c.region);
     FlowRun run(std::string("ads-aoa-") + c.region);
-    ASSERT_EQ(PlayWith(run, "{}", "wait 2\nDUMP aoa\nad close\nwait 1\nDUMP after\n",
-                       std::string("--today 2026-12-22 --region ") + c.region),
+    ASSERT_EQ(run.PlayWithServices("{}", "wait 2\nDUMP aoa\nad close\nwait 1\nDUMP after\n",
+                                   std::string("--today 2026-12-22 --region ") + c.region),
               0)
         << run.Output();
     const Json aoa = run.Dump("aoa");
@@ -308,12 +299,12 @@ TEST(AppOpenAds, EachRegionGetsItsNetworksAdAndTheGameGoesOnWhenItCloses) {
 
 TEST(AdGates, TestBuildsAndRemovedAdsShowOnlyWhatTheFacadeAllows) {
   FlowRun testing("ads-testing");
-  ASSERT_EQ(PlayWith(testing, "{}",
-                     "wait 7\n"
-                     "DUMP start\n"
-                     "tap action:GameUIController.WatchAdsHint\n"
-                     "DUMP hint\n",
-                     "--today 2026-12-22 --for-testing"),
+  ASSERT_EQ(testing.PlayWithServices("{}",
+                                     "wait 7\n"
+                                     "DUMP start\n"
+                                     "tap action:GameUIController.WatchAdsHint\n"
+                                     "DUMP hint\n",
+                                     "--today 2026-12-22 --for-testing"),
             0)
       << testing.Output();
   const Json start = testing.Dump("start");
@@ -331,14 +322,14 @@ TEST(AdGates, TestBuildsAndRemovedAdsShowOnlyWhatTheFacadeAllows) {
     s.SetInt("PlayerEntered", 1);
     s.SetString("com.rubout.game.gamestats", R"({"NoAds": true})");
   });
-  ASSERT_EQ(PlayWith(removed, "{}",
-                     "wait 8\n"
-                     "DUMP home\n"
-                     "tap action:StageController.StartGame\n"
-                     "wait 2\n"
-                     "tap action:GameUIController.WatchAdsHint\n"
-                     "wait 1\n"
-                     "DUMP hint\n"),
+  ASSERT_EQ(removed.PlayWithServices("{}",
+                                     "wait 8\n"
+                                     "DUMP home\n"
+                                     "tap action:StageController.StartGame\n"
+                                     "wait 2\n"
+                                     "tap action:GameUIController.WatchAdsHint\n"
+                                     "wait 1\n"
+                                     "DUMP hint\n"),
             0)
       << removed.Output();
   const Json home = removed.Dump("home");
@@ -359,7 +350,8 @@ TEST(Consent, RefusedInTheGdprRegionTheMediationNetworkLoadsNothing) {
                         Case{R"({"mediation": {"gdpr": false, "consent": false}})", true}}) {
     SCOPED_TRACE(c.services);
     FlowRun run("ads-consent");
-    ASSERT_EQ(PlayWith(run, c.services, "wait 9\ntap action:GameUIController.WatchAdsHint\nwait 1\nDUMP end\n"), 0)
+    ASSERT_EQ(run.PlayWithServices(c.services, "wait 9\ntap action:GameUIController.WatchAdsHint\nwait 1\nDUMP end\n"),
+              0)
         << run.Output();
     int loads = 0;
     for (const Json& e : EventsStarting(run, "mediation.")) {
@@ -382,14 +374,15 @@ TEST(Consent, AnInterstitialRequestLoadsNothingBeforeTheStartOrWithoutConsent) {
         R"({"mediation": {"initSeconds": 60}, "second": {"appOpen": {"failLoads": -1}}})"}) {
     SCOPED_TRACE(services);
     FlowRun run("ads-gated-load");
-    ASSERT_EQ(PlayWith(run, services,
-                       "wait 9\n"
-                       "foreground\nforeground\n"  // the second request passes the cadence: nothing loaded, so a load
-                       "wait 12\n"
-                       "foreground\n"  // past the gap: an ad would show if one had loaded
-                       "DUMP asked\n"
-                       "wait 6\n"
-                       "DUMP later\n"),
+    ASSERT_EQ(run.PlayWithServices(
+                  services,
+                  "wait 9\n"
+                  "foreground\nforeground\n"  // the second request passes the cadence: nothing loaded, so a load
+                  "wait 12\n"
+                  "foreground\n"  // past the gap: an ad would show if one had loaded
+                  "DUMP asked\n"
+                  "wait 6\n"
+                  "DUMP later\n"),
               0)
         << run.Output();
     EXPECT_EQ(run.Dump("asked")["ads"]["interShowTime"], 3);
@@ -424,11 +417,10 @@ TEST(FullScreenAds, TheCloseButtonSitsWhereNoHudWidgetIsOnEveryScreenShape) {
   for (const char* screen : {"1080x1920", "1080x2400", "1536x2048", "720x1280", "2400x1080"}) {
     SCOPED_TRACE(screen);
     FlowRun run(std::string("ads-close-") + screen);
-    const auto file = [&](const std::string& name) { return (run.Dir() / (name + ".json")).string(); };
-    std::string script = "wait 4\ninspect AdScreenFullScreen/Close " + file("close") + "\nad close\nwait 5\n";
-    for (const std::string& widget : hud) script += "inspect Canvas/HUD/" + widget + " " + file(widget) + "\n";
-    ASSERT_EQ(PlayWith(run, R"({"second": {"appOpen": {"showSeconds": 600}}})", script,
-                       std::string("--today 2026-12-22 --screen ") + screen),
+    std::string script = "wait 4\n" + Inspect("AdScreenFullScreen/Close", "close") + "ad close\nwait 5\n";
+    for (const std::string& widget : hud) script += Inspect("Canvas/HUD/" + widget, widget);
+    ASSERT_EQ(run.PlayWithServices(R"({"second": {"appOpen": {"showSeconds": 600}}})", script,
+                                   std::string("--today 2026-12-22 --screen ") + screen),
               0)
         << run.Output();
     const Json close = run.Dump("close");
@@ -452,7 +444,7 @@ TEST(FullScreenAds, ATapInTheFrameAfterAnAdClosesItselfReachesNothingUnderIt) {
   const char* services = R"({"second": {"appOpen": {"failLoads": -1}}})";
   const std::string showAd = "wait 9\nforeground\nforeground\nDUMP shown\n";
   FlowRun probe("ads-close-frame-probe");
-  ASSERT_EQ(PlayWith(probe, services, showAd + "wait 7\n"), 0) << probe.Output();
+  ASSERT_EQ(probe.PlayWithServices(services, showAd + "wait 7\n"), 0) << probe.Output();
   const Json* hidden = probe.FindEvent("ads.jsonl", "mediation.interstitial.hidden");
   ASSERT_NE(hidden, nullptr);
   const long closingFrames =
@@ -461,9 +453,8 @@ TEST(FullScreenAds, ATapInTheFrameAfterAnAdClosesItselfReachesNothingUnderIt) {
   for (long extra : {0L, 1L}) {
     SCOPED_TRACE(extra ? "a frame later" : "in the frame after the close");
     FlowRun run("ads-close-frame");
-    ASSERT_EQ(PlayWith(run, services,
-                       showAd + "frames " + std::to_string(closingFrames + extra) +
-                           "\nDUMP closed\npress 960 120\nrelease\nwait 1\n"),
+    ASSERT_EQ(run.PlayWithServices(services, showAd + "frames " + std::to_string(closingFrames + extra) +
+                                                 "\nDUMP closed\npress 960 120\nrelease\nwait 1\n"),
               0)
         << run.Output();
     EXPECT_EQ(run.Dump("closed")["ads"]["fullscreen"], nullptr);
@@ -481,11 +472,11 @@ TEST(Mrec, SitsTenPointsAboveTheBannerSpaceAtTheBottomOfTheSafeArea) {
   for (const Case& c : {Case{false, 690}, Case{true, 650}}) {
     SCOPED_TRACE(c.tablet);
     FlowRun run("ads-mrec");
-    ASSERT_EQ(PlayWith(run,
-                       std::string(R"({"mediation": {"density": 2, "safeArea": [1080, 2000], "tablet": )") +
-                           (c.tablet ? "true" : "false") + R"(}, "second": {"appOpen": {"failLoads": -1}}})",
-                       "wait 7\n", "--today 2026-12-22 --screen 1080x2400"),
-              0)
+    ASSERT_EQ(
+        run.PlayWithServices(std::string(R"({"mediation": {"density": 2, "safeArea": [1080, 2000], "tablet": )") +
+                                 (c.tablet ? "true" : "false") + R"(}, "second": {"appOpen": {"failLoads": -1}}})",
+                             "wait 7\n", "--today 2026-12-22 --screen 1080x2400"),
+        0)
         << run.Output();
     const std::vector<Json> created = EventsStarting(run, "mediation.mrec.create");
     ASSERT_EQ(created.size(), 1u);
@@ -513,35 +504,35 @@ TEST(Mrec, LeavesEveryResultButtonInSight) {
     SCOPED_TRACE(std::string(c.size) + " at density " + std::to_string(c.density));
     FlowRun run("ads-mrec-result");
     run.SeedSettings(flow::ReturningPlayerAtLevel3);
-    // Canvas/ResultButtons/Next is inspected into ResultButtons-Next.json.
-    const auto file = [&](std::string button) {
+    // Canvas/ResultButtons/Next is inspected as ResultButtons-Next.
+    const auto name = [](std::string button) {
       std::replace(button.begin(), button.end(), '/', '-');
-      return (run.Dir() / (button + ".json")).string();
+      return button;
     };
     const auto inspect = [&](const std::vector<std::string>& buttons) {
       std::string lines;
-      for (const std::string& b : buttons) lines += "inspect Canvas/" + b + " " + file(b) + "\n";
+      for (const std::string& b : buttons) lines += Inspect("Canvas/" + b, name(b));
       return lines;
     };
     const std::string services = R"({"mediation": {"gdpr": false, "density": )" + std::to_string(c.density) +
                                  R"(}, "second": {"appOpen": {"failLoads": -1}}})";
-    ASSERT_EQ(PlayWith(run, services,
-                       "wait 9\n"
-                       "tap action:StageController.StartGame\n"
-                       "wait 1\n"
-                       "scratch card:lose:0 0.5\n"
-                       "release\n"
-                       "wait 3\n"
-                       "DUMP lost\n" +
-                           inspect(fail) +
-                           "tap action:StageController.Restart\n"
-                           "wait 1\n"
-                           "scratch card:right:0 0.8\n"
-                           "release\n"
-                           "wait 4\n"
-                           "DUMP won\n" +
-                           inspect(win),
-                       std::string("--today 2026-12-22 --screen ") + c.size),
+    ASSERT_EQ(run.PlayWithServices(services,
+                                   "wait 9\n"
+                                   "tap action:StageController.StartGame\n"
+                                   "wait 1\n"
+                                   "scratch card:lose:0 0.5\n"
+                                   "release\n"
+                                   "wait 3\n"
+                                   "DUMP lost\n" +
+                                       inspect(fail) +
+                                       "tap action:StageController.Restart\n"
+                                       "wait 1\n"
+                                       "scratch card:right:0 0.8\n"
+                                       "release\n"
+                                       "wait 4\n"
+                                       "DUMP won\n" +
+                                       inspect(win),
+                                   std::string("--today 2026-12-22 --screen ") + c.size),
               0)
         << run.Output();
     const std::vector<Json> created = EventsStarting(run, "mediation.mrec.create");
@@ -554,20 +545,19 @@ TEST(Mrec, LeavesEveryResultButtonInSight) {
       const bool shown = run.Dump(dump)["ads"]["mrec"] == "shown";
       EXPECT_EQ(shown, c.shown);
       if (!shown) continue;
-      for (const std::string& b : *buttons) {
-        std::ifstream in(file(b));
-        EXPECT_FALSE(mrec.Overlaps(RectOf(Json::parse(in)))) << b << " lies under the MREC";
-      }
+      for (const std::string& b : *buttons)
+        EXPECT_FALSE(mrec.Overlaps(RectOf(run.Dump(name(b))))) << b << " lies under the MREC";
     }
   }
 }
 
 TEST(LoadRetries, ARewardedAdThatNeverLoadsIsRetriedWithDoublingWaitsUpTo64Seconds) {
   FlowRun run("ads-backoff");
-  ASSERT_EQ(PlayWith(run, R"({"mediation": {"rewarded": {"failLoads": -1, "loadSeconds": 0, "failMessage": "No Fill"}},
+  ASSERT_EQ(
+      run.PlayWithServices(R"({"mediation": {"rewarded": {"failLoads": -1, "loadSeconds": 0, "failMessage": "No Fill"}},
                               "second": {"appOpen": {"failLoads": -1}}})",
-                     "wait 200\n"),
-            0)
+                           "wait 200\n"),
+      0)
       << run.Output();
   std::vector<double> loads;
   for (const Json& e : EventsStarting(run, "mediation.rewarded.load"))
@@ -586,13 +576,13 @@ TEST(LoadRetries, ARewardedAdThatNeverLoadsIsRetriedWithDoublingWaitsUpTo64Secon
 
 TEST(SilentServices, NetworksThatNeverCallBackLeaveTheGamePlayable) {
   FlowRun run("ads-silent");
-  ASSERT_EQ(PlayWith(run, R"({"mediation": {"initSeconds": 86400}, "second": {"initSeconds": 86400}})",
-                     "wait 7\n"
-                     "DUMP start\n"
-                     "tap action:GameUIController.WatchAdsHint\n"
-                     "wait 1\n"
-                     "DUMP hint\n" +
-                         std::string(WinLevel) + "DUMP won\n"),
+  ASSERT_EQ(run.PlayWithServices(R"({"mediation": {"initSeconds": 86400}, "second": {"initSeconds": 86400}})",
+                                 "wait 7\n"
+                                 "DUMP start\n"
+                                 "tap action:GameUIController.WatchAdsHint\n"
+                                 "wait 1\n"
+                                 "DUMP hint\n" +
+                                     std::string(WinLevel) + "DUMP won\n"),
             0)
       << run.Output();
   EXPECT_EQ(run.Dump("start")["scene"], "Game");  // the bar ran out, the game came
@@ -604,13 +594,13 @@ TEST(SilentServices, NetworksThatNeverCallBackLeaveTheGamePlayable) {
 
 TEST(BadServices, ABrokenFileStopsTheStartNamingTheKey) {
   FlowRun run("ads-bad");
-  EXPECT_EQ(PlayWith(run, R"({"mediation": {"rewarded": {"loadSecond": 1}}})", "wait 1\n"), 2);
+  EXPECT_EQ(run.PlayWithServices(R"({"mediation": {"rewarded": {"loadSecond": 1}}})", "wait 1\n"), 2);
   EXPECT_NE(run.Output().find("mediation.rewarded.loadSecond: unknown key"), std::string::npos) << run.Output();
-  EXPECT_EQ(PlayWith(run, R"({"second": {"native": {"images": [[1200]]}}})", "wait 1\n"), 2);
+  EXPECT_EQ(run.PlayWithServices(R"({"second": {"native": {"images": [[1200]]}}})", "wait 1\n"), 2);
   EXPECT_NE(run.Output().find("second.native.images: expected a list of [width, height]"), std::string::npos)
       << run.Output();
   // A delay no local store could mean (it would take the payment and never deliver).
-  EXPECT_EQ(PlayWith(run, R"({"store": {"resultSeconds": 1e308}})", "wait 1\n"), 2);
+  EXPECT_EQ(run.PlayWithServices(R"({"store": {"resultSeconds": 1e308}})", "wait 1\n"), 2);
   EXPECT_NE(run.Output().find("store.resultSeconds: expected a number from 0 to 86400"), std::string::npos)
       << run.Output();
 

@@ -1,7 +1,11 @@
 // The bonus round in the real flow: after the fifth main level won, "next"
 // opens it; clearing the picture pays its coins, running out of time or
 // "No thanks" pays nothing, and either way the next level follows.
+#include <fstream>
+#include <functional>
+
 #include "tests/app/FlowRun.h"
+#include "tests/app/Screenshots.h"
 
 using flow::FlowRun;
 using flow::Json;
@@ -12,13 +16,8 @@ namespace {
 // played the special levels `specials`).
 void SeedPlayer(FlowRun& run, int level, const Json& specials = Json::array()) {
   run.SeedSettings([level, specials](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
+    flow::ReturningPlayer(s, flow::ProgressAt(level, {{"ListLevelSpecialPlayed", specials}}));
     s.SetInt("RateUs", 1);  // no rate-us popup on the way
-    Json played = Json::array();
-    for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString("com.rubout.game.gamedata",
-                Json{{"LevelIndex", level}, {"Levels", played}, {"ListLevelSpecialPlayed", specials}}.dump());
   });
 }
 
@@ -45,6 +44,51 @@ std::string SweepPicture() {
 }
 
 int Coins(const Json& dump) { return dump["gameData"].value("Coin", -1); }
+
+// The pictures the round draws from, as the game scene lists them.
+std::vector<std::string> BonusPictures() {
+  std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/scenes/Game.json");
+  EXPECT_TRUE(in.good());
+  std::vector<std::string> pictures;
+  if (!in) return pictures;
+  std::function<void(const Json&)> visit = [&](const Json& object) {
+    for (const Json& component : object.value("components", Json::array()))
+      if (component.value("type", "") == "BonusRound")
+        for (const Json& picture : component.value("pictures", Json::array())) pictures.push_back(picture);
+    for (const Json& child : object.value("children", Json::array())) visit(child);
+  };
+  const Json scene = Json::parse(in);
+  for (const Json& object : scene["objects"]) visit(object);
+  return pictures;
+}
+
+// Every cover hides the whole prize (it is at least as opaque as the prize everywhere, so no coin
+// peeks through before the player rubs) and each has a look of its own.
+TEST(BonusRound, EveryPictureHidesThePrizeWholeAndNoTwoLookAlike) {
+  const std::string folder = std::string(RUBOUT_SOURCE_DIR) + "/content/";
+  const std::vector<std::string> pictures = BonusPictures();
+  ASSERT_GE(pictures.size(), 6u);
+  const shots::Shot prize(folder + "sprites/bonus/prize.png");
+  ASSERT_TRUE(prize.Valid());
+  std::vector<std::unique_ptr<shots::Shot>> covers;
+  for (const std::string& picture : pictures) {
+    SCOPED_TRACE(picture);
+    covers.push_back(std::make_unique<shots::Shot>(folder + picture));
+    const shots::Shot& cover = *covers.back();
+    ASSERT_TRUE(cover.Valid());
+    ASSERT_EQ(cover.Width(), prize.Width());
+    ASSERT_EQ(cover.Height(), prize.Height());
+    int showing = 0;
+    for (int y = 0; y < prize.Height(); ++y)
+      for (int x = 0; x < prize.Width(); ++x)
+        if (prize.At(x, y).A > cover.At(x, y).A) ++showing;  // the card edges blend alike
+    EXPECT_EQ(showing, 0) << "prize pixels the cover does not hide";
+  }
+  const int pixels = prize.Width() * prize.Height();
+  for (size_t i = 0; i < covers.size(); ++i)
+    for (size_t j = i + 1; j < covers.size(); ++j)
+      EXPECT_GT(shots::ChangedPixels(*covers[i], *covers[j]), pixels / 5) << pictures[i] << " and " << pictures[j];
+}
 
 TEST(BonusRound, ComesAfterTheFifthLevelAndClearingThePicturePays) {
   FlowRun run("bonus-win");
@@ -99,8 +143,14 @@ TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
   const int pastTheTemplates = (flow::LevelLimit() / 15 + 1) * 15;
   for (const int level : {15, pastTheTemplates}) {
     SCOPED_TRACE(level);
+    FlowRun count("bonus-specials-count-" + std::to_string(level));
+    ASSERT_EQ(count.Play("wait 7\nDUMP count\n"), 0) << count.Output();
+    const int specials = count.Dump("count").value("specialLevelLimit", 0);
+    ASSERT_GT(specials, 0);
+    Json everyOne = Json::array();
+    for (int i = 0; i < specials; ++i) everyOne.push_back(i);
     FlowRun run("bonus-specials-played-" + std::to_string(level));
-    SeedPlayer(run, level, Json::array({0, 1, 2, 3}));
+    SeedPlayer(run, level, everyOne);
     ASSERT_EQ(run.Play(WinThenNext), 0) << run.Output();
     const Json bonus = run.Dump("bonus");
     EXPECT_TRUE(bonus["minigame"].is_object()) << "the bonus round is on";
@@ -112,22 +162,16 @@ TEST(BonusRound, ComesWhenAnOfferIsDueButNoSpecialLevelIsLeftToOffer) {
 TEST(BonusRound, TheClockStartsWithTheFirstTouchAndTheGameWaitsForTheFingerToLift) {
   FlowRun run("bonus-clock");
   SeedPlayer(run, 5);
-  const std::string title = (run.Dir() / "resultTitle.json").string();
-  ASSERT_EQ(run.Play(WinThenNext +
-                     "wait 5\nDUMP reading\n"
-                     "inspect Canvas/ResultLabel " +
-                     title +
-                     "\n"
-                     "press 540 1630\nmove 540 1000\nwait 16\nDUMP timeUp\n"
-                     "wait 3\nDUMP stillHeld\nrelease\nwait 0.5\nDUMP released\n"),
+  ASSERT_EQ(run.Play(WinThenNext + "wait 5\nDUMP reading\n"
+                                   "INSPECT Canvas/ResultLabel resultTitle\n"
+                                   "press 540 1630\nmove 540 1000\nwait 16\nDUMP timeUp\n"
+                                   "wait 3\nDUMP stillHeld\nrelease\nwait 0.5\nDUMP released\n"),
             0)
       << run.Output();
   const Json reading = run.Dump("reading");
   ASSERT_TRUE(reading["minigame"].is_object());
   EXPECT_EQ(reading["minigame"]["timeLeft"], 15) << "no clock before the first touch";
-  std::ifstream in(title);
-  ASSERT_TRUE(in.good());
-  EXPECT_EQ(Json::parse(in)["active"], false) << "the result's title would show through the round's";
+  EXPECT_EQ(run.Dump("resultTitle")["active"], false) << "the result's title would show through the round's";
   EXPECT_LE(run.Dump("timeUp")["minigame"]["timeLeft"].get<double>(), 0);
   EXPECT_TRUE(run.Dump("stillHeld")["minigame"].is_object()) << "the finger is still down";
   EXPECT_EQ(run.Dump("stillHeld")["level"], "StageLevel/Level_5");

@@ -27,14 +27,7 @@ fs::path ContentWith(const FlowRun& run, const std::string& file, const std::str
 }
 
 void SeedLevel(FlowRun& run, int level) {
-  run.SeedSettings([&](engine::StoredSettings& s) {
-    std::string levels;
-    for (int i = 1; i < level; ++i) levels += (levels.empty() ? "" : ",") + std::to_string(i);
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString("com.rubout.game.gamedata",
-                "{\"LevelIndex\":" + std::to_string(level) + ",\"Levels\":[" + levels + "]}");
-  });
+  run.SeedSettings([&](engine::StoredSettings& s) { flow::ReturningPlayer(s, flow::ProgressAt(level)); });
 }
 
 TEST(BrokenContent, ALevelTemplateThatCannotBeLoadedIsSkippedToTheNextLevel) {

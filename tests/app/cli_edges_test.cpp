@@ -145,11 +145,7 @@ TEST(CommandLineEdges, AHugeWordIsCutInTheErrorItCauses) {
 
 TEST(CommandLineEdges, AutoplayStartsFromTheHomeScreenOfAFolderThatHasPlayedBefore) {
   FlowRun run("autoplayhome");
-  run.SeedSettings([](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString("com.rubout.game.gamedata", R"({"LevelIndex":3,"Levels":[1,2]})");
-  });
+  run.SeedSettings(flow::ReturningPlayerAtLevel3);
   const Outcome outcome = RunGame(run, "--autoplay 1");
   EXPECT_EQ(outcome.Code, 0) << outcome.Output;
   EXPECT_NE(outcome.Output.find("level 3: won"), std::string::npos) << outcome.Output;

@@ -11,7 +11,8 @@ using flow::Widget;
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;
-const std::string DataKey = "com.rubout.game.gamedata";
+using flow::DataKey;
+using flow::Inspect;
 
 }  // namespace
 
@@ -188,9 +189,7 @@ TEST(LevelEnd, RubbingTheFailAreaRestoresEverythingForAnotherTry) {
 TEST(BrokenStoredData, AnUnreadableProgressDocumentIsKeptAsideAndTheGameStartsNew) {
   FlowRun run("corrupt-save");
   run.SeedSettings([](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString(DataKey, "{\"LevelIndex\": 7, oops");
+    flow::ReturningPlayer(s, "{\"LevelIndex\": 7, oops");
     s.SetString("LastLogin", "the day before yesterday");
   });
   ASSERT_EQ(run.Play("wait 9\nDUMP start\n"), 0) << run.Output();
@@ -301,25 +300,17 @@ TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {
                      "wait 0.5\n"
                      "tap Canvas/HUD/Music\n"  // on again: the level loop fades in over half a second
                      "frames 6\n"
-                     "inspect SoundManager " +
-                     (run.Dir() / "fading.json").string() +
-                     "\n"
+                     "INSPECT SoundManager fading\n"
                      "tap Canvas/HUD/Music\n"  // off, mid-fade
-                     "inspect SoundManager " +
-                     (run.Dir() / "off.json").string() +
-                     "\n"
+                     "INSPECT SoundManager off\n"
                      "frames 3\n"
-                     "inspect SoundManager " +
-                     (run.Dir() / "off-later.json").string() +
-                     "\n"
+                     "INSPECT SoundManager off-later\n"
                      "wait 1\n"
-                     "inspect SoundManager " +
-                     (run.Dir() / "off-after.json").string() + "\n"),
+                     "INSPECT SoundManager off-after\n"),
             0)
       << run.Output();
   auto loops = [&](const std::string& name) {
-    std::ifstream in(run.Dir() / (name + ".json"));
-    const Json sounds = Json::parse(in)["sounds"];
+    const Json sounds = run.Dump(name)["sounds"];
     return std::vector<double>{sounds[0]["volume"].get<double>(), sounds[1]["volume"].get<double>()};
   };
   const std::vector<double> fading = loops("fading");
@@ -334,38 +325,31 @@ TEST(Music, SwitchedOffDuringAFadeInBothLoopsFallSilentForGood) {
 TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
   FlowRun run("result-titles");
   run.SeedSettings(ReturningPlayerAtLevel3);
-  const auto inspect = [&](const std::string& target, const std::string& name) {
-    return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
-  };
   ASSERT_EQ(run.Play("wait 9\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
                      "scratch card:lose:0 0.5\n"
                      "release\n"
                      "wait 3\n" +
-                     inspect("Canvas/ResultLabel/Fail", "lost-fail") +
+                     Inspect("Canvas/ResultLabel/Fail", "lost-fail") +
                      "tap action:StageController.GetBackHome\n"
                      "wait 2\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n" +
-                     inspect("Canvas/ResultLabel", "replay-label") + inspect("Canvas/ResultLabel/Fail", "replay-fail") +
+                     Inspect("Canvas/ResultLabel", "replay-label") + Inspect("Canvas/ResultLabel/Fail", "replay-fail") +
                      "scratch card:right:0 0.8\n"
                      "release\n"
                      "wait 4\n" +
-                     inspect("Canvas/ResultLabel/Win", "won-win") + inspect("Canvas/ResultLabel/Fail", "won-fail") +
-                     inspect("Canvas/ResultButtonsFail", "won-fail-buttons") + "DUMP won\n"),
+                     Inspect("Canvas/ResultLabel/Win", "won-win") + Inspect("Canvas/ResultLabel/Fail", "won-fail") +
+                     Inspect("Canvas/ResultButtonsFail", "won-fail-buttons") + "DUMP won\n"),
             0)
       << run.Output();
-  const auto read = [&](const std::string& name) {
-    std::ifstream in(run.Dir() / (name + ".json"));
-    return Json::parse(in);
-  };
-  EXPECT_NEAR(read("lost-fail")["alpha"].get<double>(), 1, 1e-3);
-  EXPECT_EQ(read("replay-label")["activeInHierarchy"], false) << "the last result is still up while playing";
-  EXPECT_NEAR(read("replay-fail")["alpha"].get<double>(), 0, 1e-3);
-  EXPECT_NEAR(read("won-win")["alpha"].get<double>(), 1, 1e-3);
-  EXPECT_NEAR(read("won-fail")["alpha"].get<double>(), 0, 1e-3) << "\"Oops!\" is drawn over \"Well done!\"";
-  EXPECT_NEAR(read("won-fail-buttons")["alpha"].get<double>(), 0, 1e-3);
+  EXPECT_NEAR(run.Dump("lost-fail")["alpha"].get<double>(), 1, 1e-3);
+  EXPECT_EQ(run.Dump("replay-label")["activeInHierarchy"], false) << "the last result is still up while playing";
+  EXPECT_NEAR(run.Dump("replay-fail")["alpha"].get<double>(), 0, 1e-3);
+  EXPECT_NEAR(run.Dump("won-win")["alpha"].get<double>(), 1, 1e-3);
+  EXPECT_NEAR(run.Dump("won-fail")["alpha"].get<double>(), 0, 1e-3) << "\"Oops!\" is drawn over \"Well done!\"";
+  EXPECT_NEAR(run.Dump("won-fail-buttons")["alpha"].get<double>(), 0, 1e-3);
   const Json won = run.Dump("won");
   EXPECT_EQ(won["isWin"], true);
   EXPECT_NE(Widget(won, "StageController.Next"), nullptr);
@@ -379,9 +363,7 @@ TEST(LevelEnd, AfterHomeAndPlayTheNextEndingShowsOnlyItsOwnTitleAndButtons) {
 // as much (reported under "x5watchads"), and Next moves on with it.
 TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfterTheVideo) {
   const auto seed = [](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString(DataKey, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
+    flow::ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
   };
   const int reward = 35;  // level 3's
   struct Case {
@@ -392,28 +374,22 @@ TEST(Coins, TheCounterShowsTheSavedTotalAndAWinPaysTheLevelsRewardFiveTimesAfter
     SCOPED_TRACE(c.video ? "with the bonus video" : "without the video");
     FlowRun run(c.video ? "coins-video" : "coins");
     run.SeedSettings(seed);
-    const auto inspect = [&](const std::string& target, const std::string& name) {
-      return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
-    };
-    const auto text = [&](const std::string& name) {
-      std::ifstream in(run.Dir() / (name + ".json"));
-      return Json::parse(in)["text"].get<std::string>();
-    };
-    ASSERT_EQ(run.Play("wait 9\n" + inspect("Canvas/HUD/CoinBox/Coin", "home-coins") +
+    const auto text = [&](const std::string& name) { return run.Dump(name)["text"].get<std::string>(); };
+    ASSERT_EQ(run.Play("wait 9\n" + Inspect("Canvas/HUD/CoinBox/Coin", "home-coins") +
                            "tap action:StageController.StartGame\n"
                            "wait 1\n" +
-                           inspect("Canvas/HUD/CoinBox/Coin", "level-coins") +
+                           Inspect("Canvas/HUD/CoinBox/Coin", "level-coins") +
                            "scratch card:right:0 0.8\n"
                            "release\n"
                            "wait 2.8\n" +
-                           inspect("Canvas/ResultButtons/Reward/Amount", "counting") + "wait 1\n" +
-                           inspect("Canvas/ResultButtons/Reward/Amount", "reward") +
+                           Inspect("Canvas/ResultButtons/Reward/Amount", "counting") + "wait 1\n" +
+                           Inspect("Canvas/ResultButtons/Reward/Amount", "reward") +
                            (c.video ? "tap action:StageController.WatchAdsEarnX\nwait 1\n" : "") +
-                           inspect("Canvas/ResultButtons/Reward/Amount", "before-next") +
+                           Inspect("Canvas/ResultButtons/Reward/Amount", "before-next") +
                            "tap action:StageController.Next\n"
                            "wait 3\n"
                            "DUMP next\n" +
-                           inspect("Canvas/HUD/CoinBox/Coin", "next-coins"),
+                           Inspect("Canvas/HUD/CoinBox/Coin", "next-coins"),
                        "--today 2026-12-22 --for-testing"),
               0)
         << run.Output();

@@ -38,18 +38,12 @@ TEST(HudTask, EachLevelSaysWhatToDoUnderItsNumberClearOfTheButtons) {
       SCOPED_TRACE(std::string(screen) + " " + c.level);
       FlowRun run(std::string("hud-task-") + screen + "-" + c.level[0]);
       std::string script = "wait 8\n";
-      const auto inspect = [&](const std::string& name) {
-        script += "inspect Canvas/HUD/" + name + " " + (run.Dir() / (name + ".json")).string() + "\n";
-      };
+      const auto inspect = [&](const std::string& name) { script += flow::Inspect("Canvas/HUD/" + name, name); };
       inspect("Task");
       for (const char* button : Buttons) inspect(button);
       ASSERT_EQ(run.Play(script, std::string("--today 2026-12-22 --screen ") + screen + " --start-level " + c.level), 0)
           << run.Output();
-      const auto read = [&](const std::string& name) {
-        std::ifstream in(run.Dir() / (name + ".json"));
-        return in ? Json::parse(in) : Json();
-      };
-      const Json task = read("Task");
+      const Json task = run.Dump("Task");
       EXPECT_EQ(task["text"], c.task);
       EXPECT_TRUE(task["activeInHierarchy"].get<bool>());
       EXPECT_EQ(task["alpha"], 1);
@@ -60,7 +54,7 @@ TEST(HudTask, EachLevelSaysWhatToDoUnderItsNumberClearOfTheButtons) {
       EXPECT_LE(line.x + line.w, width);
       EXPECT_GE(line.y, 0);
       for (const char* button : Buttons) {
-        const Json widget = read(button);
+        const Json widget = run.Dump(button);
         if (!widget["activeInHierarchy"].get<bool>()) continue;
         EXPECT_FALSE(Overlap(line, BoxOf(widget["rect"]))) << "the task line lies over " << button;
       }
@@ -77,19 +71,13 @@ TEST(FailFeedback, AVoidedStrokeShakesAndTintsTheFigureWhoseAreaWasRubbedThenItS
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     FlowRun run(std::string("fail-feedback-") + c.level[5]);
-    const auto inspect = [&](const std::string& name) {
-      return "inspect " + std::string(c.figure) + " " + (run.Dir() / (name + ".json")).string() + "\n";
-    };
+    const auto inspect = [&](const std::string& name) { return flow::Inspect(c.figure, name); };
     ASSERT_EQ(run.Play("wait 8\n" + inspect("before") + "scratch card:fail:0 0.5\nrelease\nframes 6\n" +
                            inspect("during") + "wait 1\n" + inspect("after") + "DUMP state\n",
                        std::string("--today 2026-12-22 --start-level ") + c.level),
               0)
         << run.Output();
-    const auto read = [&](const std::string& name) {
-      std::ifstream in(run.Dir() / (name + ".json"));
-      return in ? Json::parse(in) : Json();
-    };
-    const Json before = read("before"), during = read("during"), after = read("after");
+    const Json before = run.Dump("before"), during = run.Dump("during"), after = run.Dump("after");
     EXPECT_NE(during["position"][0], before["position"][0]) << "it shakes";
     EXPECT_EQ(during["position"][1], before["position"][1]);
     EXPECT_LT(during["color"][2].get<double>(), 0.9 * before["color"][2].get<double>()) << "it flushes";
@@ -103,15 +91,11 @@ TEST(FailFeedback, AVoidedStrokeShakesAndTintsTheFigureWhoseAreaWasRubbedThenItS
 
 TEST(Tutorial, LevelOnesHandIsDrawnWholeOverTheCloudAndWalksTheLine) {
   FlowRun run("tutorial-hand");
-  const auto inspect = [&](const std::string& name) {
-    return "inspect LevelController/Level_1/Tutorial/Hand " + (run.Dir() / (name + ".json")).string() + "\n";
+  const auto inspect = [](const std::string& name) {
+    return flow::Inspect("LevelController/Level_1/Tutorial/Hand", name);
   };
   ASSERT_EQ(run.Play("wait 8\n" + inspect("first") + "wait 0.5\n" + inspect("later")), 0) << run.Output();
-  const auto read = [&](const std::string& name) {
-    std::ifstream in(run.Dir() / (name + ".json"));
-    return in ? Json::parse(in) : Json();
-  };
-  const Json first = read("first"), later = read("later");
+  const Json first = run.Dump("first"), later = run.Dump("later");
   EXPECT_TRUE(first["activeInHierarchy"].get<bool>());
   EXPECT_EQ(first["alpha"], 1) << "a solid hand, not a faint mark";
   EXPECT_EQ(first["color"], Json::array({1, 1, 1, 1})) << "drawn in its own colours";
@@ -120,20 +104,15 @@ TEST(Tutorial, LevelOnesHandIsDrawnWholeOverTheCloudAndWalksTheLine) {
 
 TEST(Level3, LosingByThePotsBottomPoursTheSoilAndTheFlowerHeadGoes) {
   FlowRun run("level3-loss");
-  const std::string soil = (run.Dir() / "soil.json").string();
-  ASSERT_EQ(run.Play("wait 8\ninspect LevelController/Level_3/soil_pour " + soil +
-                         "\nscratch card:lose:0 0.6\nrelease\nwait 2.5\nDUMP lost\n"
-                         "inspect LevelController/Level_3/soil_pour " +
-                         soil + ".after\n",
+  ASSERT_EQ(run.Play("wait 8\n"
+                     "INSPECT LevelController/Level_3/soil_pour soil\n"
+                     "scratch card:lose:0 0.6\nrelease\nwait 2.5\nDUMP lost\n"
+                     "INSPECT LevelController/Level_3/soil_pour soil-after\n",
                      "--today 2026-12-22 --start-level main:3"),
             0)
       << run.Output();
-  const auto read = [](const std::string& path) {
-    std::ifstream in(path);
-    return in ? Json::parse(in) : Json();
-  };
-  EXPECT_FALSE(read(soil)["activeInHierarchy"].get<bool>()) << "no soil before the loss";
-  EXPECT_TRUE(read(soil + ".after")["activeInHierarchy"].get<bool>()) << "the soil pours out";
+  EXPECT_FALSE(run.Dump("soil")["activeInHierarchy"].get<bool>()) << "no soil before the loss";
+  EXPECT_TRUE(run.Dump("soil-after")["activeInHierarchy"].get<bool>()) << "the soil pours out";
   const Json lost = run.Dump("lost");
   EXPECT_EQ(lost["isOver"], true);
   EXPECT_EQ(lost["isWin"], false);

@@ -18,8 +18,6 @@ using flow::LevelLimit;
 
 namespace {
 
-const std::string DataKey = "com.rubout.game.gamedata";
-
 // What a level's template says about its cards and its figures' endings.
 // A paintable skin's place on a 1080 x 1920 screen, in script coordinates.
 struct SkinArea {
@@ -33,6 +31,8 @@ struct LevelPlan {
   int coinReward = 0;
   // A painting level is won by painting its right skins back, and lost by painting the others.
   bool painting = false;
+  // A creative level is lost only once every lose area is uncovered.
+  bool creative = false;
   std::vector<SkinArea> skins;
   // Figure path in the dump → the animations its win (lose) chain may settle on.
   std::map<std::string, std::set<std::string>> winTails;
@@ -116,6 +116,7 @@ LevelPlan ReadPlan(const std::string& name) {
     plan.rightCards = static_cast<int>(rules->value("scratchCardManagers_right", Json::array()).size());
     plan.loseCards = static_cast<int>(rules->value("scratchCardManagers_lose", Json::array()).size());
     plan.painting = rules->value("isPaintingLevel", false);
+    plan.creative = rules->value("isCreativeLevel", false);
   }
   CollectTails(root, "LevelController/" + root["name"].get<std::string>(), plan);
   return plan;
@@ -141,13 +142,7 @@ std::vector<std::string> SpecialLevels() {
 // With `held`, the state is also dumped into it just before the finger lifts.
 Json PlayLevel(int level, const std::string& cards, const std::string& name, Json* held = nullptr) {
   FlowRun run(name);
-  run.SeedSettings([level](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    Json played = Json::array();
-    for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString(DataKey, Json{{"LevelIndex", level}, {"Levels", played}}.dump());
-  });
+  run.SeedSettings([level](engine::StoredSettings& s) { flow::ReturningPlayer(s, flow::ProgressAt(level)); });
   EXPECT_EQ(run.Play("wait 7\n"
                      "tap action:StageController.StartGame\n"
                      "wait 1\n"
@@ -254,7 +249,8 @@ void PrintTo(const Ending& e, std::ostream* os) { *os << e.Name; }
 class LevelEndings : public testing::TestWithParam<Ending> {};
 
 // A win rubs the right areas (or paints the right skins back) and pays coins; a
-// loss uncovers a lose area (every one, on a special level). Four seconds later
+// loss uncovers a lose area (every one, on a special or creative level, and on a
+// creative main level one alone does not end it). Four seconds later
 // each figure has settled on its chain's looping end; on a main level after a
 // win every figure with a happy face wears it, and after a loss none smiles.
 TEST_P(LevelEndings, EveryLevelEndsSoAndItsFiguresReact) {
@@ -279,7 +275,12 @@ TEST_P(LevelEndings, EveryLevelEndsSoAndItsFiguresReact) {
     } else {
       if (!e.Special && plan.loseCards == 0) continue;  // a main level need not be losable
       ASSERT_GT(plan.loseCards, 0);
-      play = ScratchEach("lose", e.Special ? plan.loseCards : 1, 0.5);
+      if (!e.Special && plan.creative && plan.loseCards > 1) {
+        const Json one =
+            PlayLevel(level, ScratchEach("lose", 1, 0.5), std::string(e.Name) + "-one-" + std::to_string(index));
+        EXPECT_EQ(one["isOver"], false) << "one lose area alone ends a creative level";
+      }
+      play = ScratchEach("lose", e.Special || plan.creative ? plan.loseCards : 1, 0.5);
     }
     ++played;
     const std::string run = std::string(e.Name) + "-" + std::to_string(index);

@@ -12,18 +12,10 @@ using shots::Shot;
 
 namespace {
 
-const std::string DataKey = "com.rubout.game.gamedata";
-
 // Starts main level `level` for a returning player (test build: videos granted at once),
 // then plays `lines`; "SHOT name" takes a screenshot to the run's folder.
 void PlayLevel(FlowRun& run, int level, const std::string& lines, const std::string& screen = "1080x1920") {
-  run.SeedSettings([level](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    Json played = Json::array();
-    for (int i = 1; i < level; ++i) played.push_back(i);
-    s.SetString(DataKey, Json{{"LevelIndex", level}, {"Levels", played}}.dump());
-  });
+  run.SeedSettings([level](engine::StoredSettings& s) { flow::ReturningPlayer(s, flow::ProgressAt(level)); });
   // The game scene comes once the start-up bar is full (6 s with quiet ads).
   std::string script = "wait 7\ntap action:StageController.StartGame\nwait 1.5\n";
   std::istringstream in(lines);

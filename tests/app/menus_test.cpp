@@ -12,7 +12,7 @@ using flow::Json;
 
 namespace {
 
-const std::string DataKey = "com.rubout.game.gamedata";
+using flow::DataKey;
 const std::string Grid = "Canvas/LevelSelector/Panel/Scroll/Grid/";
 const std::string SpecialGrid = "Canvas/SpecialSelector/Panel/Scroll/Grid/";
 const std::string WidgetInput = "Canvas/LevelSelector/Panel/Widget/Input";
@@ -20,12 +20,7 @@ const std::string WidgetInput = "Canvas/LevelSelector/Panel/Widget/Input";
 // A returning player at main level `level` who has finished every level before it.
 auto PlayerAt(int level, const std::string& specialsPlayed = "[]") {
   return [=](engine::StoredSettings& s) {
-    std::string done;
-    for (int i = 1; i < level; ++i) done += (done.empty() ? "" : ",") + std::to_string(i);
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString(DataKey, R"({"LevelIndex":)" + std::to_string(level) + R"(,"Levels":[)" + done +
-                             R"(],"ListLevelSpecialPlayed":)" + specialsPlayed + "}");
+    flow::ReturningPlayer(s, flow::ProgressAt(level, {{"ListLevelSpecialPlayed", Json::parse(specialsPlayed)}}));
   };
 }
 
@@ -239,7 +234,8 @@ TEST(SpecialSelector, ShowsTheUnlockLevelsOpensAnUnplayedLevelByVideoAndReplaysA
       << run.Output();
   Json open = run.Dump("open");
   EXPECT_EQ(open["popups"], Json::array({"LevelSpecialSelectorUI"}));
-  ASSERT_EQ(open["selectors"]["special"]["cells"].size(), 4u);
+  ASSERT_EQ(open["selectors"]["special"]["cells"].size(), open["specialLevelLimit"].get<size_t>());
+  ASSERT_GE(open["specialLevelLimit"].get<int>(), 4);
   struct Case {
     int Level, UnlockAt;
     bool Check, PlayNow, Playable;
@@ -282,7 +278,7 @@ TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
     std::string Open, Tap;
     const char* Plays;
     Json EveryCell;
-    size_t Cells;  // 0: as many as the game has levels
+    const char* Cells;  // the dump's count of the selector's levels
   };
   const Case cases[] = {
       {"main",
@@ -291,14 +287,14 @@ TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
        Grid + "Level_5",
        "StageLevel/Level_5",
        {{"check", true}, {"lock", false}, {"current", false}, {"playable", true}},
-       0},
+       "levelLimit"},
       {"special",
        1,
        "StageController.ShowLevelSpecialSelector",
        SpecialGrid + "Special_3",
        "special:2",
        {{"check", true}, {"lock", false}, {"playNow", false}, {"alert", nullptr}, {"playable", true}},
-       4},
+       "specialLevelLimit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Selector);
@@ -320,7 +316,7 @@ TEST(Selectors, InATestBuildEveryCellIsCheckedAndPlaysWithATap) {
         << run.Output();
     const Json open = run.Dump("open");
     const Json& cells = open["selectors"][c.Selector]["cells"];
-    ASSERT_EQ(cells.size(), c.Cells ? c.Cells : open["levelLimit"].get<size_t>());
+    ASSERT_EQ(cells.size(), open[c.Cells].get<size_t>());
     for (const Json& cell : cells)
       for (const auto& [key, value] : c.EveryCell.items()) EXPECT_EQ(cell[key], value) << key << " of " << cell;
     EXPECT_EQ(run.Dump("played")["level"], c.Plays);
@@ -383,13 +379,6 @@ TEST(SettingsPopup, MusicSwitchedOffStaysOffAcrossLevelsAndLaunchesAndBothToggle
   FlowRun run("music-setting");
   run.SeedSettings(PlayerAt(2));
   const std::string popupMusic = "Canvas/SettingsPopup/Panel/Music/Toggle";
-  const auto inspect = [&run](const std::string& target, const std::string& name) {
-    return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
-  };
-  const auto read = [&run](const std::string& name) {
-    std::ifstream in(run.Dir() / (name + ".json"));
-    return in ? Json::parse(in) : Json();
-  };
   // The sound manager's two music loops (its third source is the erase sound).
   const auto loudest = [](const Json& inspected) {
     double volume = 0;
@@ -400,42 +389,43 @@ TEST(SettingsPopup, MusicSwitchedOffStaysOffAcrossLevelsAndLaunchesAndBothToggle
   ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:UISettings.Show\n"
                      "tap " +
-                     popupMusic + "\n" + inspect("Canvas/HUD/Music", "hudAfterPopup") +
+                     popupMusic + "\n" + flow::Inspect("Canvas/HUD/Music", "hudAfterPopup") +
                      "tap action:UISettings.Hide\n"
                      "tap action:StageController.StartGame\n"
                      "wait 3\n"
                      "DUMP level\n" +
-                     inspect("SoundManager", "loopsInLevel")),
+                     flow::Inspect("SoundManager", "loopsInLevel")),
             0)
       << run.Output();
-  EXPECT_EQ(read("hudAfterPopup")["isOn"], false) << "the HUD's button follows the popup's switch";
+  EXPECT_EQ(run.Dump("hudAfterPopup")["isOn"], false) << "the HUD's button follows the popup's switch";
   EXPECT_EQ(run.Dump("level")["flags"]["isMusicOn"], false);
-  EXPECT_EQ(loudest(read("loopsInLevel")), 0) << "no music in the level after it";
+  EXPECT_EQ(loudest(run.Dump("loopsInLevel")), 0) << "no music in the level after it";
 
   // A new launch reads both keys back; both toggles show off, and the level's music stays silent.
-  ASSERT_EQ(run.Play("wait 7\n"
-                     "DUMP launch\n"
-                     "tap action:UISettings.Show\n" +
-                     inspect(popupMusic, "popupAfterLaunch") +
-                     "tap action:UISettings.Hide\n"
-                     "tap action:StageController.StartGame\n"
-                     "wait 3\n" +
-                     inspect("Canvas/HUD/Music", "hudAfterLaunch") + inspect("SoundManager", "loopsAfterLaunch") +
-                     "tap Canvas/HUD/Music\n"
-                     "wait 1\n"
-                     "DUMP musicOn\n" +
-                     inspect("SoundManager", "loopsMusicOn")),
-            0)
+  ASSERT_EQ(
+      run.Play("wait 7\n"
+               "DUMP launch\n"
+               "tap action:UISettings.Show\n" +
+               flow::Inspect(popupMusic, "popupAfterLaunch") +
+               "tap action:UISettings.Hide\n"
+               "tap action:StageController.StartGame\n"
+               "wait 3\n" +
+               flow::Inspect("Canvas/HUD/Music", "hudAfterLaunch") + flow::Inspect("SoundManager", "loopsAfterLaunch") +
+               "tap Canvas/HUD/Music\n"
+               "wait 1\n"
+               "DUMP musicOn\n" +
+               flow::Inspect("SoundManager", "loopsMusicOn")),
+      0)
       << run.Output();
   EXPECT_EQ(run.Dump("launch")["flags"]["isMusicOn"], false);
-  EXPECT_EQ(read("popupAfterLaunch")["isOn"], false) << "the popup's switch shows what is stored";
-  EXPECT_EQ(read("hudAfterLaunch")["isOn"], false);
-  EXPECT_EQ(loudest(read("loopsAfterLaunch")), 0);
+  EXPECT_EQ(run.Dump("popupAfterLaunch")["isOn"], false) << "the popup's switch shows what is stored";
+  EXPECT_EQ(run.Dump("hudAfterLaunch")["isOn"], false);
+  EXPECT_EQ(loudest(run.Dump("loopsAfterLaunch")), 0);
   const Json musicOn = run.Dump("musicOn");
   EXPECT_EQ(musicOn["flags"]["isMusicOn"], true);
   EXPECT_EQ(musicOn["settings"]["IsMusicOn"], 1);
   EXPECT_EQ(musicOn["settings"]["IsBgmOn"], 1) << "the popup reads the HUD's choice back";
-  EXPECT_GT(loudest(read("loopsMusicOn")), 0);
+  EXPECT_GT(loudest(run.Dump("loopsMusicOn")), 0);
 }
 
 TEST(ScriptMenus, TypeAndRevealFailOnWhatTheyCannotReach) {

@@ -16,17 +16,14 @@ using flow::FlowRun;
 using flow::Json;
 using flow::Widget;
 
-const std::string DataKey = "com.rubout.game.gamedata";
 constexpr int StartCoins = 40;
 constexpr int Level3Reward = 35;  // level 3's authored reward
 
 // A returning player at level 3 with 40 coins; `rated` answers the rate-us popup beforehand.
 auto PlayerAtLevel3(bool rated) {
   return [rated](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
+    flow::ReturningPlayer(s, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
     if (rated) s.SetInt("RateUs", 1);
-    s.SetString(DataKey, R"({"LevelIndex":3,"Levels":[1,2],"Coin":40})");
   };
 }
 
@@ -39,15 +36,7 @@ const std::string WinLevel3 =
     "release\n"
     "wait 3\n";
 
-std::string Inspect(const FlowRun& run, const std::string& target, const std::string& name) {
-  return "inspect " + target + " " + (run.Dir() / (name + ".json")).string() + "\n";
-}
-
-Json Inspected(const FlowRun& run, const std::string& name) {
-  std::ifstream in(run.Dir() / (name + ".json"));
-  EXPECT_TRUE(in.good()) << "nothing inspected as " << name;
-  return in ? Json::parse(in) : Json();
-}
+using flow::Inspect;
 
 int Count(const std::vector<Json>& events, const std::string& name, const std::string& placement = "") {
   return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Json& e) {
@@ -73,13 +62,13 @@ TEST(ResultReward, AWinPaysWhenTheResultShowsAndEveryWayOffKeepsIt) {
     FlowRun run("result-pays");
     run.SeedSettings(PlayerAtLevel3(true));
     ASSERT_EQ(run.Play(WinLevel3 + "DUMP result\n" + "tap action:" + c.action + "\nwait 1\n" + c.then + "DUMP after\n" +
-                       Inspect(run, "Canvas/HUD/CoinBox/Coin", "hud")),
+                       Inspect("Canvas/HUD/CoinBox/Coin", "hud")),
               0)
         << run.Output();
     const int paid = StartCoins + Level3Reward;
     EXPECT_EQ(run.Dump("result")["gameData"]["Coin"], paid) << "not paid when the result shows";
     EXPECT_EQ(run.Dump("after")["gameData"]["Coin"], paid);
-    EXPECT_EQ(Inspected(run, "hud")["text"], std::to_string(paid));
+    EXPECT_EQ(run.Dump("hud")["text"], std::to_string(paid));
     ASSERT_EQ(run.Play("wait 9\nDUMP relaunch\n"), 0) << run.Output();
     EXPECT_EQ(run.Dump("relaunch")["gameData"]["Coin"], paid) << "the stored balance lost the reward";
   }
@@ -166,14 +155,14 @@ TEST(BonusVideo, PaysTheRestOnceAndItsButtonGreysOut) {
                      "scratch card:right:0 0.8\n"
                      "release\n"
                      "wait 2.6\n" +
-                         Inspect(run, balance, "balance-before") + "wait 0.9\n" +
-                         Inspect(run, "Canvas/ResultButtons/FlyingCoin", "flying") +
-                         Inspect(run, "Canvas/ResultButtons/Reward/CoinIcon", "from") +
-                         Inspect(run, "Canvas/ResultButtons/CoinBox/CoinIcon", "to") + "wait 1.5\n" +
-                         Inspect(run, balance, "balance-paid") + "DUMP result\n" +
+                         Inspect(balance, "balance-before") + "wait 0.9\n" +
+                         Inspect("Canvas/ResultButtons/FlyingCoin", "flying") +
+                         Inspect("Canvas/ResultButtons/Reward/CoinIcon", "from") +
+                         Inspect("Canvas/ResultButtons/CoinBox/CoinIcon", "to") + "wait 1.5\n" +
+                         Inspect(balance, "balance-paid") + "DUMP result\n" +
                          "tap action:StageController.WatchAdsEarnX\n"
                          "wait 3\n" +
-                         Inspect(run, balance, "balance-bonus") +
+                         Inspect(balance, "balance-bonus") +
                          "DUMP bonus\n"
                          "tap action:StageController.Next\n"
                          "wait 2\n"
@@ -182,13 +171,13 @@ TEST(BonusVideo, PaysTheRestOnceAndItsButtonGreysOut) {
             0)
       << run.Output();
   const int paid = StartCoins + Level3Reward, bonus = StartCoins + 5 * Level3Reward;
-  EXPECT_EQ(Inspected(run, "balance-before")["text"], std::to_string(StartCoins));
-  EXPECT_EQ(Inspected(run, "balance-paid")["text"], std::to_string(paid));
+  EXPECT_EQ(run.Dump("balance-before")["text"], std::to_string(StartCoins));
+  EXPECT_EQ(run.Dump("balance-paid")["text"], std::to_string(paid));
   EXPECT_EQ(run.Dump("result")["gameData"]["Coin"], paid);
 
   // On its way from the reward's coin up and to the right, to the balance's coin.
   const auto centre = [&](const std::string& name) {
-    const Json rect = Inspected(run, name)["rect"];
+    const Json rect = run.Dump(name)["rect"];
     return std::pair{rect["x"].get<double>() + rect["width"].get<double>() / 2,
                      rect["y"].get<double>() + rect["height"].get<double>() / 2};
   };
@@ -202,7 +191,7 @@ TEST(BonusVideo, PaysTheRestOnceAndItsButtonGreysOut) {
 
   const Json afterBonus = run.Dump("bonus");
   EXPECT_EQ(afterBonus["gameData"]["Coin"], bonus);
-  EXPECT_EQ(Inspected(run, "balance-bonus")["text"], std::to_string(bonus));
+  EXPECT_EQ(run.Dump("balance-bonus")["text"], std::to_string(bonus));
   const Json* button = Widget(afterBonus, "StageController.WatchAdsEarnX");
   ASSERT_NE(button, nullptr) << "the used button should stay, greyed out";
   EXPECT_EQ((*button)["interactable"], false);
@@ -258,10 +247,8 @@ TEST(ResultMrec, GoesWithTheResultWhicheverWayItGoes) {
 TEST(HintRing, GoesWhenTheLevelEnds) {
   FlowRun run("result-hint");
   run.SeedSettings([](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
+    flow::ReturningPlayer(s, flow::ProgressAt(2));
     s.SetInt("RateUs", 1);
-    s.SetString(DataKey, R"({"LevelIndex":2,"Levels":[1]})");
   });
   const std::string hint = "LevelController/Level_2/Hint";
   ASSERT_EQ(run.Play("wait 9\n"
@@ -269,16 +256,16 @@ TEST(HintRing, GoesWhenTheLevelEnds) {
                      "wait 1\n"
                      "tap action:GameUIController.WatchAdsHint\n"
                      "wait 1\n" +
-                         Inspect(run, hint, "granted") +
+                         Inspect(hint, "granted") +
                          "scratch card:right:0 0.8\n"
                          "release\n"
                          "frames 1\n" +
-                         Inspect(run, hint, "ended") + "wait 3\n" + Inspect(run, hint, "at-result") + "DUMP result\n",
+                         Inspect(hint, "ended") + "wait 3\n" + Inspect(hint, "at-result") + "DUMP result\n",
                      "--today 2026-12-22 --for-testing"),
             0)
       << run.Output();
   ASSERT_EQ(run.Dump("result")["isWin"], true);
-  EXPECT_EQ(Inspected(run, "granted")["activeInHierarchy"], true);
-  EXPECT_EQ(Inspected(run, "ended")["activeInHierarchy"], false) << "the hint covers the ending";
-  EXPECT_EQ(Inspected(run, "at-result")["activeInHierarchy"], false) << "the hint covers the result";
+  EXPECT_EQ(run.Dump("granted")["activeInHierarchy"], true);
+  EXPECT_EQ(run.Dump("ended")["activeInHierarchy"], false) << "the hint covers the ending";
+  EXPECT_EQ(run.Dump("at-result")["activeInHierarchy"], false) << "the hint covers the result";
 }

@@ -30,9 +30,7 @@ bool Visible(const Json& dump, const std::string& action) { return Widget(dump, 
 int PlayWith(FlowRun& run, const std::string& services, const std::string& script) {
   Json merged = Json::parse(services);
   merged["second"]["appOpen"]["failLoads"] = -1;
-  const auto file = run.Dir() / "services.json";
-  std::ofstream(file) << merged.dump();
-  return run.Play(script, "--today 2026-12-22 --services " + file.string());
+  return run.PlayWithServices(merged.dump(), script);
 }
 
 }  // namespace
@@ -293,19 +291,14 @@ TEST(RemoteConfiguration, TheFetchedGapsReachTheAdCadenceOnceAndNothingChangesWi
 TEST(Leaderboard, ReportsTheLevelsWonAsThePlayersScore) {
   FlowRun run("leaderboard-score");
   run.SeedSettings([](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetInt("RateUs", 1);
     Json levels = Json::array({1, 1});  // level 1 is listed from the start, and again by its win
     for (int level = 2; level <= 22; ++level) levels.push_back(level);
-    s.SetString("com.rubout.game.gamedata", Json{{"LevelIndex", 23}, {"Levels", levels}}.dump());
+    flow::ReturningPlayer(s, Json{{"LevelIndex", 23}, {"Levels", levels}}.dump());
+    s.SetInt("RateUs", 1);
   });
-  const std::string board = (run.Dir() / "board.json").string();
   ASSERT_EQ(run.Play("wait 7\n"
                      "tap action:GameUIController.ShowLeaderboard\n"
-                     "inspect LeaderboardScreen/Panel/Line2 " +
-                     board +
-                     "\n"
+                     "INSPECT LeaderboardScreen/Panel/Line2 board\n"
                      "tap LeaderboardScreen/Panel/Close\n"
                      "wait 0.5\n"
                      "tap action:StageController.StartGame\n"
@@ -315,9 +308,7 @@ TEST(Leaderboard, ReportsTheLevelsWonAsThePlayersScore) {
                      "wait 3\n"),
             0)
       << run.Output();
-  std::ifstream in(board);
-  ASSERT_TRUE(in.good()) << run.Output();
-  EXPECT_EQ(Json::parse(in)["text"], "Your best: 22");
+  EXPECT_EQ(run.Dump("board")["text"], "Your best: 22");
   std::vector<long long> scores;
   for (const Json& event : run.Events("services.jsonl"))
     if (event["event"] == "leaderboard.score") scores.push_back(event["params"]["score"].get<long long>());

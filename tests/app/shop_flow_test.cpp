@@ -11,18 +11,20 @@ using flow::Json;
 
 namespace {
 
-const std::string DataKey = "com.rubout.game.gamedata";
 const std::string Skins = "Canvas/Shop/SkinsPage/Scroll/Content/";
 const std::string Weapons = "Canvas/Shop/WeaponsPage/Scroll/Content/";
 const std::string Strip = "Canvas/CollectionRoom/Strip/Scroll/Content/";
 
 void Returning(FlowRun& run, const std::string& gameData) {
-  run.SeedSettings([&](engine::StoredSettings& s) {
-    s.SetInt("Data163920210421", 0);
-    s.SetInt("PlayerEntered", 1);
-    s.SetString(DataKey, gameData);
-  });
+  run.SeedSettings([&](engine::StoredSettings& s) { flow::ReturningPlayer(s, gameData); });
 }
+
+// From the launch to the shop, opened from the home screen.
+const std::string OpenShop = "wait 7\ntap action:Shop.Show\nwait 1\n";
+
+// Taps the Buy button of `item` (a path in the shop or the room) and waits for
+// the coin counter to count down.
+std::string Buy(const std::string& item) { return "tap " + item + "/Buy\nwait 1.2\n"; }
 
 // The dump entry of one item; an empty object (and a failure) when the section lists none.
 Json Item(const Json& section, const std::string& type, int id) {
@@ -43,22 +45,19 @@ DUMP home
 tap action:Shop.Show
 wait 1
 DUMP shop
-tap )" + Skins + R"(Skin1/Buy
-wait 1.2
-DUMP skin
+)" + Buy(Skins + "Skin1") +
+                     R"(DUMP skin
 tap Canvas/Shop/TabWeapons
 wait 1
-tap )" + Weapons + R"(Weapon1/Buy
-wait 1.2
-DUMP weapon
+)" + Buy(Weapons + "Weapon1") +
+                     R"(DUMP weapon
 tap action:Shop.Hide
 wait 0.5
 DUMP dressed
 tap action:CollectionRoom.Show
 wait 0.5
-tap )" + Strip + R"(Item1/Buy
-wait 1.2
-DUMP room
+)" + Buy(Strip + "Item1") +
+                     R"(DUMP room
 tap action:CanvasGroup.Close
 wait 0.5
 tap action:StageController.StartGame
@@ -152,20 +151,13 @@ DUMP roomAgain
 TEST(ShopFlow, TheCoinCountersEndOnTheExactBalanceOfARichPlayer) {
   FlowRun run("shop-rich");
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0],"Coin":100000123})");
-  ASSERT_EQ(run.Play(R"(wait 7
-tap action:Shop.Show
-wait 1
-tap )" + Skins + R"(Skin1/Buy
-wait 1.2
-DUMP skin
+  ASSERT_EQ(run.Play(OpenShop + Buy(Skins + "Skin1") + R"(DUMP skin
 tap action:Shop.Hide
 wait 0.5
 tap action:CollectionRoom.Show
 wait 0.5
-tap )" + Strip + R"(Item1/Buy
-wait 1.2
-DUMP room
-)"),
+)" + Buy(Strip + "Item1") +
+                     "DUMP room\n"),
             0)
       << run.Output();
   const Json skin = run.Dump("skin");
@@ -209,15 +201,7 @@ DUMP shop
   EXPECT_EQ(Item(shop, "Weapon", 3)["buy"], false);
 
   // The dimmed buy button takes no tap.
-  ASSERT_EQ(run.Play(R"(wait 7
-tap action:Shop.Show
-wait 1
-tap )" + Skins + R"(Skin1/Buy
-wait 1
-DUMP after
-)"),
-            0)
-      << run.Output();
+  ASSERT_EQ(run.Play(OpenShop + Buy(Skins + "Skin1") + "DUMP after\n"), 0) << run.Output();
   const Json after = run.Dump("after");
   EXPECT_EQ(after["gameData"]["Coin"], -50);
   EXPECT_EQ(after["gameData"]["SkinIDs"], Json::parse("[0]"));
@@ -229,16 +213,7 @@ TEST(ShopFlow, StoredProgressOutOfRangeNeitherMintsCoinsNorBreaksTheShop) {
   FlowRun run("shop-progress-range");
   Returning(run, R"({"LevelIndex":3,"Levels":[1,2],"SkinIDs":[0],"Coin":1000,)"
                  R"("SkinUnlockProgress":[0,0,-21474837],"WeaponUnlockProgress":[0,0,-2147483648]})");
-  ASSERT_EQ(run.Play(R"(wait 7
-tap action:Shop.Show
-wait 1
-DUMP shop
-tap )" + Skins + R"(Skin2/Buy
-wait 1.2
-DUMP bought
-)"),
-            0)
-      << run.Output();
+  ASSERT_EQ(run.Play(OpenShop + "DUMP shop\n" + Buy(Skins + "Skin2") + "DUMP bought\n"), 0) << run.Output();
   const Json shop = run.Dump("shop")["shop"];
   EXPECT_EQ(Item(shop, "Skin", 2)["price"], "300");
   EXPECT_EQ(Item(shop, "Skin", 2)["videosLeft"], "3");
@@ -289,8 +264,7 @@ TEST(ShopFlow, RewardedVideosUnlockAWeaponThatIsRubbedWithAndADecoration) {
       std::string("--today 2026-12-22 --services ") + RUBOUT_SOURCE_DIR + "/tests/app/rewarded_ads.json";
   const std::string watch = "tap " + Weapons + "Weapon2/Watch\nwait 7\nad close\nwait 4\n";
   ASSERT_EQ(
-      run.Play("wait 7\ntap action:Shop.Show\nwait 1\ntap Canvas/Shop/TabWeapons\nwait 1\nDUMP before\n" + watch +
-                   "DUMP one\n" + watch +
+      run.Play(OpenShop + "tap Canvas/Shop/TabWeapons\nwait 1\nDUMP before\n" + watch + "DUMP one\n" + watch +
                    "wait 1\nDUMP two\ntap action:Shop.Hide\nwait 0.5\n"
                    "tap action:CollectionRoom.Show\nwait 0.5\ntap " +
                    Strip +

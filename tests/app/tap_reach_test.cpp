@@ -18,6 +18,14 @@ Json InteractableAt(const Json& dump, const std::string& path) {
 
 const std::string Skip = "Canvas/HUD/Skip";
 
+// Plays `script`, whose last line is a tap that cannot reach its widget: the
+// script stops there (exit 2) and the log says `why`.
+void ExpectTapRefused(FlowRun& run, const std::string& script, const std::string& why,
+                      const std::string& arguments = "--today 2026-12-22") {
+  EXPECT_EQ(run.Play(script, arguments), 2) << run.Output();
+  EXPECT_NE(run.Log().find(why), std::string::npos) << run.Log();
+}
+
 }  // namespace
 
 TEST(TapReach, AWidgetUnderTheCoverOfALevelsStartTakesNoTapUntilTheCoverGoes) {
@@ -33,8 +41,7 @@ TEST(TapReach, AWidgetUnderTheCoverOfALevelsStartTakesNoTapUntilTheCoverGoes) {
 
   for (const std::string& tap : {"tap " + Skip, std::string("tap action:StageController.WatchAdsSkipLevel")}) {
     SCOPED_TRACE(tap);
-    EXPECT_EQ(run.Play(start + tap + "\n"), 2);
-    EXPECT_NE(run.Log().find("line 5: tap:"), std::string::npos) << run.Log();
+    ExpectTapRefused(run, start + tap + "\n", "line 5: tap:");
     EXPECT_NE(run.Log().find("Canvas/Cover"), std::string::npos) << run.Log();
   }
 }
@@ -52,8 +59,7 @@ TEST(TapReach, UnderAFullScreenAdNothingTakesATap) {
   ASSERT_NE(ad["ads"]["fullscreen"], nullptr);
   EXPECT_EQ(ad["ads"]["fullscreenClosable"], false);
   EXPECT_EQ(InteractableAt(ad, Skip), false);
-  EXPECT_EQ(run.Play(underAd + "tap " + Skip + "\n", services), 2);
-  EXPECT_NE(run.Log().find("a full-screen ad is on screen"), std::string::npos) << run.Log();
+  ExpectTapRefused(run, underAd + "tap " + Skip + "\n", "a full-screen ad is on screen", services);
 
   // Once its close button shows, the ad says so and a tap on the button closes it.
   ASSERT_EQ(
@@ -78,8 +84,7 @@ TEST(TapReach, APopupCoversTheScreenBehindItAndTheDumpListsIt) {
   EXPECT_EQ(closed["popups"], Json::array());
   EXPECT_EQ(InteractableAt(closed, "Canvas/Home/Play"), true);
 
-  EXPECT_EQ(run.Play(open + "tap Canvas/Home/Play\n"), 2);
-  EXPECT_NE(run.Log().find("it lies under Canvas/RemoveAds"), std::string::npos) << run.Log();
+  ExpectTapRefused(run, open + "tap Canvas/Home/Play\n", "it lies under Canvas/RemoveAds");
 }
 
 TEST(TapReach, AfterGoingHomeNoLevelIsLoaded) {

@@ -29,6 +29,7 @@
 namespace {
 
 using game::NativeAdsObject;
+using sdk::FullScreenFormat;
 using Dimension = NativeAdsObject::Dimension;
 
 std::string DefaultsText() {
@@ -286,6 +287,26 @@ TEST(LoadRetries, TheWaitDoublesFromTwoSecondsUpTo64) {
   const float waits[] = {2, 4, 8, 16, 32, 64, 64, 64};
   for (int failures = 1; failures <= 8; ++failures)
     EXPECT_EQ(game::MAXAdsController::RetryDelay(failures), waits[failures - 1]) << failures;
+}
+
+// Two failed interstitial loads in a row: the controller loads again 2 s after
+// the first and 4 s after the second, so the ad is ready 2 + 4 s of waiting and
+// two loads of 1 s later than on a network that never fails. (The rewarded
+// retries are followed through the whole game in the app tests.)
+TEST(LoadRetries, AFailedInterstitialLoadIsTriedAgainAfterTheGrowingWait) {
+  // Seconds of game time until the interstitial is ready; -1 when it is not in 30 s.
+  auto readyAfter = [](int failLoads) {
+    AdsWorld w(R"({"mediation": {"interstitial": {"failLoads": )" + std::to_string(failLoads) + "}}}");
+    const sdk::MediationSdk& network = *w.world.FindSystem<sdk::MediationSdk>();
+    for (int step = 1; step <= 300; ++step) {
+      w.Seconds(0.1);
+      if (network.IsReady(FullScreenFormat::Interstitial, w.max->adUnitIdInter)) return step * 0.1;
+    }
+    return -1.0;
+  };
+  const double first = readyAfter(0);
+  ASSERT_GT(first, 0);
+  EXPECT_NEAR(readyAfter(2) - first, 8, 0.25);
 }
 
 }  // namespace

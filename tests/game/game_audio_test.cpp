@@ -11,6 +11,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/audio/EndingSound.h"
 #include "game/audio/MusicPlaylistManager.h"
 #include "game/audio/SoundController.h"
 #include "game/audio/SoundManager.h"
@@ -462,4 +463,29 @@ TEST(MusicPlaylist, AStageOverBeforeTheDelayAndSoundOffStopTheLists) {
   GameState::Current().IsSoundOn = true;
   s.Tick(60);
   EXPECT_EQ(p.Playing(), "");
+}
+
+// An ending's sound plays once each time the ending is shown, and not while it is hidden or sound is off.
+TEST(EndingSound, PlaysItsClipEachTimeItsObjectIsSwitchedOnWithSoundOn) {
+  Sounds s;
+  game::SoundController& c = s.Controller();
+  engine::SceneObject& bark = s.Object("bark");
+  bark.SetActive(false);
+  bark.AddComponent<game::EndingSound>().clip = Track(Clip("bark", 0.7f));
+  s.Tick();
+  EXPECT_EQ(s.Backend().PlayCount(), 0);  // hidden until the level ends
+
+  bark.SetActive(true);
+  s.Tick();
+  ASSERT_TRUE(c.efxSource1->IsPlaying());
+  EXPECT_EQ(c.efxSource1->Clip()->Name(), "bark");
+  EXPECT_EQ(s.Backend().PlayCount(), 1);
+  s.Tick(10);
+  EXPECT_EQ(s.Backend().PlayCount(), 1);  // once, not every frame
+
+  bark.SetActive(false);
+  GameState::Current().IsSoundOn = false;
+  bark.SetActive(true);
+  s.Tick();
+  EXPECT_EQ(s.Backend().PlayCount(), 1);
 }

@@ -76,6 +76,53 @@ TEST(StageStart, NoHomeScreenStartsALevelEvenAfterTheFirstEntry) {
   EXPECT_EQ(w.LiveLevel(), "Level_2");
 }
 
+// In the browser the later levels' art arrives after the game starts: a level
+// whose art is still on its way is set up once it is there, and only it waits.
+TEST(StageStart, ALevelWaitsWhileItsArtIsStillArriving) {
+  StageTestWorld w;
+  w.WriteMainLevels(3);
+  w.Launch();
+  std::vector<std::string> asked;
+  bool arriving = true;
+  w.Loader().StillArriving = [&](const std::string& file) {
+    asked.push_back(file);
+    return arriving && file == "StageLevel/Level_1.json";
+  };
+  w.Tick(10);
+  EXPECT_EQ(GameState::Current().CurrentStage, StageScreen::InGame);
+  EXPECT_EQ(w.LiveLevel(), "");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back(), "StageLevel/Level_1.json");
+  arriving = false;
+  w.Tick(2);
+  EXPECT_EQ(w.LiveLevel(), "Level_1");
+
+  // Level 2's art is there: it does not wait for another level's.
+  arriving = true;
+  w.Launch({.NoHomeScreen = true}, [](DataController& data) { data.Data.LevelIndex = 2; });
+  w.Loader().StillArriving = [&](const std::string& file) { return file == "StageLevel/Level_1.json"; };
+  w.Tick(3);
+  EXPECT_EQ(w.LiveLevel(), "Level_2");
+}
+
+TEST(StageStart, ASpecialLevelWaitsWhileItsArtIsStillArriving) {
+  StageTestWorld w;
+  w.WriteMainLevels(3);
+  LaunchInLevel(w, 1, {}, {.SpecialCount = 2});
+  ASSERT_EQ(w.LiveLevel(), "Level_1");
+  bool arriving = true;
+  w.Loader().StillArriving = [&](const std::string& file) { return arriving && file == "Special/Special_1.json"; };
+  w.Stage().ShowLevelSpecialSelector();
+  w.Tick();
+  w.Stage().ForceStartLevelSpecial(2);
+  w.Tick(10);
+  EXPECT_EQ(GameState::Current().CurrentLevelType, LevelType::Special);
+  EXPECT_EQ(w.LiveLevel(), "");
+  arriving = false;
+  w.Tick(2);
+  EXPECT_EQ(w.LiveLevel(), "Special_1");
+}
+
 TEST(StageStart, StartingTheProcessInTheGameSceneLoadsTheStartUpSceneFirst) {
   StageTestWorld w;
   w.WriteMainLevels(1);

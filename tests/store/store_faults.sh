@@ -74,6 +74,29 @@ play() {
   "$rubout" --headless --data-dir "$dir" --services "$quiet_ads" --script "$work/$name.txt" >"$work/$name.out" 2>&1
 }
 
+# play_on NAME DIR SCRIPT-LINES...: the same, in the background (without the
+# lock's descriptor); its process id goes to `game`.
+play_on() {
+  local name=$1 dir=$2
+  shift 2
+  printf '%s\n' "$@" >"$work/$name.txt"
+  "$rubout" --headless --data-dir "$dir" --services "$quiet_ads" --script "$work/$name.txt" >"$work/$name.out" 2>&1 3>&- &
+  game=$!
+  pids+=($game)
+}
+
+# hold_store DIR SQL: another program opens DIR's store and runs SQL in it,
+# keeping whatever lock that takes until release_store.
+hold_store() {
+  mkfifo "$work/lock.in"
+  sqlite3 "$1/settings.db" <"$work/lock.in" >/dev/null 2>&1 &
+  pids+=($!)
+  exec 3>"$work/lock.in"
+  echo "$2" >&3
+  sleep 0.3
+}
+release_store() { exec 3>&-; }
+
 # The saved level from the home screen, won: its right area rubbed away.
 win_saved_level=(
   "wait 7" "tap action:StageController.StartGame" "wait 1.5" "dump $work/playing.json"
@@ -111,19 +134,11 @@ locked)
   # Another program holds the store for the whole start: the game must not
   # play a new game over it once the lock is gone.
   seed "$data" 7
-  mkfifo "$work/lock.in"
-  sqlite3 "$data/settings.db" <"$work/lock.in" >/dev/null 2>&1 &
-  pids+=($!)
-  exec 3>"$work/lock.in"
-  echo "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;" >&3
-  sleep 0.3
-  printf '%s\n' "${win_level1[@]}" >"$work/game.txt"
-  "$rubout" --headless --data-dir "$data" --services "$quiet_ads" --script "$work/game.txt" >"$work/game.out" 2>&1 3>&- &
-  game=$!
-  pids+=($game)
+  hold_store "$data" "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM settings;"
+  play_on game "$data" "${win_level1[@]}"
   # The lock goes as soon as the game has met it, long before the level ends.
   for _ in $(seq 100); do grep -q "stored settings" "$work/game.out" && break; sleep 0.05; done
-  exec 3>&-
+  release_store
   wait "$game" || fail "the game exited with $?"
   expect_untouched "$data" 7
   [[ $(grep -c "playing on without saving" "$work/game.out") == 1 ]] || fail "the log does not say once that it plays without saving"
@@ -234,20 +249,11 @@ lockedsaves)
   # holds a frame up, and what was saved reaches the disk when the lock goes,
   # while the game still runs.
   seed "$data" 7
-  mkfifo "$work/lock.in"
-  sqlite3 "$data/settings.db" <"$work/lock.in" >/dev/null 2>&1 &
-  pids+=($!)
-  exec 3>"$work/lock.in"
-  echo "BEGIN IMMEDIATE; SELECT count(*) FROM settings;" >&3
-  sleep 0.3
+  hold_store "$data" "BEGIN IMMEDIATE; SELECT count(*) FROM settings;"
   toggles=()
   for _ in 1 2 3 4 5; do toggles+=("tap Canvas/SettingsPopup/Panel/Sound/Toggle"); done
-  printf '%s\n' "wait 7" "tap action:UISettings.Show" "wait 0.5" "${toggles[@]}" "dump $work/toggled.json" "wait 600" \
-    >"$work/game.txt"
   started=$(date +%s.%N)
-  "$rubout" --headless --data-dir "$data" --services "$quiet_ads" --script "$work/game.txt" >"$work/game.out" 2>&1 3>&- &
-  game=$!
-  pids+=($game)
+  play_on game "$data" "wait 7" "tap action:UISettings.Show" "wait 0.5" "${toggles[@]}" "dump $work/toggled.json" "wait 600"
   for _ in $(seq 400); do [[ -f $work/toggled.json ]] && break; sleep 0.05; done
   [[ -f $work/toggled.json ]] || fail "the game did not get through five sound toggles in 20 s"
   took=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
@@ -255,7 +261,7 @@ lockedsaves)
   [[ $(python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['flags']['isSoundOn'])" "$work/toggled.json") == False ]] ||
     fail "five toggles did not leave the sound off"
   [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'") == "" ]] || fail "a save got past the lock"
-  exec 3>&-
+  release_store
   for _ in $(seq 100); do
     [[ $(sql "$data" "SELECT value FROM settings WHERE key = 'IsSoundOn'" 2>/dev/null) == 0 ]] && break
     sleep 0.05

@@ -93,6 +93,25 @@ sys.exit(0 if lid == drawn and rules.get("timeDelayMove") == 0.3 and "lid_copy" 
 PY
   fail "--template-only did not move the lid back to its layout place, lost the hand-written timeDelayMove or the copy, or kept a part no longer drawn"
 
+# A special level's template is written to its Prefab from the list, keeping what was written by hand.
+"$tree/tools/new-level" special_space --template-only >"$scratch/special.log" 2>&1 ||
+  fail "--template-only of a special level: $(cat "$scratch/special.log")"
+grep -q "wrote content/SpecialLevel/Special_Space.json" "$scratch/special.log" ||
+  fail "the special template went elsewhere: $(cat "$scratch/special.log")"
+python3 - "$tree/content/SpecialLevel/Special_Space.json" <<'PY' ||
+import json, sys
+template = json.load(open(sys.argv[1]))
+level, rules = template["components"][0], template["components"][1]
+sys.exit(0 if template["name"] == "Special_Space" and level["task"] == "Get back inside!" and level["coinReward"] == 100
+         and rules.get("lsScaleUpLose") == ["asteroid"] else 1)
+PY
+  fail "the special template lost its name, task, reward or hand-written ending"
+if "$tree/tools/new-level" special_nowhere --template-only >"$scratch/nowhere.log" 2>&1; then
+  fail "a template was written for a special level the game does not list"
+fi
+grep -q "special_nowhere is not a special level yet" "$scratch/nowhere.log" ||
+  fail "the unlisted special level was refused without saying why: $(cat "$scratch/nowhere.log")"
+
 if "$tree/tools/new-level" pond >"$scratch/again.log" 2>&1; then fail "a second level pond was made"; fi
 grep -q "there is a level pond already" "$scratch/again.log" || fail "the second pond was refused without saying why: $(cat "$scratch/again.log")"
 if "$tree/tools/new-level" Pond-2 >"$scratch/bad.log" 2>&1; then fail "the name Pond-2 was taken"; fi

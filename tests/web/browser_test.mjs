@@ -12,6 +12,8 @@
 //    shows the home screen, whose Play button (tapped) opens level 2 with the
 //    stored game as it was saved;
 //  - a closed tab keeps the stored game for the next one;
+//  - level 16, whose art is in the later package, waits for it with the
+//    loading bar up while the line holds it back, and plays once it is in;
 //  - the frame times of both builds while rubbing level 16.
 // Any console error or uncaught exception of the page fails it.
 //
@@ -128,16 +130,28 @@ async function rub(page, target) {
 }
 
 try {
-  // First visit: level 1 at once, as on a phone.
+  // First visit: level 1 at once, as on a phone, with the later levels' art
+  // held back until it plays: what came until then is all the game needed.
+  const isLater = (path) => path.startsWith('/rubout-later.');
+  let releaseLater;
+  const laterReleased = new Promise((r) => { releaseLater = r; });
+  server.hold = (path) => isLater(path) && laterReleased;
   let page = await openPage('tab 1');
   let navigated = Date.now();
   await page.send('Page.navigate', {url: `${origin}?today=${today}`});
   await started(page);
   let state = await waitForGame(page, 'level 1', (d) => d.stage === 'InGame' && d.level === 'StageLevel/Level_1');
-  const firstLoad = Object.values(server.sent).reduce((a, b) => a + b, 0);
+  const firstLoad = Object.entries(server.sent).reduce((sum, [path, bytes]) => sum + (isLater(path) ? 0 : bytes), 0);
   check(firstLoad <= maxDownload, `first visit downloads ${(firstLoad / 1e6).toFixed(2)} MB (at most ${maxDownload / 1e6} MB)`);
   console.log(`  level 1 playing ${Date.now() - navigated} ms after navigation; ${JSON.stringify(server.sent)}`);
   writeFileSync(join(out, 'level1-dump.json'), JSON.stringify(state, null, 1));
+  releaseLater();
+  server.hold = undefined;
+  await page.waitFor('Module.ruboutLater.arrived', 'the later levels\' art', 60);
+  const laterLoad = Object.entries(server.sent).reduce((sum, [path, bytes]) => sum + (isLater(path) ? bytes : 0), 0);
+  const laterLevels = await page.evaluate("Module.FS.readFile('/web/later-levels.txt', {encoding: 'utf8'})");
+  check(laterLoad > 0 && /^StageLevel\/Level_16\.json$/m.test(laterLevels),
+        `the later levels' art comes in the background: ${(laterLoad / 1e6).toFixed(2)} MB, level 16's among it`);
   const canvasSize = await page.evaluate('[canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]');
   check(canvasSize.join() === '1080,1920,540,960', `the canvas fills the viewport at the device pixel ratio (${canvasSize})`);
 
@@ -243,15 +257,35 @@ try {
   state = await waitForGame(page, 'the game in a new tab', (d) => d.scene === 'Game', 20);
   check(state.settings['com.rubout.game.gamedata'] === playingGame, 'after the tab is closed, a new tab reads back the stored game');
 
-  // Frame times while rubbing level 16, in the browser and natively.
+  // Level 16 before its art is in: the line holds the later package back.
+  let release;
+  const released = new Promise((r) => { release = r; });
+  server.hold = (path) => isLater(path) && released;
   await page.send('Page.navigate', {url: `${origin}?today=${today}&start-level=main:16&data-dir=/data/timing&rub-timing`});
   await started(page);
+  state = await waitForGame(page, 'level 16 to wait', (d) => d.stage === 'InGame');
+  await sleep(1500);
+  state = await dump(page);
+  const waiting = await page.evaluate("[document.body.classList.contains('waiting'), getComputedStyle(document.getElementById('loading')).display, document.getElementById('status').textContent]");
+  const {data: waitingShot} = await page.send('Page.captureScreenshot', {format: 'png'});
+  writeFileSync(join(out, 'level16-waiting.png'), Buffer.from(waitingShot, 'base64'));
+  check(state.level === null && waiting[0] && waiting[1] !== 'none',
+        `level 16 waits for its art with the loading bar up (level ${state.level}, "${waiting[2]}")`);
+  release();
+  server.hold = undefined;
+  state = await waitForGame(page, 'level 16 once its art is in', (d) => d.level === 'StageLevel/Level_16', 60);
+  const {data: level16Shot} = await page.send('Page.captureScreenshot', {format: 'png'});
+  writeFileSync(join(out, 'level16-browser.png'), Buffer.from(level16Shot, 'base64'));
+  check(await page.evaluate("!document.body.classList.contains('waiting') && getComputedStyle(document.getElementById('loading')).display === 'none'"),
+        'level 16 plays once its art is in, the loading bar gone');
+
+  // Frame times while rubbing level 16, in the browser and natively.
   const timing = await page.waitFor('Module.ruboutRubTiming', 'the rub timing of level 16', 60);
   const nativeLine = execFileSync(join(native, 'bench/rubout_rub_timing'), ['--today', today, '--start-level', 'main:16', '--data-dir', join(out, 'timing-data')], {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']});
   const nativeMean = Number(/mean ([0-9.]+) ms/.exec(nativeLine)[1]);
   const nativeMedian = Number(/median ([0-9.]+) ms/.exec(nativeLine)[1]);
   const figures = {browser: timing, native: {mean: nativeMean, median: nativeMedian}, ratioMean: timing.mean / nativeMean,
-                   ratioMedian: timing.median / nativeMedian, firstDownloadBytes: firstLoad, firstFrameMs: runningMs,
+                   ratioMedian: timing.median / nativeMedian, firstDownloadBytes: firstLoad, laterDownloadBytes: laterLoad, firstFrameMs: runningMs,
                    homeScreenMs: startMs, homeScreenGameSeconds: homeGameTime, pictureRmse: difference};
   writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 1));
   console.log(`  level 16, 300 frames rubbed: browser mean ${timing.mean.toFixed(2)} ms, median ${timing.median.toFixed(2)} ms; ` +

@@ -1,5 +1,6 @@
 // Screenshots of the browser build at phone and tablet shapes, for a person
-// to look at: node --experimental-websocket tests/web/look.mjs SITE OUT_DIR [query]
+// to look at, and of a later level waiting for its art at each (SHAPE-waiting.png):
+//   node --experimental-websocket tests/web/look.mjs SITE OUT_DIR [query]
 import {mkdirSync, writeFileSync} from 'node:fs';
 import {Browser} from './cdp.mjs';
 import {serve} from './serve.mjs';
@@ -39,6 +40,18 @@ try {
     const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
     writeFileSync(`${out}/${shape.name}.png`, Buffer.from(data, 'base64'));
     console.log(`${shape.name}: started in ${Date.now() - started} ms`);
+    await browser.connection.send('Target.closeTarget', {targetId: page.targetId});
+  }
+  // Level 16 while the line holds back the later levels' art.
+  server.hold = (path) => path.startsWith('/rubout-later.') && new Promise(() => {});
+  for (const shape of shapes) {
+    const page = await browser.newPage();
+    await page.send('Emulation.setDeviceMetricsOverride', {width: shape.width, height: shape.height, deviceScaleFactor: shape.scale, mobile: shape.mobile});
+    await page.send('Page.navigate', {url: `http://127.0.0.1:${server.address().port}/?start-level=main:16&data-dir=/data/look`});
+    await page.waitFor("document.body.classList.contains('waiting')", 'level 16 to wait for its art', 60);
+    await new Promise((r) => setTimeout(r, 1000));
+    const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+    writeFileSync(`${out}/${shape.name}-waiting.png`, Buffer.from(data, 'base64'));
     await browser.connection.send('Target.closeTarget', {targetId: page.targetId});
   }
 } finally {

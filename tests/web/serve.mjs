@@ -11,7 +11,9 @@ const types = {
   '.data': 'application/octet-stream', '.gz': 'application/gzip', '.png': 'image/png', '.json': 'application/json',
 };
 
-// Resolves with the listening server; every request is counted in server.sent (bytes by path).
+// Resolves with the listening server; every request is counted in server.sent
+// (bytes by path). While server.hold is set, a request whose path it returns a
+// promise for is answered once that promise settles (a slow line, for a test).
 export function serve(folder, port = 0) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
@@ -25,10 +27,15 @@ export function serve(folder, port = 0) {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
       return;
     }
-    server.sent[path] = (server.sent[path] || 0) + size;
-    response.writeHead(200, {'Content-Type': types[extname(file)] || 'application/octet-stream',
-                             'Content-Length': size, 'Cache-Control': 'no-cache'});
-    createReadStream(file).pipe(response);
+    const send = () => {
+      server.sent[path] = (server.sent[path] || 0) + size;
+      response.writeHead(200, {'Content-Type': types[extname(file)] || 'application/octet-stream',
+                               'Content-Length': size, 'Cache-Control': 'no-cache'});
+      createReadStream(file).pipe(response);
+    };
+    const held = server.hold && server.hold(path);
+    if (held) held.then(send, send);
+    else send();
   });
   server.sent = {};
   return new Promise((done, fail) => {

@@ -13,15 +13,13 @@ name=window_background
 rubout=${1:-build/default/app/rubout}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xvfb.sh"
-[[ -x $rubout ]] || fail "no game executable at $rubout"
 
 logged() { grep -c "$1 at" "$data/game.log" 2>/dev/null; }
 # The game time of the last "pause at" or "resume at" line.
 clock_of() { grep "$1 at" "$data/game.log" | tail -n 1 | sed -E 's/.* at ([0-9.]+) s.*/\1/'; }
 
 start_game '{"second": {"appOpen": {"failLoads": -1}}}'
-in_game() { grep -q '"event":"banner show"' "$data/ads.jsonl" 2>/dev/null; }
-wait_for 120 in_game || fail "the game scene did not come"
+wait_for 120 ad_event "banner show" || fail "the game scene did not come"
 game_alive
 
 # Opening the window is no trip to the background.

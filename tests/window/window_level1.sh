@@ -23,8 +23,6 @@ else
 fi
 command -v convert >/dev/null && command -v compare >/dev/null ||
   skip "ImageMagick's convert and compare are not installed (Debian package imagemagick)"
-[[ -x $rubout ]] || fail "no game executable at $rubout"
-rubout=$(realpath "$rubout")
 
 won_level1() { grep -q '"event":"level_complete","params":{"level":"001"' "$data/analytics.jsonl" 2>/dev/null; }
 
@@ -70,12 +68,7 @@ for reference in "${references[@]}"; do
   convert "$work/$reference.png" -resize 540x960! "$work/$reference.small.png"
 done
 
-mkdir -p "$data"
-SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-dir "$content" --for-testing \
-  --today 2026-12-22 >"$work/game.out" 2>&1 &
-game_pid=$!
-
-wait_for 60 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
+start_game '{}' --for-testing
 read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[1], s[2] }')
 [[ $width == 540 && $height == 960 ]] || fail "the window is ${width}x${height}, not 540x960"
 

@@ -1,6 +1,7 @@
-# Helpers of the window tests, sourced after setting `name` (the test's name):
-# skip/fail with a message, wait_for, a virtual X display on a number Xvfb
-# picks, and a work folder removed on exit with whatever was started.
+# Helpers of the window tests, sourced after setting `name` (the test's name)
+# and `rubout` (the game's executable): skip/fail with a message, wait_for, a
+# virtual X display on a number Xvfb picks, a work folder removed on exit with
+# whatever was started, and the game started in a window.
 skip() {
   echo "$name: skipped: $*"
   exit 77
@@ -26,6 +27,8 @@ wait_for() {
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (Debian package xvfb)"
 command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
+[[ -x $rubout ]] || fail "no game executable at $rubout"
+rubout=$(realpath "$rubout")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
 data=$work/data
@@ -51,12 +54,16 @@ wait_for 60 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start
 game_alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game exited early"; }
 find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n 1) && [[ -n $window ]]; }
 # Starts $rubout in a 540 x 960 window on the tree's content, with the services
-# text $1 over the shipped ones, and waits for its window (then in `window`).
+# text $1 over the shipped ones and the game's arguments after it, and waits
+# for its window (then in `window`).
 start_game() {
   echo "$1" >"$work/services.json"
+  shift
   mkdir -p "$data"
   SDL_AUDIODRIVER=dummy "$rubout" --window 540x960 --data-dir "$data" --content-dir "$here/../../content" \
-    --services "$work/services.json" --today 2026-12-22 >"$work/game.out" 2>&1 &
+    --services "$work/services.json" --today 2026-12-22 "$@" >"$work/game.out" 2>&1 &
   game_pid=$!
   wait_for 60 find_window || fail "no window of the game appeared: $(cat "$work/game.out")"
 }
+# The game has written the ad event $1 (the game scene's banner: "banner show").
+ad_event() { grep -q "\"event\":\"$1\"" "$data/ads.jsonl" 2>/dev/null; }

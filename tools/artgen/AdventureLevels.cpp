@@ -555,6 +555,127 @@ ArtSet TempleLevel() {
   return set;
 }
 
+// 32: a magician on a stage; his top hat waits on the table under a cloth, beside a cage of doves
+// whose door faces it.
+void DrawTopHat(const Pen& pen) {  // about its brim's centre, the crown upwards
+  const Rgba felt = Hex(0x2A1A30);
+  pen.Shape(RoundRect(-92, -200, 184, 196, 12), felt);
+  pen.Atop(RoundRect(-92, -56, 184, 34, 0), palette::Red);
+  pen.Atop(RoundRect(30, -200, 40, 150, 0), palette::Highlight.WithAlpha(0.2f));
+  pen.Shape(Ellipse({0, 0}, 150, 24), felt);
+}
+
+ArtSet MagicLevel() {
+  ArtSet set("levels/magic");
+  const Point hat{628, 1164};  // the middle of the table hat's opening
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(RoundRect(0, 0, StageWidth, StageHeight, 0),
+             Paint::Linear({0, 0}, Hex(0x4A2A6A), {0, 1420}, Hex(0x2A1A40)));
+    pen.Flat(Polygon({{470, 200}, {650, 200}, {980, 1440}, {140, 1440}}),
+             palette::Lemon.WithAlpha(0.12f));  // the spotlight
+    pen.Shape(RoundRect(-20, 1420, StageWidth + 40, StageHeight - 1400, 0),
+              Paint::Linear({0, 1420}, palette::Brown, {0, StageHeight}, palette::DarkBrown));
+    for (double y : {1500.0, 1620.0, 1780.0})
+      pen.Line({{-10, y}, {StageWidth + 10.0, y}}, 5, palette::Outline.WithAlpha(0.3f));
+    for (double side : {-1.0, 1.0}) {  // the drapes, tied back
+      const double x = side < 0 ? 0 : StageWidth;
+      pen.Shape(Blob({{x, -20},
+                      {x - side * 200, -20},
+                      {x - side * 150, 700},
+                      {x - side * 70, 1000},
+                      {x - side * 130, 1420},
+                      {x, 1440}}),
+                palette::Red);
+      pen.Shape(RoundRect(x - (side < 0 ? 0 : 120), 980, 120, 30, 12), palette::Gold);
+    }
+    pen.Shape(RoundRect(-20, -20, StageWidth + 40, 200, 0), palette::Red);  // the valance
+    for (int x = 0; x <= StageWidth; x += 60) pen.Shape(Circle({static_cast<double>(x), 182}, 20), palette::Gold);
+  });
+  set.Add("table", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(680, 1320, 60, 180, 10), palette::DarkBrown);
+    pen.Shape(Ellipse({710, 1500}, 120, 26), palette::DarkBrown);
+    pen.Shape(RoundRect(440, 1296, 540, 36, 12), palette::Brown);
+  });
+  set.Add("table_hat", Role::Prop, [=](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawTopHat(pen.Through(Affine::Translate(hat.X, hat.Y) * Affine::Scale(0.75, -0.75)));  // upside down
+    pen.Flat(Ellipse(hat, 90, 12), palette::Outline);
+  });
+  set.Add("dove", Role::Prop,
+          [](Canvas& c) { DrawDove(InkPen(c).Through(Affine::Translate(836, 1080) * Affine::Scale(0.7, 0.7))); });
+  set.Add("dove_2", Role::Prop,
+          [](Canvas& c) { DrawDove(InkPen(c).Through(Affine::Translate(850, 1236) * Affine::Scale(-0.6, 0.6))); });
+  set.Add("cage", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x = 744; x <= 928; x += 36.8) pen.Line({{x, 1000}, {x, 1292}}, 6, palette::Gold);
+    pen.Shape(Blob({{730, 1010}, {760, 950}, {836, 926}, {912, 950}, {942, 1010}}), palette::Gold);
+    pen.Shape(RoundRect(724, 1280, 224, 22, 8), palette::Gold);
+    pen.Shape(Circle({836, 912}, 16), palette::Gold);
+  });
+  set.Add("cage_door", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(790, 1150, 100, 130, 12), palette::Cream.WithAlpha(0.35f));
+    for (double x : {822.0, 858.0}) pen.Line({{x, 1156}, {x, 1274}}, 6, palette::Orange);
+    pen.Shape(Circle({884, 1216}, 12), palette::Orange);  // its latch
+  });
+  set.Add("cloth", Role::Right, [=](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{hat.X - 80, hat.Y + 64},
+                    {hat.X - 98, hat.Y},
+                    {hat.X - 48, hat.Y - 36},
+                    {hat.X + 48, hat.Y - 36},
+                    {hat.X + 98, hat.Y},
+                    {hat.X + 80, hat.Y + 64},
+                    {hat.X, hat.Y + 50}}),
+              palette::Purple);
+    pen.Atop(Blob({{hat.X + 30, hat.Y - 34}, {hat.X + 98, hat.Y}, {hat.X + 80, hat.Y + 64}, {hat.X + 46, hat.Y + 54}}),
+             palette::Shade);
+    for (Point p : std::vector<Point>{{hat.X - 40, hat.Y - 8}, {hat.X + 24, hat.Y - 16}, {hat.X - 8, hat.Y + 36}})
+      pen.Flat(Star(p, 14, 6, 5), palette::Gold);
+  });
+  set.Add("tassel", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line({{1000, 1010}, {990, 1090}}, 8, palette::Gold);
+    pen.Shape(Polygon({{990, 1080}, {1030, 1190}, {950, 1190}}), palette::Gold);
+    pen.Shape(Circle({990, 1084}, 18), palette::Orange);
+  });
+  const PersonPose pose{.Hip = {230, 1450}, .Scale = 0.85, .ArmLeft = 30, .ArmRight = 20};
+  AddPerson(set, "magician",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::DarkBrown,
+             .Top = Hex(0x2A1A30),
+             .Bottom = Hex(0x2A1A30),
+             .Shoes = palette::Outline,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
+            pose, Role::Fail);
+  AddHeadwear(set, "magician", "hat", pose,
+              [](const Pen& pen) { DrawTopHat(pen.Through(Affine::Translate(0, -404) * Affine::Scale(0.8, 0.8))); });
+  AddHeldInLeftHand(set, "magician", "wand", pose, [](const Pen& pen) {
+    pen.Tube({{0, 150}, {-30, 330}}, 16, palette::Outline);
+    pen.Shape(RoundRect(-44, 300, 30, 36, 8), palette::White);
+  });
+  set.Add("rabbit", Role::Ending, [=](Canvas& c) {
+    DrawRabbit(InkPen(c).Through(Affine::Translate(hat.X, hat.Y + 8) * Affine::Scale(0.8, 0.8)));
+  });
+  set.Add("door_open", Role::Ending, [](Canvas& c) {  // swung out to the right
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{890, 1150}, {944, 1130}, {944, 1260}, {890, 1280}}), palette::Cream.WithAlpha(0.35f));
+    pen.Line({{916, 1144}, {916, 1270}}, 6, palette::Orange);
+  });
+  set.Add("confetti", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba colours[] = {palette::Red, palette::Yellow, palette::Lime, palette::Sky, palette::Pink};
+    for (int i = 0; i < 18; ++i) {
+      const Point p{260.0 + (i * 149) % 640, 380.0 + (i * 97) % 520};
+      pen.Shape(RoundRect(p.X, p.Y, 34, 16, 6).Transformed(Affine::Rotate(i * 40.0, p)), colours[i % 5]);
+    }
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> AdventureLevelArt() {
@@ -566,6 +687,7 @@ std::vector<ArtSet> AdventureLevelArt() {
   sets.push_back(AstronautLevel());
   sets.push_back(QueenLevel());
   sets.push_back(TempleLevel());
+  sets.push_back(MagicLevel());
   return sets;
 }
 

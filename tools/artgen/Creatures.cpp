@@ -217,6 +217,41 @@ void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mo
   set.AddArea(name + "_area", areaRole, {name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
 }
 
+void AddGoldfish(ArtSet& set, const std::string& name, Point centre, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(centre, scale);
+  const Rgba scales = palette::Orange, fins = Mix(palette::Orange, palette::Yellow, 0.5f);
+  AddJointed(set, name, "tail", "body", frame, scale, {110, 0}, [=](const Pen& pen) {
+    pen.Shape(Blob({{100, 0}, {200, -90}, {250, -70}, {210, 0}, {250, 70}, {200, 90}}), fins);
+    for (double dy : {-30.0, 30.0}) pen.Line({{130, dy / 3}, {210, dy * 1.6}}, 5, Mix(fins, palette::Outline, 0.3f));
+  });
+  AddJointedFaces(set, name, "body", "", frame, scale, {0, 0}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Polygon({{-10, -90}, {40, -150}, {90, -80}}), fins);  // the top fin
+    pen.Shape(Ellipse({0, 0}, 140, 96), scales);
+    pen.Atop(Ellipse({20, 50}, 110, 44), palette::Yellow.WithAlpha(0.55f));
+    for (double x : {20.0, 60.0}) pen.Line(Arc({x, 0}, 60, 300, 420), 4, Mix(scales, palette::Outline, 0.25f));
+    const Point eye{-78, -20};
+    pen.Flat(Circle(eye, 30), palette::White);
+    pen.Flat(Circle({eye.X - 4, eye.Y + (mood == Mood::Sad ? 8 : 0)}, mood == Mood::Surprised ? 9 : 15),
+             palette::Outline);
+    pen.Flat(Circle({eye.X - 10, eye.Y - 8}, 5), palette::White);
+    pen.Flat(Ellipse({-70, 26}, 16, 9), palette::Blush);
+    if (mood == Mood::Sad) {
+      pen.Line({{-112, -58}, {-54, -46}}, 6);  // a drooping brow
+      pen.Line(Arc({-116, 46}, 18, 200, 340), 6);
+      pen.Flat(Ellipse({-54, 8}, 7, 11), palette::Sky);  // a tear
+    } else if (mood == Mood::Surprised) {
+      pen.Line(Arc({eye.X, eye.Y - 8}, 40, 220, 320), 6);
+      pen.Shape(Circle({-124, 30}, 14), Hex(0x8A3A4A));
+    } else {
+      pen.Line(Arc({-116, 20}, 20, 30, 150), 6);
+    }
+  });
+  AddJointed(set, name, "fin", "body", frame, scale, {10, 30}, [=](const Pen& pen) {
+    pen.Shape(Blob({{10, 30}, {60, 50}, {80, 100}, {30, 86}}), fins);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_tail", name + "_body", name + "_fin"});
+}
+
 void AddSnowman(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
   Affine frame = StandFrame(stand, scale);
   const Rgba snow = palette::White, stick = palette::DarkBrown;
@@ -369,6 +404,224 @@ void DrawFly(const Pen& pen) {
   pen.Shape(Ellipse({14, -24}, 20, 28, 30), palette::White.WithAlpha(0.8f));
   pen.Shape(Ellipse({0, 0}, 30, 20), palette::DarkGrey);
   pen.Flat(Circle({-22, -6}, 9), palette::Red);
+}
+
+void AddBear(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba fur = palette::Brown, belly = palette::Tan;
+  for (double side : {-1.0, 1.0}) {
+    Point hip{side * 52, -130};
+    AddJointed(set, name, side < 0 ? "leg_left" : "leg_right", "body", frame, scale, hip, [=](const Pen& pen) {
+      pen.Tube({hip, {side * 56, -36}}, 64, fur);
+      pen.Shape(Ellipse({side * 62, -22}, 50, 26), fur);
+      pen.Atop(Ellipse({side * 62, -28}, 24, 12), belly);  // the pad of the foot
+    });
+  }
+  AddJointed(set, name, "body", "", frame, scale, {0, -130}, [=](const Pen& pen) {
+    pen.Shape(Ellipse({0, -236}, 128, 150), fur);
+    pen.Atop(Ellipse({0, -212}, 82, 104), belly);
+    pen.Atop(Ellipse({70, -236}, 56, 140), palette::Shade);
+  });
+  for (double side : {-1.0, 1.0}) {
+    Point shoulder{side * 104, -326};
+    AddJointed(set, name, side < 0 ? "arm_left" : "arm_right", "body", frame, scale, shoulder, [=](const Pen& pen) {
+      pen.Tube({shoulder, {side * 128, -196}}, 54, fur);
+      pen.Shape(Circle({side * 130, -184}, 34), fur);
+      pen.Atop(Circle({side * 130, -178}, 16), belly);
+    });
+  }
+  AddJointedFaces(set, name, "head", "body", frame, scale, {0, -372}, own, [=](const Pen& pen, Mood mood) {
+    for (double side : {-1.0, 1.0}) {
+      pen.Shape(Circle({side * 88, -578}, 40), fur);
+      pen.Atop(Circle({side * 88, -578}, 20), belly);
+    }
+    pen.Shape(Circle({0, -484}, 116), fur);
+    pen.Atop(Circle({50, -460}, 96), palette::Shade.WithAlpha(0.08f));
+    pen.Shape(Ellipse({0, -446}, 66, 48), belly);  // the muzzle
+    DrawFace(pen, {0, -478}, 0.8, mood);
+    pen.Flat(Ellipse({0, -472}, 17, 11), palette::Outline);  // the nose
+  });
+  set.AddArea(name + "_area", areaRole,
+              {name + "_leg_left", name + "_leg_right", name + "_body", name + "_arm_left", name + "_arm_right",
+               name + "_head"});
+}
+
+void AddPenguin(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba coat = Hex(0x2E3350), front = palette::White;
+  AddJointed(set, name, "body", "", frame, scale, {0, 0}, [=](const Pen& pen) {
+    for (double side : {-1.0, 1.0}) pen.Shape(Ellipse({side * 44, -10}, 44, 16), palette::Orange);  // the feet
+    pen.Shape(Ellipse({0, -150}, 108, 148), coat);
+    pen.Atop(Ellipse({8, -136}, 74, 118), front);
+    pen.Atop(Ellipse({50, -120}, 40, 110), palette::Sky.WithAlpha(0.2f));
+  });
+  for (double side : {-1.0, 1.0}) {
+    Point shoulder{side * 90, -232};
+    AddJointed(set, name, side < 0 ? "arm_left" : "arm_right", "body", frame, scale, shoulder, [=](const Pen& pen) {
+      pen.Shape(Blob({{side * 76, -244}, {side * 118, -236}, {side * 156, -120}, {side * 136, -96}, {side * 96, -150}}),
+                coat);
+    });
+  }
+  AddJointedFaces(set, name, "head", "body", frame, scale, {0, -286}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Circle({0, -362}, 94), coat);
+    pen.Atop(Ellipse({0, -346}, 68, 60), front);
+    pen.Shape(Blob({{-34, -340}, {34, -340}, {0, -296}}), palette::Orange);  // the beak, its mouth drawn on it
+    DrawFace(pen, {0, -350}, 0.64, mood);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_body", name + "_arm_left", name + "_arm_right", name + "_head"});
+}
+
+void AddMouseFigure(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba fur = palette::Grey, light = palette::LightGrey;
+  AddJointed(set, name, "tail", "body", frame, scale, {-100, -60}, [=](const Pen& pen) {
+    pen.Tube(Spline({{-100, -60}, {-160, -40}, {-210, -92}, {-262, -70}}), 12, palette::Pink);
+  });
+  AddJointed(set, name, "leg_back", "body", frame, scale, {-56, -44}, [=](const Pen& pen) {
+    pen.Tube({{-56, -44}, {-60, -12}}, 24, fur);
+    pen.Shape(Ellipse({-50, -8}, 26, 11), palette::Pink);
+  });
+  AddJointed(set, name, "body", "", frame, scale, {0, -60}, [=](const Pen& pen) {
+    pen.Shape(Ellipse({0, -74}, 112, 60), fur);
+    pen.Atop(Ellipse({10, -34}, 90, 24), light);
+  });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {64, -44}, [=](const Pen& pen) {
+    pen.Tube({{64, -44}, {68, -12}}, 24, fur);
+    pen.Shape(Ellipse({78, -8}, 26, 11), palette::Pink);
+  });
+  AddJointedFaces(set, name, "head", "body", frame, scale, {84, -92}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Circle({112, -168}, 44), light);
+    pen.Flat(Circle({112, -168}, 26), palette::Pink);
+    pen.Shape(Ellipse({152, -108}, 76, 48, 12), fur);
+    pen.Shape(Circle({226, -90}, 12), palette::Pink);  // the nose
+    for (double dy : {-10.0, 6.0}) pen.Line({{222, -86 + dy / 2}, {262, -92 + dy * 2}}, 3);
+    const Point eye{172, -124};
+    if (mood == Mood::Surprised) {
+      pen.Flat(Circle(eye, 13), palette::Outline);
+      pen.Flat(Circle({eye.X + 4, eye.Y - 5}, 4), palette::White);
+      pen.Line(Arc({eye.X, eye.Y - 4}, 24, 220, 320), 5);
+      pen.Flat(Ellipse({196, -80}, 8, 10), Hex(0x8A3A4A));
+    } else {
+      pen.Flat(Ellipse(eye, 9, 12), palette::Outline);
+      pen.Flat(Circle({eye.X + 3, eye.Y - 5}, 3.5), palette::White);
+    }
+    if (mood == Mood::Sad) {
+      pen.Line({{eye.X - 20, eye.Y - 26}, {eye.X + 14, eye.Y - 18}}, 5);  // a sorry brow
+      pen.Line(Arc({192, -70}, 12, 215, 325), 5);
+      pen.Flat(Ellipse({eye.X - 6, eye.Y + 22}, 5, 8), palette::Sky);  // a tear
+    } else if (mood == Mood::Happy) {
+      pen.Line(Arc({190, -88}, 14, 20, 160), 5);
+    }
+    pen.Flat(Ellipse({150, -90}, 14, 8), palette::Blush);
+  });
+  set.AddArea(name + "_area", areaRole,
+              {name + "_tail", name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
+}
+
+void DrawBee(const Pen& pen) {
+  pen.Shape(Ellipse({6, -26}, 18, 14, -20), palette::White.WithAlpha(0.8f));  // the wings
+  pen.Shape(Ellipse({0, 0}, 30, 22), palette::Yellow);
+  for (double x : {-4.0, 12.0}) pen.Atop(RoundRect(x, -24, 8, 48, 0), palette::Outline);
+  pen.Flat(Circle({-18, -4}, 4), palette::Outline);
+  pen.Line({{30, 0}, {42, 2}}, 4);  // the sting
+}
+
+void DrawButterfly(const Pen& pen) {
+  for (double side : {-1.0, 1.0}) {
+    pen.Shape(Ellipse({side * 40, -20}, 38, 30, side * 30), palette::Pink);
+    pen.Shape(Ellipse({side * 30, 24}, 24, 20, -side * 20), palette::Purple);
+    pen.Flat(Circle({side * 44, -24}, 10), palette::Yellow);
+  }
+  pen.Tube({{0, -30}, {0, 34}}, 12, palette::Outline);
+  for (double side : {-1.0, 1.0}) pen.Line({{0, -30}, {side * 16, -56}}, 3);
+}
+
+void DrawSealHead(const Pen& pen) {
+  const Rgba skin = Hex(0x8A93A8);
+  pen.Shape(Blob({{-80, 0}, {-90, -90}, {-30, -146}, {50, -130}, {80, -40}, {70, 0}}), skin);
+  pen.Atop(Ellipse({30, -70}, 40, 60), palette::Shade);
+  pen.Shape(Ellipse({-60, -66}, 40, 28), Mix(skin, palette::White, 0.4f));  // the snout
+  pen.Flat(Ellipse({-86, -76}, 12, 9), palette::Outline);
+  for (double x : {-30.0, 20.0}) {
+    pen.Flat(Circle({x, -104}, 11), palette::Outline);
+    pen.Flat(Circle({x + 3, -108}, 3.5), palette::White);
+  }
+  for (double dy : {-8.0, 8.0}) pen.Line({{-70, -62 + dy}, {-118, -66 + dy * 2}}, 3);
+}
+
+void DrawRabbit(const Pen& pen) {
+  for (double side : {-1.0, 1.0}) {
+    pen.Shape(Ellipse({side * 36, -218}, 28, 84, side * 8), palette::White);
+    pen.Flat(Ellipse({side * 36, -214}, 12, 60, side * 8), palette::Pink);
+  }
+  pen.Shape(Circle({0, -86}, 76), palette::White);
+  pen.Atop(Circle({30, -70}, 60), palette::Sky.WithAlpha(0.15f));
+  DrawFace(pen, {0, -86}, 0.5, Mood::Happy);
+  pen.Flat(Ellipse({0, -80}, 9, 6), palette::Pink);                                         // the nose
+  for (double side : {-1.0, 1.0}) pen.Shape(Circle({side * 62, -14}, 24), palette::White);  // paws on the brim
+}
+
+void DrawDove(const Pen& pen) {
+  pen.Shape(Polygon({{-50, -6}, {-96, -24}, {-92, 18}}), palette::White);  // the tail
+  pen.Shape(Ellipse({0, 0}, 60, 34), palette::White);
+  pen.Shape(Circle({52, -26}, 26), palette::White);
+  pen.Shape(Polygon({{74, -30}, {96, -22}, {74, -16}}), palette::Orange);
+  pen.Flat(Circle({58, -32}, 5), palette::Outline);
+  pen.Shape(Ellipse({-10, -30}, 44, 20, -24), palette::LightGrey);  // a wing raised
+}
+
+void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  const Rgba hide = palette::White, spot = Hex(0x3A2E40), muzzle = palette::Pink;
+  AddJointed(set, name, "leg_back", "body", frame, scale, {80, -90}, [=](const Pen& pen) {
+    DrawLegPair(pen, {80, -90}, 80, 30, hide, spot);
+  });
+  AddJointed(set, name, "leg_front", "body", frame, scale, {-80, -90}, [=](const Pen& pen) {
+    DrawLegPair(pen, {-80, -90}, 80, 30, hide, spot);
+  });
+  AddJointed(set, name, "body", "", frame, scale, {0, -90}, [=](const Pen& pen) {
+    pen.Tube(Spline({{150, -170}, {190, -140}, {196, -70}}), 12, hide);  // tail
+    pen.Shape(Circle({198, -62}, 14), spot);
+    pen.Shape(RoundRect(-150, -250, 300, 170, 70), hide);
+    pen.Atop(Blob({{-60, -250}, {20, -240}, {10, -180}, {-50, -170}}), spot);
+    pen.Atop(Blob({{70, -230}, {150, -200}, {130, -130}, {80, -150}}), spot);
+    pen.Shape(Ellipse({40, -84}, 36, 20), muzzle);  // udder
+  });
+  AddJointedFaces(set, name, "head", "body", frame, scale, {-130, -200}, Mood::Happy, [=](const Pen& pen, Mood mood) {
+    for (double dx : {-70.0, 30.0}) pen.Shape(Ellipse({-190 + dx, -290}, 34, 16, dx < 0 ? -20 : 20), hide);  // ears
+    pen.Shape(Polygon({{-232, -312}, {-222, -350}, {-208, -314}}), palette::Cream);                          // horns
+    pen.Shape(Polygon({{-172, -312}, {-158, -350}, {-148, -312}}), palette::Cream);
+    pen.Shape(Ellipse({-190, -250}, 68, 74), hide);
+    pen.Shape(Ellipse({-196, -196}, 62, 38), muzzle);
+    for (double x : {-216.0, -176.0}) pen.Flat(Ellipse({x, -196}, 7, 10), palette::Outline);  // nostrils
+    for (double x : {-220.0, -162.0}) {
+      const double r = mood == Mood::Surprised ? 15 : 11;
+      pen.Flat(Circle({x, -262}, r), palette::Outline);
+      pen.Flat(Circle({x + 3, -266}, 4), palette::White);
+    }
+    if (mood == Mood::Happy) pen.Line(Arc({-196, -184}, 16, 30, 150), 5);
+    else if (mood == Mood::Surprised) pen.Flat(Ellipse({-196, -172}, 12, 9), palette::Outline);  // moo!
+    else pen.Line(Arc({-196, -168}, 14, 210, 330), 5);
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_leg_back", name + "_body", name + "_leg_front", name + "_head"});
+}
+
+void AddBoat(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole) {
+  Affine frame = StandFrame(stand, scale);
+  AddJointedFaces(set, name, "body", "", frame, scale, {0, 0}, own, [=](const Pen& pen, Mood mood) {
+    pen.Shape(Polygon({{-190, -96}, {170, -80}, {140, 16}, {-120, 16}}), palette::Yellow);
+    pen.Atop(Polygon({{-190, -30}, {170, -30}, {170, 20}, {-190, 20}}), palette::Orange);
+    pen.Shape(RoundRect(-200, -110, 386, 30, 12), palette::Cream);  // the gunwale
+    DrawFace(pen, {-40, -52}, 0.34, mood);
+  });
+  AddJointed(set, name, "sail", "body", frame, scale, {20, -100}, [=](const Pen& pen) {
+    pen.Tube({{20, -100}, {20, -420}}, 14, palette::Brown);  // the mast
+    pen.Shape(Polygon({{40, -410}, {40, -130}, {190, -130}}), palette::White);
+    pen.Shape(Polygon({{0, -380}, {0, -130}, {-130, -130}}), palette::Cream);
+    pen.Atop(Polygon({{40, -230}, {40, -190}, {150, -190}, {120, -230}}), palette::Red);
+    pen.Shape(Polygon({{28, -420}, {80, -404}, {28, -388}}), palette::Red);  // its flag
+  });
+  set.AddArea(name + "_area", areaRole, {name + "_body", name + "_sail"});
 }
 
 }  // namespace artgen

@@ -30,10 +30,37 @@ void AddGhost(ArtSet& set, const std::string& name, Point stand, double scale, M
 // and <name>_area; it starts with `own` face.
 void AddFrog(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
 
+// A cow facing left, on the sheep's rig: <name>_leg_back, _leg_front, _body, _head, and <name>_area.
+void AddCow(ArtSet& set, const std::string& name, Point stand, double scale, Role areaRole);
+// A little sailing boat facing left with a face on its hull: <name>_body (pivoting on its keel) and
+// _sail, and <name>_area; it starts with `own` face.
+void AddBoat(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
+
+// A goldfish facing left: <name>_tail, _body (which wears the face), _fin, and <name>_area; it
+// starts with `own` face. Shaped like a bird, so it moves on the fish rig, the bird's with a fin.
+void AddGoldfish(ArtSet& set, const std::string& name, Point centre, double scale, Mood own, Role areaRole);
+
 // Whole creatures, drawn about the pen's origin.
 void DrawWolf(const Pen& pen);    // about 300 x 380, standing, facing left
 void DrawParrot(const Pen& pen);  // about 160 x 260, perched (its feet at the origin)
 void DrawMouse(const Pen& pen);   // about 200 x 110, facing left
 void DrawFly(const Pen& pen);     // about 90 x 70
+
+// A bear standing on its hind legs (a person's six parts: <name>_leg_left, _leg_right, _body,
+// _arm_left, _arm_right, _head), and <name>_area; it starts with `own` face.
+void AddBear(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
+// A penguin (the snowman's four parts: <name>_body, _arm_left, _arm_right, _head, the arms its
+// flippers), and <name>_area; it starts with `own` face.
+void AddPenguin(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
+// A mouse on all fours facing right (the dog's five parts: <name>_tail, _leg_back, _body,
+// _leg_front, _head), and <name>_area; it starts with `own` face.
+void AddMouseFigure(ArtSet& set, const std::string& name, Point stand, double scale, Mood own, Role areaRole);
+
+// More whole creatures, drawn about the pen's origin.
+void DrawBee(const Pen& pen);        // about 60 x 44, facing left
+void DrawButterfly(const Pen& pen);  // about 150 x 110
+void DrawSealHead(const Pen& pen);   // about 190 x 150, facing left, its chin at the origin
+void DrawRabbit(const Pen& pen);     // about 200 x 330: head, ears and paws, its chin at the origin
+void DrawDove(const Pen& pen);       // about 150 x 100, facing right
 
 }  // namespace artgen

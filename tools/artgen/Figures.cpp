@@ -95,6 +95,18 @@ void DrawHead(const Pen& pen, const PersonLook& look, Mood mood) {
   pen.Atop(Circle({HeadCentre.X + 60, HeadCentre.Y + 40}, 90), palette::Shade.WithAlpha(0.08f));
   DrawHairFront(pen, look);
   DrawFace(pen, {HeadCentre.X, HeadCentre.Y + 24}, 1, mood);
+  if (look.Beard)  // from ear to ear below the mouth, down over the neck
+    pen.Shape(Blob({{-112, -290},
+                    {-70, -232},
+                    {0, -226},
+                    {70, -232},
+                    {112, -290},
+                    {100, -190},
+                    {44, -140},
+                    {0, -128},
+                    {-44, -140},
+                    {-100, -190}}),
+              palette::White);
 }
 
 }  // namespace
@@ -186,7 +198,8 @@ void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, con
                name + "_head"});
 }
 
-void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std::optional<Role> areaRole) {
+void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std::optional<Role> areaRole,
+            bool withFaces) {
   Affine frame = Affine::Translate(seat.X, seat.Y) * Affine::Scale(scale, scale);
   const Rgba fur = palette::Orange, belly = palette::Cream;
   set.Add(name + "_tail", Role::Figure,
@@ -209,30 +222,44 @@ void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std:
             for (double y : {-170.0, -130.0}) pen.Line({{96, y}, {122, y + 12}}, 7);  // stripes
           },
           {frame.Apply({0, 0}), name, ""});
-  set.Add(
-      name + "_head", Role::Figure,
-      [=](Canvas& canvas) {
-        Pen pen(canvas, Outline, frame);
-        Point c{0, -320};
-        for (double side : {-1.0, 1.0}) {
-          pen.Shape(Polygon({{side * 40, c.Y - 90}, {side * 128, c.Y - 150}, {side * 118, c.Y - 40}}), fur);
-          pen.Flat(Polygon({{side * 64, c.Y - 86}, {side * 114, c.Y - 122}, {side * 106, c.Y - 60}}), palette::Pink);
-        }
-        pen.Shape(Ellipse(c, 140, 112), fur);
-        pen.Atop(Ellipse({c.X, c.Y + 60}, 80, 48), belly);
-        pen.Atop(Polygon({{-20, c.Y - 112}, {20, c.Y - 112}, {0, c.Y - 60}}), palette::Shade);
-        for (double side : {-1.0, 1.0}) {
-          Point eye{side * 52, c.Y - 6};
-          pen.Flat(Ellipse(eye, 24, 28), Hex(0x9BE15D));
-          pen.Flat(Ellipse(eye, 8, 22), palette::Outline);
-          pen.Flat(Circle({eye.X + 8, eye.Y - 10}, 6), palette::White);
-          for (double dy : {-8.0, 10.0}) pen.Line({{side * 70, c.Y + 44 + dy}, {side * 168, c.Y + 30 + dy * 2.4}}, 4);
-        }
-        pen.Shape(Polygon({{-16, c.Y + 30}, {16, c.Y + 30}, {0, c.Y + 46}}), palette::Pink);
-        pen.Line(Arc({-14, c.Y + 52}, 14, 10, 170), 6);
-        pen.Line(Arc({14, c.Y + 52}, 14, 10, 170), 6);
-      },
-      {frame.Apply({0, -225}), name, name + "_body"});
+  const FaceDrawing head = [=](Canvas& canvas, Mood mood) {
+    Pen pen(canvas, Outline, frame);
+    Point c{0, -320};
+    for (double side : {-1.0, 1.0}) {
+      pen.Shape(Polygon({{side * 40, c.Y - 90}, {side * 128, c.Y - 150}, {side * 118, c.Y - 40}}), fur);
+      pen.Flat(Polygon({{side * 64, c.Y - 86}, {side * 114, c.Y - 122}, {side * 106, c.Y - 60}}), palette::Pink);
+    }
+    pen.Shape(Ellipse(c, 140, 112), fur);
+    pen.Atop(Ellipse({c.X, c.Y + 60}, 80, 48), belly);
+    pen.Atop(Polygon({{-20, c.Y - 112}, {20, c.Y - 112}, {0, c.Y - 60}}), palette::Shade);
+    for (double side : {-1.0, 1.0}) {
+      Point eye{side * 52, c.Y - 6};
+      pen.Flat(Ellipse(eye, 24, 28), Hex(0x9BE15D));
+      if (mood == Mood::Surprised) {
+        pen.Flat(Circle(eye, 9), palette::Outline);  // wide round eyes
+        pen.Line(Arc({eye.X, eye.Y - 8}, 40, 235, 305), 6);
+      } else {
+        pen.Flat(Ellipse(eye, 8, 22), palette::Outline);
+      }
+      pen.Flat(Circle({eye.X + 8, eye.Y - 10}, 6), palette::White);
+      if (mood == Mood::Sad) pen.Line({{eye.X - 26, eye.Y - 20}, {eye.X + 26, eye.Y - 20 + side * 10}}, 7);
+      for (double dy : {-8.0, 10.0}) pen.Line({{side * 70, c.Y + 44 + dy}, {side * 168, c.Y + 30 + dy * 2.4}}, 4);
+    }
+    pen.Shape(Polygon({{-16, c.Y + 30}, {16, c.Y + 30}, {0, c.Y + 46}}), palette::Pink);
+    if (mood == Mood::Surprised) {
+      pen.Shape(Ellipse({0, c.Y + 66}, 14, 16), Hex(0x8A3A4A));
+    } else if (mood == Mood::Sad) {
+      pen.Line(Arc({0, c.Y + 78}, 20, 215, 325), 6);
+    } else {
+      pen.Line(Arc({-14, c.Y + 52}, 14, 10, 170), 6);
+      pen.Line(Arc({14, c.Y + 52}, 14, 10, 170), 6);
+    }
+  };
+  const ArtSet::PartOptions neck{frame.Apply({0, -225}), name, name + "_body"};
+  if (withFaces) AddHeadWithFaces(set, name + "_head", Mood::Happy, head, neck);
+  else
+    set.Add(
+        name + "_head", Role::Figure, [=](Canvas& canvas) { head(canvas, Mood::Happy); }, neck);
   if (areaRole) set.AddArea(name + "_area", *areaRole, {name + "_tail", name + "_body", name + "_head"});
 }
 

@@ -20,6 +20,7 @@ struct PersonLook {
   Rgba Shoes = palette::DarkBrown;
   HairStyle Style = HairStyle::Short;
   bool Dress = false;
+  bool Beard = false;  // a full white beard under the mouth
   Mood Feeling = Mood::Happy;
 };
 
@@ -39,8 +40,9 @@ struct PersonPose {
 void AddPerson(ArtSet& set, const std::string& name, const PersonLook& look, const PersonPose& pose, Role areaRole);
 
 // A sitting cat seen from the front: <name>_tail, _body, _head, and <name>_area with `areaRole`
-// (none for a cat nobody rubs).
-void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std::optional<Role> areaRole);
+// (none for a cat nobody rubs); `withFaces` also draws the head's sad and scared faces.
+void AddCat(ArtSet& set, const std::string& name, Point seat, double scale, std::optional<Role> areaRole,
+            bool withFaces = false);
 // A round little bird: <name>_tail, _body, _wing, and <name>_area.
 void AddBird(ArtSet& set, const std::string& name, Point centre, double scale, Rgba color, Role areaRole);
 

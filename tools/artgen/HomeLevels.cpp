@@ -468,8 +468,8 @@ ArtSet ChefLevel() {
   return set;
 }
 
-// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, and a spider
-// hangs from the beam.
+// 25: a little ghost afraid of the dark attic; the heavy curtain keeps the sun out, a spider
+// hangs from the beam and a bat sleeps under it by the curtain rail's left end.
 ArtSet GhostLevel() {
   ArtSet set("levels/ghost");
   set.Add("background", Role::Background, [](Canvas& c) {
@@ -506,7 +506,36 @@ ArtSet GhostLevel() {
     DrawSparkle(pen, {760, 1300}, 1.0, palette::Lemon);
     DrawSparkle(pen, {260, 820}, 0.6, palette::White);
   });
+  set.Add("bat", Role::Lose, [](Canvas& c) {  // asleep upside down under the beam, by the rail's left end
+    Pen pen = InkPen(c);
+    pen.Line({{640, 240}, {640, 262}}, 6);
+    pen.Shape(Ellipse({640, 322}, 34, 58), Hex(0x2A1A30));                    // wings wrapped round
+    pen.Shape(Polygon({{614, 372}, {626, 400}, {640, 378}}), Hex(0x2A1A30));  // the ears, below
+    pen.Shape(Polygon({{640, 378}, {654, 400}, {666, 372}}), Hex(0x2A1A30));
+    pen.Line(Arc({628, 346}, 8, 20, 160), 4, palette::White);  // closed eyes
+    pen.Line(Arc({652, 346}, 8, 20, 160), 4, palette::White);
+  });
   AddGhost(set, "ghost", {330, 1390}, 1.0, Mood::Sad, Role::Fail);
+  set.Add("bat_awake", Role::Ending, [](Canvas& c) {  // woken: it swoops at the ghost
+    Pen pen = InkPen(c);
+    const Point p{560, 1130};
+    pen.Shape(Polygon({{p.X - 150, p.Y - 40},
+                       {p.X - 90, p.Y - 60},
+                       {p.X - 60, p.Y - 20},
+                       {p.X - 30, p.Y - 40},
+                       {p.X, p.Y},
+                       {p.X + 30, p.Y - 40},
+                       {p.X + 60, p.Y - 20},
+                       {p.X + 90, p.Y - 60},
+                       {p.X + 150, p.Y - 40},
+                       {p.X + 60, p.Y + 40},
+                       {p.X - 60, p.Y + 40}}),
+              Hex(0x2A1A30));
+    pen.Shape(Circle(p, 40), Hex(0x2A1A30));
+    pen.Flat(Circle({p.X - 14, p.Y - 6}, 9), palette::Lemon);
+    pen.Flat(Circle({p.X + 14, p.Y - 6}, 9), palette::Lemon);
+    pen.Flat(Polygon({{p.X - 10, p.Y + 18}, {p.X - 4, p.Y + 30}, {p.X + 2, p.Y + 18}}), palette::White);  // a fang
+  });
   return set;
 }
 
@@ -660,6 +689,164 @@ ArtSet SweetsLevel() {
   return set;
 }
 
+// 31: a mouse looks at a piece of cheese under a glass dome on the kitchen floor; a mousetrap is
+// set right beside the dome, its spring towards it.
+ArtSet CheeseLevel() {
+  ArtSet set("levels/cheese");
+  // What stands on the floor, drawn about the plate and shown a little larger and to the left.
+  const Affine floor = Affine::Translate(700, 1534) * Affine::Scale(1.15, 1.15) * Affine::Translate(-740, -1534);
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1340, Hex(0xBFE3C8), Hex(0xC9955E));
+    DrawWindow(pen, 250, 380, 260, 320, palette::Sky);
+  });
+  // What stands by the stage's sides is not in the background, which mirrors its sides on wide screens.
+  set.Add("mouse_hole", Role::Prop, [](Canvas& c) {
+    InkPen(c).Shape(Blob({{40, 1310}, {50, 1220}, {110, 1190}, {170, 1220}, {180, 1310}}), Hex(0x2A1A30));
+  });
+  set.Add("cheese_and_trap", Role::Prop, [=](Canvas& c) {
+    Pen near = InkPen(c).Through(floor);
+    near.Shape(Ellipse({740, 1534}, 140, 24), palette::White);                                   // the plate
+    near.Shape(Polygon({{666, 1524}, {814, 1524}, {814, 1446}, {666, 1490}}), palette::Yellow);  // the cheese
+    for (Point p : std::vector<Point>{{700, 1500}, {760, 1478}, {790, 1506}}) near.Atop(Circle(p, 12), palette::Orange);
+    near.Shape(RoundRect(900, 1496, 150, 44, 10), palette::Tan);  // the trap's board
+    near.Shape(Circle({1020, 1490}, 14), palette::Yellow);        // its bait
+  });
+  set.Add("trap_bar", Role::Prop, [=](Canvas& c) {  // the bar, set open
+    InkPen(c).Through(floor).Line({{950, 1494}, {1040, 1458}, {1048, 1490}}, 10, palette::DarkGrey);
+  });
+  set.Add("cat_picture", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(660, 560, 220, 250, 16), palette::Brown);
+    pen.Shape(RoundRect(684, 584, 172, 202, 8), Hex(0xFFF0C8));
+    for (double side : {-1.0, 1.0})
+      pen.Shape(Polygon({{770 + side * 24, 650}, {770 + side * 64, 618}, {770 + side * 60, 676}}), palette::Orange);
+    pen.Shape(Ellipse({770, 700}, 62, 52), palette::Orange);
+    for (double side : {-1.0, 1.0}) pen.Flat(Ellipse({770 + side * 24, 694}, 7, 11), palette::Outline);
+    pen.Line(Arc({770, 712}, 12, 20, 160), 4);
+  });
+  set.Add("dome", Role::Right, [=](Canvas& c) {
+    Pen pen = InkPen(c).Through(floor);
+    const Path glass =
+        Polygon(Arc({0, 0}, 150, 180, 360)).Transformed(Affine::Translate(740, 1526) * Affine::Scale(0.78, 1));
+    pen.Shape(glass, palette::White.WithAlpha(0.3f));
+    pen.Line(Spline({{660, 1480}, {672, 1420}, {712, 1392}}), 10, palette::White.WithAlpha(0.8f));
+    pen.Shape(RoundRect(614, 1518, 252, 22, 10), palette::LightGrey);  // the rim
+    pen.Shape(Circle({740, 1370}, 18), palette::LightGrey);            // the knob
+  });
+  set.Add("spring", Role::Lose, [=](Canvas& c) {
+    Pen pen = InkPen(c).Through(floor);
+    for (int i = 0; i < 4; ++i) pen.Shape(Ring({922.0 + i * 22, 1470}, 30, 18), palette::Grey);
+    pen.Tube({{920, 1500}, {1000, 1500}}, 14, palette::DarkGrey);  // the hinge
+  });
+  AddMouseFigure(set, "mouse", {245, 1546}, 0.95, Mood::Sad, Role::Fail);
+  set.Add("snap", Role::Ending, [=](Canvas& c) {  // sprung: the bar slams down on the board
+    Pen pen = InkPen(c).Through(floor);
+    pen.Line({{910, 1494}, {904, 1420}, {936, 1410}}, 10, palette::DarkGrey);
+    pen.Shape(Star({930, 1340}, 76, 46, 10), palette::White);
+    pen.Line({{900, 1330}, {960, 1350}}, 8, palette::Red);
+  });
+  set.Add("hearts", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawHeart(pen, {520, 1160}, 0.8, palette::Red);
+    DrawHeart(pen, {720, 1110}, 0.6, palette::Pink);
+  });
+  return set;
+}
+
+// A goldfish in a murky tank grown over with algae; the cat's paw hooked over the rim and the
+// empty food tin are the two things that bring the cat (a creative level: only both lose).
+ArtSet GoldfishLevel() {
+  ArtSet set("levels/goldfish");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawRoom(pen, 1580, Hex(0xBFE3D0), Hex(0x9C6B4A));
+  });
+  // The furniture stands apart from the room, so the wider screens' mirrored edges show no second one.
+  set.Add("window", Role::Prop, [](Canvas& c) { DrawWindow(InkPen(c), 680, 300, 280, 280, palette::Sky); });
+  set.Add("sideboard", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(60, 1370, 960, 210, 16), palette::Brown);
+    for (double x : {120.0, 560.0})
+      pen.Shape(RoundRect(x, 1420, 400, 120, 12), Mix(palette::Brown, palette::Tan, 0.3f));
+    for (double x : {320.0, 760.0}) pen.Shape(Circle({x, 1480}, 14), palette::Gold);
+  });
+  set.Add("tank", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // the water, gravel, a weed and a little castle
+    pen.Shape(RoundRect(190, 700, 640, 680, 26), Paint::Linear({0, 700}, Mix(palette::Water, palette::Teal, 0.5f),
+                                                               {0, 1380}, Mix(palette::Teal, palette::Navy, 0.3f)));
+    pen.Flat(RoundRect(200, 1290, 620, 80, 18), palette::Sand);
+    for (int i = 0; i < 9; ++i) pen.Flat(Circle({240.0 + i * 66, 1310.0 + (i % 3) * 16}, 10), palette::Tan);
+    pen.Tube(Spline({{280, 1300}, {250, 1180}, {300, 1060}, {260, 960}}), 20, palette::DarkGreen);
+    pen.Tube(Spline({{330, 1300}, {360, 1200}, {320, 1100}}), 16, palette::Green);
+    pen.Shape(Polygon({{700, 1300}, {700, 1190}, {730, 1190}, {730, 1160}, {790, 1160}, {790, 1300}}),
+              palette::LightGrey);
+    pen.Shape(RoundRect(180, 686, 660, 34, 12), palette::DarkGrey);  // the rim
+  });
+  AddGoldfish(set, "goldfish", {600, 1180}, 0.72, Mood::Sad, Role::Fail);
+  set.Add("murk", Role::Prop,
+          [](Canvas& c) { InkPen(c).Flat(RoundRect(198, 722, 624, 650, 20), Hex(0x6A8A2A, 0.5f)); });
+  set.Add("algae", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // Green slime over the glass, all but the corner the fish peers out of.
+    Path slime = Blob({{208, 736},
+                       {500, 726},
+                       {812, 740},
+                       {818, 880},
+                       {760, 950},
+                       {560, 960},
+                       {430, 990},
+                       {390, 1100},
+                       {396, 1250},
+                       {420, 1364},
+                       {208, 1366},
+                       {202, 1050}});
+    pen.Shape(slime, Mix(palette::Green, palette::Lime, 0.35f));
+    for (Point p : std::vector<Point>{{290, 820}, {420, 880}, {620, 810}, {740, 900}, {280, 1010}, {300, 1250}})
+      pen.Atop(Circle(p, 46), palette::DarkGreen.WithAlpha(0.45f));
+    for (Point p : std::vector<Point>{{330, 780}, {540, 860}, {260, 1120}, {300, 1320}})
+      pen.Atop(Circle(p, 22), palette::Lemon.WithAlpha(0.5f));
+  });
+  set.Add("paw", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // The cat waits behind the tank: one ginger paw hooked over its rim.
+    pen.Shape(RoundRect(240, 560, 96, 130, 44), palette::Orange);
+    for (double x : {256.0, 288.0, 320.0}) pen.Shape(Polygon({{x - 6, 676}, {x + 6, 676}, {x, 704}}), palette::White);
+    for (double x : {270.0, 306.0}) pen.Line({{x, 570}, {x, 610}}, 5);
+    pen.Atop(RoundRect(240, 640, 96, 20, 0), palette::Shade);
+  });
+  set.Add("food_tin", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // The fish food tin, knocked over and empty.
+    pen.Shape(RoundRect(850, 1280, 170, 92, 20), palette::Red);
+    pen.Shape(Ellipse({1018, 1326}, 26, 46), palette::LightGrey);
+    pen.Flat(Ellipse({1018, 1326}, 14, 32), palette::DarkGrey);
+    pen.Atop(RoundRect(870, 1300, 110, 40, 10), palette::Yellow);
+    DrawFish(pen.Through(Affine::Translate(925, 1320) * Affine::Scale(0.3, 0.3)), palette::Orange);
+  });
+  set.Add("bubbles", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 7; ++i) {
+      const Point at{490.0 - (i % 2) * 30 + i * 6, 1110.0 - i * 56};
+      pen.Shape(Circle(at, 12.0 + i * 2), palette::White.WithAlpha(0.6f));
+    }
+    DrawSparkle(pen, {300, 900}, 0.6, palette::White);
+    DrawSparkle(pen, {700, 840}, 0.5, palette::White);
+  });
+  set.Add("cat", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    // On a loss the cat's head comes up behind the tank, eyes on the fish.
+    for (double side : {-1.0, 1.0})
+      pen.Shape(Polygon({{560 + side * 50, 520}, {560 + side * 130, 440}, {560 + side * 130, 560}}), palette::Orange);
+    pen.Shape(Ellipse({560, 610}, 170, 120), palette::Orange);
+    pen.Atop(Ellipse({560, 680}, 90, 50), palette::Cream);
+    for (double side : {-1.0, 1.0}) {
+      pen.Flat(Ellipse({560 + side * 64, 590}, 28, 32), Hex(0x9BE15D));
+      pen.Flat(Ellipse({560 + side * 64, 600}, 9, 26), palette::Outline);
+    }
+    pen.Shape(Polygon({{542, 640}, {578, 640}, {560, 658}}), palette::Pink);
+    pen.Line(Arc({560, 650}, 40, 30, 150), 6);
 // 31: grandma knitting in her armchair; the kitten has got itself tangled in the wool, and a vase
 // stands on the shelf right above it.
 ArtSet KnittingLevel() {
@@ -779,6 +966,8 @@ std::vector<ArtSet> HomeLevelArt() {
   sets.push_back(GhostLevel());
   sets.push_back(MonsterLevel());
   sets.push_back(SweetsLevel());
+  sets.push_back(CheeseLevel());
+  sets.push_back(GoldfishLevel());
   sets.push_back(KnittingLevel());
   return sets;
 }

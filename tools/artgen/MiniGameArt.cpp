@@ -18,8 +18,38 @@ bool Save(const Canvas& canvas, const std::string& root, const std::string& name
   return WritePng(canvas, root + "/" + name, error);
 }
 
+enum class CoverPattern { Stars, Dots, Hearts, Clouds, Leaves, Waves };
+
+// One motif of a cover's pattern, about `p`, 104 px apart from its neighbours.
+void DrawMotif(const Pen& pen, CoverPattern kind, Point p, int row, int col, Rgba color) {
+  switch (kind) {
+    case CoverPattern::Stars: pen.Flat(Star(p, 26, 11, 5, row * 12.0), color); break;
+    case CoverPattern::Dots: pen.Flat(Circle(p, 18), color); break;
+    case CoverPattern::Hearts: DrawHeart(pen.Width(0), p, 0.45, color); break;
+    case CoverPattern::Clouds:  // puffs on every other cell, staggered row to row
+      if ((row + col) % 2 == 0) {
+        pen.Flat(Ellipse({p.X, p.Y + 6}, 40, 16), color);
+        pen.Flat(Circle({p.X - 16, p.Y}, 17), color);
+        pen.Flat(Circle({p.X + 10, p.Y - 8}, 22), color);
+      }
+      break;
+    case CoverPattern::Leaves: {
+      const double turn = (row + col) % 2 ? 35 : -35;
+      pen.Flat(Ellipse(p, 30, 14, turn), color);
+      pen.Width(0).Line(
+          {Affine::Rotate(turn, p).Apply({p.X - 26, p.Y}), Affine::Rotate(turn, p).Apply({p.X + 26, p.Y})}, 4,
+          palette::White.WithAlpha(0.45f));
+      break;
+    }
+    case CoverPattern::Waves:  // one crest a cell, joined into rows of waves
+      pen.Width(0).Line(QuadCurve({p.X - 52, p.Y}, {p.X - 26, p.Y - 26}, {p.X, p.Y}), 10, color);
+      pen.Width(0).Line(QuadCurve({p.X, p.Y}, {p.X + 26, p.Y + 26}, {p.X + 52, p.Y}), 10, color);
+      break;
+  }
+}
+
 // A scratch-off cover: a foil card with a pattern of its own and a big question mark.
-Canvas Cover(Rgba foil, Rgba pattern, int kind) {
+Canvas Cover(Rgba foil, Rgba pattern, CoverPattern kind) {
   Canvas c(CoverSize, CoverSize);
   Pen pen(c, Ink);
   const double m = 24;
@@ -27,10 +57,7 @@ Canvas Cover(Rgba foil, Rgba pattern, int kind) {
             Paint::Linear({0, 0}, Mix(foil, palette::White, 0.35f), {CoverSize, CoverSize}, foil));
   for (int row = 0; row < 6; ++row)
     for (int col = 0; col < 6; ++col) {
-      const Point p{100.0 + col * 104, 100.0 + row * 104};
-      if (kind == 0) pen.Flat(Star(p, 26, 11, 5, row * 12.0), pattern);
-      if (kind == 1) pen.Flat(Circle(p, 18), pattern);
-      if (kind == 2) DrawHeart(pen.Width(0), p, 0.45, pattern);
+      DrawMotif(pen, kind, {100.0 + col * 104, 100.0 + row * 104}, row, col, pattern);
     }
   Pen mark = pen.Width(12);
   mark.Tube(Spline({{270, 290}, {300, 210}, {420, 200}, {450, 290}, {360, 360}, {360, 430}}), 56, palette::White);
@@ -345,9 +372,14 @@ std::vector<ArtSet> PaintingLevelArt() {
 }
 
 bool WriteMiniGameArt(const std::string& root, std::string& error) {
-  return Save(Cover(palette::LightGrey, palette::Grey, 0), root, "bonus/cover_stars.png", error) &&
-         Save(Cover(Hex(0xB9A7E8), palette::Purple, 1), root, "bonus/cover_dots.png", error) &&
-         Save(Cover(Hex(0xF7B2C4), palette::Pink, 2), root, "bonus/cover_hearts.png", error) &&
+  return Save(Cover(palette::LightGrey, palette::Grey, CoverPattern::Stars), root, "bonus/cover_stars.png", error) &&
+         Save(Cover(Hex(0xB9A7E8), palette::Purple, CoverPattern::Dots), root, "bonus/cover_dots.png", error) &&
+         Save(Cover(Hex(0xF7B2C4), palette::Pink, CoverPattern::Hearts), root, "bonus/cover_hearts.png", error) &&
+         Save(Cover(Hex(0x9FD8F5), palette::White.WithAlpha(0.8f), CoverPattern::Clouds), root,
+              "bonus/cover_clouds.png", error) &&
+         Save(Cover(Hex(0xB5DE8C), palette::DarkGreen.WithAlpha(0.6f), CoverPattern::Leaves), root,
+              "bonus/cover_leaves.png", error) &&
+         Save(Cover(Hex(0x7CC8E0), Hex(0x3A86FF, 0.55f), CoverPattern::Waves), root, "bonus/cover_waves.png", error) &&
          Save(Prize(), root, "bonus/prize.png", error) && Save(Scraper(), root, "bonus/scraper.png", error) &&
          Save(PaintBrush(), root, "ui/paint_brush.png", error) &&
          Save(MenuPattern(), root, "ui/menu_pattern.png", error);

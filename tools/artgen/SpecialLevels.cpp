@@ -1,5 +1,6 @@
 // The special levels' bigger set pieces: a treasure map, a haunted house, a
-// space station and a circus, each with its own erasable pieces and a figure.
+// space station, a circus, Santa's sleigh, a dragon's cave, a pyramid and the
+// sea floor, each with its own erasable pieces and figures.
 #include <cmath>
 
 #include "tools/artgen/ArtGroups.h"
@@ -207,6 +208,446 @@ ArtSet Circus() {
   return set;
 }
 
+// A reindeer facing right, standing, drawn about the middle of its back (about 300 x 320).
+void DrawReindeer(const Pen& pen, bool redNose) {
+  const Rgba fur = palette::Brown, dark = palette::DarkBrown;
+  for (double x : {-90.0, -50.0, 60.0, 100.0}) pen.Tube({{x, 20}, {x, 150}}, 26, fur);  // legs
+  pen.Shape(Ellipse({0, 20}, 130, 60), fur);
+  pen.Atop(Ellipse({0, 56}, 110, 20), Mix(fur, palette::Cream, 0.5f));
+  pen.Tube({{100, 0}, {140, -80}}, 56, fur);  // neck
+  for (double side : {-1.0, 1.0})             // antlers
+    pen.Tube(Spline({{140 + side * 14, -120}, {130 + side * 40, -190}, {150 + side * 70, -230}}), 12, dark);
+  pen.Shape(Ellipse({160, -110}, 56, 38, 20), fur);
+  pen.Flat(Circle({164, -122}, 8), palette::Outline);
+  pen.Shape(Circle({210, -96}, 18), redNose ? palette::Red : dark);
+  pen.Tube({{-128, 0}, {-150, -20}}, 16, palette::Cream);  // tail
+}
+
+// The elves' workshop and its snow sit low enough to keep the roof clear of the HUD's left column.
+Pen WorkshopPen(Canvas& canvas) { return InkPen(canvas).Through(Affine::Translate(20, 150)); }
+
+// Santa's sleigh stuck in a snowdrift beside the elves' workshop, whose roof carries a heavy load of snow.
+ArtSet WinterSleigh() {
+  ArtSet set("levels/special_winter");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x1B2250), Hex(0x5A5FA8));
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 30; ++i)
+      pen.Flat(Circle({(i * 211) % 1080 + 0.0, (i * 137) % 900 + 40.0}, 3 + i % 3), palette::White.WithAlpha(0.8f));
+    // The moon keeps off the stage's last 180 px, which a tablet shows mirrored past the edge.
+    pen.Shape(Circle({760, 420}, 90), palette::Cream);
+    pen.Atop(Circle({730, 400}, 24), palette::Shade);
+    pen.Shape(Ellipse({900, 1230}, 360, 110), Mix(palette::White, palette::Sky, 0.35f));  // a far hill
+    DrawGround(pen, 1300, Mix(palette::White, palette::Sky, 0.15f));
+    for (double x : {620.0, 980.0}) {  // fir trees on the hill
+      pen.Shape(Polygon({{x - 70, 1260}, {x, 1060}, {x + 70, 1260}}), palette::DarkGreen);
+      pen.Atop(Polygon({{x - 50, 1160}, {x, 1100}, {x + 50, 1160}}), palette::White.WithAlpha(0.7f));
+    }
+  });
+  set.Add("workshop", Role::Prop, [](Canvas& c) {
+    Pen pen = WorkshopPen(c);
+    pen.Shape(RoundRect(50, 900, 360, 440, 8), palette::Red);
+    for (double y : {980.0, 1060.0, 1140.0, 1220.0})
+      pen.Line({{60, y}, {400, y}}, 5, palette::Outline.WithAlpha(0.25f));
+    pen.Shape(Polygon({{20, 910}, {230, 740}, {440, 910}}), palette::DarkBrown);
+    pen.Shape(RoundRect(320, 700, 60, 120, 6), palette::Brown);  // chimney
+    pen.Shape(RoundRect(90, 980, 110, 100, 10), palette::Yellow);
+    pen.Line({{145, 980}, {145, 1080}}, 8);
+    pen.Shape(RoundRect(200, 1130, 110, 210, 40), palette::Green);  // the door, clear of the sleigh
+    pen.Flat(Circle({290, 1240}, 10), palette::Gold);
+    pen.Shape(Star({120, 1200}, 40, 18, 5), palette::Gold);  // a star on the wall
+  });
+  set.Add("roof_snow", Role::Lose, [](Canvas& c) {
+    Pen pen = WorkshopPen(c);
+    pen.Shape(Blob({{0, 900},
+                    {90, 800},
+                    {230, 700},
+                    {300, 730},
+                    {460, 880},
+                    {440, 940},
+                    {330, 910},
+                    {230, 950},
+                    {120, 920},
+                    {20, 950}}),
+              palette::White);
+    pen.Atop(Blob({{60, 920}, {230, 880}, {440, 920}, {230, 960}}), Mix(palette::Sky, palette::White, 0.4f));
+    for (double x : {110.0, 200.0, 290.0, 380.0})  // icicles
+      pen.Shape(Polygon({{x - 14, 930}, {x + 14, 930}, {x, 990}}), Mix(palette::Sky, palette::White, 0.6f));
+  });
+  set.Add("reindeer", Role::Prop, [](Canvas& c) {  // harnessed up the hill, ready to take off
+    Pen pen = InkPen(c);
+    pen.Line(Spline({{740, 1330}, {800, 1250}, {900, 1150}}), 8, palette::Gold);  // the reins
+    DrawReindeer(pen.Through(Affine::Translate(920, 1140) * Affine::Scale(0.55, 0.55)), true);
+    DrawReindeer(pen.Through(Affine::Translate(790, 1250) * Affine::Scale(0.6, 0.6)), false);
+  });
+  AddPerson(set, "santa",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Red,
+             .Top = palette::Red,
+             .Bottom = palette::Red,
+             .Shoes = palette::Outline,
+             .Style = HairStyle::Hat,
+             .Beard = true,
+             .Feeling = Mood::Sad},
+            {.Hip = {560, 1350}, .Scale = 0.62, .ArmLeft = 30, .ArmRight = 60}, Role::Fail);
+  set.Add("sleigh", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{400, 1360}, {720, 1340}, {780, 1270}, {760, 1440}, {430, 1470}}), palette::Red);
+    pen.Atop(RoundRect(400, 1380, 380, 22, 8), palette::Gold);
+    pen.Shape(Blob({{380, 1310}, {480, 1300}, {500, 1350}, {400, 1360}}), Hex(0x7A4FB0));  // the sack of presents
+    pen.Tube(Spline({{420, 1510}, {740, 1510}, {800, 1470}}), 14, palette::Gold);          // a runner
+    for (double x : {480.0, 680.0}) pen.Line({{x, 1460}, {x, 1505}}, 8, palette::Gold);
+  });
+  set.Add("snowdrift", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Blob({{360, 1560}, {380, 1460}, {500, 1420}, {640, 1440}, {790, 1400}, {860, 1480}, {840, 1580}, {600, 1610}}),
+        palette::White);
+    pen.Atop(Blob({{400, 1570}, {600, 1540}, {840, 1560}, {600, 1610}}), Mix(palette::Sky, palette::White, 0.5f));
+  });
+  set.Add("snowman", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Affine at = Affine::Translate(60, -40);  // bottom right, clear of the sleigh
+    Pen snow = pen.Through(at);
+    snow.Shape(Circle({940, 1630}, 70), palette::White);
+    snow.Shape(Circle({940, 1520}, 50), palette::White);
+    snow.Shape(Polygon({{944, 1520}, {990, 1530}, {944, 1536}}), palette::Orange);
+    for (double x : {924.0, 956.0}) snow.Flat(Circle({x, 1506}, 6), palette::Outline);
+    snow.Shape(RoundRect(900, 1440, 80, 40, 6), palette::Outline);
+  });
+  set.Add("avalanche", Role::Ending, [](Canvas& c) {  // the roof's snow, come down over the door behind the elf
+    Pen pen = WorkshopPen(c);
+    pen.Shape(Blob({{20, 1350}, {80, 1160}, {200, 1120}, {330, 1080}, {450, 1200}, {470, 1350}}), palette::White);
+    pen.Atop(Blob({{40, 1330}, {230, 1260}, {460, 1320}, {230, 1360}}), Mix(palette::Sky, palette::White, 0.4f));
+    for (Point p : {Point{120, 1060}, Point{420, 1100}, Point{260, 1010}}) pen.Shape(Circle(p, 22), palette::White);
+  });
+  AddPerson(set, "elf",
+            {.Skin = palette::SkinTan,
+             .Hair = palette::Green,
+             .Top = palette::Green,
+             .Bottom = palette::Red,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Surprised},
+            {.Hip = {170, 1560}, .Scale = 0.45, .ArmLeft = 40, .ArmRight = 150}, Role::Fail);
+  set.Add("sky_trail", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Line(Spline({{480, 1300}, {640, 1000}, {820, 760}, {1060, 600}}), 14, palette::Lemon.WithAlpha(0.6f));
+    DrawSparkle(pen, {640, 1000}, 0.9, palette::Lemon);
+    DrawSparkle(pen, {860, 730}, 1.1, palette::White);
+    DrawSparkle(pen, {500, 780}, 0.7, palette::Lemon);
+  });
+  return set;
+}
+
+// A gold coin seen from the front, `radius` big.
+void DrawCoin(const Pen& pen, Point centre, double radius) {
+  pen.Shape(Circle(centre, radius), palette::Gold);
+  pen.Atop(Circle(centre, radius * 0.6), palette::Orange.WithAlpha(0.5f));
+  pen.Atop(Circle({centre.X - radius * 0.3, centre.Y - radius * 0.3}, radius * 0.25), palette::Highlight);
+}
+
+// A princess in a dragon's cave; the key out lies under the gold the dragon sleeps beside.
+ArtSet DragonCave() {
+  ArtSet set("levels/special_dragon");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    const Rgba rock = Hex(0x5B3F6E), deep = Hex(0x2D1E3C);
+    c.Fill(RoundRect(0, 0, StageWidth, StageHeight, 0), Paint::Linear({0, 0}, deep, {0, StageHeight}, rock));
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{-40, 300}, {140, 220}, {260, 420}, {200, 700}, {-40, 760}}), Hex(0x7FC7E8));  // the way out
+    pen.Shape(Polygon({{-40, 1420}, {1120, 1380}, {1120, 1980}, {-40, 1980}}), Mix(rock, palette::Tan, 0.4f));
+    for (double x : {360.0, 640.0, 920.0})  // stalactites
+      pen.Shape(Polygon({{x - 50, -10}, {x + 50, -10}, {x, 200 + (static_cast<int>(x) % 3) * 30.0}}), rock);
+    pen.Line({{760, -10}, {760, 400}}, 8, palette::Tan);  // the bell's rope, left of the hint button
+    for (double x : {330.0, 860.0}) {                     // torches, clear of the edge a tablet mirrors
+      pen.Tube({{x, 900}, {x, 1040}}, 18, palette::Brown);
+      pen.Shape(Blob({{x - 26, 900}, {x, 820}, {x + 26, 900}, {x, 920}}), palette::Orange);
+      pen.Flat(Ellipse({x, 900}, 90, 90), palette::Lemon.WithAlpha(0.15f));
+    }
+  });
+  set.Add("dragon", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba scales = Hex(0x4FA36B), belly = palette::Lemon;
+    pen.Tube(Spline({{900, 1380}, {1030, 1300}, {1040, 1150}, {980, 1060}}), 60, scales);  // the tail
+    pen.Shape(Polygon({{960, 1080}, {1010, 1000}, {1020, 1090}}), palette::Red);
+    pen.Shape(Blob({{600, 1400}, {640, 1180}, {820, 1080}, {980, 1200}, {980, 1400}}), scales);
+    pen.Atop(Ellipse({800, 1400}, 170, 50), belly);
+    for (int i = 0; i < 4; ++i)  // the spikes along its back
+      pen.Shape(Polygon({{700.0 + i * 70, 1150.0 - (i == 1 || i == 2) * 30},
+                         {735.0 + i * 70, 1070.0 - (i == 1 || i == 2) * 30},
+                         {770.0 + i * 70, 1150.0 - (i == 1 || i == 2) * 30}}),
+                palette::Red);
+    pen.Shape(Blob({{760, 1170}, {880, 1020}, {960, 1130}, {880, 1200}}), Mix(scales, palette::Outline, 0.2f));  // wing
+    pen.Shape(Ellipse({600, 1320}, 130, 80, -8), scales);  // the head, resting on the floor
+    pen.Shape(Ellipse({500, 1340}, 70, 50), scales);
+    for (double x : {470.0, 500.0}) pen.Flat(Circle({x, 1320}, 7), palette::Outline);  // nostrils
+    for (double x : {600.0, 660.0}) pen.Shape(Polygon({{x, 1250}, {x + 20, 1180}, {x + 40, 1250}}), palette::Cream);
+  });
+  set.Add("dragon_eyelid", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({610, 1290}, 48, 32), Hex(0x3F8A58));
+    pen.Line(Arc({610, 1284}, 34, 20, 160), 6);  // shut tight
+  });
+  set.Add("zzz", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(6);
+    for (int i = 0; i < 3; ++i) {
+      const double x = 560 + i * 70, y = 1140 - i * 70, s = 24 + i * 8;
+      pen.Line({{x - s, y - s}, {x + s, y - s}, {x - s, y + s}, {x + s, y + s}}, 8, palette::White);
+    }
+  });
+  set.Add("bell", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{700, 540}, {720, 430}, {760, 400}, {800, 430}, {820, 540}}), palette::Gold);
+    pen.Shape(Circle({760, 556}, 18), palette::Brown);
+    pen.Atop(RoundRect(720, 430, 20, 90, 10), palette::Highlight);
+  });
+  set.Add("bat", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Polygon({{440, 420}, {520, 380}, {560, 400}, {600, 380}, {680, 420}, {600, 430}, {560, 470}, {520, 430}}),
+              Hex(0x2A1A30));
+    for (double x : {548.0, 572.0}) pen.Flat(Circle({x, 416}, 5), palette::Lemon);
+  });
+  set.Add("key", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ring({440, 1580}, 40, 20), palette::Gold);
+    pen.Tube({{476, 1580}, {600, 1580}}, 20, palette::Gold);
+    pen.Shape(RoundRect(560, 1584, 20, 30, 4), palette::Gold);
+  });
+  set.Add("gold_pile", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{320, 1660}, {360, 1540}, {470, 1480}, {580, 1500}, {680, 1580}, {690, 1660}}), palette::Gold);
+    for (Point p : {Point{380, 1620}, Point{460, 1560}, Point{540, 1610}, Point{620, 1630}, Point{500, 1510}})
+      DrawCoin(pen, p, 26);
+    pen.Shape(RoundRect(560, 1490, 60, 50, 8), palette::Red);  // a jewel box
+  });
+  AddPerson(set, "princess",
+            {.Skin = palette::SkinLight,
+             .Hair = palette::Gold,
+             .Top = palette::Pink,
+             .Bottom = palette::Pink,
+             .Shoes = palette::Purple,
+             .Style = HairStyle::Pigtails,
+             .Dress = true,
+             .Feeling = Mood::Sad},
+            {.Hip = {170, 1420}, .Scale = 0.72, .ArmLeft = 16, .ArmRight = 30}, Role::Fail);
+  // Drawn where the first of the coins the win spills starts (the template copies it four times more).
+  set.Add("coin", Role::Ending, [](Canvas& c) { DrawCoin(InkPen(c), {450, 1460}, 30); });
+  set.Add("eye_open", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Ellipse({610, 1290}, 48, 32), palette::Yellow);
+    pen.Flat(Ellipse({610, 1290}, 8, 26), palette::Outline);
+  });
+  set.Add("fire", Role::Ending, [](Canvas& c) {  // the dragon woken, breathing fire at the ceiling
+    Pen pen = InkPen(c);
+    pen.Shape(
+        Blob({{460, 1300}, {380, 1180}, {400, 1060}, {330, 980}, {430, 1010}, {480, 900}, {520, 1040}, {520, 1260}}),
+        palette::Orange);
+    pen.Atop(Blob({{470, 1280}, {430, 1150}, {460, 1060}, {500, 1140}, {500, 1260}}), palette::Yellow);
+  });
+  set.Add("sparkles", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawSparkle(pen, {440, 1460}, 0.9, palette::Lemon);
+    DrawSparkle(pen, {640, 1480}, 0.7, palette::White);
+  });
+  return set;
+}
+
+// An explorer at a pyramid whose tomb door is drifted over with sand; a mummy stands beside it
+// and a jar of scarabs stands by.
+ArtSet PyramidTomb() {
+  ArtSet set("levels/special_pyramid");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0xFFB36B), Hex(0xFFF0C2));
+    Pen pen = InkPen(c);
+    DrawSun(pen, {770, 360}, 80);  // clear of the edge a tablet mirrors
+    const Rgba stone = Hex(0xE8BE6E), dark = Mix(stone, palette::Outline, 0.25f);
+    pen.Shape(Polygon({{60, 1400}, {540, 520}, {1020, 1400}}), stone);
+    pen.Atop(Polygon({{540, 520}, {1020, 1400}, {700, 1400}}), palette::Shade);
+    for (int i = 1; i < 8; ++i) {  // the courses of stone
+      const double y = 520 + i * 110, half = (y - 520) * 480 / 880;
+      pen.Line({{540 - half, y}, {540 + half, y}}, 5, dark);
+    }
+    DrawGround(pen, 1380, palette::Sand);
+    pen.Shape(Ellipse({160, 1420}, 260, 60), Mix(palette::Sand, palette::Tan, 0.5f));  // a dune
+    pen.Shape(RoundRect(420, 1050, 240, 360, 20), dark);                               // the door's frame
+  });
+  set.Add("door", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(440, 1070, 200, 330, 12), Hex(0xC9A15A));
+    Pen glyph = pen.Width(5);
+    glyph.Shape(Circle({540, 1140}, 26), palette::Red);  // an eye, a bird and a wavy line
+    glyph.Flat(Circle({540, 1140}, 8), palette::Outline);
+    glyph.Shape(Polygon({{490, 1240}, {530, 1200}, {560, 1240}, {590, 1230}, {560, 1270}}), palette::Teal);
+    glyph.Line(Spline({{480, 1320}, {510, 1300}, {540, 1320}, {570, 1300}, {600, 1320}}), 8);
+  });
+  set.Add("doorway", Role::Ending, [](Canvas& c) {  // the door gone: the tomb's dark inside
+    InkPen(c).Shape(RoundRect(440, 1070, 200, 330, 12), Hex(0x3A2140));
+  });
+  set.Add("gold_light", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Flat(Polygon({{450, 1400}, {630, 1400}, {900, 1700}, {180, 1700}}), palette::Lemon.WithAlpha(0.4f));
+    pen.Flat(Ellipse({540, 1260}, 90, 140), palette::Gold.WithAlpha(0.7f));
+    for (Point p : {Point{500, 1330}, Point{580, 1350}, Point{540, 1300}}) DrawCoin(pen, p, 22);
+    DrawSparkle(pen, {540, 1150}, 1.0, palette::White);
+  });
+  set.Add("sand", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{400, 1420}, {410, 1200}, {460, 1060}, {560, 1030}, {660, 1100}, {690, 1260}, {690, 1420}}),
+              Mix(palette::Sand, palette::Tan, 0.3f));
+    pen.Atop(Blob({{420, 1300}, {560, 1250}, {690, 1320}, {560, 1360}}), palette::Shade);
+    pen.Line(Spline({{450, 1150}, {540, 1120}, {640, 1160}}), 5, palette::Outline.WithAlpha(0.3f));
+  });
+  set.Add("sarcophagus", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{730, 1420}, {720, 1100}, {800, 1020}, {880, 1100}, {870, 1420}}), palette::Gold);
+    pen.Shape(Blob({{750, 1400}, {745, 1120}, {800, 1060}, {855, 1120}, {850, 1400}}), Hex(0x2A1A30));
+  });
+  set.Add("mummy", Role::Lose, [](Canvas& c) {  // asleep in its box: the wrappings over its face
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{760, 1390}, {755, 1130}, {800, 1075}, {845, 1130}, {840, 1390}}), palette::Cream);
+    for (int i = 0; i < 7; ++i) {
+      const double y = 1120.0 + i * 40;
+      pen.Line({{760, y}, {840, y + 14}}, 5, palette::Outline.WithAlpha(0.35f));
+    }
+  });
+  set.Add("mummy_awake", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Tube({{780, 1180}, {660, 1160}}, 34, palette::Cream);  // arms out
+    pen.Tube({{820, 1200}, {700, 1210}}, 34, palette::Cream);
+    pen.Shape(Blob({{760, 1390}, {755, 1130}, {800, 1075}, {845, 1130}, {840, 1390}}), palette::Cream);
+    for (double x : {786.0, 814.0}) pen.Flat(Circle({x, 1120}, 9), palette::Red);
+  });
+  set.Add("jar", Role::Lose, [](Canvas& c) {
+    const Pen pen = InkPen(c).Through(Affine::Translate(40, -30));  // above the banner
+    pen.Shape(Blob({{840, 1680}, {800, 1560}, {840, 1480}, {940, 1480}, {980, 1560}, {940, 1680}}), palette::Coral);
+    pen.Shape(RoundRect(850, 1450, 80, 40, 10), palette::Brown);
+    pen.Atop(RoundRect(800, 1560, 200, 20, 0), palette::DarkBrown.WithAlpha(0.5f));
+  });
+  set.Add("camel", Role::Secondary, [](Canvas& c) {
+    // By the pyramid's right corner, facing left.
+    const Pen pen = InkPen(c).Through(Affine::Translate(1077, 385) * Affine::Scale(-0.75, 0.75));
+    const Rgba fur = Mix(palette::Tan, palette::Brown, 0.3f);
+    for (double x : {30.0, 80.0, 170.0, 220.0}) pen.Tube({{x, 1260}, {x, 1360}}, 16, fur);
+    pen.Shape(Blob({{10, 1270}, {40, 1190}, {90, 1160}, {130, 1200}, {170, 1160}, {220, 1200}, {240, 1270}}), fur);
+    pen.Tube({{230, 1230}, {270, 1150}}, 26, fur);
+    pen.Shape(Ellipse({290, 1140}, 34, 20), fur);
+    pen.Flat(Circle({292, 1132}, 5), palette::Outline);
+  });
+  AddPerson(set, "explorer",
+            {.Skin = palette::SkinBrown,
+             .Hair = palette::Cream,
+             .Top = palette::Teal,
+             .Bottom = palette::Tan,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Dress = false,
+             .Feeling = Mood::Sad},
+            {.Hip = {240, 1500}, .Scale = 0.7, .ArmLeft = 20, .ArmRight = 40}, Role::Fail);
+  set.Add("swarm", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 9; ++i) {
+      const Point p{880.0 - i * 60 - (i % 3) * 20, 1500.0 - (i % 4) * 60 - i * 12};
+      pen.Shape(Ellipse(p, 24, 18, i * 30), palette::DarkGreen);
+      pen.Line({{p.X, p.Y - 18}, {p.X, p.Y + 18}}, 4);
+    }
+  });
+  return set;
+}
+
+// A diver and a giant clam overgrown with seaweed; an octopus hides in the rocks and a
+// jellyfish drifts above.
+ArtSet UnderwaterClam() {
+  ArtSet set("levels/special_underwater");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x58C9E8), Hex(0x1F4E8C));
+    Pen pen = InkPen(c);
+    for (double x : {200.0, 560.0, 900.0})  // light from the surface
+      pen.Flat(Polygon({{x - 40, 0}, {x + 40, 0}, {x + 160, 1400}, {x + 20, 1400}}), palette::White.WithAlpha(0.12f));
+    DrawGround(pen, 1560, palette::Sand);
+    pen.Shape(Blob({{760, 1600}, {800, 1340}, {960, 1300}, {1100, 1360}, {1100, 1620}}), palette::DarkGrey);
+    pen.Shape(Ellipse({930, 1430}, 60, 50), Hex(0x2A1A30));  // a hole in the rock
+    for (double x : {90.0, 150.0}) pen.Tube(Spline({{x, 1600}, {x - 30, 1450}, {x + 20, 1350}}), 22, palette::Coral);
+  });
+  set.Add("clam_shut", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{340, 1560}, {400, 1420}, {560, 1380}, {720, 1420}, {780, 1560}}), palette::Purple);
+    for (double x : {440.0, 500.0, 560.0, 620.0, 680.0}) pen.Line({{x, 1420}, {560 + (x - 560) * 1.4, 1556}}, 5);
+  });
+  set.Add("clam_open", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{340, 1450}, {380, 1260}, {560, 1200}, {740, 1260}, {780, 1450}}), palette::Purple);  // the lid up
+    pen.Shape(Ellipse({560, 1500}, 230, 70), palette::Pink);
+    pen.Shape(Blob({{340, 1500}, {560, 1580}, {780, 1500}, {560, 1600}}), palette::Purple);
+  });
+  set.Add("seaweed", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 7; ++i) {
+      const double x = 370 + i * 65;
+      pen.Tube(Spline({{x, 1580}, {x + 30, 1480}, {x - 20, 1390}, {x + 20, 1300}}), 30,
+               i % 2 ? palette::Green : palette::DarkGreen);
+    }
+  });
+  set.Add("octopus", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 3; ++i)
+      pen.Tube(Spline({{900.0 + i * 30, 1450}, {860.0 + i * 40, 1520}, {900.0 + i * 50, 1560}}), 20, palette::Coral);
+    pen.Shape(Ellipse({930, 1420}, 50, 40), palette::Coral);
+    for (double x : {912.0, 948.0}) pen.Flat(Circle({x, 1416}, 7), palette::Outline);
+  });
+  set.Add("jellyfish", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (int i = 0; i < 4; ++i)
+      pen.Line(Spline({{800.0 + i * 36, 640}, {790.0 + i * 36, 720}, {810.0 + i * 36, 800}}), 8, palette::Pink);
+    pen.Shape(Polygon(Arc({854, 640}, 90, 180, 360)), palette::Pink.WithAlpha(0.9f));
+    pen.Atop(Ellipse({830, 590}, 40, 16), palette::Highlight);
+  });
+  set.Add("starfish", Role::Secondary, [](Canvas& c) {
+    InkPen(c).Shape(Star({220, 1610}, 64, 28, 5, -10), palette::Orange);
+  });
+  set.Add("fish", Role::Prop, [](Canvas& c) {
+    DrawFish(InkPen(c).Through(Affine::Translate(660, 1000) * Affine::Scale(0.5, 0.5)), palette::Yellow);
+    DrawFish(InkPen(c).Through(Affine::Translate(760, 1080) * Affine::Scale(0.4, 0.4)), palette::Orange);
+  });
+  AddPerson(set, "diver",
+            {.Skin = palette::SkinTan,
+             .Hair = palette::DarkBrown,
+             .Top = palette::Navy,
+             .Bottom = palette::Navy,
+             .Shoes = palette::Yellow,
+             .Style = HairStyle::Short,
+             .Feeling = Mood::Sad},
+            {.Hip = {290, 1010},
+             .Scale = 0.62,
+             .Rotation = 14,
+             .ArmLeft = 50,
+             .ArmRight = 110,
+             .LegLeft = 20,
+             .LegRight = 30},
+            Role::Fail);
+  set.Add("pearl", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({560, 1480}, 44), palette::Cream);
+    pen.Atop(Circle({546, 1466}, 14), palette::White);
+  });
+  set.Add("bubbles", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(5);
+    for (int i = 0; i < 8; ++i)
+      pen.Shape(Circle({360.0 + (i % 3) * 30, 760.0 - i * 45}, 10.0 + i % 3 * 4), palette::White.WithAlpha(0.5f));
+    DrawSparkle(pen, {560, 1200}, 0.9, palette::Lemon);
+  });
+  set.Add("ink", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(Blob({{640, 1300}, {760, 1120}, {960, 1100}, {1080, 1260}, {1000, 1460}, {780, 1480}}),
+              palette::Outline.WithAlpha(0.85f));
+  });
+  set.Add("sting", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double x : {740.0, 960.0})
+      pen.Line({{x, 660}, {x + 20, 700}, {x - 10, 720}, {x + 10, 770}}, 10, palette::Yellow);
+  });
+  return set;
+}
+
 }  // namespace
 
 std::vector<ArtSet> SpecialLevelArt() {
@@ -215,6 +656,10 @@ std::vector<ArtSet> SpecialLevelArt() {
   sets.push_back(HauntedHouse());
   sets.push_back(SpaceStation());
   sets.push_back(Circus());
+  sets.push_back(WinterSleigh());
+  sets.push_back(DragonCave());
+  sets.push_back(PyramidTomb());
+  sets.push_back(UnderwaterClam());
   return sets;
 }
 

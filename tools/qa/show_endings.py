@@ -2,12 +2,15 @@
 """Pictures of every level's endings, for the eye.
 
 Plays each main and special level headless, started directly (--start-level), to a win
-and, where it has lose areas, to a loss; keeps pictures at the deciding release and 0.5,
-1.5 and 4 seconds after it in OUT/<level>_<outcome>/, and prints one line a run with the
-outcome and what each figure plays at the end. It asserts nothing: tests/app/levels_test.cpp
+and, where it has lose areas, to a loss; keeps pictures before the first stroke, halfway
+through the first card (the finger still down), at the deciding release and 0.5, 1.5 and
+4 seconds after it in OUT/<level>_<outcome>/, and prints one line a run with the outcome
+and what each figure plays at the end. It asserts nothing: tests/app/levels_test.cpp
 checks the endings; this shows them.
 
-    tools/qa/show_endings.py build/<dir>/app/rubout [OUT]     (OUT defaults to /tmp/rubout-endings)
+    tools/qa/show_endings.py build/<dir>/app/rubout [OUT] [LEVEL ...]
+        OUT defaults to /tmp/rubout-endings; LEVEL as --start-level takes it (main:23,
+        special:0), all levels when none is named.
 """
 import json
 import os
@@ -54,7 +57,9 @@ def play(rubout, out, start, name, group, count, fraction):
     folder = os.path.join(out, name)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    lines = ["wait 1.5", "screenshot start.png"]
+    lines = ["wait 7", "screenshot start.png"]  # past the start-up scene and the level's fade-in
+    if count:
+        lines += [f"scratch card:{group}:0 {fraction / 2}", "screenshot mid.png"]
     lines += [f"scratch card:{group}:{i} {fraction}" for i in range(count)]
     lines += ["release", "screenshot end_0s.png", "wait 0.5", "screenshot end_0.5s.png", "wait 1",
               "screenshot end_1.5s.png", "wait 2.5", "dump end.json", "screenshot end_4s.png"]
@@ -74,11 +79,14 @@ def play(rubout, out, start, name, group, count, fraction):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
     rubout = os.path.realpath(sys.argv[1])
-    out = sys.argv[2] if len(sys.argv) == 3 else "/tmp/rubout-endings"
+    out = sys.argv[2] if len(sys.argv) > 2 else "/tmp/rubout-endings"
+    only = set(sys.argv[3:])
     for start, name, template in levels():
+        if only and start not in only:
+            continue
         right, lose = cards(template)
         play(rubout, out, start, name + "_win", "right", right, 0.8)
         if lose:

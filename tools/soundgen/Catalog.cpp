@@ -84,9 +84,18 @@ const std::map<std::string, Song>& Songs() {
 
 const std::map<std::string, std::function<Buffer(const SoundFile&)>>& Effects() {
   static const std::map<std::string, std::function<Buffer(const SoundFile&)>> effects{
-      {"win", WinJingle},        {"lose", LoseJingle},        {"button_click", ButtonClick},
-      {"erase_loop", EraseLoop}, {"firework", Firework},      {"coin", Coin},
-      {"popup", Popup},          {"popup_close", PopupClose},
+      {"win", WinJingle},
+      {"lose", LoseJingle},
+      {"button_click", ButtonClick},
+      {"erase_loop", EraseLoop},
+      {"firework", Firework},
+      {"coin", Coin},
+      {"popup", Popup},
+      {"popup_close", PopupClose},
+      {"bark", Bark},
+      {"meow", Meow},
+      {"buzz", Buzz},
+      {"spray", Spray},
   };
   return effects;
 }

@@ -1,5 +1,6 @@
 #include "tools/soundgen/Effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -132,6 +133,69 @@ Buffer PopupClose(const SoundFile& file) {
   Buffer out(file.Rate, file.Frames(), false);
   Glide(out, 0, 0.12, 1100, 520, 0.1f, 0.45f, 0.06);
   Glide(out, 0.08, 0.16, 800, 360, 0.0f, 0.25f, 0.05);
+  return out;
+}
+
+Buffer Bark(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  Noise noise(7);
+  for (double at : {0.0, 0.32}) {
+    // Each woof: a buzzy tone that jumps up and falls, with a breath of noise on its attack.
+    Glide(out, at, 0.05, 380, 620, 0.8f, 0.5f);
+    Glide(out, at + 0.05, 0.16, 620, 260, 0.8f, 0.6f, 0.09);
+    Glide(out, at + 0.05, 0.16, 1240, 520, 0.3f, 0.2f, 0.06);
+    float low = 0;
+    const long long first = std::llround(at * file.Rate), length = std::llround(0.12 * file.Rate);
+    for (long long i = 0; i < length; ++i) {
+      low += 0.3f * (noise.Next() - low);
+      out.Add(first + i, static_cast<float>(0.5 * low * std::exp(-static_cast<double>(i) / (0.04 * file.Rate))));
+    }
+  }
+  out.Saturate(1.8f);
+  return out;
+}
+
+Buffer Meow(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  Glide(out, 0, 0.3, 520, 860, 0.35f, 0.5f);
+  Glide(out, 0.3, 0.42, 860, 420, 0.35f, 0.5f, 0.3);
+  Glide(out, 0, 0.72, 1560, 1300, 0.0f, 0.12f, 0.3);  // the nasal overtone
+  out.FadeOutEnd(0.15);
+  return out;
+}
+
+Buffer Buzz(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  const long long n = file.Frames();
+  for (int bee = 0; bee < 4; ++bee) {
+    const double base = 190 + bee * 37, wobble = 5 + bee * 1.5;
+    double phase = 0;
+    for (long long i = 0; i < n; ++i) {
+      const double t = static_cast<double>(i) / file.Rate;
+      phase += (base + 18 * std::sin(2 * Pi * wobble * t)) / file.Rate;
+      const double saw = 2 * (phase - std::floor(phase)) - 1;
+      const double swell = std::sin(Pi * t / file.Seconds) * (0.7 + 0.3 * std::sin(2 * Pi * (1.3 + bee) * t));
+      out.Add(i, static_cast<float>(0.12 * saw * swell));
+    }
+  }
+  return out;
+}
+
+Buffer Spray(const SoundFile& file) {
+  Buffer out(file.Rate, file.Frames(), false);
+  Noise noise(31);
+  Glide(out, 0, 0.06, 300, 120, 0.5f, 0.7f, 0.03);  // the cap pops
+  float low = 0, previous = 0;
+  const long long n = file.Frames();
+  for (long long i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / file.Rate;
+    const float s = noise.Next();
+    low += 0.5f * (s - low);
+    const float hiss = low - previous;  // the highs of the noise: rushing water
+    previous = low;
+    const double envelope = std::min(1.0, t / 0.05) * std::exp(-t / 0.5);
+    out.Add(i, static_cast<float>(0.9 * hiss * envelope));
+  }
   return out;
 }
 

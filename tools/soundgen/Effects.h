@@ -14,5 +14,13 @@ Buffer Firework(const SoundFile& file);
 Buffer Coin(const SoundFile& file);
 Buffer Popup(const SoundFile& file);
 Buffer PopupClose(const SoundFile& file);
+// A dog woken up: two gruff woofs.
+Buffer Bark(const SoundFile& file);
+// A cat that has spotted the fish: a rising, then falling "mi-aow".
+Buffer Meow(const SoundFile& file);
+// A swarm of bees: wobbling buzzes that swell and fade.
+Buffer Buzz(const SoundFile& file);
+// Water shooting out of a hydrant: a pop, then a hiss that dies away.
+Buffer Spray(const SoundFile& file);
 
 }  // namespace soundgen

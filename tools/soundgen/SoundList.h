@@ -30,7 +30,7 @@ constexpr double PeakCeilingDb = -1.5;
 constexpr double EdgeFadeSeconds = 0.005;
 constexpr int EffectRate = 22050;
 
-constexpr std::array<SoundFile, 19> SoundFiles{{
+constexpr std::array<SoundFile, 23> SoundFiles{{
     {"menu_music", MusicRate, 24.0},  // 12 bars at 120 beats a minute
     {"level_loop_1", MusicRate, 20.0},  {"level_loop_2", MusicRate, 20.0}, {"level_track_1", MusicRate, 8.0},
     {"level_track_2", MusicRate, 9.6},  {"level_track_3", MusicRate, 8.0}, {"level_track_4", MusicRate, 10.0},
@@ -38,6 +38,8 @@ constexpr std::array<SoundFile, 19> SoundFiles{{
     {"level_track_8", MusicRate, 9.0},  {"win", EffectRate, 2.6},          {"lose", EffectRate, 2.2},
     {"button_click", EffectRate, 0.08}, {"erase_loop", EffectRate, 1.2},   {"firework", EffectRate, 1.6},
     {"coin", EffectRate, 0.5},          {"popup", EffectRate, 0.3},        {"popup_close", EffectRate, 0.25},
+    {"bark", EffectRate, 0.7},          {"meow", EffectRate, 0.8},         {"buzz", EffectRate, 1.4},
+    {"spray", EffectRate, 1.2},
 }};
 
 }  // namespace soundgen
