@@ -847,6 +847,10 @@ ArtSet GoldfishLevel() {
     }
     pen.Shape(Polygon({{542, 640}, {578, 640}, {560, 658}}), palette::Pink);
     pen.Line(Arc({560, 650}, 40, 30, 150), 6);
+  });
+  return set;
+}
+
 // 31: grandma knitting in her armchair; the kitten has got itself tangled in the wool, and a vase
 // stands on the shelf right above it.
 ArtSet KnittingLevel() {

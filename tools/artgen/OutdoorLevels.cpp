@@ -1119,83 +1119,6 @@ ArtSet LighthouseLevel() {
             {.Skin = palette::SkinLight,
              .Hair = palette::Navy,
              .Top = palette::Yellow,
-// The campfire's pieces are drawn about the ground and lifted clear of the banner together.
-const Affine FirePit = Affine::Translate(0, -110);
-
-// 29: a camper shivering by a campfire that will not light: a wet tarp lies over the firewood. Bushes
-// hide the mouth of a cave (a bear lives there), and an owl watches from the pine.
-ArtSet CampfireLevel() {
-  ArtSet set("levels/campfire");
-  set.Add("background", Role::Background, [](Canvas& c) {
-    DrawSky(c, Hex(0x1C1F4A), Hex(0x4A4A86));
-    Pen pen = InkPen(c);
-    pen.Shape(Circle({800, 330}, 62), palette::Lemon);  // the moon
-    pen.Atop(Circle({780, 318}, 18), palette::Shade);
-    for (Point p : std::vector<Point>{{140, 300}, {420, 250}, {600, 420}, {960, 520}, {330, 520}, {680, 600}})
-      DrawSparkle(pen, p, 0.45, palette::White);
-    // the rocky hill with the cave, on the right
-    pen.Shape(Blob({{600, 1300}, {660, 1000}, {800, 860}, {1000, 820}, {1140, 900}, {1140, 1300}}), Hex(0x6E6A8C));
-    pen.Atop(Blob({{920, 840}, {1140, 900}, {1140, 1300}, {980, 1300}}), palette::Shade);
-    for (double x : {-20.0, 520.0})  // far pines
-      pen.Shape(Polygon({{x - 90, 1280}, {x, 900}, {x + 90, 1280}}), Hex(0x244A44));
-    DrawGround(pen, 1260, Hex(0x3C6B4E));
-  });
-  // Pieces by the stage's sides are parts of their own: a tablet sees the background's sides mirrored.
-  set.Add("cave", Role::Prop, [](Canvas& c) {
-    InkPen(c).Shape(Blob({{770, 1250}, {790, 1090}, {880, 1030}, {980, 1080}, {1010, 1250}}), Hex(0x17132B));
-  });
-  set.Add("pine", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(RoundRect(90, 440, 70, 880, 20), Hex(0x5A3C2E));  // the owl's tree
-    pen.Tube({{150, 760}, {300, 730}, {380, 740}}, 24, Hex(0x5A3C2E));
-  });
-  set.Add("bear_eyes", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c).Width(6);
-    for (double x : {850.0, 930.0}) {
-      pen.Shape(Ellipse({x, 1178}, 20, 14), palette::Lemon);
-      pen.Flat(Ellipse({x, 1178}, 5, 12), palette::Outline);
-    }
-  });
-  set.Add("bushes", Role::Lose, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    DrawBush(pen, {840, 1230}, 0.8);
-    DrawBush(pen, {960, 1250}, 0.7);
-  });
-  set.Add("owl", Role::Secondary, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    const Rgba feathers = Hex(0x9C7A62);
-    pen.Shape(Blob({{300, 600}, {352, 640}, {360, 700}, {300, 730}, {240, 700}, {248, 640}}), feathers);
-    pen.Atop(Ellipse({300, 690}, 34, 30), palette::Cream);
-    for (double side : {-1.0, 1.0}) {
-      pen.Shape(Polygon({{300 + side * 24, 614}, {300 + side * 50, 576}, {300 + side * 54, 626}}), feathers);
-      pen.Shape(Circle({300 + side * 24, 640}, 20), palette::Yellow);
-      pen.Flat(Circle({300 + side * 24, 642}, 9), palette::Outline);
-    }
-    pen.Shape(Polygon({{292, 658}, {308, 658}, {300, 674}}), palette::Orange);
-  });
-  set.Add("logs", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(FirePit);
-    for (int i = 0; i < 7; ++i) {
-      const double a = i * 3.14159265 / 3.5;
-      pen.Shape(Ellipse({680 + 170 * std::cos(a), 1640 + 48 * std::sin(a)}, 34, 24), palette::Grey);
-    }
-    pen.Tube({{570, 1640}, {790, 1560}}, 40, palette::Brown);
-    pen.Tube({{580, 1560}, {800, 1640}}, 40, palette::Brown);
-    pen.Shape(Ellipse({800, 1640}, 16, 20), palette::Tan);
-  });
-  set.Add("tarp", Role::Right, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(FirePit);
-    const Rgba tarp = Hex(0x3F7CC4);
-    pen.Shape(Blob({{540, 1650}, {560, 1560}, {640, 1500}, {740, 1496}, {820, 1550}, {836, 1650}, {690, 1676}}), tarp);
-    pen.Atop(Blob({{700, 1500}, {820, 1550}, {836, 1650}, {760, 1660}}), palette::Shade);
-    pen.Line(Spline({{600, 1560}, {660, 1600}, {700, 1640}}), 6, Mix(tarp, palette::Outline, 0.4f));
-    pen.Atop(Ellipse({640, 1530}, 50, 14, -20), palette::Highlight);
-    for (Point p : std::vector<Point>{{580, 1690}, {690, 1700}, {810, 1680}}) DrawDrop(pen, p, 0.6, palette::Water);
-  });
-  AddPerson(set, "camper",
-            {.Skin = palette::SkinLight,
-             .Hair = Hex(0x4A6A3A),
-             .Top = palette::Orange,
              .Bottom = palette::Navy,
              .Shoes = palette::DarkBrown,
              .Style = HairStyle::Hat,
@@ -1450,54 +1373,6 @@ ArtSet ScarecrowLevel() {
       pen.Shape(Ellipse({p.X - 6, p.Y - 20}, 14, 10, -20), palette::White.WithAlpha(0.85f));
       pen.Shape(Ellipse(p, 22, 16), palette::Yellow);
       pen.Atop(RoundRect(p.X - 4, p.Y - 16, 8, 32, 0), palette::Outline);
-            {.Hip = {270, 1470}, .Scale = 0.8, .ArmLeft = -24, .ArmRight = -24}, Role::Fail);
-  set.Add("shiver", Role::Prop, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    for (double side : {-1.0, 1.0}) {
-      const double x = 270 + side * 170;
-      pen.Line({{x, 1120}, {x + side * 16, 1140}, {x, 1160}, {x + side * 16, 1180}}, 7, palette::White);
-    }
-  });
-  set.Add("glow", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(FirePit);
-    pen.Flat(Circle({680, 1520}, 420), palette::Orange.WithAlpha(0.18f));
-    pen.Flat(Circle({680, 1540}, 240), palette::Lemon.WithAlpha(0.2f));
-  });
-  set.Add("flames", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c).Through(FirePit);
-    // Three tongues of fire in one red flame round an orange and a yellow heart.
-    Path outer, middle, inner;
-    struct Tongue {
-      double X, Height, Lean;
-    };
-    for (const Tongue& t : {Tongue{620, 200, -30}, Tongue{760, 220, 30}, Tongue{690, 320, 0}}) {
-      auto flame = [&](double width, double height) {
-        return Blob({{t.X - width, 1610},
-                     {t.X - width * 0.9, 1610 - height * 0.45},
-                     {t.X + t.Lean, 1610 - height},
-                     {t.X + width * 0.9, 1610 - height * 0.45},
-                     {t.X + width, 1610}});
-      };
-      outer.Add(flame(80, t.Height));
-      middle.Add(flame(52, t.Height * 0.7));
-      inner.Add(flame(28, t.Height * 0.4));
-    }
-    pen.Shape(outer, palette::Red);
-    pen.Flat(middle, palette::Orange);
-    pen.Flat(inner, palette::Yellow);
-    for (Point p : std::vector<Point>{{610, 1300}, {780, 1270}, {700, 1200}}) pen.Shape(Circle(p, 9), palette::Lemon);
-  });
-  set.Add("bear", Role::Ending, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    const Rgba fur = Hex(0x7A4A2E);
-    for (double side : {-1.0, 1.0}) pen.Shape(Circle({890 + side * 70, 1060}, 34), fur);
-    pen.Shape(Ellipse({890, 1130}, 110, 90), fur);
-    pen.Shape(Ellipse({890, 1170}, 46, 34), palette::Tan);
-    pen.Shape(Ellipse({890, 1150}, 16, 11), palette::Outline);
-    pen.Shape(Ellipse({890, 1192}, 26, 12), Hex(0xB8405A));  // a growl
-    for (double side : {-1.0, 1.0}) {
-      pen.Flat(Ellipse({890 + side * 40, 1110}, 16, 12), palette::Lemon);
-      pen.Line({{890 + side * 64, 1088}, {890 + side * 20, 1102}}, 8);  // frowning brows
     }
   });
   return set;
@@ -1572,6 +1447,140 @@ ArtSet FirefighterLevel() {
     for (double dx : {-90.0, 0.0, 90.0})
       pen.Tube(QuadCurve({752, 1370}, {752 + dx * 0.6, 1120}, {752 + dx * 1.6, 1260}), 22, palette::Water);
     for (Point p : std::vector<Point>{{600, 1280}, {900, 1270}, {760, 1120}}) DrawDrop(pen, p, 0.6, palette::Water);
+  });
+  return set;
+}
+
+// The campfire's pieces are drawn about the ground and lifted clear of the banner together.
+const Affine FirePit = Affine::Translate(0, -110);
+
+// 29: a camper shivering by a campfire that will not light: a wet tarp lies over the firewood. Bushes
+// hide the mouth of a cave (a bear lives there), and an owl watches from the pine.
+ArtSet CampfireLevel() {
+  ArtSet set("levels/campfire");
+  set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0x1C1F4A), Hex(0x4A4A86));
+    Pen pen = InkPen(c);
+    pen.Shape(Circle({800, 330}, 62), palette::Lemon);  // the moon
+    pen.Atop(Circle({780, 318}, 18), palette::Shade);
+    for (Point p : std::vector<Point>{{140, 300}, {420, 250}, {600, 420}, {960, 520}, {330, 520}, {680, 600}})
+      DrawSparkle(pen, p, 0.45, palette::White);
+    // the rocky hill with the cave, on the right
+    pen.Shape(Blob({{600, 1300}, {660, 1000}, {800, 860}, {1000, 820}, {1140, 900}, {1140, 1300}}), Hex(0x6E6A8C));
+    pen.Atop(Blob({{920, 840}, {1140, 900}, {1140, 1300}, {980, 1300}}), palette::Shade);
+    for (double x : {-20.0, 520.0})  // far pines
+      pen.Shape(Polygon({{x - 90, 1280}, {x, 900}, {x + 90, 1280}}), Hex(0x244A44));
+    DrawGround(pen, 1260, Hex(0x3C6B4E));
+  });
+  // Pieces by the stage's sides are parts of their own: a tablet sees the background's sides mirrored.
+  set.Add("cave", Role::Prop, [](Canvas& c) {
+    InkPen(c).Shape(Blob({{770, 1250}, {790, 1090}, {880, 1030}, {980, 1080}, {1010, 1250}}), Hex(0x17132B));
+  });
+  set.Add("pine", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    pen.Shape(RoundRect(90, 440, 70, 880, 20), Hex(0x5A3C2E));  // the owl's tree
+    pen.Tube({{150, 760}, {300, 730}, {380, 740}}, 24, Hex(0x5A3C2E));
+  });
+  set.Add("bear_eyes", Role::Reveal, [](Canvas& c) {
+    Pen pen = InkPen(c).Width(6);
+    for (double x : {850.0, 930.0}) {
+      pen.Shape(Ellipse({x, 1178}, 20, 14), palette::Lemon);
+      pen.Flat(Ellipse({x, 1178}, 5, 12), palette::Outline);
+    }
+  });
+  set.Add("bushes", Role::Lose, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    DrawBush(pen, {840, 1230}, 0.8);
+    DrawBush(pen, {960, 1250}, 0.7);
+  });
+  set.Add("owl", Role::Secondary, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba feathers = Hex(0x9C7A62);
+    pen.Shape(Blob({{300, 600}, {352, 640}, {360, 700}, {300, 730}, {240, 700}, {248, 640}}), feathers);
+    pen.Atop(Ellipse({300, 690}, 34, 30), palette::Cream);
+    for (double side : {-1.0, 1.0}) {
+      pen.Shape(Polygon({{300 + side * 24, 614}, {300 + side * 50, 576}, {300 + side * 54, 626}}), feathers);
+      pen.Shape(Circle({300 + side * 24, 640}, 20), palette::Yellow);
+      pen.Flat(Circle({300 + side * 24, 642}, 9), palette::Outline);
+    }
+    pen.Shape(Polygon({{292, 658}, {308, 658}, {300, 674}}), palette::Orange);
+  });
+  set.Add("logs", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c).Through(FirePit);
+    for (int i = 0; i < 7; ++i) {
+      const double a = i * 3.14159265 / 3.5;
+      pen.Shape(Ellipse({680 + 170 * std::cos(a), 1640 + 48 * std::sin(a)}, 34, 24), palette::Grey);
+    }
+    pen.Tube({{570, 1640}, {790, 1560}}, 40, palette::Brown);
+    pen.Tube({{580, 1560}, {800, 1640}}, 40, palette::Brown);
+    pen.Shape(Ellipse({800, 1640}, 16, 20), palette::Tan);
+  });
+  set.Add("tarp", Role::Right, [](Canvas& c) {
+    Pen pen = InkPen(c).Through(FirePit);
+    const Rgba tarp = Hex(0x3F7CC4);
+    pen.Shape(Blob({{540, 1650}, {560, 1560}, {640, 1500}, {740, 1496}, {820, 1550}, {836, 1650}, {690, 1676}}), tarp);
+    pen.Atop(Blob({{700, 1500}, {820, 1550}, {836, 1650}, {760, 1660}}), palette::Shade);
+    pen.Line(Spline({{600, 1560}, {660, 1600}, {700, 1640}}), 6, Mix(tarp, palette::Outline, 0.4f));
+    pen.Atop(Ellipse({640, 1530}, 50, 14, -20), palette::Highlight);
+    for (Point p : std::vector<Point>{{580, 1690}, {690, 1700}, {810, 1680}}) DrawDrop(pen, p, 0.6, palette::Water);
+  });
+  AddPerson(set, "camper",
+            {.Skin = palette::SkinLight,
+             .Hair = Hex(0x4A6A3A),
+             .Top = palette::Orange,
+             .Bottom = palette::Navy,
+             .Shoes = palette::DarkBrown,
+             .Style = HairStyle::Hat,
+             .Feeling = Mood::Sad},
+            {.Hip = {270, 1470}, .Scale = 0.8, .ArmLeft = -24, .ArmRight = -24}, Role::Fail);
+  set.Add("shiver", Role::Prop, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    for (double side : {-1.0, 1.0}) {
+      const double x = 270 + side * 170;
+      pen.Line({{x, 1120}, {x + side * 16, 1140}, {x, 1160}, {x + side * 16, 1180}}, 7, palette::White);
+    }
+  });
+  set.Add("glow", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Through(FirePit);
+    pen.Flat(Circle({680, 1520}, 420), palette::Orange.WithAlpha(0.18f));
+    pen.Flat(Circle({680, 1540}, 240), palette::Lemon.WithAlpha(0.2f));
+  });
+  set.Add("flames", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c).Through(FirePit);
+    // Three tongues of fire in one red flame round an orange and a yellow heart.
+    Path outer, middle, inner;
+    struct Tongue {
+      double X, Height, Lean;
+    };
+    for (const Tongue& t : {Tongue{620, 200, -30}, Tongue{760, 220, 30}, Tongue{690, 320, 0}}) {
+      auto flame = [&](double width, double height) {
+        return Blob({{t.X - width, 1610},
+                     {t.X - width * 0.9, 1610 - height * 0.45},
+                     {t.X + t.Lean, 1610 - height},
+                     {t.X + width * 0.9, 1610 - height * 0.45},
+                     {t.X + width, 1610}});
+      };
+      outer.Add(flame(80, t.Height));
+      middle.Add(flame(52, t.Height * 0.7));
+      inner.Add(flame(28, t.Height * 0.4));
+    }
+    pen.Shape(outer, palette::Red);
+    pen.Flat(middle, palette::Orange);
+    pen.Flat(inner, palette::Yellow);
+    for (Point p : std::vector<Point>{{610, 1300}, {780, 1270}, {700, 1200}}) pen.Shape(Circle(p, 9), palette::Lemon);
+  });
+  set.Add("bear", Role::Ending, [](Canvas& c) {
+    Pen pen = InkPen(c);
+    const Rgba fur = Hex(0x7A4A2E);
+    for (double side : {-1.0, 1.0}) pen.Shape(Circle({890 + side * 70, 1060}, 34), fur);
+    pen.Shape(Ellipse({890, 1130}, 110, 90), fur);
+    pen.Shape(Ellipse({890, 1170}, 46, 34), palette::Tan);
+    pen.Shape(Ellipse({890, 1150}, 16, 11), palette::Outline);
+    pen.Shape(Ellipse({890, 1192}, 26, 12), Hex(0xB8405A));  // a growl
+    for (double side : {-1.0, 1.0}) {
+      pen.Flat(Ellipse({890 + side * 40, 1110}, 16, 12), palette::Lemon);
+      pen.Line({{890 + side * 64, 1088}, {890 + side * 20, 1102}}, 8);  // frowning brows
+    }
   });
   return set;
 }
