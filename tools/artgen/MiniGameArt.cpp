@@ -218,68 +218,92 @@ ArtSet PaintGarden() {
   return set;
 }
 
-// The goldfish, facing right; its body's centre is at (470, 1130).
-void GoldfishShape(const Pen& pen) {
-  pen.Shape(Blob({{360, 1130}, {250, 1040}, {230, 1130}, {250, 1220}}), palette::Orange);  // the tail
-  pen.Shape(Blob({{430, 1052}, {470, 990}, {540, 1010}, {520, 1060}}), palette::Orange);   // the top fin
-  pen.Shape(Ellipse({470, 1130}, 150, 92), palette::Gold);
-  pen.Atop(Ellipse({470, 1190}, 130, 40), palette::Orange.WithAlpha(0.6f));
-  pen.Shape(Ellipse({450, 1160}, 40, 22, 30), palette::Orange);  // the side fin
-  pen.Shape(Circle({560, 1106}, 22), palette::White);
-  pen.Flat(Circle({566, 1106}, 11), palette::Outline);
-  pen.Line(Arc({596, 1150}, 16, 100, 200), 6);
-  pen.Atop(Ellipse({430, 1080}, 50, 14, -10), palette::Highlight);
-}
-
-// The cat's paw reaching down from the shelf over the bowl's rim.
-void PawShape(const Pen& pen) {
-  pen.Tube({{866, 600}, {860, 680}, {840, 770}}, 60, palette::Orange);
-  for (double t : {0.3, 0.6}) {  // its stripes
-    const Point at = Lerp(Point{866, 600}, Point{840, 770}, t);
-    pen.Line({{at.X - 22, at.Y - 10}, {at.X + 22, at.Y + 10}}, 10, Mix(palette::Orange, palette::Outline, 0.35f));
+// The butterfly resting on the daisy, its wings spread; its body's centre is at (520, 800).
+void ButterflyShape(const Pen& pen) {
+  for (double side : {-1.0, 1.0}) {
+    pen.Shape(Ellipse({520 + side * 84, 884}, 80, 64, -side * 24), palette::Purple);   // the lower wing
+    pen.Shape(Ellipse({520 + side * 116, 736}, 124, 90, side * 28), palette::Orange);  // the upper wing
+    pen.Atop(Ellipse({520 + side * 156, 690}, 52, 34, side * 28), palette::Yellow);
+    pen.Flat(Circle({520 + side * 160, 692}, 18), palette::Outline);
+    pen.Flat(Circle({520 + side * 96, 900}, 22), palette::Pink);
+    pen.Line({{520 + side * 30, 730}, {520 + side * 190, 770}}, 5, Mix(palette::Orange, palette::Outline, 0.4f));
   }
-  pen.Shape(Ellipse({826, 790}, 52, 44, -30), palette::Orange);
-  pen.Shape(Ellipse({814, 802}, 20, 15, -30), palette::Pink);
-  for (double a : {150.0, 195.0, 240.0}) {
-    const double r = a * 3.14159265 / 180;
-    pen.Shape(Circle({826 + 46 * std::cos(r), 790 + 38 * std::sin(r)}, 11), palette::Pink);
+  pen.Tube({{520, 730}, {520, 910}}, 34, palette::DarkBrown);
+  pen.Shape(Circle({520, 704}, 30), palette::DarkBrown);
+  for (double side : {-1.0, 1.0}) {
+    pen.Line(QuadCurve({520 + side * 10, 680}, {520 + side * 20, 620}, {520 + side * 60, 600}), 6);
+    pen.Shape(Circle({520 + side * 60, 600}, 10), palette::DarkBrown);
+    pen.Flat(Circle({520 + side * 12, 700}, 7), palette::White);
   }
 }
 
-ArtSet PaintFishbowl() {
-  ArtSet set("levels/paint_fishbowl");
+// The spider hanging from its thread beside the daisy, its legs drawn up.
+void SpiderShape(const Pen& pen) {
+  const Point body{880, 1000};
+  for (double side : {-1.0, 1.0})
+    for (int i = 0; i < 4; ++i) {
+      const double y = body.Y - 24 + i * 18;
+      pen.Line({{body.X + side * 20, y}, {body.X + side * 62, y - 34 + i * 8}, {body.X + side * 86, y + 10 + i * 14}},
+               8, palette::Outline);
+    }
+  pen.Shape(Ellipse(body, 44, 50), palette::Purple);
+  pen.Atop(Ellipse({body.X, body.Y + 10}, 20, 24), palette::Red);
+  pen.Shape(Circle({body.X, body.Y - 54}, 28), palette::Purple);
+  for (double side : {-1.0, 1.0}) {
+    pen.Flat(Circle({body.X + side * 11, body.Y - 58}, 9), palette::White);
+    pen.Flat(Circle({body.X + side * 11, body.Y - 56}, 4), palette::Outline);
+  }
+}
+
+ArtSet PaintButterfly() {
+  ArtSet set("levels/paint_butterfly");
   set.Add("background", Role::Background, [](Canvas& c) {
+    DrawSky(c, Hex(0xB5E8FF), Hex(0xF4FFE0));
     Pen pen(c, Ink);
-    DrawRoom(pen, 1560, Hex(0xB9E3D6), Hex(0xC98B5A));
-    // the bowl: a glass ball of water with a wide mouth, pebbles and a weed at the bottom
-    pen.Shape(Circle({540, 1120}, 340), Mix(palette::Sky, palette::White, 0.6f));
-    pen.Flat(Polygon(Arc({540, 1120}, 330, -42, 222)), Mix(palette::Water, palette::White, 0.45f));  // the water
-    pen.Line({{300, 900}, {780, 900}}, 8, palette::White);
-    pen.Tube(Spline({{700, 1400}, {680, 1280}, {720, 1180}, {690, 1080}}), 20, palette::Green);
-    for (int i = 0; i < 5; ++i)
-      pen.Shape(Ellipse({410 + i * 66.0, 1396 - (i % 2) * 14.0}, 36, 24), i % 2 ? palette::Coral : palette::Sand);
-    pen.Shape(Ellipse({540, 800}, 220, 40), Mix(palette::Sky, palette::White, 0.7f));  // the rim
-    pen.Flat(Ellipse({540, 800}, 190, 22), Mix(palette::Sky, palette::White, 0.3f));
-    pen.Atop(Ellipse({300, 1060}, 30, 130, 20), palette::Highlight);
+    DrawGround(pen, 1500, palette::Lime);
+    DrawBush(pen, {120, 1490}, 0.8);
+    // the daisy the butterfly rests on
+    pen.Tube(Spline({{540, 1540}, {560, 1300}, {530, 1100}}), 26, palette::Green);
+    pen.Shape(Ellipse({610, 1300}, 80, 30, -30), palette::Green);
+    for (int i = 0; i < 10; ++i) {
+      const double a = i * 36 * 3.14159265 / 180;
+      pen.Shape(Ellipse({530 + 90 * std::cos(a), 1040 + 40 * std::sin(a)}, 60, 22, i * 36.0), palette::White);
+    }
+    pen.Shape(Ellipse({530, 1040}, 54, 28), palette::Yellow);
+    for (double x : {760.0, 980.0})
+      pen.Tube({{x, 1520}, {x + 20, 1320}}, 10, palette::Green);  // the grass the web hangs in
   });
-  // The window, the table and the shelf are parts of their own: a tablet sees the background's sides mirrored.
-  set.Add("window", Role::Prop, [](Canvas& c) { DrawWindow(Pen(c, Ink), 120, 360, 300, 340, palette::Sky); });
-  set.Add("table", Role::Prop, [](Canvas& c) {
+  // The stalk the spider hangs from is a part of its own: a tablet sees the background's sides mirrored.
+  set.Add("stalk", Role::Prop, [](Canvas& c) {
     Pen pen(c, Ink);
-    pen.Shape(RoundRect(40, 1460, 1000, 60, 16), palette::Brown);  // the bowl stands on it
-    for (double x : {100.0, 940.0}) pen.Shape(RoundRect(x, 1510, 40, 290, 10), palette::DarkBrown);
+    pen.Tube(Spline({{1010, 1530}, {1000, 900}, {990, 560}, {930, 440}}), 22, palette::Green);
+    pen.Shape(Ellipse({880, 440}, 60, 24, 10), palette::DarkGreen);
+    pen.Width(0).Line({{880, 460}, {880, 950}}, 3, palette::White);
   });
-  set.Add("shelf", Role::Prop, [](Canvas& c) { Pen(c, Ink).Shape(RoundRect(640, 560, 440, 40, 10), palette::Brown); });
-  AddCat(set, "cat", {900, 566}, 0.45, std::nullopt);  // on the shelf, eyeing the fish
-  AddSkins(set, "fish", GoldfishShape, "paw", PawShape);
-  set.Add("bubbles", Role::Ending, [](Canvas& c) {
+  AddSkins(set, "butterfly", ButterflyShape, "spider", SpiderShape);
+  AddPerson(set, "girl",
+            {.Skin = palette::SkinBrown,
+             .Hair = palette::Outline,
+             .Top = palette::Yellow,
+             .Bottom = palette::Teal,
+             .Shoes = palette::Red,
+             .Style = HairStyle::Pigtails,
+             .Dress = true,
+             .Feeling = Mood::Sad},
+            {.Hip = {190, 1450}, .Scale = 0.7, .ArmLeft = 14, .ArmRight = 24},
+            Role::Fail);                           // no cards: its area is unused
+  set.Add("hearts", Role::Ending, [](Canvas& c) {  // round the girl
     Pen pen(c, 6);
-    for (Point p : {Point{620, 1040}, Point{650, 960}, Point{610, 880}}) pen.Shape(Ring(p, 18, 10), palette::White);
-    for (Point p : {Point{360, 640}, Point{540, 580}, Point{720, 640}}) DrawHeart(pen, p, 0.8, palette::Red);
+    for (Point p : {Point{110, 1060}, Point{310, 1090}, Point{210, 960}}) DrawHeart(pen, p, 0.8, palette::Red);
   });
-  set.Add("splash", Role::Ending, [](Canvas& c) {
-    Pen pen(c, 6);
-    for (int i = 0; i < 6; ++i) DrawDrop(pen, {400.0 + i * 56, 740.0 - (i % 2) * 60}, 0.9, palette::Water);
+  set.Add("web", Role::Ending, [](Canvas& c) {  // the spider has dropped its thread down onto it
+    Pen pen = Pen(c, Ink).Width(0);
+    pen.Line({{880, 950}, {880, 1330}}, 3, palette::White);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * 45 * 3.14159265 / 180;
+      pen.Line({{880, 1400}, {880 + 110 * std::cos(a), 1400 + 90 * std::sin(a)}}, 3, palette::White);
+    }
+    for (double r : {36.0, 70.0, 104.0}) pen.Line(Arc({880, 1400}, r, 0, 360), 3, palette::White);
   });
   return set;
 }
@@ -366,7 +390,7 @@ std::vector<ArtSet> PaintingLevelArt() {
   std::vector<ArtSet> sets;
   sets.push_back(PaintRainbow());
   sets.push_back(PaintGarden());
-  sets.push_back(PaintFishbowl());
+  sets.push_back(PaintButterfly());
   sets.push_back(PaintBalloon());
   return sets;
 }
