@@ -308,78 +308,85 @@ ArtSet PaintButterfly() {
   return set;
 }
 
-// The balloon's envelope in red, yellow and blue gores, and the ropes down to the basket.
-void BalloonShape(const Pen& pen) {
-  for (double x : {-64.0, 64.0}) pen.Line({{480 + x * 1.3, 990}, {480 + x, 1150}}, 6);
-  Path envelope;
-  envelope.Add(Blob(
-      {{480, 420}, {700, 500}, {740, 720}, {620, 930}, {540, 1000}, {420, 1000}, {340, 930}, {220, 720}, {260, 500}}));
-  pen.Shape(envelope, palette::Red);
-  pen.Atop(Ellipse({480, 700}, 170, 320), palette::Yellow);
-  pen.Atop(Ellipse({480, 700}, 74, 320), palette::Blue);
-  pen.Atop(RoundRect(200, 900, 560, 34, 0), palette::Gold);
-  pen.Atop(Ellipse({360, 580}, 40, 90, 20), palette::Highlight);
+// The peacock facing left, its tail fanned out behind it from its rump at (640, 1230).
+void PeacockShape(const Pen& pen) {
+  constexpr double Degree = 3.14159265 / 180;
+  const Point rump{640, 1230};
+  pen.Shape(Ring(rump, 280, 60, 188, 352), palette::Green);
+  for (double a = 196; a <= 345; a += 18.5) {  // a feather each, an eye near its tip
+    const Point tip{rump.X + 232 * std::cos(a * Degree), rump.Y + 232 * std::sin(a * Degree)};
+    pen.Width(0).Line({Lerp(rump, tip, 0.3), tip}, 4, palette::DarkGreen);
+    pen.Shape(Ellipse(tip, 32, 24, a + 90), palette::Gold);
+    pen.Flat(Circle(tip, 15), palette::Teal);
+    pen.Flat(Circle(tip, 8), palette::Navy);
+  }
+  for (double x : {610.0, 660.0}) pen.Tube({{x, 1300}, {x - 6, 1384}}, 10, palette::Tan);
+  pen.Shape(Ellipse({640, 1250}, 92, 66, -15), palette::Blue);
+  pen.Atop(Ellipse({680, 1256}, 62, 38, -10), palette::Navy.WithAlpha(0.5f));  // the wing
+  pen.Tube(Spline({{610, 1220}, {574, 1120}, {562, 1050}}), 50, palette::Blue);
+  for (double dx : {-18.0, 0.0, 18.0}) {  // the crest
+    pen.Line({{556, 996}, {556 + dx, 952}}, 4);
+    pen.Shape(Circle({556 + dx, 948}, 9), palette::Teal);
+  }
+  pen.Shape(Polygon({{526, 1022}, {490, 1040}, {526, 1050}}), palette::Tan);
+  pen.Shape(Circle({556, 1030}, 38), palette::Blue);
+  pen.Flat(Ellipse({544, 1022}, 16, 10), palette::White);
+  pen.Flat(Circle({542, 1022}, 6), palette::Outline);
 }
 
-// A round bumblebee, facing left at the balloon.
-void BeeShape(const Pen& pen) {
-  pen.Shape(Ellipse({880, 690}, 44, 30, -30), palette::White.WithAlpha(0.85f));  // the wings
-  pen.Shape(Ellipse({930, 700}, 40, 26, 30), palette::White.WithAlpha(0.85f));
-  pen.Tube({{970, 760}, {1000, 770}}, 10, palette::Outline);  // the sting
-  pen.Shape(Ellipse({900, 760}, 76, 56), palette::Yellow);
-  for (double x : {894.0, 934.0}) pen.Flat(RoundRect(x, 704, 20, 112, 8), palette::Outline, Blend::Atop);
-  pen.Shape(Circle({830, 750}, 36), palette::Outline);
-  pen.Flat(Circle({820, 740}, 9), palette::White);
-  for (double side : {-1.0, 1.0}) pen.Line({{826 + side * 10, 716}, {818 + side * 24, 680}}, 6);
+// A skunk asleep in the grass left of the peacock, its bushy tail curled up over its back.
+void SkunkShape(const Pen& pen) {
+  const Rgba fur = Hex(0x3B3650);
+  const std::vector<Point> tail = Spline({{200, 1420}, {250, 1340}, {236, 1260}, {180, 1250}});
+  pen.Tube(tail, 76, fur);
+  pen.Width(0).Line(tail, 22, palette::White);
+  pen.Shape(Ellipse({140, 1430}, 96, 54), fur);
+  pen.Atop(Ellipse({150, 1392}, 80, 16), palette::White);
+  for (double x : {60.0, 96.0}) pen.Shape(Circle({x, 1392}, 14), fur);  // the ears
+  pen.Shape(Circle({74, 1436}, 42), fur);
+  pen.Atop(Ellipse({74, 1404}, 10, 28), palette::White);
+  pen.Flat(Circle({38, 1450}, 9), palette::Pink);
+  for (double x : {60.0, 90.0}) pen.Line(Arc({x, 1434}, 9, 20, 160), 4);  // shut eyes
 }
 
-ArtSet PaintBalloon() {
-  ArtSet set("levels/paint_balloon");
+ArtSet PaintPeacock() {
+  ArtSet set("levels/paint_peacock");
   set.Add("background", Role::Background, [](Canvas& c) {
-    DrawSky(c, Hex(0x8FD6FA), Hex(0xFFE9C7));
+    DrawSky(c, Hex(0x9ADCF5), Hex(0xFFF0D0));
     Pen pen(c, Ink);
-    DrawCloud(pen, {200, 1240}, 0.5, palette::White);
-    pen.Shape(Ellipse({220, 1560}, 520, 220), Mix(palette::Green, palette::White, 0.3f));  // the far hills
-    pen.Shape(Ellipse({900, 1600}, 480, 240), Mix(palette::Lime, palette::White, 0.2f));
-    DrawGround(pen, 1620, palette::Green);
-    for (double x : {120.0, 980.0}) {  // two round trees
-      pen.Tube({{x, 1640}, {x, 1540}}, 24, palette::Brown);
-      pen.Shape(Circle({x, 1500}, 64), palette::DarkGreen);
-    }
+    DrawGround(pen, 1500, palette::Green);
+    for (double x = 40; x < 1080; x += 140)
+      pen.Shape(RoundRect(x, 1360, 24, 150, 8), palette::Tan);  // the park's fence
+    for (double y : {1390.0, 1450.0}) pen.Shape(RoundRect(0, y, 1080, 18, 6), palette::Tan);
+    pen.Shape(Ellipse({560, 1640}, 300, 60), palette::Sand);  // the path
+    DrawCloud(pen, {820, 760}, 0.45, palette::White);
   });
-  // Parts of their own by the stage's side: a tablet sees the background's sides mirrored.
-  set.Add("sun", Role::Prop, [](Canvas& c) { DrawSun(Pen(c, Ink), {860, 1200}, 70); });  // clear of the buttons
-  set.Add("buzz", Role::Prop, [](Canvas& c) {
-    Pen pen(c, Ink);
-    pen.Line(Arc({900, 750}, 120, 290, 340), 6, palette::White);
-    pen.Line(Arc({900, 750}, 120, 30, 80), 6, palette::White);
+  set.Add("snore", Role::Prop, [](Canvas& c) {
+    Pen pen(c, 5);
+    for (Point z : {Point{96, 1320}, Point{130, 1270}})
+      pen.Line({z, {z.X + 26, z.Y}, {z.X, z.Y + 26}, {z.X + 26, z.Y + 26}}, 6, palette::White);
   });
-  AddSkins(set, "balloon", BalloonShape, "bee", BeeShape);
-  AddPerson(set, "pilot",
-            {.Skin = palette::SkinTan,
+  AddSkins(set, "peacock", PeacockShape, "skunk", SkunkShape);
+  AddPerson(set, "keeper",
+            {.Skin = palette::SkinLight,
              .Hair = palette::Brown,
-             .Top = palette::Teal,
-             .Bottom = palette::Navy,
+             .Top = palette::DarkGreen,
+             .Bottom = palette::Brown,
              .Shoes = palette::DarkBrown,
-             .Style = HairStyle::Short,
+             .Style = HairStyle::Hat,
              .Feeling = Mood::Sad},
-            {.Hip = {480, 1225}, .Scale = 0.45, .ArmLeft = 30, .ArmRight = 30},
+            {.Hip = {960, 1500}, .Scale = 0.62, .ArmLeft = 16, .ArmRight = 16},
             Role::Fail);  // no cards: its area is unused
-  set.Add("basket", Role::Prop, [](Canvas& c) {
-    Pen pen(c, Ink);
-    pen.Shape(RoundRect(396, 1150, 168, 190, 18), palette::Tan);
-    for (double x : {438.0, 480.0, 522.0}) pen.Line({{x, 1180}, {x, 1320}}, 5, palette::Brown);
-    pen.Shape(RoundRect(386, 1140, 188, 30, 10), palette::Brown);
-  });
   set.Add("sparkles", Role::Ending, [](Canvas& c) {
     Pen pen(c, 6);
-    for (Point p : {Point{200, 560}, Point{760, 980}, Point{240, 1000}, Point{700, 460}})
-      DrawSparkle(pen, p, 1.0, palette::Lemon);
+    for (Point p : {Point{300, 900}, Point{820, 860}, Point{560, 820}}) DrawSparkle(pen, p, 1.0, palette::Lemon);
+    for (Point p : {Point{900, 1140}, Point{1010, 1110}}) DrawHeart(pen, p, 0.7, palette::Red);
   });
-  set.Add("pop", Role::Ending, [](Canvas& c) {
-    Pen pen(c, 6);
-    pen.Shape(Star({730, 760}, 70, 36, 8), palette::White);
-    pen.Line({{706, 760}, {754, 760}}, 8, palette::Red);
+  set.Add("stink", Role::Ending, [](Canvas& c) {  // the skunk woke up
+    Pen pen(c, 5);
+    const Rgba smell = Mix(palette::Lime, palette::Green, 0.4f).WithAlpha(0.8f);
+    for (Point p : {Point{250, 1180}, Point{360, 1080}, Point{500, 1010}, Point{650, 980}})
+      DrawCloud(pen, p, 0.32, smell);
   });
   return set;
 }
@@ -391,7 +398,7 @@ std::vector<ArtSet> PaintingLevelArt() {
   sets.push_back(PaintRainbow());
   sets.push_back(PaintGarden());
   sets.push_back(PaintButterfly());
-  sets.push_back(PaintBalloon());
+  sets.push_back(PaintPeacock());
   return sets;
 }
 
