@@ -171,23 +171,36 @@ bool CloseAd(engine::World& world, ScriptDriver& driver) {
 }
 
 // Seconds of game time the bot gives the offer's video to come up before it
-// presses the video button again (a video that did not load shows nothing).
+// presses the video button again (a video that did not load shows nothing), and
+// the presses after which it gives up on the video and skips the offer.
 constexpr double VideoRetrySeconds = 5;
+constexpr int VideoPresses = 3;
 
 // What the bot remembers between frames.
 struct Bot {
   OfferAnswer offers = OfferAnswer::Accept;
+  std::ostream* out = nullptr;
   double videoAskedAt = -VideoRetrySeconds;  // game time of the last press on the offer's video button
+  int videoPresses = 0;                      // presses on the video button of the offer on screen
 };
 
 // The special-level offer: its video button (each press asks for one video, so
-// not again while one may be on its way), or its skip button once it shows.
+// not again while one may be on its way), or its skip button once it shows,
+// also when no video came for the presses a player would try.
 bool AnswerOffer(engine::World& world, ScriptDriver& driver, Bot& bot) {
-  if (bot.offers == OfferAnswer::Decline) return TapIfReachable(world, driver, "action:UISpecialLevelOffer.Skip");
   const double now = world.GetClock().Time;
-  if (now - bot.videoAskedAt < VideoRetrySeconds) return false;
-  if (!TapIfReachable(world, driver, "action:UISpecialLevelOffer.WatchAdsPlay")) return false;
-  bot.videoAskedAt = now;
+  if (bot.offers == OfferAnswer::Accept && now - bot.videoAskedAt < VideoRetrySeconds) return false;
+  if (bot.offers == OfferAnswer::Accept && bot.videoPresses < VideoPresses) {
+    if (!TapIfReachable(world, driver, "action:UISpecialLevelOffer.WatchAdsPlay")) return false;
+    bot.videoAskedAt = now;
+    ++bot.videoPresses;
+    return true;
+  }
+  if (!TapIfReachable(world, driver, "action:UISpecialLevelOffer.Skip")) return false;
+  if (bot.offers == OfferAnswer::Accept)
+    *bot.out << SpecialLevelName(game::GameState::Current().CurrentLevelSpecialIndex)
+             << ": offer skipped, no video came\n"
+             << std::flush;
   return true;
 }
 
@@ -195,6 +208,7 @@ bool AnswerOffer(engine::World& world, ScriptDriver& driver, Bot& bot) {
 // played): true when it acted, false when there is nothing to do yet.
 bool ActOnScreen(engine::World& world, ScriptDriver& driver, Bot& bot) {
   const std::string popup = TopPopup();
+  if (popup != "UISpecialLevelOffer") bot.videoPresses = 0;
   if (popup == "UIRateUs") return TapIfReachable(world, driver, "action:UIRateUs.OnStarChosen");
   if (popup == "UISpecialLevelOffer") return AnswerOffer(world, driver, bot);
   const game::StageController* stage = game::StageController::Instance();
@@ -213,7 +227,7 @@ bool ActOnScreen(engine::World& world, ScriptDriver& driver, Bot& bot) {
 bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, OfferAnswer offers, std::ostream& out,
               std::string& error) {
   engine::World& world = host.World();
-  Bot bot{offers};
+  Bot bot{offers, &out};
   int played = 0;  // main levels decided
   int idle = 0;    // frames since the bot last had something to do
   double lastLevelAt = world.GetClock().Time;

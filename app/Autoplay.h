@@ -4,7 +4,7 @@
 // it looks at what is on the screen, as the state dump reports it, and does
 // what a player would: closes a full-screen ad once its close button shows,
 // answers the rate-us popup, accepts the special-level offer by its video
-// button (or declines it by its skip button), plays the bonus round, scratches
+// button (or declines it by its skip button, also when no video comes), plays the bonus round, scratches
 // every right card of a level past its threshold (or paints a painting level)
 // and lifts the finger, then leaves the result by its next button (try again
 // after a loss). It prints one line a level, a special level and a bonus round:

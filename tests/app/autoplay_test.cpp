@@ -59,23 +59,32 @@ TEST(Autoplay, WinsLevelAfterLevelThroughEveryScreenOfTheFlow) {
     const char* name;
     std::string services;  // empty: content/config/services.json as it ships
     int levels;
-    bool interstitials;  // consent refused in the GDPR region loads no interstitial
+    bool interstitials;  // consent refused in the GDPR region loads no interstitial and no video
+    const char* offers;  // --autoplay-offers
+    int offersSkippedForNoVideo;
   };
-  // Quiet ads still bring the first special-level offer by level 7.
-  const Case cases[] = {{"default-services", "", Levels, true}, {"quiet-ads", FlowRun::QuietAds(), 7, false}};
+  // Quiet ads still bring the first special-level offer by level 7; accepted, its
+  // video never comes, and the bot skips it as a player would.
+  const Case cases[] = {{"default-services-declined", "", Levels, true, "decline", 0},
+                        {"quiet-ads-accepted", FlowRun::QuietAds(), 7, false, "accept", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FlowRun run(std::string("autoplay-") + c.name);
-    ASSERT_EQ(RunGame(run, c.services + " --autoplay " + std::to_string(c.levels) + " --autoplay-offers decline"), 0)
+    ASSERT_EQ(RunGame(run, c.services + " --autoplay " + std::to_string(c.levels) + " --autoplay-offers " + c.offers),
+              0)
         << run.Output();
     const std::string out = run.Output();
 
-    // One line a level, each won, in order, the bonus rounds on the way and no special level.
+    // One line a level, each won, in order, the bonus rounds on the way and no special level played.
     EXPECT_EQ(MainLevelsWon(out), OneTo(c.levels)) << out;
     EXPECT_FALSE(Matches(out, R"(^bonus round \((\w+)\): won in [0-9.]+ s$)").empty()) << out;
-    EXPECT_EQ(Matches(out, R"(^(special level .*)$)"), std::vector<std::string>{}) << out;
+    const std::vector<std::string> specials = Matches(out, R"(^(special level .*)$)");
+    EXPECT_EQ(specials.size(), static_cast<size_t>(c.offersSkippedForNoVideo)) << out;
+    for (const std::string& line : specials)
+      EXPECT_TRUE(std::regex_match(line, std::regex(R"(special level \d+ \(\w+\): offer skipped, no video came)")))
+          << line;
 
-    // The rate-us popup was answered, the offers came and were declined, and the last win is saved.
+    // The rate-us popup was answered, the offers came and were not played, and the last win is saved.
     const Json settings = SavedGame(run, c.services);
     EXPECT_EQ(settings["RateUs"], 1);
     const Json game = Json::parse(settings[flow::DataKey].get<std::string>());
