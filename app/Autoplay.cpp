@@ -12,6 +12,7 @@
 #include "game/core/GameState.h"
 #include "game/gameplay/BonusRound.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/stage/LevelController.h"
 #include "game/stage/StageController.h"
 #include "game/ui/GameUIController.h"
 #include "game/ui/UIBaseInteractive.h"
@@ -112,6 +113,16 @@ bool PlayOnce(GameHost& host, ScriptDriver& driver, game::GamePlayController& pl
   return driver.Run({Command(ScriptOp::Release)}, error);
 }
 
+// "special level 3 (Special_Space)": the level's authored number and its template's name.
+std::string SpecialLevelName(int index) {
+  const game::LevelController* levels = game::LevelController::Instance();
+  if (!levels || index < 0 || index >= static_cast<int>(levels->ListLevelSpecials.size()))
+    return "special level #" + std::to_string(index);
+  const game::LevelAsset& level = levels->ListLevelSpecials[static_cast<size_t>(index)];
+  const std::string& path = level.Prefab.Path;
+  return "special level " + std::to_string(level.ID) + " (" + path.substr(path.find_last_of('/') + 1) + ")";
+}
+
 // Plays the level on screen to its decision and prints its line; false when it
 // could not be decided.
 bool PlayLevel(GameHost& host, ScriptDriver& driver, std::ostream& out, std::string& error) {
@@ -132,8 +143,9 @@ bool PlayLevel(GameHost& host, ScriptDriver& driver, std::ostream& out, std::str
             std::to_string(Attempts) + " tries; its cards at the last release: " + cardsAtRelease;
     return false;
   }
-  char line[128];
-  std::snprintf(line, sizeof line, "%s %d: %s in %.2f s", special ? "special level" : "level", number,
+  char line[160];
+  std::snprintf(line, sizeof line, "%s: %s in %.2f s",
+                special ? SpecialLevelName(number).c_str() : ("level " + std::to_string(number)).c_str(),
                 play->isWin ? "won" : "lost", world.GetClock().Time - started);
   out << line << '\n' << std::flush;
   return true;
@@ -151,18 +163,54 @@ bool FullScreenAdUp(engine::World& world) {
   return ads && ads->FullScreen();
 }
 
-// Closes the full-screen ad on screen once its close button shows; false until then.
+// Closes the full-screen ad on screen once its close button shows (a rewarded
+// one once it has paid, as a player who wants the reward waits); false until then.
 bool CloseAd(engine::World& world, ScriptDriver& driver) {
   const sdk::AdScreen* ads = world.FindSystem<sdk::AdScreen>();
-  return ads && ads->CanClose() && TapIfReachable(world, driver, AdCloseButton);
+  return ads && ads->CanClose() && !ads->RewardPending() && TapIfReachable(world, driver, AdCloseButton);
+}
+
+// Seconds of game time the bot gives the offer's video to come up before it
+// presses the video button again (a video that did not load shows nothing), and
+// the presses after which it gives up on the video and skips the offer.
+constexpr double VideoRetrySeconds = 5;
+constexpr int VideoPresses = 3;
+
+// What the bot remembers between frames.
+struct Bot {
+  OfferAnswer offers = OfferAnswer::Accept;
+  std::ostream* out = nullptr;
+  double videoAskedAt = -VideoRetrySeconds;  // game time of the last press on the offer's video button
+  int videoPresses = 0;                      // presses on the video button of the offer on screen
+};
+
+// The special-level offer: its video button (each press asks for one video, so
+// not again while one may be on its way), or its skip button once it shows,
+// also when no video came for the presses a player would try.
+bool AnswerOffer(engine::World& world, ScriptDriver& driver, Bot& bot) {
+  const double now = world.GetClock().Time;
+  if (bot.offers == OfferAnswer::Accept && now - bot.videoAskedAt < VideoRetrySeconds) return false;
+  if (bot.offers == OfferAnswer::Accept && bot.videoPresses < VideoPresses) {
+    if (!TapIfReachable(world, driver, "action:UISpecialLevelOffer.WatchAdsPlay")) return false;
+    bot.videoAskedAt = now;
+    ++bot.videoPresses;
+    return true;
+  }
+  if (!TapIfReachable(world, driver, "action:UISpecialLevelOffer.Skip")) return false;
+  if (bot.offers == OfferAnswer::Accept)
+    *bot.out << SpecialLevelName(game::GameState::Current().CurrentLevelSpecialIndex)
+             << ": offer skipped, no video came\n"
+             << std::flush;
+  return true;
 }
 
 // What a player does about the popup or screen in front (no ad, no level being
 // played): true when it acted, false when there is nothing to do yet.
-bool ActOnScreen(engine::World& world, ScriptDriver& driver) {
+bool ActOnScreen(engine::World& world, ScriptDriver& driver, Bot& bot) {
   const std::string popup = TopPopup();
+  if (popup != "UISpecialLevelOffer") bot.videoPresses = 0;
   if (popup == "UIRateUs") return TapIfReachable(world, driver, "action:UIRateUs.OnStarChosen");
-  if (popup == "UISpecialLevelOffer") return TapIfReachable(world, driver, "action:UISpecialLevelOffer.Skip");
+  if (popup == "UISpecialLevelOffer") return AnswerOffer(world, driver, bot);
   const game::StageController* stage = game::StageController::Instance();
   if (stage && stage->IsOver) {
     const game::GamePlayController* play = game::GamePlayController::Instance();
@@ -176,10 +224,12 @@ bool ActOnScreen(engine::World& world, ScriptDriver& driver) {
 
 }  // namespace
 
-bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& out, std::string& error) {
+bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, OfferAnswer offers, std::ostream& out,
+              std::string& error) {
   engine::World& world = host.World();
-  int played = 0;
-  int idle = 0;  // frames since the bot last had something to do
+  Bot bot{offers, &out};
+  int played = 0;  // main levels decided
+  int idle = 0;    // frames since the bot last had something to do
   double lastLevelAt = world.GetClock().Time;
   while (played < levels) {
     if (world.GetClock().Time - lastLevelAt > LevelToLevelSeconds) {
@@ -194,13 +244,14 @@ bool Autoplay(GameHost& host, ScriptDriver& driver, int levels, std::ostream& ou
       continue;
     }
     if (!adUp && PlayingLevel()) {
+      const bool main = game::GameState::Current().CurrentLevelType == game::LevelType::Main;
       if (!PlayLevel(host, driver, out, error)) return false;
-      ++played;
+      if (main) ++played;
       idle = 0;
       lastLevelAt = world.GetClock().Time;
       continue;
     }
-    if (!adUp && (PlayBonusRound(host, out) || ActOnScreen(world, driver))) {
+    if (!adUp && (PlayBonusRound(host, out) || ActOnScreen(world, driver, bot))) {
       idle = 0;
       continue;
     }

@@ -86,8 +86,14 @@ bool PlayBonusRound(GameHost& host, std::ostream& out) {
     host.Step();
   }
   for (int frame = 0; frame < 60 * 20 && round->IsPlaying(); ++frame) host.Step();
-  char line[96];
-  std::snprintf(line, sizeof line, "bonus round: %s in %.2f s",
+  std::string picture = "no picture";
+  if (round->Picture >= 0 && round->Picture < static_cast<int>(round->pictures.size())) {
+    const std::string& path = round->pictures[static_cast<size_t>(round->Picture)].Path;
+    picture = path.substr(path.find_last_of('/') + 1);
+    picture = picture.substr(0, picture.rfind('.'));
+  }
+  char line[160];
+  std::snprintf(line, sizeof line, "bonus round (%s): %s in %.2f s", picture.c_str(),
                 round->Result == game::BonusRound::Outcome::Won ? "won" : "lost",
                 host.World().GetClock().Time - started);
   out << line << '\n' << std::flush;

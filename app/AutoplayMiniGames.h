@@ -11,7 +11,7 @@ class GameHost;
 // lifting it after each skin; the level is judged on each lift.
 void PaintRightSkins(GameHost& host);
 // When the bonus round is on: drags its brush over the whole picture in one stroke,
-// waits for the outcome and prints it ("bonus round: won in 3.40 s"). False when none is on.
+// waits for the outcome and prints it ("bonus round (cover_stars): won in 3.40 s"). False when none is on.
 bool PlayBonusRound(GameHost& host, std::ostream& out);
 
 }  // namespace app

@@ -97,10 +97,17 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   cli.add_flag("--for-testing", o.ForTesting, "Test build: no ads, rewards granted at once, everything unlocked");
   cli.add_option("--autoplay", o.Autoplay, "Let a bot play N levels through the real flow, one line per level")
       ->check(CLI::Range(1, 100000));
+  std::string offers = "accept";
+  cli.add_option("--autoplay-offers", offers,
+                 "What the bot answers the special-level offer: accept (watch the video, play the special level) "
+                 "or decline (skip it)")
+      ->check(CLI::IsMember({"accept", "decline"}))
+      ->capture_default_str();
   cli.add_flag("--validate-content", o.ValidateContent,
                "Load every scene and level template, print what is wrong and exit non-zero if anything is");
   try {
     cli.parse(argc, argv);
+    o.AutoplayDeclinesOffers = offers == "decline";
     ParseSize("--screen", screen, o.ScreenWidth, o.ScreenHeight);
     ParseSize("--window", window, o.WindowWidth, o.WindowHeight);
     if (!o.Region.empty() && (o.Region.size() != 2 || !std::isalpha(static_cast<unsigned char>(o.Region[0])) ||

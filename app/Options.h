@@ -25,6 +25,7 @@ struct Options {
   std::string ServicesPath;                     // merged over content/config/services.json
   bool ForTesting = false;                      // the test build: no ads, rewards at once, everything unlocked
   int Autoplay = 0;                             // levels the bot plays through the real flow
+  bool AutoplayDeclinesOffers = false;          // --autoplay-offers decline: the bot skips the special levels
   bool ValidateContent = false;                 // check every scene and level, print what is wrong, exit
   std::optional<game::LevelChoice> StartLevel;  // --start-level main:N or special:I
   bool Watch = false;  // --watch LEVEL: StartLevel is played again whenever a file it reads changes

@@ -151,7 +151,10 @@ int main(int argc, char** argv) {
   app::ScriptDriver driver(host, dump);
   std::string error;
   if (options.Autoplay > 0) {
-    if (app::Autoplay(host, driver, options.Autoplay, std::cout, error)) return 0;
+    if (app::Autoplay(host, driver, options.Autoplay,
+                      options.AutoplayDeclinesOffers ? app::OfferAnswer::Decline : app::OfferAnswer::Accept, std::cout,
+                      error))
+      return 0;
     engine::Log::Error("autoplay: " + error);
     return 1;
   }

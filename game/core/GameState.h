@@ -65,6 +65,13 @@ class GameState : public engine::FrameSystem {
   // won (the level its win moved on to); 0 for none.
   int LevelAfterReplay = 0;
 
+  // The bonus-round pictures still to come this bag (positions in the round's
+  // list), drawn from the back; refilled in a new shuffled order once empty, so a
+  // player sees every picture before any comes again.
+  std::vector<int> BonusPicturesLeft;
+  // The position of the picture the last bonus round showed; -1 before the first.
+  int BonusPictureShown = -1;
+
   // Set by the launcher (--for-testing): every GlobalController starts in test mode.
   bool ForTestingAtLaunch = false;
   // Set by the launcher (--start-level): the first game scene plays this level

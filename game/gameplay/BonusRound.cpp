@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataController.h"
+#include "game/core/Extensions.h"
+#include "game/core/GameState.h"
 #include "game/core/ObjectPoolManager.h"
 #include "game/gameplay/Scratch.h"
 
@@ -35,16 +37,13 @@ void BonusRound::Fields(engine::FieldVisitor& v) {
 
 void BonusRound::Offer(std::function<void()> done) {
   onDone = std::move(done);
-  std::vector<std::shared_ptr<engine::Sprite>> usable;
-  for (const auto& picture : pictures)
-    if (picture.Asset) usable.push_back(picture.Asset);
-  if (!scratch || !scratch->image || usable.empty()) {
+  Picture = scratch && scratch->image ? DrawPicture() : -1;
+  if (Picture < 0) {
     engine::Log::Warning("BonusRound: no picture to play; the game moves on");
     Done();
     return;
   }
-  const int pick = engine::World::Current().GetRandom().Range(0, static_cast<int>(usable.size()));
-  scratch->image->Sprite.Asset = usable[static_cast<size_t>(pick)];
+  scratch->image->Sprite.Asset = pictures[static_cast<size_t>(Picture)].Asset;
   if (title) title->SetText("Bonus round! Rub it all away");
   TimeLeft = timeLimit;
   Result = Outcome::Playing;
@@ -56,6 +55,29 @@ void BonusRound::Offer(std::function<void()> done) {
   // The mini-game sets itself up on its first frame, once its canvas is shown.
   scratch->GetSceneObject().SetActive(true);
   engine::Log::Info("bonus round");
+}
+
+int BonusRound::DrawPicture() {
+  GameState& state = GameState::Current();
+  std::vector<int>& bag = state.BonusPicturesLeft;
+  const auto usable = [this](int position) {
+    return position >= 0 && position < static_cast<int>(pictures.size()) &&
+           pictures[static_cast<size_t>(position)].Asset;
+  };
+  // A bag filled from another scene's list may name positions this list has not loaded.
+  std::erase_if(bag, [&usable](int position) { return !usable(position); });
+  if (bag.empty()) {
+    for (int position = 0; position < static_cast<int>(pictures.size()); ++position)
+      if (usable(position)) bag.push_back(position);
+    if (bag.empty()) return -1;
+    Shuffle(bag, engine::World::Current().GetRandom());
+    // A new bag never opens with the picture that closed the last one.
+    if (bag.size() > 1 && bag.back() == state.BonusPictureShown) std::swap(bag.front(), bag.back());
+  }
+  const int picture = bag.back();
+  bag.pop_back();
+  state.BonusPictureShown = picture;
+  return picture;
 }
 
 void BonusRound::Update() {

@@ -1,7 +1,8 @@
 #pragma once
 // The bonus round the game offers between levels: after every fifth main
 // level won (FlowCadence), the player gets one go at the pixel scratch
-// mini-game before the next level. One picture of the round's set is drawn; clearing it within the
+// mini-game before the next level. The pictures come in turn from a shuffled
+// bag: every one of the set shows before any shows again. Clearing it within the
 // time limit pays the reward (with pooled confetti and a sparkle that removes
 // itself), running out of time pays nothing. The clock starts with the
 // player's first touch, so the title can be read first. Either way the round
@@ -58,6 +59,8 @@ class BonusRound : public Singleton<BonusRound> {
   Outcome Result = Outcome::None;
   // The player has touched the screen since the round began: the clock runs.
   bool ClockRunning = false;
+  // The position in `pictures` of the picture this round shows; -1 before a round.
+  int Picture = -1;
 
   void Fields(engine::FieldVisitor& v) override;
 
@@ -75,6 +78,9 @@ class BonusRound : public Singleton<BonusRound> {
   Collaborator<DataController> data{*this, "a won round's coins are not paid", Need::Required};
   Collaborator<ObjectPoolManager> pools{*this, "a won round has no confetti"};
 
+  // The next picture of the bag (GameState::BonusPicturesLeft), refilling it
+  // when empty; -1 when no picture is loaded.
+  int DrawPicture();
   void End(Outcome outcome);
   void Celebrate();
   void Done();

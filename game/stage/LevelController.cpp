@@ -107,7 +107,13 @@ bool LevelController::IsLoadedLevelArriving() const {
 
 int LevelController::GetNextLevelInOrder() {
   const GlobalController* core = global.Get();
-  if (core && core->ForTesting) return GameData::LevelAfter(GameState::Current().CurrentLevelIndex);
+  // The test build goes on from the main level just played; a special level's
+  // win leaves it where it was, to be played next.
+  if (core && core->ForTesting) {
+    const GameState& state = GameState::Current();
+    return state.CurrentLevelType == LevelType::Special ? state.CurrentLevelIndex
+                                                        : GameData::LevelAfter(state.CurrentLevelIndex);
+  }
   DataController* saved = data.Get();
   if (!saved) return 1;
   std::vector<int>& levels = saved->Data.Levels;

@@ -63,6 +63,8 @@ class AdScreen : public engine::FrameSystem {
   const FullScreenShow* FullScreen() const { return current ? &*current : nullptr; }
   double FullScreenElapsed() const { return elapsed; }
   bool CanClose() const;
+  // A rewarded ad on screen has not yet granted its reward: closing it now forfeits it.
+  bool RewardPending() const { return current && current->RewardAtSeconds && !rewardGiven; }
   // What the close button and a press on the ad do; false when no ad is up.
   bool CloseFullScreen();
   bool ClickFullScreen();

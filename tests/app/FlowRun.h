@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -168,6 +169,24 @@ inline std::string Inspect(const std::string& target, const std::string& name) {
 inline const Json* Widget(const Json& dump, const std::string& action) {
   for (const Json& w : dump["widgets"])
     if (w["action"] == action) return &w;
+  return nullptr;
+}
+
+// The first component of `type` in the shipped game scene, as authored; null when it has none.
+inline Json GameSceneComponent(const std::string& type) {
+  std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/scenes/Game.json");
+  EXPECT_TRUE(in.good()) << "content/scenes/Game.json";
+  if (!in) return nullptr;
+  std::function<Json(const Json&)> find = [&](const Json& object) -> Json {
+    for (const Json& component : object.value("components", Json::array()))
+      if (component.value("type", "") == type) return component;
+    for (const Json& child : object.value("children", Json::array()))
+      if (Json found = find(child); !found.is_null()) return found;
+    return nullptr;
+  };
+  const Json scene = Json::parse(in);
+  for (const Json& object : scene["objects"])
+    if (Json found = find(object); !found.is_null()) return found;
   return nullptr;
 }
 

@@ -1,8 +1,7 @@
 // The bonus round in the real flow: after the fifth main level won, "next"
 // opens it; clearing the picture pays its coins, running out of time or
 // "No thanks" pays nothing, and either way the next level follows.
-#include <fstream>
-#include <functional>
+#include <regex>
 
 #include "tests/app/FlowRun.h"
 #include "tests/app/Screenshots.h"
@@ -47,18 +46,9 @@ int Coins(const Json& dump) { return dump["gameData"].value("Coin", -1); }
 
 // The pictures the round draws from, as the game scene lists them.
 std::vector<std::string> BonusPictures() {
-  std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/scenes/Game.json");
-  EXPECT_TRUE(in.good());
   std::vector<std::string> pictures;
-  if (!in) return pictures;
-  std::function<void(const Json&)> visit = [&](const Json& object) {
-    for (const Json& component : object.value("components", Json::array()))
-      if (component.value("type", "") == "BonusRound")
-        for (const Json& picture : component.value("pictures", Json::array())) pictures.push_back(picture);
-    for (const Json& child : object.value("children", Json::array())) visit(child);
-  };
-  const Json scene = Json::parse(in);
-  for (const Json& object : scene["objects"]) visit(object);
+  for (const Json& picture : flow::GameSceneComponent("BonusRound").value("pictures", Json::array()))
+    pictures.push_back(picture);
   return pictures;
 }
 
@@ -197,10 +187,14 @@ TEST(BonusRound, AutoplayPlaysItAndThePaintingLevels) {
   });
   ASSERT_EQ(run.Play("", "--for-testing --autoplay 4"), 0) << run.Output();
   const std::string out = run.Output();
-  for (const char* line : {"level 19: won", "level 20: won", "bonus round: won", "level 21: won", "level 22: won"})
+  for (const char* line : {"level 19: won", "level 20: won", "level 21: won", "level 22: won"})
     EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
-  EXPECT_LT(out.find("level 20: won"), out.find("bonus round: won"));
-  EXPECT_LT(out.find("bonus round: won"), out.find("level 21: won"));
+  // The round's line names its picture.
+  std::smatch bonus;
+  ASSERT_TRUE(std::regex_search(out, bonus, std::regex(R"(\nbonus round \(cover_\w+\): won in)"))) << out;
+  const size_t bonusAt = static_cast<size_t>(bonus.position(0));
+  EXPECT_LT(out.find("level 20: won"), bonusAt);
+  EXPECT_LT(bonusAt, out.find("level 21: won"));
 }
 
 }  // namespace

@@ -147,13 +147,16 @@ TEST(NextLevelRule, LowestGapAboveTheLowestFinishedLevel) {
   EXPECT_EQ(w.Data().Levels, (std::vector<int>{1, 2, 3, 5})) << "the list is sorted in place";
 }
 
-TEST(NextLevelRule, TestBuildTakesTheCurrentLevelPlusOne) {
+// After a special level the main level waiting (7, the one its offer came before) is still next.
+TEST(NextLevelRule, TestBuildTakesTheCurrentLevelPlusOneOrTheSameAfterASpecialLevel) {
   StageTestWorld w;
   LaunchAtHome(w);
   GlobalController::Instance()->ForTesting = true;
   w.Data().Levels = {1, 2};
   GameState::Current().CurrentLevelIndex = 7;
   EXPECT_EQ(w.Levels().GetNextLevelInOrder(), 8);
+  GameState::Current().CurrentLevelType = LevelType::Special;
+  EXPECT_EQ(w.Levels().GetNextLevelInOrder(), 7);
 }
 
 TEST(NextLevelRule, SortOrderAndSpecialSchedule) {
