@@ -615,8 +615,9 @@ ArtSet UnderwaterClam() {
              .Bottom = palette::Navy,
              .Shoes = palette::Yellow,
              .Style = HairStyle::Short,
+             .DivingGear = true,
              .Feeling = Mood::Sad},
-            {.Hip = {290, 1010},
+            {.Hip = {330, 1010},
              .Scale = 0.62,
              .Rotation = 14,
              .ArmLeft = 50,
@@ -632,7 +633,7 @@ ArtSet UnderwaterClam() {
   set.Add("bubbles", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c).Width(5);
     for (int i = 0; i < 8; ++i)
-      pen.Shape(Circle({360.0 + (i % 3) * 30, 760.0 - i * 45}, 10.0 + i % 3 * 4), palette::White.WithAlpha(0.5f));
+      pen.Shape(Circle({470.0 + (i % 3) * 24, 690.0 - i * 45}, 10.0 + i % 3 * 4), palette::White.WithAlpha(0.5f));
     DrawSparkle(pen, {560, 1200}, 0.9, palette::Lemon);
   });
   set.Add("ink", Role::Ending, [](Canvas& c) {
