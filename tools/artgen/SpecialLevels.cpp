@@ -532,11 +532,39 @@ ArtSet PyramidTomb() {
     DrawSparkle(pen, {540, 1150}, 1.0, palette::White);
   });
   set.Add("sand", Role::Right, [](Canvas& c) {
+    // A drift the wind from the left banked against the door: a long slope up to a crest that
+    // curls over by the lintel, a steep shaded lee side, and the door's frame showing round it.
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{400, 1420}, {410, 1200}, {460, 1060}, {560, 1030}, {660, 1100}, {690, 1260}, {690, 1420}}),
-              Mix(palette::Sand, palette::Tan, 0.3f));
-    pen.Atop(Blob({{420, 1300}, {560, 1250}, {690, 1320}, {560, 1360}}), palette::Shade);
-    pen.Line(Spline({{450, 1150}, {540, 1120}, {640, 1160}}), 5, palette::Outline.WithAlpha(0.3f));
+    const Rgba light = Mix(palette::Sand, palette::Gold, 0.3f), dark = Mix(palette::Tan, palette::Brown, 0.35f);
+    const Point foot{395, 1446}, crest{628, 1082};
+    pen.Shape(Blob({foot,
+                    {430, 1398},
+                    {460, 1326},
+                    {494, 1238},
+                    {534, 1160},
+                    {582, 1110},
+                    crest,
+                    {620, 1112},
+                    {634, 1190},
+                    {640, 1290},
+                    {668, 1380},
+                    {706, 1446},
+                    {550, 1458}}),
+              Paint::Linear({0, 1080}, light, {0, 1450}, Mix(palette::Sand, palette::Tan, 0.5f)));
+    pen.Atop(Polygon({{612, 1090}, {660, 1060}, {720, 1460}, {630, 1460}, {606, 1300}}), palette::Shade);  // lee side
+    const double length = std::hypot(crest.X - foot.X, crest.Y - foot.Y);
+    const Point along{(crest.X - foot.X) / length, (crest.Y - foot.Y) / length}, across{-along.Y, along.X};
+    for (int i = 0; i < 5; ++i) {  // ripples the wind left, running up the slope
+      std::vector<Point> ripple;
+      for (int k = 0; k <= 6; ++k) {
+        const double t = k * length / 6, off = (i == 0 ? 14 : 40.0 + i * 40) + (k % 2 ? 8 : -8);
+        ripple.push_back({foot.X + along.X * t + across.X * off, foot.Y + along.Y * t + across.Y * off});
+      }
+      // The first, along the slope's top, is the light on its crest.
+      pen.Atop(Stroke(Spline(ripple), i == 0 ? 14 : 5), i == 0 ? palette::Highlight : dark);
+    }
+    for (int i = 0; i < 16; ++i)  // loose grains
+      pen.Atop(Circle({450.0 + (i * 53) % 200, 1150.0 + (i * 97) % 290}, 3 + i % 2), dark);
   });
   set.Add("sarcophagus", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
