@@ -30,11 +30,33 @@ void DrawArm(const Pen& pen, const PersonLook& look) {
 
 void DrawLeg(const Pen& pen, const PersonLook& look, double side) {
   pen.Tube({{0, 0}, {0, LegLength - 20}}, 44, look.Dress ? look.Skin : look.Bottom);
+  if (look.DivingGear) {  // a flipper, spreading out past the toes, with its ribs
+    const double toe = side * 30;
+    pen.Shape(Polygon({{-30, LegLength - 30},
+                       {30, LegLength - 30},
+                       {toe + 62, LegLength + 120},
+                       {toe + 20, LegLength + 108},
+                       {toe, LegLength + 124},
+                       {toe - 20, LegLength + 108},
+                       {toe - 62, LegLength + 120}}),
+              look.Shoes);
+    for (double x : {-24.0, 24.0}) pen.Line({{x * 0.6, LegLength}, {toe + x * 1.6, LegLength + 100}}, 6);
+    return;
+  }
   pen.Shape(Ellipse({side * 14, LegLength}, 44, 26), look.Shoes);
   pen.Atop(Ellipse({side * 8, LegLength - 10}, 24, 8), palette::Highlight);
 }
 
+// The air tank on a diver's back: seen from the front, it shows over the right shoulder.
+void DrawAirTank(const Pen& pen) {
+  pen.Shape(RoundRect(52, -292, 38, 30, 8), palette::DarkGrey);  // the valve
+  pen.Shape(RoundRect(30, -268, 96, 250, 46), palette::LightGrey);
+  pen.Atop(RoundRect(30, -200, 96, 26, 0), palette::Red);
+  pen.Atop(RoundRect(44, -250, 18, 200, 9), palette::Highlight);
+}
+
 void DrawBody(const Pen& pen, const PersonLook& look) {
+  if (look.DivingGear) DrawAirTank(pen);
   pen.Shape(RoundRect(-22, -222, 44, 40, 10), look.Skin);  // neck
   if (look.Dress) {
     pen.Shape(Blob({{-62, -200}, {62, -200}, {80, -90}, {128, 52}, {0, 66}, {-128, 52}, {-80, -90}}), look.Top);
@@ -47,6 +69,9 @@ void DrawBody(const Pen& pen, const PersonLook& look) {
   pen.Shape(RoundRect(-78, -206, 156, 196, 46), look.Top);
   pen.Atop(RoundRect(40, -206, 60, 196, 30), palette::Shade);
   pen.Shape(Polygon({{-30, -206}, {30, -206}, {0, -170}}), palette::White);  // collar
+  if (look.DivingGear) {                                                     // the tank's harness
+    for (double side : {-1.0, 1.0}) pen.Line({{side * 50, -204}, {side * 40, -110}, {side * 60, -20}}, 10);
+  }
 }
 
 void DrawHairBack(const Pen& pen, const PersonLook& look) {
@@ -87,6 +112,19 @@ void DrawHairFront(const Pen& pen, const PersonLook& look) {
   pen.Atop(Ellipse({c.X - 40, c.Y - 96}, 40, 14, -15), palette::Highlight);
 }
 
+// A diving mask's frame and strap over the eyes and brows, and the snorkel clipped to its
+// right side. The glass is drawn before the face, so whichever face the head wears shows through.
+Path MaskGlass() { return RoundRect(-76, HeadCentre.Y - 38, 152, 72, 24); }
+void DrawDivingMask(const Pen& pen, const PersonLook& look) {
+  pen.Tube(Spline({{HeadRadius + 26, -470}, {HeadRadius + 30, -380}, {HeadRadius - 10, HeadCentre.Y + 20}}), 26,
+           look.Shoes);
+  pen.Shape(RoundRect(HeadRadius + 8, -500, 38, 40, 10), palette::Orange);  // the snorkel's top
+  pen.Tube({{-HeadRadius - 12, HeadCentre.Y - 2}, {HeadRadius + 12, HeadCentre.Y - 2}}, 22, palette::Outline);
+  pen.Shape(RoundRect(-90, HeadCentre.Y - 48, 180, 90, 34), look.Shoes);
+  pen.Flat(MaskGlass(), look.Skin);
+  pen.Flat(MaskGlass(), palette::Sky.WithAlpha(0.65f));
+}
+
 void DrawHead(const Pen& pen, const PersonLook& look, Mood mood) {
   DrawHairBack(pen, look);
   pen.Shape(Circle({-HeadRadius + 4, HeadCentre.Y + 14}, 24), look.Skin);
@@ -94,7 +132,12 @@ void DrawHead(const Pen& pen, const PersonLook& look, Mood mood) {
   pen.Shape(Circle(HeadCentre, HeadRadius), look.Skin);
   pen.Atop(Circle({HeadCentre.X + 60, HeadCentre.Y + 40}, 90), palette::Shade.WithAlpha(0.08f));
   DrawHairFront(pen, look);
+  if (look.DivingGear) DrawDivingMask(pen, look);
   DrawFace(pen, {HeadCentre.X, HeadCentre.Y + 24}, 1, mood);
+  if (look.DivingGear) {  // a glint across the glass
+    const double top = HeadCentre.Y - 34, bottom = HeadCentre.Y + 28;
+    pen.Flat(Polygon({{-52, top}, {-32, top}, {-56, bottom}, {-72, bottom - 8}}), palette::White.WithAlpha(0.55f));
+  }
   if (look.Beard)  // from ear to ear below the mouth, down over the neck
     pen.Shape(Blob({{-112, -290},
                     {-70, -232},

@@ -21,6 +21,9 @@ struct PersonLook {
   HairStyle Style = HairStyle::Short;
   bool Dress = false;
   bool Beard = false;  // a full white beard under the mouth
+  // A diver's kit in the shoes' colour: a mask with a snorkel over the eyes (the
+  // faces show through its glass), flippers for shoes and a grey air tank on the back.
+  bool DivingGear = false;
   Mood Feeling = Mood::Happy;
 };
 

@@ -1,6 +1,7 @@
 // The special levels' bigger set pieces: a treasure map, a haunted house, a
 // space station, a circus, Santa's sleigh, a dragon's cave, a pyramid and the
 // sea floor, each with its own erasable pieces and figures.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/ArtGroups.h"
@@ -347,23 +348,67 @@ void DrawCoin(const Pen& pen, Point centre, double radius) {
   pen.Atop(Circle({centre.X - radius * 0.3, centre.Y - radius * 0.3}, radius * 0.25), palette::Highlight);
 }
 
-// A princess in a dragon's cave; the key out lies under the gold the dragon sleeps beside.
+// An old iron key lying along +x from its bow at the origin, about 250 long; `shaft` cuts it
+// short, for a key buried in something with only its bow and the start of its shaft out.
+void DrawKey(const Pen& pen, double shaft = 250) {
+  const Rgba iron = palette::LightGrey;
+  pen.Tube({{40, 0}, {std::min(shaft, 236.0), 0}}, 24, iron);
+  if (shaft >= 250) {  // the bit, its wards cut in
+    pen.Shape(Polygon({{180, 8}, {246, 8}, {246, 64}, {228, 64}, {228, 40}, {208, 40}, {208, 64}, {180, 64}}), iron);
+    pen.Atop(RoundRect(60, -8, 170, 6, 3), palette::Highlight);
+  }
+  pen.Shape(RoundRect(52, -20, 20, 40, 6), iron);  // the collar
+  const auto around = [](double radius, double degrees) {
+    const double a = degrees * 3.14159265358979 / 180;
+    return Point{radius * std::cos(a), radius * std::sin(a)};
+  };
+  for (double a : {120.0, 180.0, 240.0}) pen.Shape(Circle(around(40, a), 24), iron);  // the bow: loops round a ring
+  pen.Shape(Ring({0, 0}, 46, 20), iron);
+  for (double a : {45.0, 135.0, 225.0, 315.0}) pen.Flat(Circle(around(36, a), 5), palette::DarkGrey);  // its studs
+  pen.Atop(Ring({-6, -6}, 40, 30, 190, 280), palette::Highlight);
+}
+
+// Where the key lies in the gold: its bow out on top of the heap, the rest in it.
+Pen KeyPen(Canvas& canvas) { return InkPen(canvas).Through(Affine::Translate(410, 1450) * Affine::Rotate(24)); }
+
+// A princess in a dragon's cave; the key out lies under the gold the dragon sleeps beside, and
+// the cave's mouth shows daylight behind her.
 ArtSet DragonCave() {
   ArtSet set("levels/special_dragon");
   set.Add("background", Role::Background, [](Canvas& c) {
     const Rgba rock = Hex(0x5B3F6E), deep = Hex(0x2D1E3C);
     c.Fill(RoundRect(0, 0, StageWidth, StageHeight, 0), Paint::Linear({0, 0}, deep, {0, StageHeight}, rock));
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{-40, 300}, {140, 220}, {260, 420}, {200, 700}, {-40, 760}}), Hex(0x7FC7E8));  // the way out
+    // The way out, a rough mouth of daylight right of the HUD's buttons: sky, a cloud, a green hill.
+    const Path mouth = Blob({{190, 1440},
+                             {186, 1250},
+                             {204, 1100},
+                             {246, 990},
+                             {306, 930},
+                             {376, 918},
+                             {436, 962},
+                             {474, 1060},
+                             {488, 1200},
+                             {484, 1440}});
+    const Point middle{337, 1300};
+    pen.Through(Affine::Translate(middle.X, middle.Y) * Affine::Scale(1.16, 1.12) *
+                Affine::Translate(-middle.X, -middle.Y))
+        .Shape(mouth, Mix(rock, palette::Tan, 0.25f));
+    pen.Shape(mouth, Paint::Linear({0, 920}, palette::Sky, {0, 1300}, Mix(palette::Sky, palette::White, 0.6f)));
+    pen.Flat(Ellipse({370, 1020}, 56, 20), palette::White);
+    pen.Flat(Circle({396, 1006}, 24), palette::White);
+    pen.Shape(Polygon(Spline({{190, 1440}, {190, 1300}, {280, 1270}, {360, 1310}, {486, 1250}, {486, 1440}})),
+              palette::Lime);
+    for (double x : {250.0, 330.0, 410.0})  // tufts of grass
+      pen.Line({{x - 12, 1340}, {x, 1316}, {x + 6, 1340}, {x + 18, 1320}}, 5, palette::Green);
     pen.Shape(Polygon({{-40, 1420}, {1120, 1380}, {1120, 1980}, {-40, 1980}}), Mix(rock, palette::Tan, 0.4f));
     for (double x : {360.0, 640.0, 920.0})  // stalactites
       pen.Shape(Polygon({{x - 50, -10}, {x + 50, -10}, {x, 200 + (static_cast<int>(x) % 3) * 30.0}}), rock);
     pen.Line({{760, -10}, {760, 400}}, 8, palette::Tan);  // the bell's rope, left of the hint button
-    for (double x : {330.0, 860.0}) {                     // torches, clear of the edge a tablet mirrors
-      pen.Tube({{x, 900}, {x, 1040}}, 18, palette::Brown);
-      pen.Shape(Blob({{x - 26, 900}, {x, 820}, {x + 26, 900}, {x, 920}}), palette::Orange);
-      pen.Flat(Ellipse({x, 900}, 90, 90), palette::Lemon.WithAlpha(0.15f));
-    }
+    const double torch = 860;                             // clear of the edge a tablet mirrors
+    pen.Tube({{torch, 900}, {torch, 1040}}, 18, palette::Brown);
+    pen.Shape(Blob({{torch - 26, 900}, {torch, 820}, {torch + 26, 900}, {torch, 920}}), palette::Orange);
+    pen.Flat(Ellipse({torch, 900}, 90, 90), palette::Lemon.WithAlpha(0.15f));
   });
   set.Add("dragon", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -407,18 +452,14 @@ ArtSet DragonCave() {
               Hex(0x2A1A30));
     for (double x : {548.0, 572.0}) pen.Flat(Circle({x, 416}, 5), palette::Lemon);
   });
-  set.Add("key", Role::Reveal, [](Canvas& c) {
-    Pen pen = InkPen(c);
-    pen.Shape(Ring({440, 1580}, 40, 20), palette::Gold);
-    pen.Tube({{476, 1580}, {600, 1580}}, 20, palette::Gold);
-    pen.Shape(RoundRect(560, 1584, 20, 30, 4), palette::Gold);
-  });
+  set.Add("key", Role::Reveal, [](Canvas& c) { DrawKey(KeyPen(c)); });
   set.Add("gold_pile", Role::Right, [](Canvas& c) {
     Pen pen = InkPen(c);
     pen.Shape(Blob({{320, 1660}, {360, 1540}, {470, 1480}, {580, 1500}, {680, 1580}, {690, 1660}}), palette::Gold);
-    for (Point p : {Point{380, 1620}, Point{460, 1560}, Point{540, 1610}, Point{620, 1630}, Point{500, 1510}})
+    for (Point p : {Point{380, 1620}, Point{460, 1560}, Point{540, 1610}, Point{620, 1630}, Point{610, 1550}})
       DrawCoin(pen, p, 26);
-    pen.Shape(RoundRect(560, 1490, 60, 50, 8), palette::Red);  // a jewel box
+    DrawKey(KeyPen(c), 150);  // the bow and the start of the shaft poke out of the heap
+    DrawCoin(pen, {560, 1520}, 26);
   });
   AddPerson(set, "princess",
             {.Skin = palette::SkinLight,
@@ -491,11 +532,39 @@ ArtSet PyramidTomb() {
     DrawSparkle(pen, {540, 1150}, 1.0, palette::White);
   });
   set.Add("sand", Role::Right, [](Canvas& c) {
+    // A drift the wind from the left banked against the door: a long slope up to a crest that
+    // curls over by the lintel, a steep shaded lee side, and the door's frame showing round it.
     Pen pen = InkPen(c);
-    pen.Shape(Blob({{400, 1420}, {410, 1200}, {460, 1060}, {560, 1030}, {660, 1100}, {690, 1260}, {690, 1420}}),
-              Mix(palette::Sand, palette::Tan, 0.3f));
-    pen.Atop(Blob({{420, 1300}, {560, 1250}, {690, 1320}, {560, 1360}}), palette::Shade);
-    pen.Line(Spline({{450, 1150}, {540, 1120}, {640, 1160}}), 5, palette::Outline.WithAlpha(0.3f));
+    const Rgba light = Mix(palette::Sand, palette::Gold, 0.3f), dark = Mix(palette::Tan, palette::Brown, 0.35f);
+    const Point foot{395, 1446}, crest{628, 1082};
+    pen.Shape(Blob({foot,
+                    {430, 1398},
+                    {460, 1326},
+                    {494, 1238},
+                    {534, 1160},
+                    {582, 1110},
+                    crest,
+                    {620, 1112},
+                    {634, 1190},
+                    {640, 1290},
+                    {668, 1380},
+                    {706, 1446},
+                    {550, 1458}}),
+              Paint::Linear({0, 1080}, light, {0, 1450}, Mix(palette::Sand, palette::Tan, 0.5f)));
+    pen.Atop(Polygon({{612, 1090}, {660, 1060}, {720, 1460}, {630, 1460}, {606, 1300}}), palette::Shade);  // lee side
+    const double length = std::hypot(crest.X - foot.X, crest.Y - foot.Y);
+    const Point along{(crest.X - foot.X) / length, (crest.Y - foot.Y) / length}, across{-along.Y, along.X};
+    for (int i = 0; i < 5; ++i) {  // ripples the wind left, running up the slope
+      std::vector<Point> ripple;
+      for (int k = 0; k <= 6; ++k) {
+        const double t = k * length / 6, off = (i == 0 ? 14 : 40.0 + i * 40) + (k % 2 ? 8 : -8);
+        ripple.push_back({foot.X + along.X * t + across.X * off, foot.Y + along.Y * t + across.Y * off});
+      }
+      // The first, along the slope's top, is the light on its crest.
+      pen.Atop(Stroke(Spline(ripple), i == 0 ? 14 : 5), i == 0 ? palette::Highlight : dark);
+    }
+    for (int i = 0; i < 16; ++i)  // loose grains
+      pen.Atop(Circle({450.0 + (i * 53) % 200, 1150.0 + (i * 97) % 290}, 3 + i % 2), dark);
   });
   set.Add("sarcophagus", Role::Prop, [](Canvas& c) {
     Pen pen = InkPen(c);
@@ -615,8 +684,9 @@ ArtSet UnderwaterClam() {
              .Bottom = palette::Navy,
              .Shoes = palette::Yellow,
              .Style = HairStyle::Short,
+             .DivingGear = true,
              .Feeling = Mood::Sad},
-            {.Hip = {290, 1010},
+            {.Hip = {330, 1010},
              .Scale = 0.62,
              .Rotation = 14,
              .ArmLeft = 50,
@@ -632,7 +702,7 @@ ArtSet UnderwaterClam() {
   set.Add("bubbles", Role::Ending, [](Canvas& c) {
     Pen pen = InkPen(c).Width(5);
     for (int i = 0; i < 8; ++i)
-      pen.Shape(Circle({360.0 + (i % 3) * 30, 760.0 - i * 45}, 10.0 + i % 3 * 4), palette::White.WithAlpha(0.5f));
+      pen.Shape(Circle({470.0 + (i % 3) * 24, 690.0 - i * 45}, 10.0 + i % 3 * 4), palette::White.WithAlpha(0.5f));
     DrawSparkle(pen, {560, 1200}, 0.9, palette::Lemon);
   });
   set.Add("ink", Role::Ending, [](Canvas& c) {
