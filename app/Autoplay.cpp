@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/AutoplayMiniGames.h"
 #include "app/GameHost.h"
@@ -119,8 +120,8 @@ std::string SpecialLevelName(int index) {
   if (!levels || index < 0 || index >= static_cast<int>(levels->ListLevelSpecials.size()))
     return "special level #" + std::to_string(index);
   const game::LevelAsset& level = levels->ListLevelSpecials[static_cast<size_t>(index)];
-  const std::string& path = level.Prefab.Path;
-  return "special level " + std::to_string(level.ID) + " (" + path.substr(path.find_last_of('/') + 1) + ")";
+  return "special level " + std::to_string(level.ID) + " (" + std::filesystem::path(level.Prefab.Path).stem().string() +
+         ")";
 }
 
 // Plays the level on screen to its decision and prints its line; false when it

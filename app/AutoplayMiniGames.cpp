@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/GameHost.h"
 #include "engine/input/Input.h"
@@ -87,11 +88,8 @@ bool PlayBonusRound(GameHost& host, std::ostream& out) {
   }
   for (int frame = 0; frame < 60 * 20 && round->IsPlaying(); ++frame) host.Step();
   std::string picture = "no picture";
-  if (round->Picture >= 0 && round->Picture < static_cast<int>(round->pictures.size())) {
-    const std::string& path = round->pictures[static_cast<size_t>(round->Picture)].Path;
-    picture = path.substr(path.find_last_of('/') + 1);
-    picture = picture.substr(0, picture.rfind('.'));
-  }
+  if (round->Picture >= 0 && round->Picture < static_cast<int>(round->pictures.size()))
+    picture = std::filesystem::path(round->pictures[static_cast<size_t>(round->Picture)].Path).stem().string();
   char line[160];
   std::snprintf(line, sizeof line, "bonus round (%s): %s in %.2f s", picture.c_str(),
                 round->Result == game::BonusRound::Outcome::Won ? "won" : "lost",

@@ -66,23 +66,23 @@ int LevelController::LoadLevel(int level, int levelLimit, bool forcedChange) {
   LoadedLevel = nullptr;
   LoadedLevelFile.clear();
   engine::AssetLoader* loader = engine::AssetLoader::Find();
+  std::string path;  // the chosen template's content path
   if (GameState::Current().CurrentLevelType == LevelType::Special) {
     const int special = GameState::Current().CurrentLevelSpecialIndex;
     if (special >= 0 && special < static_cast<int>(ListLevelSpecials.size())) {
-      const engine::AssetRef<engine::Template>& prefab = ListLevelSpecials[special].Prefab;
-      LoadedLevel = prefab.Asset;
-      if (LoadedLevel && loader) LoadedLevelFile = loader->FilePath(typeid(engine::Template), prefab.Path);
+      LoadedLevel = ListLevelSpecials[special].Prefab.Asset;
+      path = ListLevelSpecials[special].Prefab.Path;
     }
     if (!LoadedLevel)
       engine::Log::Error("special level " + std::to_string(special) + " has no template in ListLevelSpecials (" +
                          std::to_string(ListLevelSpecials.size()) + " entries)");
   } else {
-    const std::string path = MainLevelPath(levelIndex);
+    path = MainLevelPath(levelIndex);
     std::string error = "no asset loader";
     if (loader) LoadedLevel = loader->Load<engine::Template>(path, &error);
     if (!LoadedLevel) engine::Log::Error("level template " + path + " not loaded: " + error);
-    else LoadedLevelFile = loader->FilePath(typeid(engine::Template), path);
   }
+  if (LoadedLevel && loader) LoadedLevelFile = loader->FilePath(typeid(engine::Template), path);
   CurrentLevel = level;
   return level;
 }
